@@ -45,5 +45,7 @@ function(telvo_test folder)
   gtest_discover_tests(${exe}
     WORKING_DIRECTORY ${TELVO_RUNTIME_DIR}
     DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TELVO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures")
+    # One value per property: the discovery script splits a list value at its semicolons.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "TELVO_FIXTURES=set:${CMAKE_SOURCE_DIR}/tests/fixtures")
 endfunction()

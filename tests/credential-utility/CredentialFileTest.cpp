@@ -1,0 +1,176 @@
+#include "CredentialFile.h"
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <cerrno>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string Bytes(std::initializer_list<unsigned char> list) {
+    return std::string(list.begin(), list.end());
+}
+
+// A scramble text whose characters are easy to follow: '!' to '~', then "ABCDEF".
+CredentialScrambleText TestScramble() {
+    std::string text;
+    for (char c = '!'; c <= '~'; ++c) text.push_back(c);
+    text += "ABCDEF";
+    return *CredentialScrambleText::FromText(text);
+}
+
+std::string LongConnectText() {
+    return "dsn=" + std::string(64, 'D') + ";uid=" + std::string(64, 'U') + ";pwd=" + std::string(64, 'P') + ";";
+}
+
+class CredentialFileTest : public ::testing::Test {
+protected:
+    TemporaryFolder folder;
+    std::string file = folder.File(CredentialFile::FileName);
+    CredentialScrambleText scramble;
+};
+
+}  // namespace
+
+// Files written with the default scramble text must stay readable by every later build.
+TEST_F(CredentialFileTest, WritesKnownBytesWithTheDefaultText) {
+    ASSERT_FALSE(CredentialFile::Write(file, "dsn=KORMAPLUS;uid=admin;pwd=segr\xE8to;", scramble));
+    EXPECT_EQ(TemporaryFolder::Contents(file),
+              Bytes({0x5E, 0x5C, 0x18, 0x03, 0x3C, 0x62, 0x25, 0x0A, 0x23, 0x1B, 0x01, 0x18, 0x07, 0x51, 0x46, 0x3E,
+                     0x29, 0x4F, 0x08, 0x58, 0x25, 0x55, 0x50, 0x71, 0x08, 0x52, 0x2A, 0x43, 0x17, 0x2A, 0x3E, 0x57,
+                     0xA3, 0x48, 0x59, 0x09}));
+}
+
+// Past the hundredth byte the scramble starts again from the text's first character: byte 100 is
+// never stored in clear.
+TEST_F(CredentialFileTest, ScramblesBytesPastTheHundredthCyclically) {
+    std::string text = LongConnectText();
+    ASSERT_EQ(text.size(), 207u);
+    ASSERT_FALSE(CredentialFile::Write(file, text, TestScramble()));
+    std::string bytes = TemporaryFolder::Contents(file);
+    ASSERT_EQ(bytes.size(), 207u);
+    EXPECT_EQ(bytes.substr(96, 12), Bytes({0x16, 0x11, 0x10, 0x13, 0x74, 0x77, 0x76, 0x71, 0x70, 0x73, 0x72, 0x7D}));
+    EXPECT_EQ(bytes.substr(200), Bytes({0x71, 0x72, 0x73, 0x74, 0x75, 0x76, 0x1C}));
+    for (size_t i = 0; i < bytes.size(); ++i) EXPECT_NE(bytes[i], text[i]) << "byte " << i << " in clear";
+}
+
+TEST_F(CredentialFileTest, ReadsBackExactlyWhatItWrote) {
+    const std::string texts[] = {
+        "dsn=a;uid=b;",
+        "dsn=   ;uid= ;pwd=\xE0\xE8\xE9\xEC\xF2\xF9\x80;",
+        std::string("dsn=") + std::string(96, 'x'),  // exactly 100 bytes
+        std::string("dsn=") + std::string(97, 'x'),  // 101 bytes
+        LongConnectText(),
+        std::string(CredentialFile::ReadLimit, 'z'),
+    };
+    for (const std::string& text : texts) {
+        ASSERT_FALSE(CredentialFile::Write(file, text, scramble)) << text;
+        EXPECT_EQ(TemporaryFolder::Contents(file).size(), text.size());
+        EXPECT_EQ(CredentialFile::Read(file, scramble), text);
+    }
+}
+
+// Where the connect text has the scramble text's own character the file holds a zero byte; the
+// reader counts bytes, so the text after it comes back too.
+TEST_F(CredentialFileTest, ZeroByteInTheFileReadsBack) {
+    const std::string& key = scramble.Text();
+    std::string text = "dsn=" + key.substr(4, 2) + ";uid=u;";
+    ASSERT_FALSE(CredentialFile::Write(file, text, scramble));
+    std::string bytes = TemporaryFolder::Contents(file);
+    ASSERT_EQ(bytes.size(), text.size());
+    EXPECT_EQ(bytes[4], '\0');
+    EXPECT_EQ(bytes[5], '\0');
+    EXPECT_EQ(CredentialFile::Read(file, scramble), text);
+}
+
+TEST_F(CredentialFileTest, ReplacesALongerOlderFileWhole) {
+    TemporaryFolder::Put(file, std::string(300, 'o'));
+    ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+    ASSERT_FALSE(CredentialFile::Write(file, "dsn=a;uid=b;", scramble));
+    EXPECT_EQ(TemporaryFolder::Contents(file).size(), 12u);
+    EXPECT_EQ(CredentialFile::Read(file, scramble), "dsn=a;uid=b;");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{CredentialFile::FileName});
+}
+
+TEST_F(CredentialFileTest, FileIsForItsOwnerOnly) {
+    mode_t old = umask(0);
+    std::optional<CredentialFile::Failure> failure = CredentialFile::Write(file, "dsn=a;uid=b;", scramble);
+    umask(old);
+    ASSERT_FALSE(failure);
+    struct stat st {};
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+TEST_F(CredentialFileTest, FailedWriteLeavesNothingBehind) {
+    // The target is a folder that is not empty: the new file cannot be renamed over it.
+    ASSERT_EQ(mkdir(file.c_str(), 0700), 0);
+    TemporaryFolder::Put(folder.File(std::string(CredentialFile::FileName) + "/inside"), "x");
+    std::optional<CredentialFile::Failure> failure = CredentialFile::Write(file, "dsn=a;uid=b;", scramble);
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->code, 0);
+    EXPECT_NE(failure->description.find(file), std::string::npos) << failure->description;
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{CredentialFile::FileName});
+}
+
+TEST_F(CredentialFileTest, RefusesWhatTheReaderCouldNotReadBack) {
+    std::optional<CredentialFile::Failure> failure =
+        CredentialFile::Write(file, std::string(CredentialFile::ReadLimit + 1, 'z'), scramble);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code, EFBIG);
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST_F(CredentialFileTest, ReportsAFolderThatDoesNotExist) {
+    std::string missing = folder.File("missing/" + std::string(CredentialFile::FileName));
+    std::optional<CredentialFile::Failure> failure = CredentialFile::Write(missing, "dsn=a;uid=b;", scramble);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code, ENOENT);
+    EXPECT_EQ(failure->description.rfind(missing + ": ", 0), 0u) << failure->description;
+}
+
+TEST_F(CredentialFileTest, WithoutAFileTheDefaultConnectTextApplies) {
+    EXPECT_EQ(CredentialFile::Read(file, scramble), "DSN=KORMAPLUS");
+}
+
+TEST_F(CredentialFileTest, ReadsAtMost511Bytes) {
+    std::string text(600, 'q');
+    TemporaryFolder::Put(file, scramble.Apply(text));
+    EXPECT_EQ(CredentialFile::Read(file, scramble), text.substr(0, 511));
+}
+
+// The text goes to the driver as a C string: a zero byte in the unscrambled text ends it.
+TEST_F(CredentialFileTest, UnscrambledZeroEndsTheText) {
+    TemporaryFolder::Put(file, scramble.Apply(std::string("dsn=a;uid=b;\0pwd=x;", 19)));
+    EXPECT_EQ(CredentialFile::Read(file, scramble), "dsn=a;uid=b;");
+}
+
+TEST_F(CredentialFileTest, AFileThatCannotBeReadIsReportedNotReplacedByTheDefault) {
+    ASSERT_EQ(mkdir(file.c_str(), 0700), 0);
+    CredentialFile::Failure failure;
+    EXPECT_EQ(CredentialFile::Read(file, scramble, &failure), std::nullopt);
+    EXPECT_EQ(failure.code, EISDIR);
+    EXPECT_EQ(failure.description.rfind(file + ": ", 0), 0u) << failure.description;
+}
+
+TEST_F(CredentialFileTest, AFileWithoutReadPermissionIsReported) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    TemporaryFolder::Put(file, "x");
+    ASSERT_EQ(chmod(file.c_str(), 0200), 0);
+    CredentialFile::Failure failure;
+    EXPECT_EQ(CredentialFile::Read(file, scramble, &failure), std::nullopt);
+    EXPECT_EQ(failure.code, EACCES);
+}
+
+TEST_F(CredentialFileTest, FailedWriteKeepsTheOlderFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    TemporaryFolder::Put(file, "older");
+    ASSERT_EQ(chmod(folder.Folder().c_str(), 0500), 0);
+    std::optional<CredentialFile::Failure> failure = CredentialFile::Write(file, "dsn=a;uid=b;", scramble);
+    chmod(folder.Folder().c_str(), 0700);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code, EACCES);
+    EXPECT_EQ(TemporaryFolder::Contents(file), "older");
+}
