@@ -1,11 +1,11 @@
-#include "TextFunctions.h"
+#include "TextAndAmount.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-TEST(TextFunctionsTest, IsBlank) {
+TEST(TextAndAmountTest, IsBlank) {
     EXPECT_TRUE(IsBlank(""));
     EXPECT_TRUE(IsBlank("   "));
     EXPECT_TRUE(IsBlank(nullptr));
@@ -13,7 +13,7 @@ TEST(TextFunctionsTest, IsBlank) {
     EXPECT_FALSE(IsBlank("\t"));
 }
 
-TEST(TextFunctionsTest, PadWithSpaces) {
+TEST(TextAndAmountTest, PadWithSpaces) {
     struct Case { const char* text; int n; const char* padded; };
     const Case cases[] = {
         {"AB", 5, "AB   "}, {"ABCDEFG", 5, "ABCDE"}, {"ABCDE", 5, "ABCDE"}, {"", 3, "   "}, {"AB", 0, ""},
@@ -27,7 +27,7 @@ TEST(TextFunctionsTest, PadWithSpaces) {
     }
 }
 
-TEST(TextFunctionsTest, FormatAmount) {
+TEST(TextAndAmountTest, FormatAmount) {
     struct Case { double value; int width, decimals; bool italian; const char* shown; };
     const Case cases[] = {
         {1234567.891, 14, 2, true, "  1.234.567,89"},
@@ -59,7 +59,7 @@ TEST(TextFunctionsTest, FormatAmount) {
     ItalianNumberFormat = false;
 }
 
-TEST(TextFunctionsTest, ToDoubleReturnsTheValue) {
+TEST(TextAndAmountTest, ToDoubleReturnsTheValue) {
     EXPECT_EQ(ToDouble(0.1 + 0.2), 0.1 + 0.2);
     EXPECT_EQ(ToDoubleValue(-12.75), -12.75);
 }

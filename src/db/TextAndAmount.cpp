@@ -1,4 +1,4 @@
-#include "TextFunctions.h"
+#include "TextAndAmount.h"
 
 #include <cmath>
 #include <cstdio>
