@@ -1,5 +1,10 @@
 #include "TextFunctions.h"
 
+#include "db/MessageCatalogue.h"
+#include "db/TextAndAmount.h"
+#include "platform/Cp1252.h"
+
+#include <cstdio>
 #include <cstring>
 
 // The three work in place without a work buffer, so a text of any length fits.
@@ -35,4 +40,78 @@ char* RemoveSpaces(char* text)
             *out++ = *in;
     *out = '\0';
     return text;
+}
+
+bool MakeUpper(char* text)
+{
+    if (text == nullptr || std::strlen(text) > 1024)
+        return false;
+    for (char* c = text; *c != '\0'; ++c)
+        *c = Cp1252::ToUpper(*c);
+    return true;
+}
+
+const char* LetterOfIndex(int n)
+{
+    static const char* const letters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I",
+                                          "J", "K", "L", "M", "N", "O", "P", "Q", "R",
+                                          "S", "T", "U", "V", "W", "X", "Y", "Z"};
+    return n >= 1 && n <= 26 ? letters[n - 1] : " ";
+}
+
+void NormalizeNumberText(char* text, int mode)
+{
+    if (text == nullptr)
+        return;
+    if (ItalianNumberFormat && (mode <= 0 || std::strchr(text, ',') != nullptr)) {
+        for (char* c = text; *c != '\0'; ++c) {
+            if (*c == ',')
+                *c = '.';
+            else if (*c == '.')
+                *c = ',';
+        }
+    }
+    char* out = text;
+    for (const char* in = text; *in != '\0'; ++in)
+        if (*in == '-' || *in == '.' || (*in >= '0' && *in <= '9'))
+            *out++ = *in;
+    *out = '\0';
+}
+
+bool IsEffectTypeInGroup(const char* code, bool flag)
+{
+    if (code == nullptr)
+        return false;
+    switch (code[0]) {
+    case '1':
+    case '2':
+    case '6':
+    case '7':
+    case '9':
+        return true;
+    case 'F':
+        return flag;
+    default:
+        return false;
+    }
+}
+
+void EffectTypeLabel(char code, char* out, size_t size)
+{
+    if (out == nullptr || size == 0)
+        return;
+    int message = 0;
+    if (code >= '0' && code <= '9')
+        message = 7115 + (code - '0');
+    else if (code == 'A')
+        message = 7126;
+    else if (code == 'B')
+        message = 7125;
+    else if (code == 'C')
+        message = 7127;
+    else if (code == 'D')
+        message = 7128;
+    else if (code == 'F')
+        message = 7131;
+    std::snprintf(out, size, "%s", message != 0 ? GetMessageText(static_cast<unsigned short>(message)) : "");
 }

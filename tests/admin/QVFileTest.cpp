@@ -1,8 +1,10 @@
 #include "admin/QVAppendFile.h"
 #include "admin/QVFile.h"
-#include "ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -25,6 +27,17 @@ std::vector<std::string> ReadAll(QVFile& file)
 
 using Lines = std::vector<std::string>;
 
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
 TEST(QVFileTest, MissingFileIsCreatedEmpty)
 {
     ScratchFolder folder;
@@ -46,7 +59,7 @@ TEST(QVFileTest, LinesEndWithCrLfAndReadBackWithout)
         EXPECT_EQ(file.WriteLine(""), 0);
         EXPECT_EQ(file.WriteLine("caff\xE8"), 5);
     }
-    EXPECT_EQ(ScratchFolder::Read(path), "abc\r\n\r\ncaff\xE8\r\n");
+    EXPECT_EQ(ReadFile(path), "abc\r\n\r\ncaff\xE8\r\n");
     QVFile file(path.c_str());
     EXPECT_EQ(ReadAll(file), (Lines{"abc", "", "caff\xE8"}));
 }
@@ -55,7 +68,7 @@ TEST(QVFileTest, ReadsLfOnlyAndUnterminatedLastLine)
 {
     ScratchFolder folder;
     std::string path = folder.File("unix.txt");
-    ScratchFolder::Write(path, "one\ntwo\r\nthree");
+    WriteFile(path, "one\ntwo\r\nthree");
     QVFile file(path.c_str());
     EXPECT_EQ(ReadAll(file), (Lines{"one", "two", "three"}));
 }
@@ -81,7 +94,7 @@ TEST(QVFileTest, LongLinesComeBackInPieces)
     ScratchFolder folder;
     for (const LongLineCase& c : cases) {
         std::string path = folder.File("long" + std::to_string(c.length) + c.ending[0] + ".txt");
-        ScratchFolder::Write(path, std::string(c.length, 'x') + c.ending + "next" + c.ending);
+        WriteFile(path, std::string(c.length, 'x') + c.ending + "next" + c.ending);
         QVFile file(path.c_str());
         EXPECT_EQ(ReadAll(file), c.pieces) << c.length;
     }
@@ -92,13 +105,13 @@ TEST(QVFileTest, WritingAnExistingFileLeavesNoOldTail)
 {
     ScratchFolder folder;
     std::string path = folder.File("old.txt");
-    ScratchFolder::Write(path, "a much longer first line\r\nsecond line\r\nthird line\r\n");
+    WriteFile(path, "a much longer first line\r\nsecond line\r\nthird line\r\n");
     {
         QVFile file(path.c_str());
         file.WriteLine("new");
         file.WriteLine("two");
     }
-    EXPECT_EQ(ScratchFolder::Read(path), "new\r\ntwo\r\n");
+    EXPECT_EQ(ReadFile(path), "new\r\ntwo\r\n");
 }
 
 TEST(QVFileTest, WriteThenReadOnTheSameObject)
@@ -136,13 +149,13 @@ TEST(QVAppendFileTest, AppendModeWritesAtTheEnd)
 {
     ScratchFolder folder;
     std::string path = folder.File("log.txt");
-    ScratchFolder::Write(path, "kept\r\n");
+    WriteFile(path, "kept\r\n");
     {
         QVAppendFile file(path.c_str(), true);
         file.Seek(0);
         file.WriteLine("added");
     }
-    EXPECT_EQ(ScratchFolder::Read(path), "kept\r\nadded\r\n");
+    EXPECT_EQ(ReadFile(path), "kept\r\nadded\r\n");
 }
 
 struct EditCase {
@@ -161,17 +174,17 @@ TEST_P(EditTest, ReplacesTheFileWhole)
     ScratchFolder folder;
     std::string path = folder.File("edit.txt");
     const std::string before = "a\r\nb\r\nc\r\n";
-    ScratchFolder::Write(path, before);
+    WriteFile(path, before);
     chmod(path.c_str(), 0640);
     QVAppendFile file(path.c_str(), false);
     bool result = c.insert ? file.InsertLine("new", c.line) : file.DeleteLine(c.line);
     EXPECT_EQ(result, c.changed);
     EXPECT_EQ(file.Path(), path);
-    EXPECT_EQ(ScratchFolder::Read(path), c.changed ? c.after : before);
+    EXPECT_EQ(ReadFile(path), c.changed ? c.after : before);
     // the object goes on after the last line of the file it now holds
     file.WriteLine("more");
     if (c.changed) {
-        EXPECT_EQ(ScratchFolder::Read(path), c.after + "more\r\n");
+        EXPECT_EQ(ReadFile(path), c.after + "more\r\n");
     }
     struct stat status {};
     ASSERT_EQ(stat(path.c_str(), &status), 0);
@@ -199,12 +212,12 @@ TEST(QVAppendFileTest, EditingKeepsLongLinesWholeAndUnterminatedLastLine)
     ScratchFolder folder;
     std::string path = folder.File("long.txt");
     std::string longLine(5000, 'y');
-    ScratchFolder::Write(path, longLine + "\r\nlast");
+    WriteFile(path, longLine + "\r\nlast");
     QVAppendFile file(path.c_str(), false);
     ASSERT_TRUE(file.InsertLine("end", 2));
-    EXPECT_EQ(ScratchFolder::Read(path), longLine + "\r\nlast\r\nend\r\n");
+    EXPECT_EQ(ReadFile(path), longLine + "\r\nlast\r\nend\r\n");
     ASSERT_TRUE(file.DeleteLine(0));
-    EXPECT_EQ(ScratchFolder::Read(path), "last\r\nend\r\n");
+    EXPECT_EQ(ReadFile(path), "last\r\nend\r\n");
 }
 
 // When the new file cannot be written beside the old one, the old one stays as it was.
@@ -214,13 +227,13 @@ TEST(QVAppendFileTest, FailedEditLeavesTheOriginal)
         GTEST_SKIP() << "a read-only folder does not stop the superuser";
     ScratchFolder folder;
     std::string path = folder.File("kept.txt");
-    ScratchFolder::Write(path, "a\r\nb\r\n");
+    WriteFile(path, "a\r\nb\r\n");
     QVAppendFile file(path.c_str(), false);
     chmod(folder.Path().c_str(), 0500);
     EXPECT_FALSE(file.InsertLine("x", 0));
     EXPECT_FALSE(file.DeleteLine(0));
     chmod(folder.Path().c_str(), 0700);
-    EXPECT_EQ(ScratchFolder::Read(path), "a\r\nb\r\n");
+    EXPECT_EQ(ReadFile(path), "a\r\nb\r\n");
 }
 
 } // namespace
