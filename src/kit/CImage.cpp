@@ -1,0 +1,40 @@
+#include "CImage.h"
+#include "Environment.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+namespace {
+QString ImageFolder() {
+    std::string named = Environment::Get("TELVO_IMAGES");
+    if (!named.empty()) {
+        return QString::fromStdString(named);
+    }
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/images");
+}
+}  // namespace
+
+std::unique_ptr<CImage> CImage::Load(int id) {
+    if (id <= 0) {
+        return nullptr;
+    }
+    QString path = ImageFolder() + QStringLiteral("/%1.png").arg(id);
+    if (!QFile::exists(path)) {
+        return nullptr;
+    }
+    auto* image = new QImage(path);
+    if (image->isNull()) {
+        delete image;
+        return nullptr;
+    }
+    return std::unique_ptr<CImage>(new CImage(id, image));
+}
+
+CImage::CImage(int id, QImage* image) : id_(id), image_(image) {}
+
+CImage::~CImage() { delete image_; }
+
+int CImage::Width() const { return image_->width(); }
+
+int CImage::Height() const { return image_->height(); }

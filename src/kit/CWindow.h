@@ -1,0 +1,67 @@
+#pragma once
+#include "CPainter.h"
+#include "CView.h"
+#include <string>
+#include <vector>
+
+// A top-level window. Program windows are separate top-level windows over the main window; dialogs
+// derive from CModal. The window keeps its views in creation order, the view that holds its keyboard
+// focus, and routes the commands of its controls to DoCommand and the keys they pass on to DoKey.
+//
+// Close destroys the window: at once when called from outside any event, else as soon as the event
+// being handled is over (so that the control whose handler closed it is not destroyed under it).
+class CWindow : public CView {
+public:
+    // Attribute bits: a size box (the user may resize) and a close box.
+    static constexpr long SizeBox = 0x1;
+    static constexpr long CloseBox = 0x2;
+
+    CWindow(CWindow* parent, const CRect& frame, const std::string& title, long attributes, int menuBarId = 0);
+    ~CWindow() override;
+
+    // A control's command (its id and an argument), or any event the window routes to itself.
+    virtual void DoCommand(int id, long argument);
+    // Keys that the focused control passes on, and keys typed while no control has the focus.
+    virtual void DoKey(int key, bool shift, bool control);
+    // Closes and destroys the window.
+    virtual void Close();
+
+    void Show() override;
+    void Hide() override;
+    void SetTitle(const std::string& title);
+    std::string GetTitle() const { return title_; }
+    long GetAttributes() const { return attributes_; }
+    int GetMenuBarId() const { return menuBarId_; }
+    CWindow* GetParentWindow() const { return parentWindow_; }
+    // The background filled before Draw.
+    void SetBackground(KColor color);
+
+    // The views of the window, in creation order.
+    const std::vector<CView*>& GetViews() const { return views_; }
+    CView* GetFocusedView() const { return focused_; }
+    // Moves the keyboard focus: the view that had it is told it lost it, then the new one that it
+    // gained it. Giving the focus to the view that holds it only makes Qt's focus follow.
+    void SetFocusedView(CView* view);
+    // A view that is hidden or destroyed gives up the focus.
+    void DropFocus(CView* view);
+
+    void OnKey(int key, bool shift, bool control) override;
+
+private:
+    friend class CView;
+    void Register(CView* view);
+    void Unregister(CView* view);
+    std::string title_;
+    long attributes_;
+    int menuBarId_;
+    CWindow* parentWindow_;
+    std::vector<CView*> views_;
+    CView* focused_ = nullptr;
+    bool destroying_ = false;
+
+protected:
+    // For dialogs: the window is made as a dialog of its parent.
+    struct DialogTag {};
+    CWindow(DialogTag, CWindow* parent, const CRect& frame, const std::string& title, long attributes);
+    void RequestClose();
+};

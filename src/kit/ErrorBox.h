@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+// The error box: a modal message with one button, for failures that the program reports at once
+// (database errors among them). Under a test's modal script it is recorded instead of shown.
+class ErrorBox {
+public:
+    static void Show(const std::string& text);
+};

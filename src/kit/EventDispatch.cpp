@@ -1,0 +1,45 @@
+#include "EventDispatch.h"
+#include "CWindow.h"
+#include <algorithm>
+
+int EventDispatch::depth_ = 0;
+std::vector<CWindow*> EventDispatch::pending_;
+
+EventDispatch::EventDispatch() { ++depth_; }
+
+EventDispatch::~EventDispatch() {
+    if (--depth_ == 0) {
+        Flush();
+    }
+}
+
+void EventDispatch::Dispose(CWindow* window) {
+    if (IsDisposing(window)) {
+        return;
+    }
+    if (depth_ == 0) {
+        delete window;
+    } else {
+        pending_.push_back(window);
+    }
+}
+
+bool EventDispatch::IsDisposing(const CWindow* window) {
+    return std::find(pending_.begin(), pending_.end(), window) != pending_.end();
+}
+
+void EventDispatch::Forget(const CWindow* window) {
+    pending_.erase(std::remove(pending_.begin(), pending_.end(), window), pending_.end());
+}
+
+void EventDispatch::Flush() {
+    while (!pending_.empty()) {
+        CWindow* window = pending_.front();
+        pending_.erase(pending_.begin());
+        delete window;
+    }
+}
+
+EventDispatch::ModalLevel::ModalLevel() : saved_(depth_) { depth_ = 0; }
+
+EventDispatch::ModalLevel::~ModalLevel() { depth_ = saved_; }

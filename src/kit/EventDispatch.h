@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+class CWindow;
+
+// Counts how deep the kit is inside the handling of a Qt event. A window that closes itself inside an
+// event handler (a button's command, a key) is destroyed as soon as that event has been handled, so
+// that no handler below on the stack runs on a destroyed object; a window closed from outside any
+// event is destroyed at once. Every Qt event handler of the kit holds a guard while it runs.
+class EventDispatch {
+public:
+    EventDispatch();
+    ~EventDispatch();
+    EventDispatch(const EventDispatch&) = delete;
+    EventDispatch& operator=(const EventDispatch&) = delete;
+
+    // Destroys the window now, or when the event being handled is over.
+    static void Dispose(CWindow* window);
+    static bool IsDisposing(const CWindow* window);
+    // A window destroyed by other means leaves the queue.
+    static void Forget(const CWindow* window);
+    // While a modal loop runs, its events count from zero again; the guard restores the outer depth.
+    class ModalLevel {
+    public:
+        ModalLevel();
+        ~ModalLevel();
+        ModalLevel(const ModalLevel&) = delete;
+        ModalLevel& operator=(const ModalLevel&) = delete;
+
+    private:
+        int saved_;
+    };
+
+private:
+    static void Flush();
+    static int depth_;
+    static std::vector<CWindow*> pending_;
+};

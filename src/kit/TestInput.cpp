@@ -1,0 +1,66 @@
+#include "TestInput.h"
+#include "CWindow.h"
+#include "KeyTranslator.h"
+#include "QtText.h"
+#include "ViewEvents.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+Qt::MouseButton QtButton(int button) {
+    return button == CView::RightButton ? Qt::RightButton : button == CView::MiddleButton ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+bool Linked(QWidget* widget) {
+    auto* link = dynamic_cast<ViewLink*>(widget);
+    return widget && link && link->view;
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, const QPointF& local, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, local, widget->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+}  // namespace
+
+void TestInput::PressKey(CWindow& window, int key, bool shift, bool control) {
+    int qtKey = 0;
+    int modifiers = 0;
+    std::string text;
+    KeyTranslator::ToQt(key, shift, control, qtKey, modifiers, text);
+    CView* focused = window.GetFocusedView();
+    QWidget* target = focused ? focused->Native() : window.Native();
+    QKeyEvent event(QEvent::KeyPress, qtKey, Qt::KeyboardModifiers(modifiers), QtText::ToQt(text));
+    QApplication::sendEvent(target, &event);
+}
+
+void TestInput::Type(CWindow& window, const std::string& text) {
+    for (char c : text) {
+        PressKey(window, static_cast<unsigned char>(c));
+    }
+}
+
+bool TestInput::Click(CView& view, int button) {
+    const PixelRect frame = view.GetPixelFrame();
+    return ClickAt(view, CPoint(frame.Width() / 2.0f, frame.Height() / 2.0f), button);
+}
+
+bool TestInput::ClickAt(CView& view, const CPoint& where, int button) {
+    if (!view.IsVisible()) {
+        return false;
+    }
+    QPointer<QWidget> widget = view.Native();
+    const QPointF local(where.h, where.v);
+    const Qt::MouseButton qtButton = QtButton(button);
+    SendMouse(widget, QEvent::MouseButtonPress, local, qtButton, qtButton);
+    if (widget && Linked(widget)) {
+        SendMouse(widget, QEvent::MouseButtonRelease, local, qtButton, Qt::NoButton);
+    }
+    return true;
+}
+
+void TestInput::MoveMouse(CView& view, const CPoint& where) {
+    SendMouse(view.Native(), QEvent::MouseMove, QPointF(where.h, where.v), Qt::NoButton, Qt::NoButton);
+}

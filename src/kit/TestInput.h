@@ -1,0 +1,20 @@
+#pragma once
+#include "CPoint.h"
+#include <string>
+
+class CView;
+class CWindow;
+
+// For tests: keys and clicks sent through Qt's events, so that the real key and mouse paths run.
+class TestInput {
+public:
+    // A key to the view that holds the window's focus (the window itself when none).
+    static void PressKey(CWindow& window, int key, bool shift = false, bool control = false);
+    // Each byte of a Windows-1252 text as a key.
+    static void Type(CWindow& window, const std::string& text);
+    // Press and release of a mouse button at a point of the view (its middle by default). False when
+    // the view is hidden.
+    static bool Click(CView& view, int button = 0);
+    static bool ClickAt(CView& view, const CPoint& where, int button = 0);
+    static void MoveMouse(CView& view, const CPoint& where);
+};

@@ -1,0 +1,118 @@
+#include "CApplication.h"
+#include "CCharacterUnits.h"
+#include "CDesktop.h"
+#include "Cursor.h"
+#include "Key.h"
+#include "KitFixtures.h"
+#include "TestInput.h"
+#include <clocale>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+class Button : public CButtonIcon {
+public:
+    Button(CView* parent, float left, int command) : CButtonIcon(parent, CRect(left, 200, left + 80, 230)) {
+        SetCommand(command);
+        SetId(command);
+    }
+};
+
+TEST(Application, NumericLocaleIsC) {
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+}
+
+TEST(CharacterUnits, TenPointFixedCellIsEightByFifteen) {
+    CCharacterUnits units(CFont(CFont::FixedFamily, CFont::NormalStyle, 10));
+    EXPECT_EQ(units.CharWidth(), 8.0f);
+    EXPECT_EQ(units.CharHeight(), 15.0f);
+}
+
+TEST(Window, AClickDoesNotMoveTheFocusAndTheButtonCommandReachesTheWindow) {
+    auto* window = new RecordingWindow;
+    auto* first = new FilteredEdit(window, 10);
+    auto* second = new FilteredEdit(window, 40);
+    first->SetId(1);
+    second->SetId(2);
+    auto* ok = new Button(window, 10, 20001);
+    window->Show();
+    window->SetFocusedView(first);
+    EXPECT_TRUE(TestInput::Click(*second));
+    EXPECT_TRUE(first->HasFocus()) << "Qt must not move the focus on a click";
+    EXPECT_TRUE(TestInput::Click(*ok));
+    ASSERT_EQ(window->commands.size(), 1u);
+    EXPECT_EQ(window->commands[0].first, 20001);
+    window->Close();
+}
+
+TEST(Window, FocusChangeTellsTheOldViewFirst) {
+    auto* window = new RecordingWindow;
+    auto* first = new FilteredEdit(window, 10);
+    auto* second = new FilteredEdit(window, 40);
+    window->SetFocusedView(first);
+    window->SetFocusedView(second);
+    EXPECT_EQ(first->events, (std::vector<std::string>{"gained", "lost"}));
+    EXPECT_EQ(second->events, (std::vector<std::string>{"gained"}));
+    EXPECT_EQ(window->GetFocusedView(), second);
+    window->Close();
+}
+
+TEST(Window, ADisabledButtonSendsNothing) {
+    auto* window = new RecordingWindow;
+    auto* ok = new Button(window, 10, 20001);
+    ok->Disable();
+    TestInput::Click(*ok);
+    EXPECT_TRUE(window->commands.empty());
+    window->Close();
+}
+
+TEST(Window, ClosedFromOutsideAnEventIsDestroyedAtOnce) {
+    int alive = 0;
+    auto* window = new RecordingWindow(&alive);
+    EXPECT_EQ(alive, 1);
+    window->Close();
+    EXPECT_EQ(alive, 0);
+}
+
+TEST(Window, ClosedByItsOwnButtonIsDestroyedWhenTheClickIsOver) {
+    int alive = 0;
+    auto* window = new RecordingWindow(&alive);
+    window->closeCommand = 20006;
+    auto* end = new Button(window, 10, 20006);
+    window->Show();
+    EXPECT_EQ(CDesktop::FrontWindow(), window);
+    TestInput::Click(*end);
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(CDesktop::FrontWindow(), nullptr);
+    CApplication::ProcessEvents();
+}
+
+TEST(Window, TabAndCtrlKeysReachTheWindowWithoutFocus) {
+    auto* window = new RecordingWindow;
+    TestInput::PressKey(*window, Key::Tab);
+    TestInput::PressKey(*window, Key::NextPage);
+    TestInput::PressKey(*window, Key::PreviousWindow);
+    TestInput::PressKey(*window, Key::Ctrl('J'), false, true);
+    TestInput::PressKey(*window, 8, false, true);
+    ASSERT_EQ(window->keys.size(), 5u);
+    EXPECT_EQ(window->keys[0].key, Key::Tab);
+    EXPECT_EQ(window->keys[1].key, Key::NextPage);
+    EXPECT_FALSE(window->keys[1].control);
+    EXPECT_EQ(window->keys[2].key, Key::PreviousWindow);
+    EXPECT_EQ(window->keys[3].key, 10);
+    EXPECT_TRUE(window->keys[3].control);
+    EXPECT_EQ(window->keys[4].key, 8);
+    EXPECT_TRUE(window->keys[4].control);
+    window->Close();
+}
+
+TEST(Cursor, BusyLastsUntilTheMouseMoves) {
+    auto* window = new RecordingWindow;
+    window->Show();
+    Cursor::Set(window, Cursor::Busy);
+    EXPECT_EQ(Cursor::Get(window), Cursor::Busy);
+    TestInput::MoveMouse(*window, CPoint(5, 5));
+    EXPECT_EQ(Cursor::Get(window), Cursor::Arrow);
+    window->Close();
+}
+}  // namespace
