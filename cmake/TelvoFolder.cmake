@@ -43,6 +43,7 @@ function(telvo_test folder)
   target_link_libraries(${exe} PRIVATE ${ARGN} telvo_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   gtest_discover_tests(${exe}
+    DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${TELVO_RUNTIME_DIR}
     DISCOVERY_TIMEOUT 120
     # One value per property: the discovery script splits a list value at its semicolons.

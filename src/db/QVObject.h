@@ -1,0 +1,154 @@
+#pragma once
+#include "DbCType.h"
+
+#include <cstdio>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class QVDbase;
+class QVReportDataset;
+class SqlWriter;
+struct DbDiagnostic;
+
+// The base of every table record class. A record class binds one buffer per column of one to
+// five tables, declares them here (SetTableName, SetField) and lets this base build, run and
+// fetch SELECT, INSERT, UPDATE, DELETE and CREATE TABLE statements. Every object id
+// (10000-10479) has one ODBC statement per connection, shared by all live objects of that id:
+// executing on one object closes the result set of the others.
+//
+// Text buffers hold blank-padded fixed-width texts plus a NUL (buffer length = width + 1); a
+// Long column binds an int32_t, a Double a double, a Timestamp a DbTimestamp. Conditions handed
+// to Select and SetUniqueIdentifier are SQL text: build every text value in them with
+// SqlText::Quote.
+class QVObject {
+public:
+    static constexpr int MaxTables = 5;
+    static constexpr int MaxColumns = 512;
+    static constexpr int UniqueIdentifierSize = 256;
+    // Error codes of the object.
+    enum { ErrNone = 0, ErrAllocStatement = 5, ErrStatement = 7, ErrResultColumns = 9, ErrBind = 13,
+           ErrCursorName = 14, ErrTooManyTables = 15, ErrTooManyColumns = 16, ErrTableIndex = 17,
+           ErrNoTable = 18, ErrNoUniqueIdentifier = 19 };
+
+    QVObject(QVDbase* connection, int objectId, const char* shortName = nullptr);
+    virtual ~QVObject();
+    QVObject(const QVObject&) = delete;
+    QVObject& operator=(const QVObject&) = delete;
+
+    // Declarations (constructor of the record class only). Names are kept, not copied.
+    bool SetTableName(const char* name, bool written);
+    bool SetField(int tableIndex, const char* columnName, short cType, void* buffer, int bufferLength);
+
+    void SetUniqueIdentifier(const char* condition);
+    void ClearUniqueIdentifier();
+    const char* GetUniqueIdentifier() const { return uniqueIdentifier_; }
+    // The next Select lists only the active rows (STATO='S') of the given table.
+    void SetActiveRowFilter(int tableIndex);
+    bool IsActiveRowFilterSet() const { return activeRowFilter_; }
+
+    bool IsValid() const { return valid_; }
+    int GetErrorCode() const { return errorCode_; }
+    bool IsEOF() const { return endOfData_; }
+    bool IsFirstRow() const { return firstRow_; }
+    bool IsLocked() const { return locked_; }
+    int GetResultColumnCount() const { return resultColumnCount_; }
+    int GetObjectId() const { return objectId_; }
+    const char* GetShortName() const { return shortName_; }
+    QVDbase* GetConnection() const { return connection_; }
+    int GetTableCount() const { return tableCount_; }
+    const char* GetTableName(int index) const;
+    int GetColumnCount() const { return static_cast<int>(columns_.size()); }
+    QVReportDataset* GetReportDataset() const { return reportDataset_; }
+
+    // Statement execution: the text is copied into SqlStatementBuffer and run. True when it ran,
+    // whether or not a row was found (see IsEOF).
+    bool ExecuteSQL(const char* text);
+    bool ExecuteStatement();
+
+    // SQL building (the condition is without WHERE and may end in ORDER BY or GROUP BY).
+    bool Select(const char* condition, bool storeIdentifier);
+    bool Update(bool throughConnection);
+    bool Append(bool throughConnection);
+    bool Delete(bool throughConnection);
+    bool ExcludeField(const char* tableName, const char* columnName);
+    void Lock();
+    void Unlock();
+    bool BindColumn(int columnNumber, void* buffer, int bufferLength, short cType);
+    bool GetCursorName(char* buffer32);
+
+    // The operations every record class provides.
+    virtual bool BindColumns();
+    virtual bool Fetch();
+    virtual bool CreateTable(int tableIndex);
+    virtual bool WriteRecord(FILE* stream);
+    virtual bool ReadRecord(FILE* stream);
+    virtual bool FormatPrintLine(char* buffer, int printKind);
+    virtual bool RebuildIndexes();
+    virtual int GetKeyCount() = 0;
+    virtual const char* GetBrowseTitle() = 0;
+    virtual const char* GetKeyCaption(int key) = 0;
+    virtual const char* GetKeyMask(int key) = 0;
+    virtual bool BrowseFrom(const char* value, int key) = 0;
+    virtual bool FormatBrowseLine(char* buffer, int key) = 0;
+    virtual bool FindByCode(const char* code) = 0;
+    virtual bool BrowseRange(const char* from, const char* to, int key) = 0;
+    virtual void ClearRecord() = 0;
+
+    // Access by column name (first table only), for the framework library and the plug-in.
+    friend bool GetFieldValue(QVObject* object, const char* columnName, char* output, size_t outputSize);
+    friend bool SetFieldValue(QVObject* object, const char* columnName, const char* value);
+
+private:
+    struct Column {
+        short tableIndex;
+        const char* name;
+        void* buffer;
+        int bufferLength;
+        short cType;
+        int64_t indicator; // SQLLEN, filled by the driver at each fetch
+        bool inUpdate;
+    };
+
+    Column* FindFirstTableColumn(const char* upperName);
+    int WrittenTable() const;
+    const char* StoredName(const char* name) const;
+    bool WriteSelectList(SqlWriter& sql) const;
+    bool WriteValue(SqlWriter& sql, Column& column);
+    bool AppendSearchCondition(SqlWriter& sql, const char* condition);
+    void AppendActiveRowFilter(SqlWriter& sql);
+    bool RunWrite(bool throughConnection);
+    bool ReportOverflow();
+    enum class Outcome { Ran, NoRows, Failed };
+    Outcome ExecuteOnce(bool& again, int& deadlocks, int& retries, bool& mysqlRetried);
+    bool IsToleratedDuplicate(const DbDiagnostic& diagnostic) const;
+    void ReportFailure(const DbDiagnostic& diagnostic);
+    bool ReadResult();
+    bool FetchRow();
+    void EmptyTextBuffers();
+    void PadTextBuffers();
+    void DumpColumns();
+    void CloseCursor();
+
+    int objectId_;
+    bool valid_ = false;
+    char shortName_[7] = "";
+    QVDbase* connection_;
+    void* hstmt_ = nullptr;
+    int errorCode_ = 0;
+    bool firstRow_ = true;
+    bool endOfData_ = true;
+    bool locked_ = false;
+    int resultColumnCount_ = 0;
+    int tableCount_ = 0;
+    const char* tableNames_[MaxTables] = {};
+    bool writtenFlags_[MaxTables] = {};
+    std::vector<Column> columns_;
+    char uniqueIdentifier_[UniqueIdentifierSize] = "";
+    bool activeRowFilter_ = false;
+    int activeRowTable_ = 0;
+    QVReportDataset* reportDataset_ = nullptr;
+};
+
+bool GetFieldValue(QVObject* object, const char* columnName, char* output, size_t outputSize);
+bool SetFieldValue(QVObject* object, const char* columnName, const char* value);

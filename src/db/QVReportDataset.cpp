@@ -1,0 +1,5 @@
+#include "QVReportDataset.h"
+
+QVReportDataset::QVReportDataset() = default;
+
+QVReportDataset::~QVReportDataset() = default;
