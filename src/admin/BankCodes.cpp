@@ -1,28 +1,14 @@
 #include "BankCodes.h"
 
 #include "CheckCharacterTables.h"
+#include "TextFunctions.h"
+#include "db/TextAndAmount.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
-
-bool IsBlankText(const char* text)
-{
-    if (text == nullptr)
-        return true;
-    while (*text == ' ')
-        ++text;
-    return *text == '\0';
-}
-
-std::string TrimmedRight(const char* text)
-{
-    std::string value = text != nullptr ? text : "";
-    value.erase(value.find_last_not_of(' ') + 1);
-    return value;
-}
 
 char Upper(char c)
 {
@@ -67,7 +53,7 @@ int Mod97(const std::string& text)
 
 char ComputeCin(const char* abi, const char* cab, const char* account)
 {
-    if (IsBlankText(abi) || IsBlankText(cab) || IsBlankText(account))
+    if (IsBlank(abi) || IsBlank(cab) || IsBlank(account))
         return ' ';
     char joined[64];
     std::snprintf(joined, sizeof joined, "%5.5s%5.5s%s", abi, cab,
@@ -83,6 +69,8 @@ char ComputeCin(const char* abi, const char* cab, const char* account)
 
 bool IsValidIban(char* iban)
 {
+    if (iban == nullptr)
+        return false;
     std::string text = TrimmedRight(iban);
     if (text.size() < 5 || text.size() > 34)
         return false;
@@ -101,8 +89,8 @@ bool IsValidIban(char* iban)
 
 bool MakeIban(char* out, char cin, const char* abi, const char* cab, const char* account)
 {
-    if (out == nullptr || cin < 'A' || cin > 'Z' || IsBlankText(abi) || IsBlankText(cab) ||
-        IsBlankText(account) || std::strlen(account) != 12)
+    if (out == nullptr || cin < 'A' || cin > 'Z' || IsBlank(abi) || IsBlank(cab) ||
+        IsBlank(account) || std::strlen(account) != 12)
         return false;
     char iban[64];
     std::snprintf(iban, sizeof iban, "IT00%c%5.5s%5.5s%12.12s", cin, abi, cab, account);
@@ -114,7 +102,7 @@ bool MakeIban(char* out, char cin, const char* abi, const char* cab, const char*
 
 void NormalizeBankAccount(char* account, size_t size)
 {
-    if (IsBlankText(account) || size < 13)
+    if (IsBlank(account) || size < 13)
         return;
     std::string digits = LettersAndDigits(TrimmedRight(account));
     if (digits.size() > 12)

@@ -1,6 +1,7 @@
 #include "DateFunctions.h"
 
 #include "QVCurrency.h"
+#include "db/TextAndAmount.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -92,15 +93,6 @@ const char* Keep(char (&buffer)[9], const char* text)
 {
     std::snprintf(buffer, sizeof buffer, "%.8s", text);
     return buffer;
-}
-
-bool IsBlank(const char* text)
-{
-    if (text == nullptr)
-        return true;
-    while (*text == ' ')
-        ++text;
-    return *text == '\0';
 }
 
 } // namespace

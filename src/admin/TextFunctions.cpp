@@ -42,6 +42,20 @@ char* RemoveSpaces(char* text)
     return text;
 }
 
+std::string TrimmedRight(std::string_view text)
+{
+    size_t last = text.find_last_not_of(' ');
+    return std::string(last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1));
+}
+
+std::string Trimmed(std::string_view text)
+{
+    size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::string();
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 bool MakeUpper(char* text)
 {
     if (text == nullptr || std::strlen(text) > 1024)

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 // Functions on the program's single-byte texts (C strings, Windows-1252). Functions that change a
 // text do it in place and never make it longer.
@@ -10,6 +12,10 @@ void TrimRight(char* text);
 void TrimLeft(char* text);
 // Removes every blank of the text and returns the text.
 char* RemoveSpaces(char* text);
+
+// Copies of a text without its trailing blanks, and without the blanks at both ends.
+std::string TrimmedRight(std::string_view text);
+std::string Trimmed(std::string_view text);
 
 // Upper-cases every character (Windows-1252 letters included). False, and nothing changed, for a
 // null text or one longer than 1024 characters.

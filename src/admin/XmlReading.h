@@ -1,0 +1,23 @@
+#pragma once
+#include <cstddef>
+#include <tinyxml2.h>
+
+// Reading values out of a parsed XML tree (received electronic invoices, answers of the tax
+// agency). Texts come out in the program's Windows-1252.
+
+// True when the node is an element named exactly name.
+bool IsXmlElementNamed(const tinyxml2::XMLNode* node, const char* name);
+// When the node (or, for a comment, the next sibling element after it) is an element named name:
+// its text cut or padded to width characters (at most 511), trimmed at both ends, with every
+// apostrophe turned into a grave accent, into out (width + 1 bytes); true. Otherwise false and
+// out unchanged.
+bool FindXmlElementText(const tinyxml2::XMLNode* node, const char* name, char* out, int width);
+// When the node is an element named name: the decimal value of its text (0 when it is no number),
+// true. Otherwise false and out unchanged.
+bool GetXmlElementNumber(const tinyxml2::XMLNode* node, const char* name, double& out);
+// Removes the namespace prefix ("p:FatturaElettronica" becomes "FatturaElettronica") from the
+// element and every element below it. A node that is not an element is left alone.
+void StripXmlNamespaces(tinyxml2::XMLNode* node);
+// The text between the first '#' (not the text's first character) and the next '#', trimmed at
+// both ends, into out (size bytes, cut to fit). False when there is no such pair.
+bool ExtractHashField(const char* text, char* out, size_t size);
