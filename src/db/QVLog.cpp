@@ -1,30 +1,18 @@
 #include "QVLog.h"
 
 #include "PrivateFile.h"
+#include "platform/IniFile.h"
 
 #include <cctype>
 #include <cstdarg>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <unistd.h>
 
 QVLog* DbLog = nullptr;
 
 namespace {
 constexpr const char* DefaultName = "KORMADEBUG";
-
-std::string Trim(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return std::string();
-    size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string LocalTimeText() {
     std::time_t now = std::time(nullptr);
@@ -80,25 +68,8 @@ void QVLog::Open(const char* name) {
 void QVLog::ReadSettingsFile(const std::string& baseName) {
     std::string file = PrivateFile::PathOf((baseName + ".INI").c_str());
     if (file.empty()) return;
-    std::ifstream in(file);
-    std::string line;
-    std::string section;
-    std::string type = "N";
-    std::string append = "N";
-    while (std::getline(in, line)) {
-        line = Trim(line);
-        if (line.empty() || line[0] == ';') continue;
-        if (line.front() == '[' && line.back() == ']') {
-            section = Upper(Trim(line.substr(1, line.size() - 2)));
-            continue;
-        }
-        size_t equals = line.find('=');
-        if (section != "LOG" || equals == std::string::npos) continue;
-        std::string key = Upper(Trim(line.substr(0, equals)));
-        std::string value = Trim(line.substr(equals + 1));
-        if (key == "TYPE") type = value;
-        if (key == "APPEND") append = value;
-    }
+    std::string type = IniFile::Read(file, "Log", "Type", "N");
+    std::string append = IniFile::Read(file, "Log", "Append", "N");
     level_ = type.empty() ? 0 : LevelOfLetter(type[0]);
     append_ = !append.empty() && (append[0] == 'y' || append[0] == 'Y');
 }

@@ -8,6 +8,7 @@
 #include "QVTraceFile.h"
 #include "SqlText.h"
 #include "SqlWriter.h"
+#include "TextAndAmount.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -34,26 +35,6 @@ bool BeginsWithNoCase(const char* text, const char* prefix) {
 
 bool IsWrite(const char* text) {
     return BeginsWith(text, "INSERT") || BeginsWith(text, "UPDATE") || BeginsWith(text, "DELETE");
-}
-
-// Length of the text of a fixed-width buffer (up to its NUL, never beyond width).
-size_t TextLength(const char* text, int width) {
-    return width > 0 ? strnlen(text, static_cast<size_t>(width)) : 0;
-}
-
-bool IsBlankText(const char* text, int width) {
-    size_t length = TextLength(text, width);
-    for (size_t i = 0; i < length; ++i)
-        if (text[i] != ' ') return false;
-    return true;
-}
-
-// Fills the text with spaces up to exactly width characters and terminates it there.
-void PadText(char* text, int width) {
-    if (width <= 0) return;
-    size_t length = TextLength(text, width);
-    std::memset(text + length, ' ', static_cast<size_t>(width) - length);
-    text[width] = '\0';
 }
 
 std::string UpperText(const char* text) {
@@ -348,7 +329,7 @@ void QVObject::PadTextBuffers() {
     for (Column& column : columns_) {
         if (column.cType != DbCType::Char || column.bufferLength <= 0) continue;
         char* text = static_cast<char*>(column.buffer);
-        if (text[0] != '\0') PadText(text, column.bufferLength - 1);
+        if (text[0] != '\0') PadWithSpaces(text, column.bufferLength - 1);
     }
 }
 
@@ -533,11 +514,11 @@ bool QVObject::WriteValue(SqlWriter& sql, Column& column) {
     case DbCType::Char: {
         char* text = static_cast<char*>(column.buffer);
         int width = column.bufferLength - 1;
-        if (IsBlankText(text, width)) {
+        if (IsBlank(text)) {
             sql.Append("NULL");
             break;
         }
-        PadText(text, width);
+        PadWithSpaces(text, width);
         if (connection_->DbmsBeginsWith("ACCESS"))
             for (int i = 0; i < width; ++i) text[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
         sql.AppendQuoted(std::string_view(text, static_cast<size_t>(width)));
