@@ -1,6 +1,7 @@
 #include "MessageCatalogue.h"
 
 #include "Environment.h"
+#include "ErrorSink.h"
 #include "FileLookup.h"
 #include "Folders.h"
 #include "Path.h"
@@ -23,15 +24,6 @@ char ring[kRingSize];
 size_t ringPosition = 0;
 char hookText[kHookTextSize];
 MessageTextHook textHook = nullptr;
-MessageCatalogueErrorSink errorSink = nullptr;
-
-void Report(const char* message) {
-    if (errorSink) {
-        errorSink(message);
-    } else {
-        std::fprintf(stderr, "%s\n", message);
-    }
-}
 
 FILE* OpenIn(const std::string& folder, const std::string& name) {
     std::string path = FileLookup::Find(folder, name);
@@ -66,8 +58,7 @@ void OpenMessageCatalogue() {
         if (!common.empty()) catalogue = OpenIn(Path::Join(common, "VantexKORMA"), name);
     }
     if (!catalogue) {
-        std::string message = "Impossibile aprire il file " + name;
-        Report(message.c_str());
+        ErrorSink::Post("Impossibile aprire il file " + name);
     } else {
         struct stat st {};
         catalogueSize = fstat(fileno(catalogue), &st) == 0 ? static_cast<long>(st.st_size) : 0;
@@ -113,8 +104,4 @@ bool IsMessageCatalogueOpen() {
 
 void SetMessageTextHook(MessageTextHook hook) {
     textHook = hook;
-}
-
-void SetMessageCatalogueErrorSink(MessageCatalogueErrorSink sink) {
-    errorSink = sink;
 }

@@ -15,7 +15,8 @@ extern char CodeKeyCaption[16];
 extern char DescriptionKeyCaption[16];
 
 // Opens the catalogue in the current folder, else in "VantexKORMA" below the common data folder,
-// and loads the two key captions. A catalogue that cannot be opened is reported once, here.
+// and loads the two key captions. A catalogue that cannot be opened is reported once, here, in the
+// database layer's error box (ErrorSink).
 void OpenMessageCatalogue();
 // The text of a message. Never fails: with no catalogue open, or for an index entry or a text
 // lying outside the file, the text is empty.
@@ -29,8 +30,3 @@ bool IsMessageCatalogueOpen();
 // buffer. Null: no hook.
 using MessageTextHook = bool (*)(char* text);
 void SetMessageTextHook(MessageTextHook hook);
-
-// Where the failure to open the catalogue is reported (the GUI installs its error box). Null: the
-// standard error stream.
-using MessageCatalogueErrorSink = void (*)(const char* message);
-void SetMessageCatalogueErrorSink(MessageCatalogueErrorSink sink);

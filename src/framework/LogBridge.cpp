@@ -1,5 +1,6 @@
 #include "LogBridge.h"
 
+#include "ConnectString.h"
 #include "DynamicLibrary.h"
 #include "FrameBridge.h"
 
@@ -25,38 +26,6 @@ R Call(Entry e, R fallback, A... args) {
 template <typename... A>
 void Send(Entry e, A... args) {
     if (LogLoaded && entries[e]) reinterpret_cast<void (*)(A...)>(entries[e])(args...);
-}
-
-// The connect string with the value of its PWD key (any letter case) replaced by the mask that
-// the connection layer writes in its own trace.
-std::string MaskPassword(const char* connect) {
-    const std::string text = connect ? connect : "";
-    const size_t none = std::string::npos;
-    std::string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t eq = text.find('=', i);
-        size_t semi = text.find(';', i);
-        if (eq == none || (semi != none && semi < eq)) {  // a part without a value
-            size_t end = semi == none ? text.size() : semi + 1;
-            out += text.substr(i, end - i);
-            i = end;
-            continue;
-        }
-        std::string key;
-        for (size_t k = i; k < eq; ++k) {
-            if (text[k] != ' ') key.push_back(static_cast<char>(text[k] >= 'a' && text[k] <= 'z' ? text[k] - 32 : text[k]));
-        }
-        size_t end = semi == none ? text.size() : semi;
-        if (eq + 1 < text.size() && text[eq + 1] == '{') {  // a braced value may hold ';'
-            size_t close = text.find('}', eq + 1);
-            end = close == none ? text.size() : close + 1;
-        }
-        out += text.substr(i, eq + 1 - i);
-        out += key == "PWD" ? std::string("*********") : text.substr(eq + 1, end - eq - 1);
-        i = end;
-    }
-    return out;
 }
 
 }  // namespace
@@ -90,8 +59,8 @@ bool LogUnload() {
 void LogCompanyOpened(const char* user, const char* date, const char* companyCode, const char* companyName,
                       const char* configurationCode, const char* companyConnect, const char* commonConnect) {
     if (!LogLoaded) return;
-    std::string company = MaskPassword(companyConnect);
-    std::string common = MaskPassword(commonConnect);
+    std::string company = ConnectString::Masked(companyConnect ? companyConnect : "");
+    std::string common = ConnectString::Masked(commonConnect ? commonConnect : "");
     Send(I2, user, date, companyCode, companyName, configurationCode, company.c_str(), common.c_str());
 }
 

@@ -1,6 +1,7 @@
 #include "MessageCatalogue.h"
 #include "MessageCatalogueWriter.h"
 
+#include "ErrorSink.h"
 #include "Folders.h"
 #include "SecureRandom.h"
 #include "support/ScratchFolder.h"
@@ -15,7 +16,6 @@
 namespace {
 
 std::vector<std::string> reported;
-void Collect(const char* message) { reported.push_back(message); }
 
 // Runs each test in a scratch folder of its own, with no catalogue open and no hook.
 class MessageCatalogueTest : public ::testing::Test {
@@ -26,14 +26,14 @@ protected:
         previous_ = cwd;
         ASSERT_EQ(chdir(dir_.Path().c_str()), 0);
         reported.clear();
-        SetMessageCatalogueErrorSink(&Collect);
+        previousSink_ = ErrorSink::SetHandler([](const std::string& text) { reported.push_back(text); });
         SetMessageTextHook(nullptr);
         Folders::SetCommonData(dir_.File("common"));
     }
     void TearDown() override {
         CloseMessageCatalogue();
         SetMessageTextHook(nullptr);
-        SetMessageCatalogueErrorSink(nullptr);
+        ErrorSink::SetHandler(previousSink_);
         Folders::SetCommonData("");
         EXPECT_EQ(chdir(previous_.c_str()), 0);
     }
@@ -49,6 +49,7 @@ protected:
 
     ScratchFolder dir_;
     std::string previous_;
+    ErrorSink::Handler previousSink_;
 };
 
 }  // namespace
