@@ -2,9 +2,11 @@
 
 #include "IniFile.h"
 #include "TextAndAmount.h"
+#include "UserSettings.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 QVAppearance Appearance;
 
@@ -149,4 +151,34 @@ bool QVAppearance::ChoosePdfViewer(bool companySetting) const {
         case 2: return true;
         default: return false;
     }
+}
+
+bool QVAppearance::LoadAtStartUp() {
+    bool loaded = Load();
+    if (!loaded) {
+        char old[UserSettingSize];
+        ReadUserSetting(555, old);
+        TakeOldSetting(old);
+    }
+    Save();
+    return loaded;
+}
+
+void QVAppearance::TakeOldSetting(const char* text) {
+    char old[33] = {};
+    std::strncpy(old, text ? text : "", 32);
+    if (old[0] == '2') {
+        SetVersion2Schema(true);
+    } else if (old[0] == '1') {
+        SetVersion2Schema(false);
+        bold_ = old[1] == '1';
+        fixed_ = old[2] == '1';
+        char number[5] = {};
+        std::memcpy(number, old + 3, 4);
+        if (std::strlen(old) > 3 && !IsBlank(number)) SetColorSchema(std::atoi(number));
+        flat_ = false;
+    } else {
+        Reset();
+    }
+    navigator_ = std::strlen(old) > 7 && old[7] == '1';
 }

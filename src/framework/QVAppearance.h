@@ -32,6 +32,13 @@ public:
     bool Load();
     // Writes the file: false at the first write that fails.
     bool Save() const;
+    // The start-up's reading: the file, else the older per-user setting (slot 555); then the file
+    // is written so that it exists from then on. Returns what Load returned.
+    bool LoadAtStartUp();
+    // The values of the older per-user setting: "2" the version-2 look; "1" bold (second
+    // character "1"), fixed (third "1"), schema (characters 4 to 7 when not blank), flat off;
+    // anything else the defaults. The navigator from the eighth character.
+    void TakeOldSetting(const char* text);
     // Takes every value of the other object.
     void CopyFrom(const QVAppearance& other);
     // Whether PDFs are shown with the program's own viewer: the company's setting for viewer type

@@ -1,6 +1,7 @@
 #include "QVAppearance.h"
 
 #include "IniFile.h"
+#include "UserSettings.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -143,4 +144,44 @@ TEST(QVAppearanceTest, ColoursFontsNamesAndViewer) {
         EXPECT_EQ(a.ChoosePdfViewer(true), type == 0 || type == 2) << type;
         EXPECT_EQ(a.ChoosePdfViewer(false), type == 2) << type;
     }
+}
+
+TEST(QVAppearanceTest, OlderSettingWhenTheFileIsUnusable) {
+    struct Case { const char* old; int schema; bool version2, bold, fixed, flat, navigator; };
+    const Case cases[] = {
+        {"2", 0, true, true, true, false, false},
+        {"20000001", 0, true, true, true, false, true},
+        {"110   31", 3, false, true, false, false, true},
+        {"101    0", 5, false, false, true, false, false},
+        {"1000009", 5, false, false, false, false, false},
+        {"x", 5, false, false, false, true, false},
+        {"", 5, false, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        QVAppearance a;
+        a.TakeOldSetting(c.old);
+        EXPECT_EQ(a.GetColorSchema(), c.schema) << c.old;
+        EXPECT_EQ(a.IsVersion2Schema(), c.version2) << c.old;
+        EXPECT_EQ(a.IsBold(), c.bold) << c.old;
+        EXPECT_EQ(a.IsFixed(), c.fixed) << c.old;
+        EXPECT_EQ(a.IsFlat(), c.flat) << c.old;
+        EXPECT_EQ(a.IsNavigatorEnabled(), c.navigator) << c.old;
+    }
+
+    ScratchFolder dir;
+    std::string settings = dir.File("U.INI");
+    SetUserSettingsFile(settings.c_str());
+    char old[] = "1100002";
+    WriteUserSetting(555, old);
+    std::string file = dir.File("TERM1.CFG");
+    QVAppearance a;
+    a.SetFileName(file.c_str(), file.size());
+    EXPECT_FALSE(a.LoadAtStartUp());
+    EXPECT_EQ(a.GetColorSchema(), 2);
+    EXPECT_TRUE(a.IsBold());
+    QVAppearance b;
+    b.SetFileName(file.c_str(), file.size());
+    EXPECT_TRUE(b.LoadAtStartUp());  // the file was written
+    EXPECT_EQ(b.GetColorSchema(), 2);
+    SetUserSettingsFile("");
 }
