@@ -102,6 +102,17 @@ TEST(DynamicLibraryTest, StandInsAndMissingLibraries) {
     EXPECT_FALSE(lib.Load("TESTLIB"));
 }
 
+TEST(DynamicLibraryTest, LoadsALibraryFromTheProgramFolder) {
+    DynamicLibrary lib;
+    ASSERT_TRUE(lib.Load("KMXTESTLIB.DLL"));  // libkmxtestlib.so beside the tests
+    auto fn = reinterpret_cast<int (*)(int)>(lib.Entry("KMXTestAnswer"));
+    ASSERT_NE(fn, nullptr);
+    EXPECT_EQ(fn(20), 41);
+    EXPECT_EQ(lib.Entry("KMXTestMissing"), nullptr);
+    lib.Unload();
+    EXPECT_EQ(lib.Entry("KMXTestAnswer"), nullptr);
+}
+
 TEST(ProcessLauncherTest, RunsProgramsWithoutAShell) {
     ScratchFolder dir;
     struct Case { std::vector<std::string> argv; bool started; int exitCode; };
