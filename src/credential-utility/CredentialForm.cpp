@@ -30,6 +30,5 @@ CredentialForm::Outcome CredentialForm::Write(const std::string& path, const Cre
     if (Message failed = Check(); failed != Ok) return Outcome{failed, {}};
     std::optional<CredentialFile::Failure> failure = CredentialFile::Write(path, ConnectText(), scramble);
     if (!failure) return Outcome{FileWritten, {}};
-    if (failure->description.empty()) return Outcome{FileErrorCode, std::to_string(failure->code)};
     return Outcome{FileError, failure->description};
 }

@@ -27,8 +27,7 @@ public:
         FileWritten = 55007,            // information box after the file is written
         FileWrittenCaption = 55008,
         ErrorCaption = 55009,
-        FileError = 55010,              // format: the system's description of the failure (%s)
-        FileErrorCode = 55011,          // format: the failure's cause code as a decimal number (%s)
+        FileError = 55010,              // format: the system's description of the failure, naming the file (%s)
         ScrambleSettingInvalid = 55012, // the scramble setting is not 100 printable ASCII characters
     };
 

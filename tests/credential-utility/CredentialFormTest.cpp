@@ -116,7 +116,6 @@ TEST(CredentialFormTest, CatalogueHoldsEveryMessage) {
         {CredentialForm::FileWrittenCaption, "Operazione completata"},
         {CredentialForm::ErrorCaption, "Errore"},
         {CredentialForm::FileError, "Errore in creazione del file KMXPWD.PWD.\\nErrore: %s"},
-        {CredentialForm::FileErrorCode, "Errore in creazione del file KMXPWD.PWD.\\nID errore: %s"},
     };
     for (const auto& [number, text] : quoted) EXPECT_EQ(texts[number], text) << number;
     for (int number : {CredentialForm::DataSourceRefused, CredentialForm::UserRefused, CredentialForm::PasswordRefused,
