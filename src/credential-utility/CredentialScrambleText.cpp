@@ -1,6 +1,8 @@
 #include "CredentialScrambleText.h"
 
-#include "Environment.h"
+#include "Folders.h"
+#include "IniFile.h"
+#include "Path.h"
 
 namespace {
 // Default of the setting. Changing it makes every existing credential file unreadable.
@@ -24,10 +26,14 @@ std::optional<CredentialScrambleText> CredentialScrambleText::FromText(const std
     return CredentialScrambleText(text);
 }
 
-std::optional<CredentialScrambleText> CredentialScrambleText::FromSetting() {
-    std::string value = Environment::Get(SettingName);
+std::optional<CredentialScrambleText> CredentialScrambleText::FromProfile(const std::string& profileFile) {
+    std::string value = IniFile::Read(profileFile, SettingSection, SettingKey);
     if (value.empty()) return CredentialScrambleText();
     return FromText(value);
+}
+
+std::optional<CredentialScrambleText> CredentialScrambleText::FromSetting() {
+    return FromProfile(Path::Join(Folders::Program(), SettingFile));
 }
 
 std::string CredentialScrambleText::Apply(const std::string& bytes) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -9,16 +10,22 @@
 class CredentialScrambleText {
 public:
     static constexpr size_t Length = 100;
-    // The environment variable that replaces the default text; both programs must see the same value.
-    static constexpr const char* SettingName = "TELVO_CREDENTIAL_SCRAMBLE";
+    // The setting that replaces the default text: key SCRAMBLE of section [CREDENTIAL] of the profile
+    // file KMXPWD.INI in the programs' folder, so that kmxpwd and telvo32, installed side by side,
+    // read the same value.
+    static constexpr const char* SettingFile = "KMXPWD.INI";
+    static constexpr const char* SettingSection = "CREDENTIAL";
+    static constexpr const char* SettingKey = "SCRAMBLE";
 
     // The built-in default.
     CredentialScrambleText();
 
     // A text of exactly 100 printable ASCII characters (0x20 to 0x7E); nothing otherwise.
     static std::optional<CredentialScrambleText> FromText(const std::string& text);
-    // The text of the setting when it is set and not empty, else the default; nothing when the
-    // setting holds a text that FromText refuses.
+    // The text of the setting in the given profile file when it is there and not empty, else the
+    // default; nothing when the setting holds a text that FromText refuses.
+    static std::optional<CredentialScrambleText> FromProfile(const std::string& profileFile);
+    // FromProfile of KMXPWD.INI in the folder of the running program.
     static std::optional<CredentialScrambleText> FromSetting();
 
     // Each byte XOR the text's character at the same position, cyclically past the 100th.

@@ -1,13 +1,23 @@
 #include "CredentialFile.h"
-#include "TemporaryFolder.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+// The names in the folder.
+std::vector<std::string> Entries(const ScratchFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
 
 std::string Bytes(std::initializer_list<unsigned char> list) {
     return std::string(list.begin(), list.end());
@@ -27,7 +37,7 @@ std::string LongConnectText() {
 
 class CredentialFileTest : public ::testing::Test {
 protected:
-    TemporaryFolder folder;
+    ScratchFolder folder;
     std::string file = folder.File(CredentialFile::FileName);
     CredentialScrambleText scramble;
 };
@@ -37,7 +47,7 @@ protected:
 // Files written with the default scramble text must stay readable by every later build.
 TEST_F(CredentialFileTest, WritesKnownBytesWithTheDefaultText) {
     ASSERT_FALSE(CredentialFile::Write(file, "dsn=KORMAPLUS;uid=admin;pwd=segr\xE8to;", scramble));
-    EXPECT_EQ(TemporaryFolder::Contents(file),
+    EXPECT_EQ(folder.Read(CredentialFile::FileName),
               Bytes({0x5E, 0x5C, 0x18, 0x03, 0x3C, 0x62, 0x25, 0x0A, 0x23, 0x1B, 0x01, 0x18, 0x07, 0x51, 0x46, 0x3E,
                      0x29, 0x4F, 0x08, 0x58, 0x25, 0x55, 0x50, 0x71, 0x08, 0x52, 0x2A, 0x43, 0x17, 0x2A, 0x3E, 0x57,
                      0xA3, 0x48, 0x59, 0x09}));
@@ -49,7 +59,7 @@ TEST_F(CredentialFileTest, ScramblesBytesPastTheHundredthCyclically) {
     std::string text = LongConnectText();
     ASSERT_EQ(text.size(), 207u);
     ASSERT_FALSE(CredentialFile::Write(file, text, TestScramble()));
-    std::string bytes = TemporaryFolder::Contents(file);
+    std::string bytes = folder.Read(CredentialFile::FileName);
     ASSERT_EQ(bytes.size(), 207u);
     EXPECT_EQ(bytes.substr(96, 12), Bytes({0x16, 0x11, 0x10, 0x13, 0x74, 0x77, 0x76, 0x71, 0x70, 0x73, 0x72, 0x7D}));
     EXPECT_EQ(bytes.substr(200), Bytes({0x71, 0x72, 0x73, 0x74, 0x75, 0x76, 0x1C}));
@@ -67,7 +77,7 @@ TEST_F(CredentialFileTest, ReadsBackExactlyWhatItWrote) {
     };
     for (const std::string& text : texts) {
         ASSERT_FALSE(CredentialFile::Write(file, text, scramble)) << text;
-        EXPECT_EQ(TemporaryFolder::Contents(file).size(), text.size());
+        EXPECT_EQ(folder.Read(CredentialFile::FileName).size(), text.size());
         EXPECT_EQ(CredentialFile::Read(file, scramble), text);
     }
 }
@@ -78,7 +88,7 @@ TEST_F(CredentialFileTest, ZeroByteInTheFileReadsBack) {
     const std::string& key = scramble.Text();
     std::string text = "dsn=" + key.substr(4, 2) + ";uid=u;";
     ASSERT_FALSE(CredentialFile::Write(file, text, scramble));
-    std::string bytes = TemporaryFolder::Contents(file);
+    std::string bytes = folder.Read(CredentialFile::FileName);
     ASSERT_EQ(bytes.size(), text.size());
     EXPECT_EQ(bytes[4], '\0');
     EXPECT_EQ(bytes[5], '\0');
@@ -86,12 +96,12 @@ TEST_F(CredentialFileTest, ZeroByteInTheFileReadsBack) {
 }
 
 TEST_F(CredentialFileTest, ReplacesALongerOlderFileWhole) {
-    TemporaryFolder::Put(file, std::string(300, 'o'));
+    folder.Write(CredentialFile::FileName, std::string(300, 'o'));
     ASSERT_EQ(chmod(file.c_str(), 0644), 0);
     ASSERT_FALSE(CredentialFile::Write(file, "dsn=a;uid=b;", scramble));
-    EXPECT_EQ(TemporaryFolder::Contents(file).size(), 12u);
+    EXPECT_EQ(folder.Read(CredentialFile::FileName).size(), 12u);
     EXPECT_EQ(CredentialFile::Read(file, scramble), "dsn=a;uid=b;");
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{CredentialFile::FileName});
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{CredentialFile::FileName});
 }
 
 TEST_F(CredentialFileTest, FileIsForItsOwnerOnly) {
@@ -107,12 +117,12 @@ TEST_F(CredentialFileTest, FileIsForItsOwnerOnly) {
 TEST_F(CredentialFileTest, FailedWriteLeavesNothingBehind) {
     // The target is a folder that is not empty: the new file cannot be renamed over it.
     ASSERT_EQ(mkdir(file.c_str(), 0700), 0);
-    TemporaryFolder::Put(folder.File(std::string(CredentialFile::FileName) + "/inside"), "x");
+    folder.Write(std::string(CredentialFile::FileName) + "/inside", "x");
     std::optional<CredentialFile::Failure> failure = CredentialFile::Write(file, "dsn=a;uid=b;", scramble);
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->code, 0);
     EXPECT_NE(failure->description.find(file), std::string::npos) << failure->description;
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{CredentialFile::FileName});
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{CredentialFile::FileName});
 }
 
 TEST_F(CredentialFileTest, RefusesWhatTheReaderCouldNotReadBack) {
@@ -120,7 +130,7 @@ TEST_F(CredentialFileTest, RefusesWhatTheReaderCouldNotReadBack) {
         CredentialFile::Write(file, std::string(CredentialFile::ReadLimit + 1, 'z'), scramble);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->code, EFBIG);
-    EXPECT_TRUE(folder.Entries().empty());
+    EXPECT_TRUE(Entries(folder).empty());
 }
 
 TEST_F(CredentialFileTest, ReportsAFolderThatDoesNotExist) {
@@ -137,13 +147,13 @@ TEST_F(CredentialFileTest, WithoutAFileTheDefaultConnectTextApplies) {
 
 TEST_F(CredentialFileTest, ReadsAtMost511Bytes) {
     std::string text(600, 'q');
-    TemporaryFolder::Put(file, scramble.Apply(text));
+    folder.Write(CredentialFile::FileName, scramble.Apply(text));
     EXPECT_EQ(CredentialFile::Read(file, scramble), text.substr(0, 511));
 }
 
 // The text goes to the driver as a C string: a zero byte in the unscrambled text ends it.
 TEST_F(CredentialFileTest, UnscrambledZeroEndsTheText) {
-    TemporaryFolder::Put(file, scramble.Apply(std::string("dsn=a;uid=b;\0pwd=x;", 19)));
+    folder.Write(CredentialFile::FileName, scramble.Apply(std::string("dsn=a;uid=b;\0pwd=x;", 19)));
     EXPECT_EQ(CredentialFile::Read(file, scramble), "dsn=a;uid=b;");
 }
 
@@ -157,7 +167,7 @@ TEST_F(CredentialFileTest, AFileThatCannotBeReadIsReportedNotReplacedByTheDefaul
 
 TEST_F(CredentialFileTest, AFileWithoutReadPermissionIsReported) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    TemporaryFolder::Put(file, "x");
+    folder.Write(CredentialFile::FileName, "x");
     ASSERT_EQ(chmod(file.c_str(), 0200), 0);
     CredentialFile::Failure failure;
     EXPECT_EQ(CredentialFile::Read(file, scramble, &failure), std::nullopt);
@@ -166,11 +176,11 @@ TEST_F(CredentialFileTest, AFileWithoutReadPermissionIsReported) {
 
 TEST_F(CredentialFileTest, FailedWriteKeepsTheOlderFile) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    TemporaryFolder::Put(file, "older");
-    ASSERT_EQ(chmod(folder.Folder().c_str(), 0500), 0);
+    folder.Write(CredentialFile::FileName, "older");
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0500), 0);
     std::optional<CredentialFile::Failure> failure = CredentialFile::Write(file, "dsn=a;uid=b;", scramble);
-    chmod(folder.Folder().c_str(), 0700);
+    chmod(folder.Path().c_str(), 0700);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->code, EACCES);
-    EXPECT_EQ(TemporaryFolder::Contents(file), "older");
+    EXPECT_EQ(folder.Read(CredentialFile::FileName), "older");
 }

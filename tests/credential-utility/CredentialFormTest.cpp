@@ -1,9 +1,10 @@
 #include "CredentialFile.h"
 #include "CredentialForm.h"
-#include "TemporaryFolder.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -72,13 +73,13 @@ TEST(CredentialFormTest, KeepsAtMost64CharactersAField) {
 }
 
 TEST(CredentialFormTest, WritesTheFileOnlyWhenTheChecksPass) {
-    TemporaryFolder folder;
+    ScratchFolder folder;
     std::string file = folder.File(CredentialFile::FileName);
     CredentialScrambleText scramble;
 
     CredentialForm::Outcome refused = Filled("d", "u", "a", "b").Write(file, scramble);
     EXPECT_EQ(refused.message, CredentialForm::PasswordMismatch);
-    EXPECT_TRUE(folder.Entries().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 
     CredentialForm form = Filled(std::string(64, 'd'), std::string(64, 'u'), std::string(64, 'p'), std::string(64, 'p'));
     EXPECT_EQ(form.Write(file, scramble).message, CredentialForm::FileWritten);
@@ -89,7 +90,7 @@ TEST(CredentialFormTest, WritesTheFileOnlyWhenTheChecksPass) {
 }
 
 TEST(CredentialFormTest, AFileFailureGivesTheErrorMessageWithTheSystemDescription) {
-    TemporaryFolder folder;
+    ScratchFolder folder;
     std::string file = folder.File("missing/" + std::string(CredentialFile::FileName));
     CredentialForm::Outcome outcome = Filled("d", "u", "", "").Write(file, CredentialScrambleText());
     EXPECT_EQ(outcome.message, CredentialForm::FileError);
@@ -106,6 +107,7 @@ TEST(CredentialFormTest, CatalogueHoldsEveryMessage) {
     std::map<int, std::string> texts;
     for (std::string line; std::getline(in, line);) {
         size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#') continue;
         if (tab != std::string::npos) texts[std::stoi(line.substr(0, tab))] = line.substr(tab + 1);
     }
     const std::map<int, std::string> quoted = {

@@ -1,38 +1,14 @@
 #include "CredentialScrambleText.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <optional>
 #include <string>
-
-namespace {
-
-// Sets the scramble setting for one test and puts back what was there.
-class ScrambleSetting {
-public:
-    explicit ScrambleSetting(const char* value) {
-        const char* old = std::getenv(CredentialScrambleText::SettingName);
-        if (old) old_ = old;
-        if (value) setenv(CredentialScrambleText::SettingName, value, 1);
-        else unsetenv(CredentialScrambleText::SettingName);
-    }
-    ~ScrambleSetting() {
-        if (old_) setenv(CredentialScrambleText::SettingName, old_->c_str(), 1);
-        else unsetenv(CredentialScrambleText::SettingName);
-    }
-
-private:
-    std::optional<std::string> old_;
-};
-
-const std::string Printable100 = std::string(50, '~') + std::string(50, ' ');
-
-}  // namespace
 
 TEST(CredentialScrambleTextTest, AcceptsOnlyHundredPrintableAsciiCharacters) {
     struct Case { std::string text; bool accepted; };
     const Case cases[] = {
-        {Printable100, true},
+        {std::string(50, '~') + std::string(50, ' '), true},
         {std::string(99, 'a'), false},
         {std::string(101, 'a'), false},
         {std::string(), false},
@@ -46,18 +22,22 @@ TEST(CredentialScrambleTextTest, AcceptsOnlyHundredPrintableAsciiCharacters) {
 }
 
 TEST(CredentialScrambleTextTest, SettingReplacesTheDefault) {
-    const std::string other(100, 'k');
-    struct Case { const char* setting; std::optional<std::string> text; };
+    const std::string other = ";=" + std::string(98, 'k');
+    const std::string defaultText = CredentialScrambleText().Text();
+    struct Case { std::optional<std::string> profile; std::optional<std::string> text; };
     const Case cases[] = {
-        {nullptr, CredentialScrambleText().Text()},
-        {"", CredentialScrambleText().Text()},
-        {other.c_str(), other},
-        {"too short", std::nullopt},
+        {std::nullopt, defaultText},
+        {"[OTHER]\nSCRAMBLE=x\n", defaultText},
+        {"[CREDENTIAL]\nSCRAMBLE=\n", defaultText},
+        {"[CREDENTIAL]\r\n scramble = " + other + "\r\n", other},
+        {"[CREDENTIAL]\nSCRAMBLE=too short\n", std::nullopt},
     };
     for (const Case& c : cases) {
-        ScrambleSetting setting(c.setting);
-        std::optional<CredentialScrambleText> scramble = CredentialScrambleText::FromSetting();
-        ASSERT_EQ(scramble.has_value(), c.text.has_value()) << (c.setting ? c.setting : "(unset)");
+        ScratchFolder folder;
+        std::string profile = folder.File(CredentialScrambleText::SettingFile);
+        if (c.profile) folder.Write(CredentialScrambleText::SettingFile, *c.profile);
+        std::optional<CredentialScrambleText> scramble = CredentialScrambleText::FromProfile(profile);
+        ASSERT_EQ(scramble.has_value(), c.text.has_value()) << c.profile.value_or("(no file)");
         if (scramble) {
             EXPECT_EQ(scramble->Text(), *c.text);
         }
