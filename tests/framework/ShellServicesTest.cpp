@@ -66,7 +66,9 @@ TEST_F(ShellServicesTest, LinkKeysAreFreshAndCarryTheInstallation) {
     EXPECT_EQ(major, 4);
     EXPECT_EQ(minor, 53);
     std::string damaged = first;
-    damaged[10] = damaged[10] == '0' ? '1' : '0';
+    // One bit of byte 5 flipped: the check sum weighs it by 6, so the sum always changes.
+    const char* hex = "0123456789ABCDEF";
+    damaged[11] = hex[(std::strchr(hex, damaged[11]) - hex) ^ 1];
     EXPECT_FALSE(QVLinkKey::Read(damaged, code4, code2, major, minor, edition));
 }
 
