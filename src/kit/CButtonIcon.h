@@ -11,6 +11,7 @@ public:
     // A press began on the button and the release has not come yet.
     bool IsTracking() const { return tracking_; }
 
+    bool IsFocusable() const override { return true; }
     void OnMouseDown(const CPoint& where, int button, bool shift, bool control) override;
     void OnMouseUp(const CPoint& where, int button, bool shift, bool control) override;
 

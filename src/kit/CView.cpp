@@ -98,6 +98,11 @@ void CView::Disable() {
     widget_->setEnabled(false);
 }
 
+void CView::MakeBackdrop() {
+    widget_->lower();
+    widget_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 bool CView::HasFocus() const { return window_ && window_->GetFocusedView() == this; }
 
 void CView::Invalidate() { widget_->update(); }

@@ -44,6 +44,12 @@ public:
     bool IsEnabled() const { return enabled_; }
     // The view holds the keyboard focus of its window.
     bool HasFocus() const;
+    // Controls that the user can move to with the keyboard (buttons, edits); passive views cannot.
+    virtual bool IsFocusable() const { return false; }
+
+    // Puts the view behind the other views of its parent and lets the mouse through to them (frames
+    // drawn round other views).
+    void MakeBackdrop();
 
     // Asks for a redraw of the whole view or of a part (pixels of the view).
     void Invalidate();

@@ -130,6 +130,16 @@ bool NLineText::HasSelection() const { return Edit(Native())->hasSelectedText();
 
 std::string NLineText::GetSelectedText() const { return QtText::FromQt(Edit(Native())->selectedText()); }
 
+void NLineText::GetSelection(int& start, int& end) const {
+    const QLineEdit* edit = Edit(Native());
+    if (edit->hasSelectedText()) {
+        start = edit->selectionStart();
+        end = edit->selectionEnd();
+    } else {
+        start = end = edit->cursorPosition();
+    }
+}
+
 void NLineText::SetSelection(int start, int end) { Edit(Native())->setSelection(start, end - start); }
 
 int NLineText::KeyFilter(int key, bool, bool) { return key; }

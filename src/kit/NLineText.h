@@ -28,6 +28,8 @@ public:
     bool HasSelection() const;
     std::string GetSelectedText() const;
     void SetSelection(int start, int end);
+    // The selected positions [start, end); both the caret when nothing is selected.
+    void GetSelection(int& start, int& end) const;
     bool IsOverwrite() const { return overwrite_; }
     void SetOverwrite(bool on) { overwrite_ = on; }
     void SetColors(KColor background, KColor text);
@@ -41,6 +43,7 @@ public:
     virtual int KeyFilter(int key, bool shift, bool control);
     void OnKey(int key, bool shift, bool control) override;
     // Caret placement and selection by the mouse (Qt's edit handling, left button only).
+    bool IsFocusable() const override { return true; }
     void OnMouseDown(const CPoint& where, int button, bool shift, bool control) override;
     void OnMouseMove(const CPoint& where, int button, bool shift, bool control) override;
     void OnMouseUp(const CPoint& where, int button, bool shift, bool control) override;

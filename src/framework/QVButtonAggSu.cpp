@@ -1,0 +1,6 @@
+#include "QVButtonAggSu.h"
+
+QVButtonAggSu::QVButtonAggSu(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Agg. Su", 7082, 8082}) {
+    SetCommand(Command);
+    SetId(Command);
+}

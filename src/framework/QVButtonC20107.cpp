@@ -1,0 +1,7 @@
+#include "QVButtonC20107.h"
+
+QVButtonC20107::QVButtonC20107(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "C", 7230, 7230}) {
+    SetCommand(Command);
+    SetId(Command);
+    SetImageOnly(true);
+}

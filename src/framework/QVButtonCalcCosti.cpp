@@ -1,0 +1,6 @@
+#include "QVButtonCalcCosti.h"
+
+QVButtonCalcCosti::QVButtonCalcCosti(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Calc. Costi", 7080, 8080}) {
+    SetCommand(Command);
+    SetId(Command);
+}

@@ -1,0 +1,6 @@
+#include "QVButtonEsegui.h"
+
+QVButtonEsegui::QVButtonEsegui(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Esegui", 7042, 8042}) {
+    SetCommand(Command);
+    SetId(Command);
+}

@@ -1,0 +1,6 @@
+#include "QVButtonMail.h"
+
+QVButtonMail::QVButtonMail(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Mail", 7088, 8088}) {
+    SetCommand(Command);
+    SetId(Command);
+}

@@ -1,0 +1,6 @@
+#include "QVButtonMatricole.h"
+
+QVButtonMatricole::QVButtonMatricole(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Matricole", 7117, 7117}) {
+    SetCommand(Command);
+    SetId(Command);
+}

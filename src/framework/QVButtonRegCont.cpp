@@ -1,0 +1,6 @@
+#include "QVButtonRegCont.h"
+
+QVButtonRegCont::QVButtonRegCont(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Reg.&Cont.", 7079, 8079}) {
+    SetCommand(Command);
+    SetId(Command);
+}

@@ -1,0 +1,6 @@
+#include "QVButtonStampa.h"
+
+QVButtonStampa::QVButtonStampa(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Stampa", 7022, 8022}) {
+    SetCommand(Command);
+    SetId(Command);
+}

@@ -1,0 +1,6 @@
+#include "QVButtonTaglie.h"
+
+QVButtonTaglie::QVButtonTaglie(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Taglie", 7033, 8033}) {
+    SetCommand(Command);
+    SetId(Command);
+}

@@ -1,0 +1,11 @@
+#include "QVButtonToExcel.h"
+#include "LaunchOptions.h"
+
+QVButtonToExcel::QVButtonToExcel(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, ">Excel", 7040, 8040}) {
+    SetCommand(Command);
+    SetId(Command);
+    if (LotusSuiteSwitch || StarSuiteSwitch) {
+        Disable();
+    }
+}

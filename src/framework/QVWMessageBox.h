@@ -1,0 +1,27 @@
+#pragma once
+#include "QVModalWindow.h"
+#include <string>
+#include <vector>
+
+// The message box: up to three lines of text, an icon and the button "Ok". ShowMessage builds it.
+class QVWMessageBox : public QVModalWindow {
+public:
+    static constexpr int LineBytes = 63;
+    QVWMessageBox(CWindow* parent, const char* text1, const char* text2, const char* text3);
+    void DoCommand(int id, long argument) override;
+    void Draw(CPainter& painter) override;
+    const std::vector<std::string>& Lines() const { return lines_; }
+    // The icon of the colour schema (message box or question box).
+    static int IconFor(int schema, bool question);
+
+protected:
+    // The steps both boxes share: title, lines, beep; then the box's own buttons; then the icon,
+    // the frame and the show.
+    struct QuestionTag {};
+    QVWMessageBox(QuestionTag, CWindow* parent, const char* text1, const char* text2, const char* text3);
+    void Finish(bool question, CView* focus);
+    void DrawLines(CPainter& painter, bool skipEmpty);
+
+private:
+    std::vector<std::string> lines_;
+};
