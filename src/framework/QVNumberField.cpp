@@ -78,7 +78,10 @@ std::string QVNumberField::Formatted(double value, bool focusedForm) const {
         ItalianNumberFormat = italian;
         text = out.data();
     }
-    if (std::fabs(ReadPlain(Plain(text)) - value) > 0.000001) {
+    // The formatted form is kept unless digits were lost: its value may differ from the value only
+    // by the rounding to the field's decimals.
+    const double rounding = 0.5 * std::pow(10.0, -decimals_);
+    if (std::fabs(ReadPlain(Plain(text)) - value) > rounding + 0.000001) {
         text = Printed(value, width_, decimals_);
     }
     return ItalianNumberFormat ? ExchangeSeparators(text) : text;
