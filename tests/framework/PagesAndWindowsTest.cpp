@@ -1,0 +1,252 @@
+#include "CDesktop.h"
+#include "CPanel.h"
+#include "FormFixture.h"
+#include "Key.h"
+#include "QVButtonFine.h"
+#include "QVTextField.h"
+#include "TestInput.h"
+
+namespace {
+// A window of three pages, two fields on each, and a panel per page.
+struct PagedWindow : FormWindow {
+    PagedWindow() {
+        for (int page = 0; page < 3; ++page) {
+            AddTab(std::string("Pagina ") + char('1' + page));
+            panels[page] = new CPanel(this, QVCharRect(0, 1, 1, 2));
+            AddToPage(page, panels[page]);
+            AttachPagePanel(page, panels[page]);
+            for (int i = 0; i < 2; ++i) {
+                auto* field = new QVTextField(this, QVCharPoint(2, 3 + 2 * i), 10, "XXXXX");
+                field->SetId(100 * (page + 1) + i);
+                fields[page][i] = field;
+                AddToPage(page, field);
+            }
+        }
+        SetLayoutInProgress(false);
+    }
+    CPanel* panels[3];
+    QVTextField* fields[3][2];
+};
+
+TEST_F(FormTest, EnterOnTheLastFieldOfAPageTurnsToTheNext) {
+    auto* window = new PagedWindow;
+    EXPECT_EQ(window->GetFocusedView(), window->panels[0]);
+    EXPECT_FALSE(window->fields[1][0]->IsVisible());
+    window->SetFocusedView(window->fields[0][1]);
+    TestInput::PressKey(*window, Key::Enter);
+    EXPECT_TRUE(window->Saw(101, 0));
+    EXPECT_TRUE(window->Saw(20099, 1));
+    EXPECT_EQ(window->GetCurrentPage(), 2);
+    EXPECT_FALSE(window->fields[0][0]->IsVisible());
+    EXPECT_TRUE(window->fields[1][0]->IsVisible());
+    EXPECT_EQ(window->GetFocusedView(), window->panels[1]);
+}
+
+TEST_F(FormTest, EnterOnTheLastFieldOfTheLastPageStays) {
+    auto* window = new PagedWindow;
+    window->SetCurrentField(window->fields[2][1]);
+    window->FocusCurrentField();
+    EXPECT_EQ(window->GetCurrentPage(), 3) << "making a hidden field current turns to its page";
+    TestInput::PressKey(*window, Key::Enter);
+    EXPECT_TRUE(window->Saw(301, 0));
+    EXPECT_EQ(window->GetCurrentPage(), 3);
+    EXPECT_TRUE(window->fields[2][1]->HasFocus());
+}
+
+TEST_F(FormTest, PageKeysValidateAndARefusalKeepsThePage) {
+    auto* window = new PagedWindow;
+    window->SetFocusedView(window->fields[0][0]);
+    window->refused = {100};
+    TestInput::PressKey(*window, Key::NextPage);
+    EXPECT_EQ(window->GetCurrentPage(), 1);
+    EXPECT_TRUE(window->fields[0][0]->HasFocus());
+    window->refused.clear();
+    TestInput::PressKey(*window, Key::NextPage);
+    EXPECT_EQ(window->GetCurrentPage(), 2);
+    TestInput::PressKey(*window, Key::PreviousPage);
+    EXPECT_EQ(window->GetCurrentPage(), 1);
+    TestInput::PressKey(*window, Key::PreviousPage);
+    EXPECT_EQ(window->GetCurrentPage(), 1);
+}
+
+TEST_F(FormTest, ClickOnATabTurnsThePage) {
+    auto* window = new PagedWindow;
+    window->Show();
+    const PixelRect third = window->GetTabHitArea(2);
+    TestInput::ClickAt(*window, CPoint(static_cast<float>(third.left + 3), static_cast<float>(third.top + 3)));
+    EXPECT_EQ(window->GetCurrentPage(), 3);
+    EXPECT_TRUE(window->Saw(20099, 2));
+    const PixelRect corner = window->GetPageTurnCorner();
+    TestInput::ClickAt(*window, CPoint(static_cast<float>(corner.left + 2), static_cast<float>(corner.top + 2)));
+    EXPECT_EQ(window->GetCurrentPage(), 2) << "the upper-left triangle of the corner turns back";
+    TestInput::ClickAt(*window, CPoint(static_cast<float>(corner.right - 2), static_cast<float>(corner.bottom - 2)));
+    EXPECT_EQ(window->GetCurrentPage(), 3);
+}
+
+TEST_F(FormTest, ResetFormGoesBackToPageOneWithoutEvent) {
+    auto* window = new PagedWindow;
+    window->SetCurrentField(window->fields[2][0]);
+    window->commands.clear();
+    window->ResetForm();
+    EXPECT_EQ(window->GetCurrentPage(), 1);
+    EXPECT_FALSE(window->Saw(20099, 0));
+    EXPECT_EQ(window->GetFocusedView(), window->panels[0]);
+}
+
+TEST_F(FormTest, LookupButtonsShowOnlyInLookupMode) {
+    auto* window = new PagedWindow;
+    auto* lookup = new QVButtonFine(window, QVCharRect(20, 3, 23, 4));
+    lookup->SetId(29997);
+    window->AddToPage(1, lookup);
+    window->SetCurrentField(window->fields[1][0]);
+    EXPECT_FALSE(lookup->IsVisible());
+    window->SetLookupMode(true);
+    window->SetCurrentField(window->fields[0][0]);
+    window->SetCurrentField(window->fields[1][0]);
+    EXPECT_TRUE(lookup->IsVisible());
+}
+
+TEST_F(FormTest, OneTabWindowNeverTurns) {
+    auto* window = new FormWindow;
+    window->AddTab("Unica");
+    auto* hidden = new QVTextField(window, QVCharPoint(2, 2), 5, "XXX");
+    hidden->Hide();
+    window->SetCurrentField(hidden);
+    EXPECT_EQ(window->GetCurrentField(), hidden);
+    EXPECT_EQ(window->GetCurrentPage(), 1);
+}
+
+TEST_F(FormTest, CheckAllFieldsStopsAtTheFirstRefusal) {
+    auto* window = new FormWindow;
+    auto* a = new QVTextField(window, QVCharPoint(2, 2), 5, "XXX");
+    a->SetId(1);
+    auto* b = new QVTextField(window, QVCharPoint(2, 4), 5, "XXX");
+    b->SetId(2);
+    EXPECT_EQ(window->CheckAllFields(), 1);
+    EXPECT_TRUE(window->Saw(1, -1));
+    EXPECT_TRUE(window->Saw(2, -1));
+    window->commands.clear();
+    window->refused = {2};
+    EXPECT_EQ(window->CheckAllFields(), 0);
+    EXPECT_TRUE(window->Saw(2, -1));
+    EXPECT_FALSE(window->Saw(1, -1)) << "fields are checked from the last created back";
+}
+
+int Listed() {
+    int n = 0;
+    while (n < 100 && OpenWindowList[n]) {
+        ++n;
+    }
+    return n;
+}
+
+TEST_F(FormTest, WindowsAreCountedAndListedInOpeningOrder) {
+    const int before = OpenWindowCount;
+    auto* a = new FormWindow("A");
+    auto* b = new FormWindow("B");
+    auto* c = new FormWindow("C");
+    EXPECT_EQ(OpenWindowCount, before + 3);
+    EXPECT_EQ(MainWindow, a);
+    b->Close();
+    EXPECT_EQ(OpenWindowCount, before + 2);
+    ASSERT_EQ(Listed(), 2);
+    EXPECT_EQ(OpenWindowList[0], a);
+    EXPECT_EQ(OpenWindowList[1], c);
+    EXPECT_EQ(OpenWindowList[2], nullptr);
+}
+
+TEST_F(FormTest, AWindowClosedByItsFineButtonLeavesTheListWhenTheClickIsOver) {
+    auto* a = new FormWindow("A");
+    auto* b = new FormWindow("B");
+    b->closeOnFine = true;
+    auto* end = new QVButtonFine(b, QVCharRect(2, 20, 12, 22));
+    b->Show();
+    TestInput::Click(*end);
+    EXPECT_EQ(Listed(), 1);
+    EXPECT_EQ(OpenWindowList[0], a);
+    EXPECT_EQ(OpenWindowCount, 1);
+}
+
+TEST_F(FormTest, EscapeClosesThroughFine) {
+    auto* a = new FormWindow("A");
+    a->closeOnFine = true;
+    new QVButtonFine(a, QVCharRect(2, 20, 12, 22));
+    TestInput::PressKey(*a, Key::Escape);
+    EXPECT_EQ(OpenWindowCount, 0);
+}
+
+TEST_F(FormTest, WindowCyclingWrapsAround) {
+    auto* a = new FormWindow("A");
+    auto* b = new FormWindow("B");
+    auto* c = new FormWindow("C");
+    a->Show();
+    b->Show();
+    c->Show();
+    TestInput::PressKey(*a, Key::PreviousWindow);
+    EXPECT_EQ(CDesktop::FrontWindow(), c);
+    TestInput::PressKey(*c, Key::NextWindow);
+    EXPECT_EQ(CDesktop::FrontWindow(), a);
+    TestInput::PressKey(*a, Key::NextWindow);
+    EXPECT_EQ(CDesktop::FrontWindow(), b);
+}
+
+TEST_F(FormTest, ProgramWindowsLoseSizeAndCloseBoxesUnlessResizable) {
+    auto* a = new FormWindow;
+    EXPECT_EQ(a->GetKitAttributes(), 0x800);
+    struct Resizable : QVWindow {
+        Resizable() : QVWindow(ResizableTag{}, QVCharRect(0, 0, 40, 10), "R", 0x3, 1, 9001) {}
+    };
+    auto* r = new Resizable;
+    EXPECT_EQ(r->GetKitAttributes(), 0x801);
+}
+
+TEST_F(FormTest, NavigatorShiftMovesOnlyThePlainWindows) {
+    NavigatorShiftOn = true;
+    NavigatorShiftWidth = 200;
+    auto* a = new FormWindow;
+    struct Resizable : QVWindow {
+        Resizable() : QVWindow(ResizableTag{}, QVCharRect(0, 0, 40, 10), "R", 0, 1, 9001) {}
+    };
+    auto* r = new Resizable;
+    NavigatorShiftOn = false;
+    EXPECT_EQ(a->GetFrame().left, 200.0f);
+    EXPECT_EQ(r->GetFrame().left, 0.0f);
+    EXPECT_EQ(LastWindowRect.left, 200.0f);
+}
+
+TEST_F(FormTest, ClosingAWindowGivesTheWaitingDocumentWindowItsPanel) {
+    auto* waiting = new PagedWindow;
+    auto* other = new FormWindow;
+    waiting->SetFocusedView(waiting->fields[0][0]);
+    WaitingDocEntryWindow = waiting;
+    other->Close();
+    EXPECT_EQ(WaitingDocEntryWindow, nullptr);
+    EXPECT_EQ(waiting->GetFocusedView(), waiting->panels[0]);
+}
+
+TEST(CharacterCells, RectanglesStayFloatUntilTruncated) {
+    const int w = CellWidth;
+    const int h = CellHeight;
+    CellWidth = 8;
+    CellHeight = 16;
+    const QVCharRect r(10, 2, 30, 3);
+    EXPECT_EQ(r.left, 80.0f);
+    EXPECT_EQ(r.top, 32.0f);
+    EXPECT_EQ(r.right, 240.0f);
+    EXPECT_EQ(r.bottom, 48.0f);
+    EXPECT_EQ(QVCharPoint(2.5f, 0).h, 20.0f);
+    CellWidth = 7;
+    EXPECT_EQ(QVCharPoint(0.75f, 0).h, 5.25f);
+    EXPECT_EQ(QVCharRect(0.75f, 0, 1, 1).ToPixels().left, 5);
+    CellWidth = w;
+    CellHeight = h;
+}
+
+TEST(CharacterCells, TheTenPointScreenFontHasAnEightByFifteenCell) {
+    int w = 0;
+    int h = 0;
+    QVDisplayApplication::MeasureCell(CFont(CFont::FixedFamily, CFont::NormalStyle, 10), w, h);
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(h, 15);
+}
+}  // namespace
