@@ -86,6 +86,8 @@ struct RangeCase {
     bool refused;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.typed; }
+
 class NumberFieldRange : public FormTest, public ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(NumberFieldRange, TooLargeKeepsTheFocusOnTab) {
@@ -147,6 +149,8 @@ struct StoredCase {
     const char* shown;
     const char* stored;
 };
+
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.shown; }
 
 class DateFieldStored : public FormTest, public ::testing::WithParamInterface<StoredCase> {};
 

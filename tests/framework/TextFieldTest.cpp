@@ -110,6 +110,8 @@ struct PasteCase {
     int beeps;
 };
 
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.mask << ' ' << c.clipboard; }
+
 class TextFieldPaste : public FormTest, public ::testing::WithParamInterface<PasteCase> {};
 
 TEST_P(TextFieldPaste, CtrlVPastesThroughTheMask) {

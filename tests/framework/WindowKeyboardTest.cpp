@@ -232,6 +232,8 @@ struct SuiteCase {
     int alternate;
 };
 
+void PrintTo(const SuiteCase& c, std::ostream* os) { *os << c.letter << ' ' << c.imageId; }
+
 class OfficeSuiteButtons : public FormTest, public ::testing::WithParamInterface<SuiteCase> {};
 
 TEST_P(OfficeSuiteButtons, ReplaceCaptionAndImages) {

@@ -1,0 +1,14 @@
+#include "QVButtonDisegna.h"
+#include "LaunchOptions.h"
+
+QVButtonDisegna::QVButtonDisegna(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Disegna", 7208, 8208}) {
+    SetCommand(Command);
+    SetId(Command);
+}
+
+void QVButtonDisegna::Enable() {
+    if (GraphicalReports) {
+        QVButton::Enable();
+    }
+}

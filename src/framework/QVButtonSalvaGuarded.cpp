@@ -1,0 +1,15 @@
+#include "QVButtonSalvaGuarded.h"
+#include "LaunchOptions.h"
+
+QVButtonSalvaGuarded::QVButtonSalvaGuarded(CView* parent, const CRect& rect, bool guarded)
+    : QVButton(QVButtonDescription{parent, rect, "Salva", 7017, 8017}), guarded_(guarded) {
+    SetCommand(Command);
+    SetId(Command);
+}
+
+void QVButtonSalvaGuarded::Enable() {
+    if (RecordProtectionSwitch && guarded_) {
+        return;
+    }
+    QVButton::Enable();
+}

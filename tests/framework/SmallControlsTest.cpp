@@ -1,0 +1,153 @@
+#include "FormFixture.h"
+#include "QVAmountField.h"
+#include "QVButtonC20100.h"
+#include "QVButtonDisegna.h"
+#include "QVButtonPaint.h"
+#include "QVButtonSalva.h"
+#include "QVButtonSalvaGuarded.h"
+#include "QVButtonToExcel.h"
+#include "QVFixedLabel.h"
+#include "QVGroupFrame.h"
+#include "QVLabel.h"
+#include "QVSeparatorLine.h"
+#include "QVWMessageLines.h"
+
+namespace {
+struct LinesCase {
+    const char* name;
+    int count;
+    const char* caption;
+    int shown;
+    float bottomRow;
+};
+
+void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageLines : public FormTest, public ::testing::WithParamInterface<LinesCase> {};
+
+TEST_P(MessageLines, BoxSizedToItsLines) {
+    const LinesCase& c = GetParam();
+    auto* window = new FormWindow;
+    std::vector<std::string> texts;
+    for (int i = 0; i < c.count; ++i) {
+        texts.push_back("Riga " + std::to_string(i + 1));
+    }
+    const char* lines[10] = {};
+    for (int i = 0; i < c.count; ++i) {
+        lines[i] = texts[static_cast<size_t>(i)].c_str();
+    }
+    float bottom = 0;
+    ModalScript::Answer({ModalAction::Do([&](CModal& box) { bottom = box.GetFrame().bottom; }), ModalAction::Button(20001)});
+    ShowMessageLines(window, c.caption, lines);
+    ASSERT_EQ(ModalScript::Shown().size(), 1u);
+    const ShownModal& shown = ModalScript::Shown()[0];
+    for (int i = 0; i < c.count; ++i) {
+        EXPECT_EQ(shown.Shows(texts[static_cast<size_t>(i)]), i < c.shown) << i;
+    }
+    EXPECT_EQ(bottom, c.bottomRow * static_cast<float>(CellHeight));
+    EXPECT_FALSE(shown.leftOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, MessageLines,
+                         ::testing::Values(LinesCase{"three", 3, nullptr, 3, 18}, LinesCase{"five", 5, nullptr, 5, 20},
+                                           LinesCase{"ten", 10, nullptr, 10, 25},
+                                           LinesCase{"eight_with_caption", 8, "Controllo", 6, 21}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, MessageLinesHoldFiftyFourCharacters) {
+    auto* window = new FormWindow;
+    const std::string whole(54, 'a');
+    const std::string longer = std::string(54, 'b') + "cut";
+    const char* lines[10] = {whole.c_str(), longer.c_str()};
+    ModalScript::Answer({ModalAction::Button(20001)});
+    ShowMessageLines(window, nullptr, lines);
+    EXPECT_TRUE(ModalScript::Shown()[0].Shows(whole));
+    EXPECT_TRUE(ModalScript::Shown()[0].Shows(std::string(54, 'b')));
+}
+
+TEST_F(FormTest, AmountFieldDecimalsFollowTheCurrency) {
+    CurrencyDecimalsSwitch = 1;
+    auto* window = new FormWindow;
+    auto* amount = new QVAmountField(window, QVCharPoint(2, 2), 0x2080, 10, 0);
+    CurrencyDecimalsSwitch = 0;
+    EXPECT_EQ(amount->GetDecimals(), 2);
+    EXPECT_EQ(amount->GetMask(), "##########");
+    amount->SetHelpText("Importo");
+    EXPECT_EQ(amount->SetCurrencyDecimals(0, 1), 0);
+    EXPECT_EQ(amount->GetCurrencySwitch(), 0);
+    EXPECT_EQ(amount->GetDecimals(), 2);
+    NationalDecimals = 0;
+    amount->SetCurrencyDecimals(0, 3);
+    EXPECT_EQ(amount->GetDecimals(), 0);
+    EXPECT_EQ(amount->GetMask(), "9999999999");
+    EXPECT_EQ(amount->GetHelpText(), "Importo");
+    PriceDecimals = 4;
+    amount->SetCurrencyDecimals(1, 0);
+    EXPECT_EQ(amount->GetDecimals(), 2);
+    EXPECT_EQ(amount->GetCurrencySwitch(), 1);
+}
+
+TEST_F(FormTest, LabelsFollowTheFontSetting) {
+    auto* window = new FormWindow;
+    auto* label = new QVLabel(window, QVCharPoint(2, 2), "Codice");
+    auto* fixed = new QVFixedLabel(window, QVCharPoint(2, 4), "Codice");
+    EXPECT_EQ(label->GetFont().Points(), 9);
+    EXPECT_EQ(fixed->GetFont().Points(), 10);
+    EXPECT_TRUE(fixed->GetFont().IsFixed());
+    EXPECT_EQ(label->GetId(), 29900);
+    const float before = label->GetFrame().Width();
+    label->SetText("C");
+    EXPECT_LT(label->GetFrame().Width(), before);
+}
+
+TEST_F(FormTest, FramesAndLinesKeepTheLookTheyWereBuiltWith) {
+    auto* window = new FormWindow;
+    auto* flatFrame = new QVGroupFrame(window, QVCharRect(2, 3, 40, 10));
+    auto* flatLine = new QVSeparatorLine(window, QVCharRect(2, 12, 40, 13), false);
+    Appearance.SetFlat(false);
+    auto* classicFrame = new QVGroupFrame(window, QVCharRect(2, 3, 40, 10));
+    auto* classicLine = new QVSeparatorLine(window, QVCharRect(2, 14, 40, 15), false);
+    EXPECT_TRUE(flatFrame->IsFlat());
+    EXPECT_FALSE(classicFrame->IsFlat());
+    EXPECT_FALSE(flatLine->HasCompanion());
+    EXPECT_TRUE(classicLine->HasCompanion());
+    EXPECT_FALSE(classicLine->IsEnabled());
+}
+
+TEST_F(FormTest, GuardedAndOptionalButtons) {
+    RecordProtectionSwitch = true;
+    auto* window = new FormWindow;
+    auto* guarded = new QVButtonSalvaGuarded(window, QVCharRect(2, 20, 12, 22), true);
+    auto* plain = new QVButtonSalva(window, QVCharRect(14, 20, 24, 22));
+    guarded->Disable();
+    plain->Disable();
+    guarded->Enable();
+    plain->Enable();
+    RecordProtectionSwitch = false;
+    EXPECT_FALSE(guarded->IsEnabled());
+    EXPECT_TRUE(plain->IsEnabled());
+    GraphicalReports = false;
+    auto* draw = new QVButtonDisegna(window, QVCharRect(26, 20, 36, 22));
+    draw->Disable();
+    draw->Enable();
+    EXPECT_FALSE(draw->IsEnabled());
+    DisplayOptionC = false;
+    EXPECT_FALSE((new QVButtonC20100(window, QVCharRect(38, 20, 40, 22)))->IsEnabled());
+    SetOfficeSuiteLetter('O');
+    EXPECT_FALSE((new QVButtonToExcel(window, QVCharRect(42, 20, 52, 22)))->IsEnabled());
+    SetOfficeSuiteLetter('F');
+    auto* toCalc = new QVButtonToExcel(window, QVCharRect(54, 20, 64, 22));
+    EXPECT_TRUE(toCalc->IsEnabled());
+    EXPECT_EQ(toCalc->GetCaption(), ">Calc");
+}
+
+TEST_F(FormTest, PaintButtonImagesByWidth) {
+    auto* window = new FormWindow;
+    auto* small = new QVButtonPaint(window, QVCharRect(2, 20, 7, 22));
+    auto* wider = new QVButtonPaint(window, CRect(0, 0, static_cast<float>(5 * CellWidth + 1), 20));
+    EXPECT_EQ(small->GetImageId(), 9311);
+    EXPECT_EQ(small->GetAlternateImageId(), 9311);
+    EXPECT_EQ(wider->GetImageId(), 7027);
+    EXPECT_EQ(wider->GetAlternateImageId(), 8027);
+}
+}  // namespace
