@@ -472,6 +472,8 @@ void QVDbase::EndLockTransaction() {
 }
 
 bool QVDbase::RewriteForDialect(const char* text, std::string& rewritten) const {
+    // Only SELECT (DB2/400) and DROP statements are rewritten; the others pass without a copy.
+    if (std::strncmp(text, "DROP ", 5) != 0 && std::strncmp(text, "SELECT", 6) != 0) return false;
     std::string statement = text;
     if (DbmsIs("DB2/400 SQL") && BeginsWith(statement, "SELECT")) {
         rewritten = statement + " FOR FETCH ONLY";
