@@ -9,6 +9,7 @@
 #include "platform/Environment.h"
 #include "platform/Folders.h"
 #include "platform/Path.h"
+#include "support/TestRecord.h"
 
 #include <benchmark/benchmark.h>
 #include <sql.h>
@@ -27,9 +28,9 @@ namespace {
 constexpr int Rows = 100000;
 
 // The benchmark table: 10 texts, 8 doubles, a long and a timestamp.
-class BenchRecord : public QVObject {
+class BenchRecord : public TestRecord {
 public:
-    BenchRecord(QVDbase* db, const char* table) : QVObject(db, 10470) {
+    BenchRecord(QVDbase* db, const char* table) : TestRecord(db, 10470) {
         SetTableName(table, true);
         const char* textNames[] = {"CODICE", "DESCRIZION", "DESCR2", "UM", "CATEG", "FORNIT", "NOTE1", "NOTE2", "STATO", "UTENTE"};
         for (int i = 0; i < 10; ++i) SetField(0, textNames[i], DbCType::Char, texts[i], TextWidths[i] + 1);
@@ -45,16 +46,6 @@ public:
         quantity = n;
         stamp = DbTimestamp{2024, 1, 31, 10, 20, 30, 0};
     }
-    int GetKeyCount() override { return 0; }
-    const char* GetBrowseTitle() override { return ""; }
-    const char* GetKeyCaption(int) override { return nullptr; }
-    const char* GetKeyMask(int) override { return nullptr; }
-    bool BrowseFrom(const char*, int) override { return false; }
-    bool FormatBrowseLine(char*, int) override { return false; }
-    bool FindByCode(const char*) override { return false; }
-    bool BrowseRange(const char*, const char*, int) override { return false; }
-    void ClearRecord() override {}
-
     static constexpr int TextWidths[10] = {16, 40, 40, 3, 6, 10, 40, 40, 1, 8};
     char texts[10][41];
     double numbers[8];

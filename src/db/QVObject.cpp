@@ -543,6 +543,20 @@ bool QVObject::WriteValue(SqlWriter& sql, Column& column) {
     return !sql.Overflowed();
 }
 
+// A write on the object's own statement first closes its result set. Returns the written table,
+// -1 when the object has none.
+int QVObject::BeginWrite(bool throughConnection) {
+    if (!connection_->IsOneStatement() && !throughConnection) SQLFreeStmt(hstmt_, SQL_CLOSE);
+    return WrittenTable();
+}
+
+void QVObject::LogRefusal(const char* format) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, objectId_);
+    LogDb(2, "%s", text);
+    LogDb(2, "%s", "");
+}
+
 bool QVObject::RunWrite(bool throughConnection) {
     if (SqlStatementBuffer[0] == '\0') return false;
     bool ok = throughConnection ? connection_->ExecuteDirect(SqlStatementBuffer) : ExecuteStatement();
@@ -554,12 +568,10 @@ bool QVObject::Update(bool throughConnection) {
     errorCode_ = ErrNone;
     if (uniqueIdentifier_[0] == '\0') {
         errorCode_ = ErrNoUniqueIdentifier;
-        LogDb(2, "***** Errore Update: theUniqueIdentifier non impostato, ID oggetto: %d", objectId_);
-        LogDb(2, "%s", "");
+        LogRefusal("***** Errore Update: theUniqueIdentifier non impostato, ID oggetto: %d");
         return false;
     }
-    if (!connection_->IsOneStatement() && !throughConnection) SQLFreeStmt(hstmt_, SQL_CLOSE);
-    int table = WrittenTable();
+    int table = BeginWrite(throughConnection);
     if (table < 0) return true;
     SqlWriter sql(SqlStatementBuffer, SqlStatementSize);
     sql.Append("UPDATE ").Append(tableNames_[table]).Append(" SET ");
@@ -582,12 +594,10 @@ bool QVObject::Append(bool throughConnection) {
     errorCode_ = ErrNone;
     if (tableCount_ == 0) {
         errorCode_ = ErrNoTable;
-        LogDb(2, "***** Errore Append: nessuna tabella specificata, ID oggetto: %d", objectId_);
-        LogDb(2, "%s", "");
+        LogRefusal("***** Errore Append: nessuna tabella specificata, ID oggetto: %d");
         return false;
     }
-    if (!connection_->IsOneStatement() && !throughConnection) SQLFreeStmt(hstmt_, SQL_CLOSE);
-    int table = WrittenTable();
+    int table = BeginWrite(throughConnection);
     if (table < 0) return true;
     SqlWriter sql(SqlStatementBuffer, SqlStatementSize);
     sql.Append("INSERT INTO ").Append(tableNames_[table]).Append(" (");
@@ -609,8 +619,7 @@ bool QVObject::Delete(bool throughConnection) {
         errorCode_ = ErrNoUniqueIdentifier;
         return false;
     }
-    if (!connection_->IsOneStatement() && !throughConnection) SQLFreeStmt(hstmt_, SQL_CLOSE);
-    int table = WrittenTable();
+    int table = BeginWrite(throughConnection);
     if (table < 0) return true;
     SqlWriter sql(SqlStatementBuffer, SqlStatementSize);
     sql.Append("DELETE FROM ").Append(tableNames_[table]).Append(" WHERE ").Append(uniqueIdentifier_);
@@ -748,17 +757,17 @@ bool QVObject::FormatPrintLine(char* buffer, int) {
 
 // ---------------------------------------------------------------- access by column name
 
-QVObject::Column* QVObject::FindFirstTableColumn(const char* upperName) {
+QVObject::Column* QVObject::FindFirstTableColumn(const char* name) {
+    if (!name) return nullptr;
+    std::string upper = UpperText(name);
     for (Column& column : columns_)
-        if (column.tableIndex == 0 && std::strcmp(column.name, upperName) == 0) return &column;
+        if (column.tableIndex == 0 && std::strcmp(column.name, upper.c_str()) == 0) return &column;
     return nullptr;
 }
 
 bool GetFieldValue(QVObject* object, const char* columnName, char* output, size_t outputSize) {
-    if (!object || !columnName || !output || outputSize == 0) return false;
-    std::string name = UpperText(columnName);
-    QVObject::Column* column = object->FindFirstTableColumn(name.c_str());
-    if (!column) return false;
+    QVObject::Column* column = object ? object->FindFirstTableColumn(columnName) : nullptr;
+    if (!column || !output || outputSize == 0) return false;
     char text[64];
     char* end = text;
     switch (column->cType) {
@@ -787,10 +796,8 @@ bool GetFieldValue(QVObject* object, const char* columnName, char* output, size_
 }
 
 bool SetFieldValue(QVObject* object, const char* columnName, const char* value) {
-    if (!object || !columnName || !value) return false;
-    std::string name = UpperText(columnName);
-    QVObject::Column* column = object->FindFirstTableColumn(name.c_str());
-    if (!column) return false;
+    QVObject::Column* column = object ? object->FindFirstTableColumn(columnName) : nullptr;
+    if (!column || !value) return false;
     size_t length = std::strlen(value);
     if (column->cType == DbCType::Char) {
         if (static_cast<int>(length) >= column->bufferLength) return false;

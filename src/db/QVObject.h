@@ -110,13 +110,16 @@ private:
         bool inUpdate;
     };
 
-    Column* FindFirstTableColumn(const char* upperName);
+    // The first column of the first table with the name, compared in capitals.
+    Column* FindFirstTableColumn(const char* name);
     int WrittenTable() const;
     const char* StoredName(const char* name) const;
     bool WriteSelectList(SqlWriter& sql) const;
     bool WriteValue(SqlWriter& sql, Column& column);
     bool AppendSearchCondition(SqlWriter& sql, const char* condition);
     void AppendActiveRowFilter(SqlWriter& sql);
+    int BeginWrite(bool throughConnection);
+    void LogRefusal(const char* format);
     bool RunWrite(bool throughConnection);
     bool ReportOverflow();
     enum class Outcome { Ran, NoRows, Failed };

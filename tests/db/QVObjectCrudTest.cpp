@@ -1,20 +1,13 @@
 // Reading and writing rows through QVObject on both databases: select, fetch, insert, update,
 // delete by unique identifier, padding and NULL handling, quoting of typed values.
-#include "SampleRecord.h"
+#include "SampleTableTest.h"
 #include "db/SqlText.h"
 #include "support/DbTest.h"
 
 #include <string>
 
-class QVObjectCrudTest : public DbTest {
+class QVObjectCrudTest : public SampleTableTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        if (HasFatalFailure()) return;
-        SampleRecord table(Db());
-        ASSERT_TRUE(table.CreateTable(0));
-    }
-
     bool Insert(const char* code, const char* description, double price = 0, int32_t quantity = 0,
                 const char* state = "S") {
         SampleRecord row(Db());

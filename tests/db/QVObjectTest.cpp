@@ -1,6 +1,6 @@
 // The table object: declarations, statement sharing, search modes and the active-row filter,
 // the errors the user sees or does not see, row locks, table creation and access by column name.
-#include "SampleRecord.h"
+#include "SampleTableTest.h"
 #include "db/QVDbase.h"
 #include "db/SqlText.h"
 #include "support/DbTest.h"
@@ -9,15 +9,8 @@
 #include <string>
 #include <thread>
 
-class QVObjectTest : public DbTest {
+class QVObjectTest : public SampleTableTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        if (HasFatalFailure()) return;
-        SampleRecord table(Db());
-        ASSERT_TRUE(table.CreateTable(0));
-    }
-
     void Insert(QVDbase* db, const char* code, const char* description, const char* state = "S",
                 const char* table = "TESTART") {
         SampleRecord row(db, SampleRecord::Id, table);
@@ -230,6 +223,16 @@ TEST_P(QVObjectTest, LockWithoutCursorLockingOnlyMarksTheRow) {
     EXPECT_TRUE(row.IsLocked());
     row.Unlock();
     EXPECT_FALSE(row.IsLocked());
+}
+
+TEST_P(QVObjectTest, LockingSwitchStillReadsEveryRowAndNamesTheCursor) {
+    for (const char* code : {"R1", "R2", "R3"}) Insert(Db(), code, "x");
+    Db()->EnableLocking(true);
+    SampleRecord row(Db());
+    EXPECT_EQ(Codes(row, row.Select("CODICE>='R' ORDER BY CODICE", false)), "R1|R2|R3|");
+    char cursor[32] = "";
+    EXPECT_TRUE(row.GetCursorName(cursor));
+    EXPECT_STRNE(cursor, "");
 }
 
 TEST_P(QVObjectTest, BusyDatabaseIsALockFailureNotACrash) {
