@@ -118,6 +118,19 @@ void QVDbase::FreeAllStatements() {
         FreeStatement(handle);
         handle = nullptr;
     }
+    for (QVObject*& owner : statementOwners_) owner = nullptr;
+}
+
+// The live statement of an id that objects hold a share of; allocated again on the new connection
+// after a reconnection freed the old one.
+void* QVDbase::CurrentStatement(int objectId) {
+    if (!ValidObjectId(objectId)) return nullptr;
+    void*& handle = statementHandles_[objectId - FirstObjectId];
+    if (!handle && hdbc_) {
+        SQLHSTMT hstmt = SQL_NULL_HSTMT;
+        if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, hdbc_, &hstmt))) handle = hstmt;
+    }
+    return handle;
 }
 
 void QVDbase::Disconnect() {

@@ -116,6 +116,7 @@ private:
     static bool ValidObjectId(int objectId);
     void* AcquireStatement(int objectId);
     void ReleaseStatement(int objectId);
+    void* CurrentStatement(int objectId);
     void FreeAllStatements();
     void Disconnect();
     bool ReadTypeInfo();

@@ -135,6 +135,13 @@ bool QVObject::ExecuteSQL(const char* text) {
     return ExecuteStatement();
 }
 
+// The object takes the current statement of its id from the connection, which holds a new one
+// after the connection was opened again.
+bool QVObject::RefreshStatement() {
+    hstmt_ = connection_->CurrentStatement(objectId_);
+    return hstmt_ != nullptr;
+}
+
 void QVObject::CloseCursor() {
     SQLFreeStmt(hstmt_, SQL_CLOSE);
     SQLFreeStmt(hstmt_, SQL_UNBIND);
@@ -147,7 +154,7 @@ bool QVObject::ExecuteStatement() {
     TraceDb("      <%s>", SqlStatementBuffer);
     LogDb(4, "----- Esecuzione statement SQL oggetto:%d hstmt:%p", objectId_, hstmt_);
     resultColumnCount_ = 0;
-    if (!valid_) {
+    if (!valid_ || !RefreshStatement()) {
         errorCode_ = ErrAllocStatement;
         return false;
     }
@@ -546,7 +553,7 @@ bool QVObject::WriteValue(SqlWriter& sql, Column& column) {
 // A write on the object's own statement first closes its result set. Returns the written table,
 // -1 when the object has none.
 int QVObject::BeginWrite(bool throughConnection) {
-    if (!connection_->IsOneStatement() && !throughConnection) SQLFreeStmt(hstmt_, SQL_CLOSE);
+    if (!connection_->IsOneStatement() && !throughConnection && RefreshStatement()) SQLFreeStmt(hstmt_, SQL_CLOSE);
     return WrittenTable();
 }
 

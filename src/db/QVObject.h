@@ -131,6 +131,7 @@ private:
     void EmptyTextBuffers();
     void PadTextBuffers();
     void DumpColumns();
+    bool RefreshStatement();
     void CloseCursor();
 
     int objectId_;

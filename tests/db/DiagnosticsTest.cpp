@@ -165,10 +165,10 @@ Seconda del giorno 20240131 alle ore \d\d:\d\d:\d\d
 
 class DiagnosticsTest : public DbTest {
 protected:
-    // The test's connect string with a password (ignored by both test databases).
+    // The test's connect string with passwords (ignored by both test databases). psqlODBC loses
+    // memory when one string names two passwords, so it gets the long key alone.
     std::string WithPassword() const {
-        std::string connect = ConnectString();
-        return IsPostgres() ? connect + "PWD=Segreta1;" : connect;
+        return ConnectString() + (IsPostgres() ? "Password=Segreta1;" : "PWD=Segreta1;Password=Altra2;");
     }
 };
 
@@ -179,7 +179,7 @@ TEST_P(DiagnosticsTest, TraceHoldsStatementsAndRowsButNoPassword) {
     {
         QVDbEnvironment environment;
         QVDbase db(&environment);
-        ASSERT_TRUE(db.Connect((WithPassword() + "Password=Altra2;").c_str()));
+        ASSERT_TRUE(db.Connect(WithPassword().c_str()));
         SampleRecord row(&db);
         ASSERT_TRUE(row.CreateTable(0));
         row.Set("T1", "riga tracciata", 3.5, 7);

@@ -60,6 +60,19 @@ TEST_P(QVObjectTest, ObjectsOfOneIdShareOneStatementPerConnection) {
     EXPECT_TRUE(again.IsValid());
 }
 
+TEST_P(QVObjectTest, LiveObjectWorksAfterTheConnectionIsOpenedAgain) {
+    Insert(Db(), "K1", "x");
+    SampleRecord row(Db());
+    ASSERT_TRUE(row.Select("CODICE>='K'", false));
+    ASSERT_TRUE(Db()->Connect(ConnectString().c_str()));
+    EXPECT_FALSE(row.Fetch()) << "the old result set is gone";
+    EXPECT_EQ(Db()->GetStatementCount(SampleRecord::Id), 1) << "the share is kept";
+    ASSERT_TRUE(row.Select("CODICE='K1'", true));
+    EXPECT_STREQ(row.codice, "K1        ");
+    row.qta = 5;
+    EXPECT_TRUE(row.Update(false));
+}
+
 TEST_P(QVObjectTest, ObjectIdOutsideTheTableIsInvalid) {
     for (int id : {9999, 10480}) {
         SampleRecord row(Db(), id);
