@@ -52,9 +52,3 @@ bool SqlWriter::DropLast(char c) {
     buffer_[--length_] = '\0';
     return true;
 }
-
-void SqlWriter::Truncate(size_t length) {
-    if (length > length_) return;
-    length_ = length;
-    buffer_[length_] = '\0';
-}

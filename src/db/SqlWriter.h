@@ -18,8 +18,6 @@ public:
     SqlWriter& AppendDouble(double value, bool general15);
     // Removes the last character when it is the given one; returns whether it did.
     bool DropLast(char c);
-    // Cuts the text back to a length written before.
-    void Truncate(size_t length);
 
     size_t Length() const { return length_; }
     bool Overflowed() const { return overflowed_; }
