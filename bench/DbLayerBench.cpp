@@ -40,7 +40,10 @@ public:
         SetField(0, "DATAREG", DbCType::Timestamp, &stamp, sizeof stamp);
     }
     void Fill(int n) {
-        for (int i = 0; i < 10; ++i) std::snprintf(texts[i], sizeof texts[i], "%0*d", TextWidths[i] < 8 ? TextWidths[i] : 8, n % 100000000);
+        for (int i = 0; i < 10; ++i) {
+            size_t size = static_cast<size_t>(TextWidths[i]) + 1;
+            std::snprintf(texts[i], size, "%0*d", TextWidths[i] < 8 ? TextWidths[i] : 8, n % 100000000);
+        }
         std::snprintf(texts[1], sizeof texts[1], "Articolo di prova numero %d", n);
         for (int i = 0; i < 8; ++i) numbers[i] = n * 0.25 + i;
         quantity = n;
@@ -87,7 +90,11 @@ void PlainInsert(SQLHSTMT hstmt, const BenchRecord& r, const char* table) {
     for (int i = 0; i < 10; ++i) n += std::snprintf(sql + n, sizeof sql - n, "'%-*s',", BenchRecord::TextWidths[i], r.texts[i]);
     for (int i = 0; i < 8; ++i) n += std::snprintf(sql + n, sizeof sql - n, "%f,", r.numbers[i]);
     std::snprintf(sql + n, sizeof sql - n, "%d,'2024-01-31 10:20:30.000')", r.quantity);
-    SQLExecDirect(hstmt, reinterpret_cast<SQLCHAR*>(sql), SQL_NTS);
+    SQLFreeStmt(hstmt, SQL_CLOSE);
+    if (!SQL_SUCCEEDED(SQLExecDirect(hstmt, reinterpret_cast<SQLCHAR*>(sql), SQL_NTS))) {
+        std::fprintf(stderr, "plain INSERT failed: %s\n", sql);
+        std::exit(1);
+    }
 }
 
 void InsertLayer(benchmark::State& state, const Backend& backend) {
@@ -150,7 +157,10 @@ void FetchPlain(benchmark::State& state, const Backend& backend) {
         int rows = 0;
         while (SQL_SUCCEEDED(SQLFetch(hstmt))) ++rows;
         SQLFreeHandle(SQL_HANDLE_STMT, hstmt);
-        if (rows != Rows) std::exit(1);
+        if (rows != Rows) {
+            std::fprintf(stderr, "plain fetch read %d rows\n", rows);
+            std::exit(1);
+        }
     }
 }
 
