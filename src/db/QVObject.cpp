@@ -72,6 +72,13 @@ QVObject::~QVObject() {
     delete reportDataset_;
 }
 
+bool QVObject::GetColumn(int index, ColumnView& view) const {
+    if (index < 0 || index >= static_cast<int>(columns_.size())) return false;
+    const Column& column = columns_[static_cast<size_t>(index)];
+    view = ColumnView{tableNames_[column.tableIndex], column.name, column.buffer, column.bufferLength, column.cType};
+    return true;
+}
+
 const char* QVObject::GetTableName(int index) const {
     return index >= 0 && index < tableCount_ ? tableNames_[index] : nullptr;
 }

@@ -60,6 +60,15 @@ public:
     const char* GetTableName(int index) const;
     int GetColumnCount() const { return static_cast<int>(columns_.size()); }
     QVReportDataset* GetReportDataset() const { return reportDataset_; }
+    // One declared column, as the report dataset and the record classes walk them in order.
+    struct ColumnView {
+        const char* table;
+        const char* name;
+        void* buffer;
+        int bufferLength;
+        short cType;
+    };
+    bool GetColumn(int index, ColumnView& view) const;
 
     // Statement execution: the text is copied into SqlStatementBuffer and run. True when it ran,
     // whether or not a row was found (see IsEOF).

@@ -1,0 +1,12 @@
+#include "RecordSettings.h"
+
+bool UniqueIndexes = false;
+bool GraphicalReports = false;
+bool EuroPrint = false;
+bool EuroCompany = false;
+int EuroDecimals = 2;
+int NationalDecimals = 0;
+bool LocationsManaged = false;
+bool LotsManaged = false;
+bool ExtendedDescriptions = false;
+int LocationTableOption = 0;

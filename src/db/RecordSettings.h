@@ -1,0 +1,23 @@
+#pragma once
+
+// Program-wide settings that the record classes read. The application sets them when a company is
+// opened (from its options and parameters); until then they hold the defaults below.
+
+// Unique indexes of the data model are created as UNIQUE (option 10150 'S').
+extern bool UniqueIndexes;
+// The list prints also fill the graphical-report dataset of the record object.
+extern bool GraphicalReports;
+// Prints show euro amounts (option 50000 'S').
+extern bool EuroPrint;
+// The opened company keeps its accounts in euro.
+extern bool EuroCompany;
+// Decimals of euro amounts (2 until set) and of national-currency amounts.
+extern int EuroDecimals;
+extern int NationalDecimals;
+// Warehouse locations and lots are managed.
+extern bool LocationsManaged;
+extern bool LotsManaged;
+// Articles use the 120-character description and two additional description lines.
+extern bool ExtendedDescriptions;
+// The setting handed by the article class to its location-table object.
+extern int LocationTableOption;

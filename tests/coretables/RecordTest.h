@@ -1,0 +1,69 @@
+#pragma once
+// The database fixture for record classes: the catalogue built beside the tests is open, the
+// program-wide settings are back at their defaults after every test, and small helpers read the
+// lines a record object gives.
+#include "db/MessageCatalogue.h"
+#include "db/QVObject.h"
+#include "db/RecordSettings.h"
+#include "support/DbTest.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class RecordTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        OpenMessageCatalogue();
+    }
+    void TearDown() override {
+        UniqueIndexes = GraphicalReports = EuroPrint = EuroCompany = false;
+        EuroDecimals = 2;
+        NationalDecimals = 0;
+        LocationsManaged = LotsManaged = ExtendedDescriptions = false;
+        CloseMessageCatalogue();
+        DbTest::TearDown();
+    }
+
+    // The browse line and the key value of the current row.
+    static std::pair<std::string, std::string> BrowseLine(QVObject& record, int key) {
+        char buffer[400] = {};
+        EXPECT_TRUE(record.FormatBrowseLine(buffer, key));
+        return {buffer, buffer + 80};
+    }
+
+    // The key values of every row of the selection just made.
+    static std::vector<std::string> Keys(QVObject& record, int key, bool selected) {
+        std::vector<std::string> keys;
+        if (!selected) return keys;
+        do keys.push_back(BrowseLine(record, key).second);
+        while (record.Fetch());
+        return keys;
+    }
+
+    // The record written to a text stream, as text.
+    static std::string RecordText(QVObject& record) {
+        FILE* stream = std::tmpfile();
+        EXPECT_TRUE(record.WriteRecord(stream));
+        std::string text;
+        std::rewind(stream);
+        for (int c; (c = std::fgetc(stream)) != EOF;) text.push_back(static_cast<char>(c));
+        std::fclose(stream);
+        return text;
+    }
+
+    // Reads a record text into the record.
+    static bool ReadText(QVObject& record, const std::string& text) {
+        FILE* stream = std::tmpfile();
+        std::fputs(text.c_str(), stream);
+        std::rewind(stream);
+        bool ok = record.ReadRecord(stream);
+        std::fclose(stream);
+        return ok;
+    }
+
+    bool Exists(const std::string& table, const std::string& condition) {
+        return QueryText("SELECT COUNT(*) FROM " + table + " WHERE " + condition) != "0";
+    }
+};
