@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_P(GoodsGroupTest, CreateTableBuildsTheFiveIndexesAndRebuildsThem) {
-    std::string count = IsPostgres() ? "SELECT COUNT(*) FROM pg_indexes WHERE tablename='grupmerc'"
+    std::string count = IsPostgres() ? "SELECT COUNT(*) FROM pg_indexes WHERE tablename='grupmerc' AND schemaname=current_schema()"
                                      : "SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND tbl_name='GRUPMERC'";
     EXPECT_EQ(QueryText(count), "5");
     QVObjGRUPMERC groups(Db(), true, 6, "A");
