@@ -1,0 +1,239 @@
+#include "QVObjConfigTable.h"
+
+#include "QVConfigurationRow.h"
+#include "db/QVDbase.h"
+#include "db/TraceText.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// A whole number written as text, as the code of a row; false for anything else.
+bool ParseCode(const char* text, long& code)
+{
+    if (text == nullptr)
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    code = std::strtol(text, &end, 10);
+    while (end != nullptr && *end == ' ')
+        ++end;
+    return end != text && end != nullptr && *end == '\0' && errno == 0;
+}
+
+} // namespace
+
+QVObjConfigTable::QVObjConfigTable(QVDbase* connection, const Layout& layout)
+    : QVObject(connection, layout.objectId), layout_(layout)
+{
+    SetTableName(layout.table, true);
+    SetField(0, "CODICE", DbCType::Long, &codice, sizeof codice);
+    SetField(0, "DESCRIZION", DbCType::Char, descrizion, sizeof descrizion);
+    SetField(0, "STATO", DbCType::Char, stato, sizeof stato);
+    SetField(0, "DATA", DbCType::Char, data, sizeof data);
+    SetField(0, "NDATA", DbCType::Long, &ndata, sizeof ndata);
+    ClearRecord();
+}
+
+void QVObjConfigTable::ClearRecord()
+{
+    codice = 0;
+    descrizion[0] = '\0';
+    std::strcpy(stato, "S");
+    data[0] = '\0';
+}
+
+bool QVObjConfigTable::CreateTable(int tableIndex)
+{
+    if (!QVObject::CreateTable(tableIndex))
+        return false;
+    int count = 0;
+    const QVConfigurationRow* rows = DefaultRows(count);
+    for (int i = 0; i < count; ++i) {
+        codice = static_cast<int32_t>(rows[i].code);
+        std::snprintf(descrizion, sizeof descrizion, "%.40s", rows[i].description);
+        std::snprintf(stato, sizeof stato, "%s", rows[i].stato);
+        std::snprintf(data, sizeof data, "%.40s", rows[i].data);
+        ndata = static_cast<int32_t>(rows[i].ndata);
+        Append(false);
+    }
+    return true;
+}
+
+bool QVObjConfigTable::WriteRecord(FILE*)
+{
+    return true;
+}
+
+bool QVObjConfigTable::ReadRecord(FILE*)
+{
+    return true;
+}
+
+bool QVObjConfigTable::RebuildIndexes()
+{
+    char text[128];
+    std::snprintf(text, sizeof text, "DROP INDEX %s", layout_.index);
+    if (!ExecuteSQL(text)) {
+        std::snprintf(text, sizeof text, "DROP INDEX %s.%s", layout_.table, layout_.index);
+        ExecuteSQL(text);
+    }
+    std::snprintf(text, sizeof text, "CREATE %sINDEX %s ON %s (CODICE)", UniqueIndex() ? "UNIQUE " : "",
+                  layout_.index, layout_.table);
+    return ExecuteSQL(text);
+}
+
+int QVObjConfigTable::GetKeyCount()
+{
+    return 0;
+}
+
+const char* QVObjConfigTable::GetKeyCaption(int)
+{
+    return "";
+}
+
+const char* QVObjConfigTable::GetKeyMask(int)
+{
+    return "";
+}
+
+bool QVObjConfigTable::BrowseFrom(const char*, int)
+{
+    return true;
+}
+
+bool QVObjConfigTable::FormatBrowseLine(char*, int)
+{
+    return true;
+}
+
+bool QVObjConfigTable::FindByCode(const char* code)
+{
+    long value = 0;
+    if (!ParseCode(code, value))
+        return false;
+    char condition[64];
+    std::snprintf(condition, sizeof condition, "CODICE=%ld", value);
+    return Select(condition, true);
+}
+
+bool QVObjConfigTable::BrowseRange(const char* from, const char* to, int)
+{
+    long low = 0;
+    long high = 0;
+    if (!ParseCode(from, low) || !ParseCode(to, high))
+        return false;
+    char condition[96];
+    std::snprintf(condition, sizeof condition, "CODICE>=%ld AND CODICE<=%ld%s", low, high,
+                  layout_.ordered && GetConnection()->OrderByEnabled() ? " ORDER BY CODICE" : "");
+    return Select(condition, false);
+}
+
+void QVObjConfigTable::Trace(const char* format, long first, long second) const
+{
+    if (!layout_.traced)
+        return;
+    char text[160];
+    std::snprintf(text, sizeof text, format, first, second);
+    WriteTrace(text);
+}
+
+bool QVObjConfigTable::CanReturnChangedRow() const
+{
+    return GetConnection()->IsPostgreSQL();
+}
+
+bool QVObjConfigTable::IncrementReturning(long code)
+{
+    char text[192];
+    std::snprintf(text, sizeof text,
+                  "UPDATE %s SET NDATA=NDATA+1 WHERE CODICE=%ld RETURNING CODICE,DESCRIZION,STATO,DATA,NDATA",
+                  layout_.table, code);
+    return ExecuteSQL(text);
+}
+
+long QVObjConfigTable::GetNumber(long code)
+{
+    if (!CanReturnChangedRow())
+        return IncrementThenReadInTransaction(code);
+    for (int read = 1; read <= layout_.reads; ++read) {
+        if (!IncrementReturning(code)) {
+            Trace("Fallita GetNumber:ExecuteSQL QVConfig per codice %ld", code);
+            return -1;
+        }
+        if (!IsEOF()) {
+            long number = static_cast<long>(ndata) - 1;
+            FinishStatement();
+            return number;
+        }
+        Trace("QVConfig %ld per codice %ld", read, code);
+    }
+    return -1;
+}
+
+// Reads the returned rows to their end, so that the statement completes (SQLite ends an
+// autocommitted change only then), and keeps the row read in the buffers.
+void QVObjConfigTable::FinishStatement()
+{
+    char description[sizeof descrizion];
+    char state[sizeof stato];
+    char text[sizeof data];
+    std::memcpy(description, descrizion, sizeof description);
+    std::memcpy(state, stato, sizeof state);
+    std::memcpy(text, data, sizeof text);
+    while (Fetch()) {
+    }
+    std::memcpy(descrizion, description, sizeof description);
+    std::memcpy(stato, state, sizeof state);
+    std::memcpy(data, text, sizeof text);
+}
+
+// The increment and the read belong to the caller's transaction when transactions are on; with
+// them off, to a transaction of their own, committed at once, since between an increment
+// committed alone and the read another workstation could take the next number.
+long QVObjConfigTable::IncrementThenReadInTransaction(long code)
+{
+    QVDbase* db = GetConnection();
+    bool own = !db->TransactionsEnabled() && db->TransactionsUsable();
+    if (!own)
+        return IncrementThenRead(code);
+    db->EnableTransactions(true);
+    long number = -1;
+    if (db->BeginTransaction()) {
+        number = IncrementThenRead(code);
+        if (number < 0)
+            db->RollbackTransaction();
+        else if (!db->CommitTransaction()) {
+            db->RollbackTransaction();
+            number = -1;
+        }
+    }
+    db->EnableTransactions(false);
+    return number;
+}
+
+long QVObjConfigTable::IncrementThenRead(long code)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, "UPDATE %s SET NDATA=NDATA+1 WHERE CODICE=%ld", layout_.table, code);
+    if (!ExecuteSQL(text)) {
+        Trace("Fallita GetNumber:ExecuteSQL QVConfig per codice %ld", code);
+        return -1;
+    }
+    char key[32];
+    std::snprintf(key, sizeof key, "%ld", code);
+    for (int read = 1; read <= layout_.reads; ++read) {
+        if (FindByCode(key)) {
+            Lock();
+            long number = static_cast<long>(ndata) - 1;
+            Unlock();
+            return number;
+        }
+        Trace("QVConfig %ld per codice %ld", read, code);
+    }
+    return -1;
+}

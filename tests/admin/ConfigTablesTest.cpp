@@ -1,0 +1,312 @@
+#include "admin/QVConfigurationRow.h"
+#include "admin/QVObjQVAPPCON.h"
+#include "admin/QVObjQVCONFIG.h"
+#include "db/PrivateFile.h"
+#include "db/QVDbEnvironment.h"
+#include "support/DbTest.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::string Padded(const std::string& text, size_t width)
+{
+    return text + std::string(width - text.size(), ' ');
+}
+
+class ConfigTablesTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        QVObjQVCONFIG config(Db());
+        ASSERT_TRUE(config.CreateTable(0));
+        QVObjQVAPPCON common(Db());
+        ASSERT_TRUE(common.CreateTable(0));
+    }
+
+    void TearDown() override
+    {
+        QVObjQVCONFIG::SetUniqueIndex(false);
+        QVObjQVAPPCON::SetUniqueIndex(false);
+        DbTest::TearDown();
+    }
+
+    // A code of this test process alone, for the counters the tests add.
+    static long UniqueCode() { return 700000 + getpid() % 90000; }
+
+    static std::string TraceText()
+    {
+        std::ifstream in(PrivateFile::PathOf("TRACCIA.TXT"));
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+};
+
+TEST_P(ConfigTablesTest, NewTablesHoldTheDefaultRows)
+{
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM QVCONFIG"), "446");
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM QVAPPCON"), "19");
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM QVCONFIG WHERE STATO='S'"), "36");
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM QVCONFIG WHERE STATO IS NULL"), "127");
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM QVCONFIG WHERE NDATA=1 AND CODICE>=90000 AND CODICE<91000"), "27");
+    EXPECT_EQ(QueryText("SELECT DESCRIZION FROM QVCONFIG WHERE CODICE=10345"),
+              "COMU. NON RESIDENTI FE (vendita) per N.D");
+    EXPECT_EQ(QueryNumber("SELECT NDATA FROM QVCONFIG WHERE CODICE=100"), 15000);
+    EXPECT_EQ(QueryText("SELECT DATA FROM QVCONFIG WHERE CODICE=10506"), Padded("Piano Scaffale", 40));
+    EXPECT_EQ(QueryNumber("SELECT NDATA FROM QVAPPCON WHERE CODICE=99999"), 379);
+    EXPECT_EQ(QueryText("SELECT STATO FROM QVAPPCON WHERE CODICE=15003"), "S");
+    EXPECT_TRUE(Errors().empty());
+
+    QVObjQVCONFIG config(Db());
+    ASSERT_TRUE(config.FindByCode("10910"));
+    EXPECT_EQ(config.descrizion, Padded("Periodicit\xE0 bilancio infraannuale", 40));
+    EXPECT_STREQ(config.stato, "N");
+    ASSERT_TRUE(config.FindByCode("99998"));
+    // blank texts are stored as NULL and read back empty
+    EXPECT_STREQ(config.stato, "");
+    EXPECT_STREQ(config.data, "");
+    EXPECT_EQ(config.ndata, 1651);
+}
+
+TEST_P(ConfigTablesTest, DefaultListsMatchTheirCounts)
+{
+    int count = 0;
+    const QVConfigurationRow* rows = QVObjQVCONFIG::Defaults(count);
+    ASSERT_EQ(count, 446);
+    std::set<long> codes;
+    for (int i = 0; i < count; ++i)
+        codes.insert(rows[i].code);
+    EXPECT_EQ(codes.size(), 446u);
+    QVObjQVAPPCON::Defaults(count);
+    EXPECT_EQ(count, 19);
+}
+
+TEST_P(ConfigTablesTest, SecondCreationAppendsNothing)
+{
+    QVObjQVCONFIG config(Db());
+    EXPECT_FALSE(config.CreateTable(0));
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM QVCONFIG"), "446");
+    Errors().clear();
+}
+
+TEST_P(ConfigTablesTest, FindByCodeTakesWholeNumbersOnly)
+{
+    QVObjQVAPPCON common(Db());
+    ASSERT_TRUE(common.FindByCode("15003"));
+    EXPECT_EQ(common.descrizion, Padded("Statement Preparati", 40));
+    EXPECT_STREQ(common.GetUniqueIdentifier(), "CODICE=15003");
+    EXPECT_FALSE(common.FindByCode("15003 OR 1=1"));
+    EXPECT_FALSE(common.FindByCode(""));
+    EXPECT_FALSE(common.FindByCode("12345678901234567890"));
+    EXPECT_FALSE(common.FindByCode("424242"));
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(ConfigTablesTest, BrowseRangeInCodeOrder)
+{
+    Db()->EnableOrderBy(true);
+    QVObjQVCONFIG config(Db());
+    ASSERT_TRUE(config.BrowseRange("90000", "90004", 0));
+    std::vector<int32_t> codes{config.codice};
+    while (config.Fetch())
+        codes.push_back(config.codice);
+    EXPECT_EQ(codes, (std::vector<int32_t>{90000, 90001, 90002, 90003, 90004}));
+    EXPECT_FALSE(config.BrowseRange("1", "x", 0));
+}
+
+TEST_P(ConfigTablesTest, CounterHandsOutItsValueAndMovesOn)
+{
+    QVObjQVCONFIG config(Db());
+    EXPECT_EQ(config.GetNumber(90002), 1);
+    EXPECT_EQ(config.GetNumber(90002), 2);
+    EXPECT_EQ(config.GetNumber(90510), 0);
+    EXPECT_EQ(QueryNumber("SELECT NDATA FROM QVCONFIG WHERE CODICE=90002"), 3);
+    QVObjQVAPPCON common(Db());
+    EXPECT_EQ(common.GetNumber(90100), 1);
+    EXPECT_EQ(common.GetNumber(90100), 2);
+    EXPECT_EQ(common.GetNumber(80000), 40);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(ConfigTablesTest, CounterInsideATransactionIsUndoneWithIt)
+{
+    Db()->EnableTransactions(true);
+    QVObjQVCONFIG config(Db());
+    ASSERT_TRUE(Db()->BeginTransaction());
+    EXPECT_EQ(config.GetNumber(90001), 1);
+    ASSERT_TRUE(Db()->RollbackTransaction());
+    EXPECT_EQ(config.GetNumber(90001), 1);
+    ASSERT_TRUE(Db()->CommitTransaction());
+    EXPECT_EQ(config.GetNumber(90001), 2);
+    Db()->CommitTransaction();
+    EXPECT_EQ(QueryNumber("SELECT NDATA FROM QVCONFIG WHERE CODICE=90001"), 3);
+}
+
+TEST_P(ConfigTablesTest, MissingCounterGivesMinusOneAndIsTraced)
+{
+    long code = UniqueCode();
+    QVObjQVCONFIG config(Db());
+    EXPECT_EQ(config.GetNumber(code), -1);
+    std::string trace = TraceText();
+    for (int read = 1; read <= 3; ++read) {
+        std::string line = "QVConfig " + std::to_string(read) + " per codice " + std::to_string(code) + " del giorno";
+        EXPECT_NE(trace.find(line), std::string::npos) << line;
+    }
+    QVObjQVAPPCON common(Db());
+    EXPECT_EQ(common.GetNumber(code), -1);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(ConfigTablesTest, ClearRecordKeepsTheNumber)
+{
+    QVObjQVCONFIG config(Db());
+    ASSERT_TRUE(config.FindByCode("10906"));
+    config.ClearRecord();
+    EXPECT_EQ(config.codice, 0);
+    EXPECT_STREQ(config.stato, "S");
+    EXPECT_STREQ(config.descrizion, "");
+    EXPECT_STREQ(config.data, "");
+    EXPECT_EQ(config.ndata, 2582);
+}
+
+// A counter whose increment fails hands out nothing: another connection holds the row.
+TEST_P(ConfigTablesTest, FailedIncrementHandsOutNoNumber)
+{
+    std::unique_ptr<QVDbase> other = OpenConnection();
+    ASSERT_TRUE(other);
+    other->EnableTransactions(true);
+    QVObjQVCONFIG holder(other.get());
+    ASSERT_EQ(holder.GetNumber(90003), 1);
+    QVObjQVCONFIG config(Db());
+    EXPECT_EQ(config.GetNumber(90003), -1);
+    EXPECT_FALSE(Errors().empty());
+    Errors().clear();
+    other->RollbackTransaction();
+    EXPECT_EQ(config.GetNumber(90003), 1);
+}
+
+TEST_P(ConfigTablesTest, UniqueIndexFollowsTheSwitch)
+{
+    QVObjQVCONFIG config(Db());
+    QVObjQVCONFIG::SetUniqueIndex(true);
+    ASSERT_TRUE(config.RebuildIndexes());
+    config.codice = 1;
+    std::snprintf(config.descrizion, sizeof config.descrizion, "doppio");
+    EXPECT_FALSE(config.Append(false));
+    Errors().clear();
+    QVObjQVCONFIG::SetUniqueIndex(false);
+    ASSERT_TRUE(config.RebuildIndexes());
+    EXPECT_TRUE(config.Append(false));
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM QVCONFIG WHERE CODICE=1"), "2");
+    QVObjQVAPPCON common(Db());
+    QVObjQVAPPCON::SetUniqueIndex(true);
+    ASSERT_TRUE(common.RebuildIndexes());
+    common.codice = 15001;
+    EXPECT_FALSE(common.Append(false));
+    Errors().clear();
+}
+
+// The read of the row after the increment, for DBMS that cannot return the changed row, inside a
+// transaction that holds the row.
+TEST_P(ConfigTablesTest, IncrementThenReadOnOtherDbms)
+{
+    if (IsPostgres())
+        GTEST_SKIP() << "the other dialect is exercised on SQLite";
+    Db()->OverrideDbmsName("Microsoft SQL Server");
+    Db()->EnableTransactions(true);
+    QVObjQVCONFIG config(Db());
+    EXPECT_EQ(config.GetNumber(90004), 1);
+    EXPECT_EQ(config.GetNumber(90004), 2);
+    Db()->CommitTransaction();
+    EXPECT_EQ(config.GetNumber(UniqueCode()), -1);
+    Db()->CommitTransaction();
+    Db()->OverrideDbmsName("SQLite");
+}
+
+// Two programs draw numbers from one counter at the same time: each number is handed out once.
+TEST_P(ConfigTablesTest, TwoWorkstationsNeverShareANumber)
+{
+    const int draws = 400;
+    std::vector<pid_t> workers;
+    std::vector<std::string> outputs;
+    for (int worker = 0; worker < 3; ++worker) {
+        outputs.push_back(WorkFolder() + "/numbers" + std::to_string(worker));
+        std::vector<std::string> settings = {
+            "TELVO_COUNTER_CONNECT=" + ConnectString(), "TELVO_COUNTER_OUTPUT=" + outputs.back(),
+            "TELVO_COUNTER_DRAWS=" + std::to_string(draws),
+            "TELVO_COUNTER_TRANSACTIONS=" + std::to_string(worker % 2)};
+        std::vector<char*> environment;
+        for (std::string& setting : settings)
+            environment.push_back(setting.data());
+        for (char** variable = environ; *variable != nullptr; ++variable)
+            environment.push_back(*variable);
+        environment.push_back(nullptr);
+        std::string program = "/proc/self/exe";
+        std::string filter = "--gtest_filter=CounterWorker.DISABLED_Draw";
+        std::string disabled = "--gtest_also_run_disabled_tests";
+        char* argv[] = {program.data(), filter.data(), disabled.data(), nullptr};
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environment.data()), 0);
+        workers.push_back(pid);
+    }
+    for (pid_t pid : workers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::vector<long> numbers;
+    for (const std::string& output : outputs) {
+        std::ifstream in(output);
+        long number = 0;
+        while (in >> number)
+            numbers.push_back(number);
+    }
+    ASSERT_EQ(numbers.size(), 3u * draws);
+    std::sort(numbers.begin(), numbers.end());
+    for (size_t i = 0; i < numbers.size(); ++i)
+        ASSERT_EQ(numbers[i], static_cast<long>(i) + 1) << "number handed out twice or skipped";
+}
+
+TELVO_DB_TEST_SUITE(ConfigTablesTest);
+
+// One workstation of the test above: draws numbers from counter 90000 and writes them down.
+TEST(CounterWorker, DISABLED_Draw)
+{
+    const char* connect = std::getenv("TELVO_COUNTER_CONNECT");
+    const char* output = std::getenv("TELVO_COUNTER_OUTPUT");
+    ASSERT_TRUE(connect != nullptr && output != nullptr);
+    int draws = std::atoi(std::getenv("TELVO_COUNTER_DRAWS"));
+    bool transactions = std::atoi(std::getenv("TELVO_COUNTER_TRANSACTIONS")) != 0;
+    QVDbEnvironment environment;
+    QVDbase db(&environment);
+    ASSERT_TRUE(db.Connect(connect));
+    db.EnableTransactions(transactions);
+    QVObjQVCONFIG config(&db);
+    std::ofstream out(output);
+    for (int i = 0; i < draws; ++i) {
+        long number = config.GetNumber(90000);
+        if (number < 0) {
+            --i;
+            db.RollbackTransaction();
+            continue;
+        }
+        db.CommitTransaction();
+        out << number << '\n';
+    }
+}
+
+} // namespace
