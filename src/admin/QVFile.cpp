@@ -1,7 +1,10 @@
 #include "QVFile.h"
 
+#include "db/ErrorSink.h"
+
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <thread>
 
 namespace {
@@ -43,6 +46,8 @@ void QVFile::Create()
     }
     if (createError_ == 0)
         createError_ = EIO;
+    ErrorSink::Post("QVFile: Errore in creazione del file\n" + path_ + "\nErrore " + std::to_string(createError_) +
+                    ": " + std::strerror(createError_));
 }
 
 bool QVFile::Reopen(Mode mode)

@@ -27,7 +27,8 @@ public:
 
     bool IsOpen() const { return stream_ != nullptr; }
     const std::string& Path() const { return path_; }
-    // The system error of the failed creation (0 when the file opened).
+    // The system error of the failed creation (0 when the file opened). The failure is also
+    // shown once in the error box, with the path and the system's text.
     int CreateError() const { return createError_; }
 
 protected:

@@ -1,6 +1,9 @@
 #include "admin/QVAppendFile.h"
 #include "admin/QVFile.h"
+#include "db/ErrorSink.h"
 #include "support/ScratchFolder.h"
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -134,9 +137,14 @@ TEST(QVFileTest, FileThatCannotBeCreatedAnswersMinusOne)
 {
     ScratchFolder folder;
     std::string path = folder.File("no-such-folder/file.txt");
+    std::vector<std::string> shown;
+    ErrorSink::Handler previous = ErrorSink::SetHandler([&](const std::string& text) { shown.push_back(text); });
     QVFile file(path.c_str());
+    ErrorSink::SetHandler(previous);
     EXPECT_FALSE(file.IsOpen());
-    EXPECT_NE(file.CreateError(), 0);
+    EXPECT_EQ(file.CreateError(), ENOENT);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "QVFile: Errore in creazione del file\n" + path + "\nErrore 2: No such file or directory");
     char buffer[QVFile::LineSize];
     EXPECT_EQ(file.WriteLine("x"), -1);
     EXPECT_EQ(file.ReadLine(buffer), -1);
