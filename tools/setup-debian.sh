@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   unixodbc unixodbc-dev odbcinst libsqliteodbc odbc-postgresql sqlite3
-  qt6-base-dev libqt6printsupport6 qt6-qpa-plugins fonts-liberation xvfb xauth
+  qt6-base-dev libqt6printsupport6 qt6-qpa-plugins fonts-liberation adwaita-icon-theme xvfb xauth
   libtinyxml2-dev libsodium-dev libxml2-utils
   "$@"
 )

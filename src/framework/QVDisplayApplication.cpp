@@ -21,6 +21,10 @@ void QVDisplayApplication::MeasureCell(const CFont& font, int& width, int& heigh
 
 void QVDisplayApplication::StartUp() {
     CApplication::StartUp();
+    SetUpDisplay();
+}
+
+void QVDisplayApplication::SetUpDisplay() {
     ScreenFont = CFont(CFont::FixedFamily, Appearance.GetFontStyleCode(), FontSizeSetting);
     MeasureCell(ScreenFont, CellWidth, CellHeight);
     ProgramFont = CFont(CFont::FixedFamily, Appearance.IsBold() ? CFont::BoldStyle : CFont::NormalStyle, FontSizeSetting);

@@ -23,6 +23,9 @@ class QVDisplayApplication : public CApplication {
 public:
     using CApplication::CApplication;
     void StartUp() override;
+    // The display set-up of StartUp: fonts and cell from the appearance and the font size setting,
+    // the error box of the database layer, the catalogue and the standard texts.
+    static void SetUpDisplay();
     // The cell of a font, truncated toward zero (also used by tests with other sizes).
     static void MeasureCell(const CFont& font, int& width, int& height);
 };

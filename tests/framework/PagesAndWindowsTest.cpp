@@ -1,5 +1,6 @@
 #include "CDesktop.h"
 #include "CPanel.h"
+#include "ErrorSink.h"
 #include "FormFixture.h"
 #include "Key.h"
 #include "QVButtonFine.h"
@@ -249,4 +250,41 @@ TEST(CharacterCells, TheTenPointScreenFontHasAnEightByFifteenCell) {
     EXPECT_EQ(w, 8);
     EXPECT_EQ(h, 15);
 }
+}  // namespace
+
+namespace {
+struct DisplayCase {
+    bool bold;
+    short size;
+    int style;
+    int cellWidth;
+    int cellHeight;
+};
+
+class DisplaySetUp : public FormTest, public ::testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(DisplaySetUp, FontsCellAndStandardTexts) {
+    const DisplayCase& c = GetParam();
+    const ErrorSink::Handler kept = ErrorSink::SetHandler(nullptr);
+    Appearance.SetFlat(false);
+    Appearance.SetBold(c.bold);
+    FontSizeSetting = c.size;
+    QVDisplayApplication::SetUpDisplay();
+    EXPECT_TRUE(ScreenFont.IsFixed());
+    EXPECT_EQ(ScreenFont.Style(), c.style);
+    EXPECT_EQ(ScreenFont.Points(), c.size);
+    EXPECT_EQ(ProgramFont.IsBold(), c.bold);
+    EXPECT_EQ(CellWidth, c.cellWidth);
+    EXPECT_EQ(CellHeight, c.cellHeight);
+    EXPECT_EQ(StandardTexts[0], "Inserimento");
+    EXPECT_EQ(StandardTexts[4], "Confermi la cancellazione?");
+    FontSizeSetting = 10;
+    Appearance.Reset();
+    QVDisplayApplication::SetUpDisplay();
+    ErrorSink::SetHandler(kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, DisplaySetUp,
+                         ::testing::Values(DisplayCase{false, 10, 8, 8, 15}, DisplayCase{true, 10, 1, 8, 15},
+                                           DisplayCase{false, 12, 8, 10, 18}, DisplayCase{false, 8, 8, 7, 12}));
 }  // namespace
