@@ -10,6 +10,7 @@ namespace {
 bool active = false;
 std::deque<std::vector<ModalAction>> queue;
 std::vector<ShownModal> shown;
+std::deque<std::string> files;
 int counter = 0;
 
 CView* ViewWithId(CModal& modal, int id) {
@@ -38,16 +39,29 @@ void ModalScript::Begin() {
     active = true;
     queue.clear();
     shown.clear();
+    files.clear();
 }
 
 void ModalScript::End() {
     active = false;
     queue.clear();
+    files.clear();
 }
 
 bool ModalScript::IsActive() { return active; }
 
 void ModalScript::Answer(std::vector<ModalAction> steps) { queue.push_back(std::move(steps)); }
+
+void ModalScript::AnswerFile(const std::string& path) { files.push_back(path); }
+
+std::string ModalScript::TakeFileAnswer() {
+    if (files.empty()) {
+        return std::string();
+    }
+    std::string path = files.front();
+    files.pop_front();
+    return path;
+}
 
 std::size_t ModalScript::PendingAnswers() { return queue.size(); }
 

@@ -20,6 +20,9 @@ public:
     static void Answer(std::vector<ModalAction> steps);
     static std::size_t PendingAnswers();
     static const std::vector<ShownModal>& Shown();
+    // The answer of the next file dialog: a path, or empty for a cancel.
+    static void AnswerFile(const std::string& path);
+    static std::string TakeFileAnswer();
     // Records a box that shows itself without a dialog of the kit (the error box).
     static void RecordBox(const std::string& title, const std::vector<std::string>& texts);
 

@@ -1,0 +1,100 @@
+#include "NListButton.h"
+#include "CWindow.h"
+#include "EventDispatch.h"
+#include "Key.h"
+#include "QtText.h"
+#include "ViewEvents.h"
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+class ListWidget : public QComboBox, public ViewLink {
+public:
+    ListWidget() {
+        setFocusPolicy(Qt::TabFocus);
+        setContextMenuPolicy(Qt::NoContextMenu);
+        setEditable(false);
+        connect(this, QOverload<int>::of(&QComboBox::activated), [this](int) {
+            if (ViewLink::view && ViewLink::view->GetCWindow()) {
+                EventDispatch guard;
+                ViewLink::view->GetCWindow()->DoCommand(ViewLink::view->GetId(), 0);
+            }
+        });
+    }
+    bool open = false;
+    void showPopup() override {
+        open = true;
+        QComboBox::showPopup();
+    }
+    void hidePopup() override {
+        open = false;
+        QComboBox::hidePopup();
+    }
+    void NativeKey(QKeyEvent* e) { QComboBox::keyPressEvent(e); }
+    QKeyEvent* current = nullptr;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->accept();
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress) {
+            current = static_cast<QKeyEvent*>(e);
+            ViewEvents::Key(ViewLink::view, current);
+            current = nullptr;
+            return true;
+        }
+        return QComboBox::event(e);
+    }
+    void mousePressEvent(QMouseEvent* e) override { ViewEvents::MousePress(ViewLink::view, e); }
+    void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+};
+
+ListWidget* List(QWidget* w) { return static_cast<ListWidget*>(w); }
+}  // namespace
+
+NListButton::NListButton(CView* parent, const CRect& frame) : CView(parent, frame, new ListWidget) {}
+
+void NListButton::AddItem(const std::string& text) { List(Native())->addItem(QtText::ToQt(text)); }
+
+void NListButton::Clear() { List(Native())->clear(); }
+
+int NListButton::Count() const { return List(Native())->count(); }
+
+std::string NListButton::GetItem(int index) const { return QtText::FromQt(List(Native())->itemText(index)); }
+
+int NListButton::GetSelected() const { return List(Native())->currentIndex(); }
+
+void NListButton::SetSelected(int index) {
+    QComboBox* list = List(Native());
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(index);
+}
+
+void NListButton::SetFont(const CFont& font) { Native()->setFont(font.ToQt()); }
+
+bool NListButton::IsOpen() const { return List(Native())->open; }
+
+void NListButton::Open() { List(Native())->showPopup(); }
+
+void NListButton::CloseList() { List(Native())->hidePopup(); }
+
+void NListButton::OnMouseDown(const CPoint&, int button, bool, bool) {
+    if (button == LeftButton && IsEnabled()) {
+        Open();
+    }
+}
+
+void NListButton::OnKey(int key, bool shift, bool control) {
+    // The cursor keys move the choice inside the list; everything else is the window's.
+    ListWidget* list = List(Native());
+    if (!control && (key == Key::Up || key == Key::Down) && list->current) {
+        // Qt's list reports the choice (activated), which tells the window.
+        list->NativeKey(list->current);
+        return;
+    }
+    CView::OnKey(key, shift, control);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "CFont.h"
+#include "CView.h"
+#include <string>
+#include <vector>
+
+// A drop-down list: one line shows the chosen item; the list opens with the mouse or Alt+Down. A
+// choice by the user sends the list's id to its window (DoCommand(id, 0)); SetSelected does not.
+// Tab, Enter, Esc and the Ctrl keys go to the window as for every control.
+class NListButton : public CView {
+public:
+    NListButton(CView* parent, const CRect& frame);
+    void AddItem(const std::string& text);
+    void Clear();
+    int Count() const;
+    std::string GetItem(int index) const;
+    // The chosen item, -1 when none.
+    int GetSelected() const;
+    void SetSelected(int index);
+    void SetFont(const CFont& font);
+    bool IsFocusable() const override { return true; }
+    void OnMouseDown(const CPoint& where, int button, bool shift, bool control) override;
+    void OnKey(int key, bool shift, bool control) override;
+    // The list was opened (for tests and for windows that fill it late).
+    bool IsOpen() const;
+    void Open();
+    void CloseList();
+};
