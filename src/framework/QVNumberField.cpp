@@ -2,10 +2,10 @@
 #include "Bell.h"
 #include "CWindow.h"
 #include "Clipboard.h"
+#include "DesktopLocale.h"
 #include "Key.h"
 #include "QVForm.h"
 #include "TextAndAmount.h"
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -93,19 +93,19 @@ void QVNumberField::CopyNumber() {
     std::string text = GetText();
     const auto point = text.find('.');
     if (point != std::string::npos) {
-        text.replace(point, 1, std::localeconv()->decimal_point);
+        text[point] = DesktopLocale::DecimalSeparator();
     }
     Clipboard::SetText(text);
 }
 
 void QVNumberField::PasteNumber() {
-    const char decimal = *std::localeconv()->decimal_point;
-    const char* thousands = std::localeconv()->thousands_sep;
+    const char decimal = DesktopLocale::DecimalSeparator();
+    const char thousands = DesktopLocale::ThousandsSeparator();
     const std::string clip = Clipboard::GetText();
     std::string taken;
     for (size_t i = 0; i < clip.size() && static_cast<int>(taken.size()) < Mask().Length(); ++i) {
         char c = clip[i];
-        if (thousands && *thousands && c == *thousands && i + 1 < clip.size()) {
+        if (thousands && c == thousands && i + 1 < clip.size()) {
             continue;
         }
         if (c == decimal) {

@@ -1,3 +1,5 @@
+#include "Clipboard.h"
+#include "DesktopLocale.h"
 #include "FormFixture.h"
 #include "Key.h"
 #include "QVDateField.h"
@@ -195,5 +197,21 @@ TEST_F(FormTest, DateFieldTypingSkipsTheSlashes) {
     TestInput::Type(*window, "17122026");
     EXPECT_EQ(field->GetText(), "17/12/2026");
     EXPECT_EQ(field->GetDate(), "20261217");
+}
+}  // namespace
+
+namespace {
+TEST_F(FormTest, NumberPasteSkipsTheDesktopThousandsSeparators) {
+    auto* window = new FormWindow;
+    auto* field = new QVNumberField(window, QVCharPoint(2, 2), 12, 10, 2);
+    window->SetFocusedView(field);
+    const char decimal = DesktopLocale::DecimalSeparator();
+    const char thousands = DesktopLocale::ThousandsSeparator();
+    std::string clip = std::string("1") + (thousands ? std::string(1, thousands) : "") + "234" + decimal + "50";
+    Clipboard::SetText(clip);
+    TestInput::PressKey(*window, 8, false, true);
+    EXPECT_EQ(field->GetText(), "1234.50");
+    TestInput::PressKey(*window, 11, false, true);
+    EXPECT_EQ(Clipboard::GetText(), std::string("1234") + decimal + "50");
 }
 }  // namespace
