@@ -1,5 +1,7 @@
 #include "QVCurrency.h"
 
+#include "db/RecordSettings.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -59,6 +61,8 @@ constexpr double NoBaseRate = -2;
 constexpr double UnknownCode = -1;
 
 } // namespace
+
+QVCurrency::QVCurrency() : euroMode_(EuroCompany) {}
 
 QVCurrency::QVCurrency(bool euroMode) : euroMode_(euroMode) {}
 
@@ -249,12 +253,12 @@ double QVCurrency::ConvertByDate(double amount, double rate, const char* date, i
             return 0;
         return Round(amount / rate, decimals == -1 ? 2 : decimals);
     }
-    int places = decimals == -1 ? amountDecimals_ : decimals;
+    int places = decimals == -1 ? NationalDecimals : decimals;
     if (before)
         return Round(amount * rate, places);
     if (rate == 0)
         return 0;
-    return Round(FromBase(amount / rate, amountDecimals_), places);
+    return Round(FromBase(amount / rate, NationalDecimals), places);
 }
 
 double QVCurrency::ConvertAmount(double amount, double rateAfter, const char* date, double rateBefore,

@@ -15,7 +15,9 @@ public:
     static constexpr int CeilingUnit = -10;
     static constexpr int CeilingTolerant = -11;
 
-    explicit QVCurrency(bool euroMode = false);
+    // The euro mode from the application's switch (the opened company keeps its accounts in euro).
+    QVCurrency();
+    explicit QVCurrency(bool euroMode);
 
     // The application's currency object, filled at start-up.
     static QVCurrency& Application();
@@ -31,10 +33,8 @@ public:
 
     void SetEuroMode(bool on) { euroMode_ = on; }
     bool EuroMode() const { return euroMode_; }
-    // Decimals of national amounts (company row 10607, default 0) and of prices in a foreign
-    // currency (row 10602, default 2).
-    void SetAmountDecimals(int decimals) { amountDecimals_ = decimals; }
-    int AmountDecimals() const { return amountDecimals_; }
+    // Decimals of prices in a foreign currency (company row 10602, default 2). National amounts
+    // take the program-wide NationalDecimals.
     void SetPriceDecimals(int decimals) { priceDecimals_ = decimals; }
     int PriceDecimals() const { return priceDecimals_; }
 
@@ -85,6 +85,5 @@ private:
     char euroCausal_[16] = {};
     char euroAccount_[16] = {};
     bool euroMode_ = false;
-    int amountDecimals_ = 0;
     int priceDecimals_ = 2;
 };

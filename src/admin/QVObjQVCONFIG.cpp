@@ -1,12 +1,11 @@
 #include "QVObjQVCONFIG.h"
 
 #include "QVConfigurationRow.h"
+#include "db/RecordSettings.h"
 
 #include <iterator>
 
 namespace {
-
-bool uniqueIndex = false;
 
 // The rows of a new QVCONFIG table, in the order they are appended. STATO, DATA and NDATA as
 // the row's default; a blank text is stored as NULL.
@@ -471,16 +470,6 @@ const char* QVObjQVCONFIG::GetBrowseTitle()
     return "Configurazione Applicazione";
 }
 
-void QVObjQVCONFIG::SetUniqueIndex(bool on)
-{
-    uniqueIndex = on;
-}
-
-bool QVObjQVCONFIG::IsUniqueIndex()
-{
-    return uniqueIndex;
-}
-
 const QVConfigurationRow* QVObjQVCONFIG::Defaults(int& count)
 {
     count = static_cast<int>(std::size(Rows));
@@ -494,5 +483,5 @@ const QVConfigurationRow* QVObjQVCONFIG::DefaultRows(int& count) const
 
 bool QVObjQVCONFIG::UniqueIndex() const
 {
-    return uniqueIndex;
+    return UniqueIndexes;
 }

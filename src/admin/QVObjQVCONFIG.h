@@ -10,14 +10,11 @@ public:
 
     const char* GetBrowseTitle() override;
 
-    // The unique-index switch of company data (row 10150 of QVCONFIG), set when a company opens.
-    static void SetUniqueIndex(bool on);
-    static bool IsUniqueIndex();
-
     // The rows a new company database receives.
     static const QVConfigurationRow* Defaults(int& count);
 
 protected:
     const QVConfigurationRow* DefaultRows(int& count) const override;
+    // The unique-index switch of company data (UniqueIndexes, row 10150 of QVCONFIG).
     bool UniqueIndex() const override;
 };

@@ -3,6 +3,7 @@
 #include "admin/QVObjQVCONFIG.h"
 #include "db/PrivateFile.h"
 #include "db/QVDbEnvironment.h"
+#include "db/RecordSettings.h"
 #include "support/DbTest.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ protected:
 
     void TearDown() override
     {
-        QVObjQVCONFIG::SetUniqueIndex(false);
+        UniqueIndexes = false;
         QVObjQVAPPCON::SetUniqueIndex(false);
         DbTest::TearDown();
     }
@@ -202,13 +203,13 @@ TEST_P(ConfigTablesTest, FailedIncrementHandsOutNoNumber)
 TEST_P(ConfigTablesTest, UniqueIndexFollowsTheSwitch)
 {
     QVObjQVCONFIG config(Db());
-    QVObjQVCONFIG::SetUniqueIndex(true);
+    UniqueIndexes = true;
     ASSERT_TRUE(config.RebuildIndexes());
     config.codice = 1;
     std::snprintf(config.descrizion, sizeof config.descrizion, "doppio");
     EXPECT_FALSE(config.Append(false));
     Errors().clear();
-    QVObjQVCONFIG::SetUniqueIndex(false);
+    UniqueIndexes = false;
     ASSERT_TRUE(config.RebuildIndexes());
     EXPECT_TRUE(config.Append(false));
     EXPECT_EQ(QueryText("SELECT COUNT(*) FROM QVCONFIG WHERE CODICE=1"), "2");

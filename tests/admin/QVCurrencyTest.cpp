@@ -1,4 +1,5 @@
 #include "admin/QVCurrency.h"
+#include "db/RecordSettings.h"
 
 #include <cmath>
 #include <cstdio>
@@ -233,6 +234,31 @@ TEST(CurrencyTest, ListedCurrencyWithoutRateIsNotDividedBy)
     EXPECT_DOUBLE_EQ(lire.GetRelativeRate("XYZ", 2), -2);
     EXPECT_DOUBLE_EQ(lire.ToCurrency("XYZ", 100), -2);
     EXPECT_DOUBLE_EQ(lire.GetCrossRate("XYZ", "EUR"), -2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CurrencyTest, FollowsTheProgramWideSettings)
+{
+    bool savedEuro = EuroCompany;
+    int savedDecimals = NationalDecimals;
+    EuroCompany = true;
+    EXPECT_TRUE(QVCurrency().EuroMode());
+    EuroCompany = false;
+    EXPECT_FALSE(QVCurrency().EuroMode());
+    QVCurrency lire(false);
+    lire.SetBaseCurrency("EUR", 1936.27);
+    lire.SetChangeoverDate("20020101");
+    NationalDecimals = 2;
+    EXPECT_DOUBLE_EQ(lire.ConvertByDate(10, 1.5, "20011231", -1), 15);
+    EXPECT_DOUBLE_EQ(lire.ConvertByDate(1, 3, "20011231", -1), 3);
+    EXPECT_DOUBLE_EQ(lire.ConvertByDate(1, 1.23456, "20011231", -1), 1.23);
+    NationalDecimals = 0;
+    EXPECT_DOUBLE_EQ(lire.ConvertByDate(1, 1.23456, "20011231", -1), 1);
+    EuroCompany = savedEuro;
+    NationalDecimals = savedDecimals;
 }
 
 } // namespace
