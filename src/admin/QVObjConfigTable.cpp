@@ -1,5 +1,6 @@
 #include "QVObjConfigTable.h"
 
+#include "IndexBuilder.h"
 #include "QVConfigurationRow.h"
 #include "db/QVDbase.h"
 #include "db/TraceText.h"
@@ -75,15 +76,7 @@ bool QVObjConfigTable::ReadRecord(FILE*)
 
 bool QVObjConfigTable::RebuildIndexes()
 {
-    char text[128];
-    std::snprintf(text, sizeof text, "DROP INDEX %s", layout_.index);
-    if (!ExecuteSQL(text)) {
-        std::snprintf(text, sizeof text, "DROP INDEX %s.%s", layout_.table, layout_.index);
-        ExecuteSQL(text);
-    }
-    std::snprintf(text, sizeof text, "CREATE %sINDEX %s ON %s (CODICE)", UniqueIndex() ? "UNIQUE " : "",
-                  layout_.index, layout_.table);
-    return ExecuteSQL(text);
+    return IndexBuilder::Rebuild(*this, layout_.table, layout_.index, "CODICE", UniqueIndex());
 }
 
 int QVObjConfigTable::GetKeyCount()
