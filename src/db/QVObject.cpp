@@ -379,8 +379,13 @@ void QVObject::DumpColumns() {
     }
 }
 
+size_t QVObject::SelectedColumnCount() const {
+    size_t all = columns_.size();
+    return selectedColumns_ > 0 && static_cast<size_t>(selectedColumns_) < all ? static_cast<size_t>(selectedColumns_) : all;
+}
+
 bool QVObject::BindColumns() {
-    for (size_t i = 0; i < columns_.size(); ++i)
+    for (size_t i = 0; i < SelectedColumnCount(); ++i)
         BindColumn(static_cast<int>(i) + 1, columns_[i].buffer, columns_[i].bufferLength, columns_[i].cType);
     errorCode_ = ErrNone;
     return true;
@@ -412,7 +417,8 @@ bool QVObject::GetCursorName(char* buffer32) {
 
 bool QVObject::WriteSelectList(SqlWriter& sql) const {
     sql.Append("SELECT ");
-    for (const Column& column : columns_) {
+    for (size_t i = 0; i < SelectedColumnCount(); ++i) {
+        const Column& column = columns_[i];
         if (std::strchr(column.name, '(') == nullptr) sql.Append(tableNames_[column.tableIndex]).Append('.');
         sql.Append(column.name).Append(',');
     }

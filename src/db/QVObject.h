@@ -84,6 +84,9 @@ public:
     void Lock();
     void Unlock();
     bool BindColumn(int columnNumber, void* buffer, int bufferLength, short cType);
+    // The statements that follow select and bind only the first count declared columns (a browse
+    // that shows the code and the description of a wide row); 0 restores every column.
+    void SelectFirstColumns(int count) { selectedColumns_ = count; }
     bool GetCursorName(char* buffer32);
 
     // The operations every record class provides.
@@ -107,6 +110,10 @@ public:
     // Access by column name (first table only), for the framework library and the plug-in.
     friend bool GetFieldValue(QVObject* object, const char* columnName, char* output, size_t outputSize);
     friend bool SetFieldValue(QVObject* object, const char* columnName, const char* value);
+
+protected:
+    // For classes whose rows come from elsewhere (the customisation plug-in) while a browse runs.
+    void SetEndOfData(bool end) { endOfData_ = end; }
 
 private:
     struct Column {
@@ -132,6 +139,7 @@ private:
     bool RunWrite(bool throughConnection);
     bool ReportOverflow();
     enum class Outcome { Ran, NoRows, Failed };
+    size_t SelectedColumnCount() const;
     Outcome ExecuteOnce(bool& again, int& deadlocks, int& retries, bool& mysqlRetried);
     bool IsToleratedDuplicate(const DbDiagnostic& diagnostic) const;
     void ReportFailure(const DbDiagnostic& diagnostic);
@@ -158,6 +166,7 @@ private:
     bool writtenFlags_[MaxTables] = {};
     std::vector<Column> columns_;
     char uniqueIdentifier_[UniqueIdentifierSize] = "";
+    int selectedColumns_ = 0;
     bool activeRowFilter_ = false;
     int activeRowTable_ = 0;
     QVReportDataset* reportDataset_ = nullptr;

@@ -10,13 +10,10 @@ short OpenOfficeSuiteSwitch = 0;
 short LookupModeDefault = 0;
 bool MySqlCompanyDatabase = false;
 short SkypeSwitch = 0;
-bool GraphicalReports = false;
 bool DisplayOptionC = false;
 bool RecordProtectionSwitch = false;
 short CurrencyDecimalsSwitch = 0;
 int PriceDecimals = 2;
-int EuroDecimals = 2;
-int NationalDecimals = 0;
 
 void SetOfficeSuiteLetter(char letter) {
     LotusSuiteSwitch = letter == 'S';

@@ -1,4 +1,7 @@
 #pragma once
+// GraphicalReports, EuroDecimals and NationalDecimals are read by the record classes too: they live
+// with the other record settings of the database layer.
+#include "db/RecordSettings.h"
 
 // Program-wide values that the application sets when it is launched or when a company is opened,
 // and that the window framework reads.
@@ -21,17 +24,13 @@ extern short LookupModeDefault;
 extern bool MySqlCompanyDatabase;
 // The company's Skype switch (the phone button offers Skype).
 extern short SkypeSwitch;
-// Graphical reports are on.
-extern bool GraphicalReports;
 // The "C" button of the display option is enabled at construction.
 extern bool DisplayOptionC;
 // Saving and deleting on guarded masters is locked.
 extern bool RecordProtectionSwitch;
 // Amounts follow the currency's decimals (company setting), and the decimals of prices (option
-// 10607), of euro amounts (10609) and of national-currency amounts (10601).
+// 10607); those of euro amounts (10609) and of national-currency amounts (10601) are record settings.
 extern short CurrencyDecimalsSwitch;
 extern int PriceDecimals;
-extern int EuroDecimals;
-extern int NationalDecimals;
 // Sets the three office suite switches from the company's letter ('S', 'O', 'F').
 void SetOfficeSuiteLetter(char letter);

@@ -1,7 +1,7 @@
 // The chart of accounts on both databases: account code formats, the kind filter, browses by both
 // keys with group and account prefixes, the eight range kinds, the group-and-account updates, the
 // record text and the two list prints.
-#include "RecordTest.h"
+#include "support/RecordTest.h"
 #include "coretables/QVObjPIACON.h"
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"

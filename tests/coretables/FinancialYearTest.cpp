@@ -1,7 +1,7 @@
 // Financial years on both databases: lookups, browses and the browse line, the last year, and the
 // deletion of a year: every numbered block, the open items settled within half a cent, rows in
 // state 'M' kept, and the whole deletion undone when any statement or selection fails.
-#include "RecordTest.h"
+#include "support/RecordTest.h"
 #include "coretables/QVObjESC.h"
 #include "coretables/QVObjPIACON.h"
 #include "db/QVDbase.h"

@@ -1,7 +1,7 @@
 // The three levels of goods groups on both databases: table and indexes, COMPLETO composed by
 // Insert and Update, lookups, browses by both keys and by range, the record text, the browse and
 // print lines, the report dataset and the account lookups.
-#include "RecordTest.h"
+#include "support/RecordTest.h"
 #include "coretables/QVObjGRUPMERC.h"
 #include "coretables/QVObjGRUPMERCFamily.h"
 #include "coretables/QVObjGRUPMERCSubfamily.h"

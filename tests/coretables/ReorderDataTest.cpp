@@ -1,7 +1,7 @@
 // Reorder data on both databases: lookups by warehouse and article, the article-joined ranges
 // with the state filter, the deletions by warehouse and by article, the record text and the list
 // print with its blank line between warehouses.
-#include "RecordTest.h"
+#include "support/RecordTest.h"
 #include "coretables/QVObjSCMINMAG.h"
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"

@@ -1,6 +1,6 @@
 // User rights on both databases: the numbering of the 1,024 rights over the eight flag texts, the
 // extra block, the right names from the catalogue, the user lookups and selections.
-#include "RecordTest.h"
+#include "support/RecordTest.h"
 #include "coretables/QVObjDIRITTI.h"
 #include "db/QVDbase.h"
 

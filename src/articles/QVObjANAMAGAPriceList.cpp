@@ -1,0 +1,684 @@
+#include "QVObjANAMAGAPriceList.h"
+
+#include "coretables/QVObjGRUPMERC.h"
+#include "coretables/QVObjGRUPMERCFamily.h"
+#include "coretables/QVObjGRUPMERCSubfamily.h"
+#include "coretables/QVObjPIACON.h"
+#include "db/MessageCatalogue.h"
+#include "db/QVDbase.h"
+#include "db/QVReportDataset.h"
+#include "db/RecordSettings.h"
+#include "db/TextAndAmount.h"
+#include "db/TraceText.h"
+#include "framework/CustomisationHooks.h"
+#include "vat/ExtraDescriptionLines.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace {
+const char* const ThirtyX = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";
+
+// "DD/MM/YYYY" of a YYYYMMDD date; empty when the date is blank.
+void ShownDate(const char* date, char* out, size_t size) {
+    if (IsBlank(date))
+        out[0] = '\0';
+    else
+        std::snprintf(out, size, "%2.2s/%2.2s/%4.4s", date + 6, date + 4, date);
+}
+
+std::string Amount(double value, int width, int decimals) {
+    char text[64];
+    FormatAmount(value, width, decimals, text);
+    return text;
+}
+
+// A catalogue text used as a format, with the arguments of the article card.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+template <class... Args>
+void AppendMessage(char* line, size_t size, int message, Args... args) {
+    size_t used = std::strlen(line);
+    if (used < size)
+        std::snprintf(line + used, size - used, GetMessageText(static_cast<unsigned short>(message)), args...);
+}
+#pragma GCC diagnostic pop
+}
+
+QVObjANAMAGAPriceList::QVObjANAMAGAPriceList(QVDbase* company, QVDbase*, int codeLength, const char* codeKind,
+                                             bool numericAccounts, int accountLength)
+    : QVTableRecord(company, ObjectId), code_(codeKind && codeKind[0] == 'N', codeLength, 30),
+      textCodes_(!(codeKind && codeKind[0] == 'N')), locationsManaged_(LocationsManaged), lotsManaged_(LotsManaged),
+      locationTableOption_(LocationTableOption), extendedDescriptions_(ExtendedDescriptions),
+      euroCompany_(EuroCompany) {
+    std::memset(keyMask_, codeKind && codeKind[0] == 'A' ? 'X' : '#', static_cast<size_t>(code_.Length()));
+    subfamilies_ = new (std::nothrow) QVObjGRUPMERCSubfamily(company, numericAccounts, accountLength, "A");
+    families_ = new (std::nothrow) QVObjGRUPMERCFamily(company, numericAccounts, accountLength, "A");
+    groups_ = new (std::nothrow) QVObjGRUPMERC(company, numericAccounts, accountLength, "A");
+    accounts_ = new (std::nothrow) QVObjPIACON(company, numericAccounts, accountLength, "A", false);
+
+    SetTableName("ANAMAGA", true);
+    Column(0, "CODICE", CODICE);
+    Column(0, "DESCRIZION", DESCRIZION);
+    Column(0, "DESARCOMPL", DESARCOMPL);
+    Column(0, "DESCRART01", DESCRART01);
+    Column(0, "DESCRART02", DESCRART02);
+    Column(0, "CODICEALTE", CODICEALTE);
+    Column(0, "TIPO", TIPO);
+    Column(0, "UNITAMIACQ", UNITAMIACQ);
+    Column(0, "UNITAMIVEN", UNITAMIVEN);
+    Column(0, "UNITAMITEC", UNITAMITEC);
+    Column(0, "COEFACQVEN", COEFACQVEN, 1);
+    Column(0, "COEFTECVEN", COEFTECVEN, 1);
+    Column(0, "VALUTAVEND", VALUTAVEND);
+    Column(0, "PREZZOVALU", PREZZOVALU);
+    Column(0, "DATACREAZI", DATACREAZI, "        ");
+    Column(0, "VALORIZZAZ", VALORIZZAZ, "S");
+    Column(0, "LISTINOACQ", LISTINOACQ);
+    Column(0, "LISTINOVEN", LISTINOVEN);
+    Column(0, "GRUPPOMERC", GRUPPOMERC);
+    Column(0, "RAGGRUPFIS", RAGGRUPFIS);
+    Column(0, "CODICEIVA", CODICEIVA);
+    Column(0, "CODIVAOLD", CODIVAOLD);
+    Column(0, "CODIVARID", CODIVARID);
+    Column(0, "CODIVARIDB", CODIVARIDB);
+    Column(0, "DATVECALIQ", DATVECALIQ, "        ");
+    Column(0, "CONTRASIVA", CONTRASIVA);
+    Column(0, "CLASDOGANA", CLASDOGANA);
+    Column(0, "CODICEFORN", CODICEFORN);
+    Column(0, "CONTROACQ", CONTROACQ);
+    Column(0, "CONTROVEN", CONTROVEN);
+    Column(0, "PRULTACQUI", PRULTACQUI);
+    Column(0, "DTULTACQUI", DTULTACQUI, "        ");
+    Column(0, "SCORTASICU", SCORTASICU);
+    Column(0, "NUMPEZCONF", NUMPEZCONF, 1);
+    Column(0, "PUNTORIORD", PUNTORIORD);
+    Column(0, "QUANTRIORD", QUANTRIORD);
+    Column(0, "GIORNRIORD", GIORNRIORD);
+    Column(0, "PRSTANDARD", PRSTANDARD);
+    Column(0, "PESOKG", PESOKG);
+    Column(0, "CODICEIMBA", CODICEIMBA);
+    Column(0, "NUMPEZIMBA", NUMPEZIMBA);
+    Column(0, "NUMPEZSTRA", NUMPEZSTRA);
+    Column(0, "NUMSTRATI", NUMSTRATI);
+    Column(0, "CODTAGLIA", CODTAGLIA);
+    Column(0, "CODICEVUOT", CODICEVUOT);
+    Column(0, "CATESCONTO", CATESCONTO);
+    Column(0, "PAGLISTINO", PAGLISTINO);
+    Column(0, "PROGINTPAG", PROGINTPAG);
+    Column(0, "ASSORTIMEN", ASSORTIMEN, "N");
+    Column(0, "ESAURIMENT", ESAURIMENT, "N");
+    Column(0, "INARRIVO", INARRIVO, "N");
+    Column(0, "CODICEUBIC", CODICEUBIC);
+    Column(0, "ARROTONDAM", ARROTONDAM);
+    Column(0, "MARCHIO", MARCHIO);
+    Column(0, "LOTTO", LOTTO);
+    Column(0, "CODMAGPROD", CODMAGPROD);
+    Column(0, "FILE1", FILE1);
+    Column(0, "FILE2", FILE2);
+    Column(0, "FILE3", FILE3);
+    Column(0, "FLAG1", FLAG1);
+    Column(0, "FLAG2", FLAG2);
+    Column(0, "FLAG3", FLAG3);
+    Column(0, "FLAG4", FLAG4);
+    Column(0, "FLAG5", FLAG5);
+    Column(0, "STATO", STATO, "S");
+    Column(0, "UTENTE", UTENTE);
+    Column(0, "ULT_AGG", ULT_AGG);
+    Column(0, "CODICERICE", CODICERICE);
+    Column(0, "COEFINTRA", COEFINTRA);
+    Column(0, "EPREZZOVAL", EPREZZOVAL);
+    Column(0, "EPRULTACQU", EPRULTACQU);
+    Column(0, "EPRSTANDAR", EPRSTANDAR);
+    Column(0, "EARROTONDA", EARROTONDA);
+    Column(0, "CCOSTO", CCOSTO);
+    Column(0, "UBICAZ_SN", UBICAZ_SN, "S");
+    Column(0, "LOTTI_SN", LOTTI_SN, "S");
+    Column(0, "TIP_OR_LOT", TIP_OR_LOT, "A");
+    Column(0, "SOLOQT_SN", SOLOQT_SN, "N");
+    Column(0, "NOTASTD", NOTASTD);
+    Column(0, "PREZZOLIRE", PREZZOLIRE);
+    Column(0, "SCACQ1", SCACQ1);
+    Column(0, "SCACQ2", SCACQ2);
+    Column(0, "SCACQ3", SCACQ3);
+    Column(0, "SCACQ4", SCACQ4);
+    Column(0, "SCACQ5", SCACQ5);
+    Column(0, "SCACQ6", SCACQ6);
+    Column(0, "SCACQ7", SCACQ7);
+    Column(0, "SCVEN1", SCVEN1);
+    Column(0, "SCVEN2", SCVEN2);
+    Column(0, "SCVEN3", SCVEN3);
+    Column(0, "SCVEN4", SCVEN4);
+    Column(0, "SCVEN5", SCVEN5);
+    Column(0, "SCVEN6", SCVEN6);
+    Column(0, "SCVEN7", SCVEN7);
+    Column(0, "PREZZOEURO", PREZZOEURO);
+    Column(0, "USAPRACQ", USAPRACQ, "N");
+    Column(0, "PRZLIRE2", PRZLIRE2);
+    Column(0, "SCACQ12", SCACQ12);
+    Column(0, "SCACQ22", SCACQ22);
+    Column(0, "SCACQ32", SCACQ32);
+    Column(0, "SCACQ42", SCACQ42);
+    Column(0, "SCACQ52", SCACQ52);
+    Column(0, "SCACQ62", SCACQ62);
+    Column(0, "SCACQ72", SCACQ72);
+    Column(0, "SCVEN12", SCVEN12);
+    Column(0, "SCVEN22", SCVEN22);
+    Column(0, "SCVEN32", SCVEN32);
+    Column(0, "SCVEN42", SCVEN42);
+    Column(0, "SCVEN52", SCVEN52);
+    Column(0, "SCVEN62", SCVEN62);
+    Column(0, "SCVEN72", SCVEN72);
+    Column(0, "PRZEURO2", PRZEURO2);
+    Column(0, "DATAVALID", DATAVALID, "        ");
+    Column(0, "USAPRACQ2", USAPRACQ2, "N");
+    Column(0, "MATRIC_SN", MATRIC_SN, "N");
+    Column(0, "DTIGAR_SN", DTIGAR_SN, "N");
+    Column(0, "DTFGAR_SN", DTFGAR_SN, "N");
+    Column(0, "DTIMAN_SN", DTIMAN_SN, "N");
+    Column(0, "DTFMAN_SN", DTFMAN_SN, "N");
+    Column(0, "MATUSR1_SN", MATUSR1_SN, "N");
+    Column(0, "MATUSR2_SN", MATUSR2_SN, "N");
+    Column(0, "MATUSR3_SN", MATUSR3_SN, "N");
+    Column(0, "DESCRUSR1", DESCRUSR1);
+    Column(0, "DESCRUSR2", DESCRUSR2);
+    Column(0, "DESCRUSR3", DESCRUSR3);
+    Column(0, "DURGARANZ", DURGARANZ);
+    Column(0, "SERVIZI_SN", SERVIZI_SN);
+    Column(0, "COD_SERVIZ", COD_SERVIZ);
+    Column(0, "EROGAZIONE", EROGAZIONE);
+    Column(0, "NATURAPAG", NATURAPAG, "N");
+    Column(0, "PER_FATPA", PER_FATPA, "N");
+    Column(0, "RIF_AM_PAR", RIF_AM_PAR);
+    RecordText({"CODICE", "DESCRIZION", "CODICEALTE", "TIPO", "UNITAMIACQ", "UNITAMIVEN", "UNITAMITEC",
+                "COEFACQVEN", "COEFTECVEN", "VALUTAVEND", "PREZZOVALU", "DATACREAZI", "VALORIZZAZ", "GRUPPOMERC",
+                "RAGGRUPFIS", "CODICEIVA", "CODIVAOLD", "CODIVARID", "DATVECALIQ", "CONTRASIVA", "CLASDOGANA",
+                "CODICEFORN", "CONTROACQ", "CONTROVEN", "PRULTACQUI", "DTULTACQUI", "SCORTASICU", "NUMPEZCONF",
+                "PUNTORIORD", "QUANTRIORD", "GIORNRIORD", "PRSTANDARD", "PESOKG", "CODICEIMBA", "NUMPEZIMBA",
+                "NUMPEZSTRA", "NUMSTRATI", "CODTAGLIA", "CODICEVUOT", "CATESCONTO", "PAGLISTINO", "PROGINTPAG",
+                "ASSORTIMEN", "ESAURIMENT", "INARRIVO", "CODICEUBIC", "LOTTO", "LISTINOACQ", "LISTINOVEN", "UTENTE",
+                "ULT_AGG", "STATO", "MARCHIO", "FILE1", "FILE2", "FILE3", "FLAG1", "FLAG2", "FLAG3", "FLAG4",
+                "FLAG5", "ARROTONDAM", "CODIVARIDB", "CODMAGPROD", "CODICERICE", "COEFINTRA", "CCOSTO", "UBICAZ_SN",
+                "LOTTI_SN", "TIP_OR_LOT"});
+    BrowseKeys(2700, {{DescriptionMask}, {keyMask_}, {ThirtyX, 2718}});
+    Indexes({{"CANAMAG", "CREATE INDEX CANAMAG ON ANAMAGA (CODICE)", true},
+             {"DANAMAG", "CREATE INDEX DANAMAG ON ANAMAGA (DESCRIZION)"},
+             {"IANAMAG", "CREATE INDEX IANAMAG ON ANAMAGA (CODICEIVA)"},
+             {"RANAMAG", "CREATE INDEX RANAMAG ON ANAMAGA (CODICERICE)"},
+             {"DEXANAMAG", "CREATE INDEX DEXANAMAG ON ANAMAGA (DESARCOMPL)"}});
+    ClearRecord();
+}
+
+QVObjANAMAGAPriceList::~QVObjANAMAGAPriceList() {
+    delete subfamilies_;
+    delete families_;
+    delete groups_;
+    delete accounts_;
+}
+
+void QVObjANAMAGAPriceList::ClearRecord() {
+    ClearColumns();
+    std::snprintf(UBICAZ_SN, sizeof UBICAZ_SN, "%s", locationsManaged_ ? "S" : "N");
+    std::snprintf(LOTTI_SN, sizeof LOTTI_SN, "%s", lotsManaged_ ? "S" : "N");
+    pluginLine_[0] = '\0';
+    GroupFrom[0] = GroupTo[0] = '\0';
+    extraLine_ = 0;
+}
+
+void QVObjANAMAGAPriceList::SetStateFilter(bool activeOnly, bool inactiveOnly, bool third) {
+    activeOnly_ = activeOnly;
+    inactiveOnly_ = inactiveOnly;
+    third_ = third;
+}
+
+void QVObjANAMAGAPriceList::SetMissingDataFilter(bool withoutVatCode, bool withoutCustomsClass) {
+    withoutVatCode_ = withoutVatCode;
+    withoutCustomsClass_ = withoutCustomsClass;
+}
+
+void QVObjANAMAGAPriceList::SetPrintDecimals(int quantityDecimals, int priceDecimals, int) {
+    quantityDecimals_ = quantityDecimals;
+    priceDecimals_ = priceDecimals;
+}
+
+const char* QVObjANAMAGAPriceList::DescriptionInUse() const {
+    return extendedDescriptions_ ? DESARCOMPL : DESCRIZION;
+}
+
+const char* QVObjANAMAGAPriceList::ShownCode() const { return code_.Shown(CODICE); }
+
+// ---------------------------------------------------------------- price lists
+
+bool QVObjANAMAGAPriceList::ReplacePurchasePriceList(const char* oldCode, const char* newCode) {
+    QVDbase* db = GetConnection();
+    db->BeginTransaction();
+    if (!ExecuteBuilt(SqlCondition("UPDATE ANAMAGA SET LISTINOACQ='%s' WHERE LISTINOACQ='%s'", newCode ? newCode : "",
+                                   oldCode ? oldCode : ""))) {
+        db->RollbackTransaction();
+        return false;
+    }
+    return !db->TransactionsEnabled() || db->CommitTransaction();
+}
+
+bool QVObjANAMAGAPriceList::ReplaceSalesPriceList(const char* oldCode, const char* newCode) {
+    QVDbase* db = GetConnection();
+    db->BeginTransaction();
+    if (!ExecuteBuilt(SqlCondition("UPDATE ANAMAGA SET LISTINOVEN='%s' WHERE LISTINOVEN='%s'", newCode ? newCode : "",
+                                   oldCode ? oldCode : ""))) {
+        db->RollbackTransaction();
+        return false;
+    }
+    return !db->TransactionsEnabled() || db->CommitTransaction();
+}
+
+// ---------------------------------------------------------------- selections
+
+bool QVObjANAMAGAPriceList::Fetch() {
+    if (ownRows_) return QVTableRecord::Fetch();
+    bool row = HookSaveObject(nullptr, 220);
+    SetEndOfData(!row);
+    return row;
+}
+
+bool QVObjANAMAGAPriceList::BrowseFrom(const char* valueIn, int key) {
+    const char* value = valueIn ? valueIn : "";
+    char offer[2048];
+    std::snprintf(offer, sizeof offer, "%2d%s", key, value);
+    ownRows_ = true;
+    if (!HookSaveObject(offer, 218)) {
+        // The plug-in supplies the rows of this browse.
+        ownRows_ = false;
+        SetEndOfData(false);
+        return true;
+    }
+    extraLine_ = 0;
+    SqlCondition condition;
+    int columns = 0;
+    switch (key) {
+    case 2:
+        condition.Add("CODICERICE>='%s'", value);
+        if (serialOnly_) condition.AddText("AND MATRIC_SN='S'");
+        if (OrderByOn()) condition.AddText(" ORDER BY CODICERICE");
+        break;
+    case 1: {
+        char code[64];
+        if (textCodes_)
+            std::snprintf(code, sizeof code, "%s", value);
+        else
+            std::snprintf(code, sizeof code, "%30.30s", value);
+        condition.Add("CODICE>='%s'", code);
+        if (serialOnly_) condition.AddText("AND MATRIC_SN='S'");
+        if (OrderByOn()) condition.AddText(" ORDER BY CODICE");
+        columns = extendedDescriptions_ ? 5 : 2;
+        break;
+    }
+    case 0:
+        condition.Add(extendedDescriptions_ ? "DESARCOMPL>='%s'" : "DESCRIZION>='%s'", value);
+        if (serialOnly_) condition.AddText("AND MATRIC_SN='S'");
+        if (OrderByOn()) condition.AddText(extendedDescriptions_ ? " ORDER BY DESARCOMPL" : " ORDER BY DESCRIZION");
+        columns = 5;
+        break;
+    default:
+        return false;
+    }
+    SelectFirstColumns(columns);
+    bool found = SelectWhere(condition, false);
+    SelectFirstColumns(0);
+    return found;
+}
+
+bool QVObjANAMAGAPriceList::PluginBrowseLine(char* buffer) {
+    std::memset(pluginLine_, 0, sizeof pluginLine_);
+    bool answer = HookSaveObject(pluginLine_, 219);
+    pluginLine_[sizeof pluginLine_ - 1] = '\0';
+    std::snprintf(buffer, 80, "%-79.79s", pluginLine_);
+    std::snprintf(buffer + 80, 80, "%s", pluginLine_ + 80);
+    return answer;
+}
+
+bool QVObjANAMAGAPriceList::FormatBrowseLine(char* buffer, int key) {
+    if (!ownRows_) return PluginBrowseLine(buffer);
+    int length = code_.Length();
+    const char* code = ShownCode();
+    if (key == 2) {
+        std::snprintf(buffer, 80, "%.*s %30.30s %18.18s", length, code, CODICERICE, DESCRIZION);
+        std::snprintf(buffer + 80, 80, "%.*s", length, code);
+        return true;
+    }
+    if (key != 0 && key != 1) return false;
+    std::snprintf(buffer + 80, 80, "%.*s", length, code);
+    int lines = CountExtraDescriptionLines(DescriptionInUse(), DESCRART01, DESCRART02);
+    if (extraLine_ == 0) {
+        std::snprintf(buffer, 80, "%.*s %s", length, code, DESCRIZION);
+        if (lines == 0) return true;
+        extraLine_ = 1;
+        return false;
+    }
+    std::snprintf(buffer, 80, "%*s%-40.40s", length + 1, "", extraLine_ == 1 ? DESCRART01 : DESCRART02);
+    if (extraLine_ >= lines) {
+        extraLine_ = 0;
+        return true;
+    }
+    ++extraLine_;
+    return false;
+}
+
+bool QVObjANAMAGAPriceList::FindByCode(const char* code) {
+    const char* value = code ? code : "";
+    return SelectWhere(textCodes_ ? SqlCondition("CODICE='%-30s'", value) : SqlCondition("CODICE='%30s'", value),
+                       true);
+}
+
+bool QVObjANAMAGAPriceList::BrowseRange(const char* fromIn, const char* toIn, int key) {
+    articleCounter_ = 0;
+    const char* from = fromIn ? fromIn : "";
+    const char* to = toIn ? toIn : "";
+    SqlCondition condition;
+    if (key == 2) {
+        // From and to: two article codes of 30 characters, then two supplier codes of 10.
+        char codes[2][31];
+        char suppliers[2][11];
+        for (int i = 0; i < 2; ++i) {
+            const char* part = std::strlen(from) > static_cast<size_t>(30 * i) ? from + 30 * i : "";
+            std::snprintf(codes[i], sizeof codes[i], textCodes_ ? "%-30.30s" : "%30.30s", part);
+            const char* supplier = std::strlen(to) > static_cast<size_t>(10 * i) ? to + 10 * i : "";
+            std::snprintf(suppliers[i], sizeof suppliers[i], "%10.10s", supplier);
+        }
+        condition.AddText(euroCompany_ ? "(PREZZOEURO<>0 OR USAPRACQ<>'N') " : "(PREZZOLIRE<>0 OR USAPRACQ<>'N') ");
+        if (!IsBlank(codes[0])) condition.Add("AND CODICE>='%s' ", codes[0]);
+        if (!IsBlank(codes[1])) condition.Add("AND CODICE<='%s' ", codes[1]);
+        if (!IsBlank(suppliers[0])) condition.Add("AND CODICEFORN>='%s' ", suppliers[0]);
+        if (!IsBlank(suppliers[1])) condition.Add("AND CODICEFORN<='%s' ", suppliers[1]);
+        condition.AddText(" ORDER BY CODICE ");
+        return SelectWhere(condition, false);
+    }
+    if (key == 0)
+        condition.Add(extendedDescriptions_ ? "DESARCOMPL>='%s' AND DESARCOMPL<='%s'"
+                                            : "DESCRIZION>='%s' AND DESCRIZION<='%s'",
+                      from, to);
+    else if (key == 1)
+        condition.Add("CODICE>='%s' AND CODICE<='%s'", from, to);
+    else
+        return false;
+    if (activeOnly_) condition.AddText(" AND ANAMAGA.STATO='S'");
+    if (inactiveOnly_) condition.AddText(" AND ANAMAGA.STATO='N'");
+    if (!IsBlank(GroupFrom)) condition.Add(" AND ANAMAGA.GRUPPOMERC>='%s'", GroupFrom);
+    if (!IsBlank(GroupTo)) condition.Add(" AND ANAMAGA.GRUPPOMERC<='%s'", GroupTo);
+    if (withoutVatCode_) condition.AddText(" AND ANAMAGA.CODICEIVA IS NULL");
+    if (withoutCustomsClass_)
+        condition.AddText(" AND (ANAMAGA.CLASDOGANA='    .  .  ' OR ANAMAGA.CLASDOGANA IS NULL)");
+    if (locationsManaged_ && lotsManaged_ && locationsOnly_ && lotsOnly_) {
+        condition.AddText(" AND (UBICAZ_SN='S' OR LOTTI_SN='S') ");
+    } else {
+        if (locationsManaged_ && locationsOnly_) condition.AddText(" AND UBICAZ_SN='S' ");
+        if (lotsManaged_ && lotsOnly_) condition.AddText(" AND LOTTI_SN='S' ");
+    }
+    if (OrderByOn()) {
+        if (key == 0)
+            condition.AddText(extendedDescriptions_ ? " ORDER BY DESARCOMPL" : " ORDER BY DESCRIZION");
+        else
+            condition.AddText(" ORDER BY CODICE");
+    }
+    return SelectWhere(condition, false);
+}
+
+// ---------------------------------------------------------------- list prints
+
+bool QVObjANAMAGAPriceList::FormatPrintLine(char* buffer, int printKind) {
+    switch (printKind) {
+    case 0:
+    case 1:
+        return OneLinePrint(buffer);
+    case 10:
+    case 11:
+        return CardPrint(buffer);
+    case 12:
+        return PriceListPrint(buffer);
+    default:
+        return true;
+    }
+}
+
+bool QVObjANAMAGAPriceList::OneLinePrint(char* buffer) {
+    PrepareReport(extendedDescriptions_ ? 1456 : 1451,
+                  extendedDescriptions_ ? "Anagrafica Vavevozed Estesa" : "Anagrafica Vavevozed");
+    char text[400];
+    int length = code_.Length();
+    if (extendedDescriptions_)
+        std::snprintf(text, sizeof text, "%.*s %120.120s", length, ShownCode(), DESARCOMPL);
+    else
+        std::snprintf(text, sizeof text, "%.*s %s", length, ShownCode(), DESCRIZION);
+    size_t used = std::strlen(text);
+    std::snprintf(text + used, sizeof text - used, " %3.3s %3.3s %3.3s %5.5s %4.4s  %1.1s", UNITAMIACQ, UNITAMIVEN,
+                  UNITAMITEC, RAGGRUPFIS, CODICEIVA, TIPO);
+    std::sprintf(buffer, extendedDescriptions_ ? "%-220.220s" : "%-132.132s", text);
+    ReportRow();
+    return true;
+}
+
+bool QVObjANAMAGAPriceList::CardPrint(char* buffer) {
+    char line[400] = "";
+    CardLine(line, lineCounter_);
+    std::sprintf(buffer, extendedDescriptions_ ? "%-220.220s" : "%-132.132s", line);
+    if (lineCounter_ == CardLines - 1) {
+        articleCounter_ = (articleCounter_ + 1) % 4;
+        std::strcpy(buffer, articleCounter_ == 0 ? "\f" : "");
+        lineCounter_ = 0;
+        return true;
+    }
+    ++lineCounter_;
+    return false;
+}
+
+void QVObjANAMAGAPriceList::CardLine(char* line, int n) {
+    const size_t size = 400;
+    QVReportDataset* dataset = GetReportDataset();
+    bool report = GraphicalReports && dataset;
+    char date[16];
+    switch (n) {
+    case 0:
+        if (PrepareReport(extendedDescriptions_ ? 1455 : 1450,
+                          extendedDescriptions_ ? "Anagrafica Vavevozed Estesa" : "Anagrafica Vavevozed")) {
+            dataset->AddColumn("CodiceGruppoMerceologicoFormattato", 0, 15);
+            dataset->AddColumn("TipologiaArticoloDec", 0, 50);
+            dataset->AddColumn("DescrAggiuntivaFattPA1", 0, 35);
+            dataset->AddColumn("DescrAggiuntivaFattPA2", 0, 35);
+        }
+        AppendMessage(line, size, extendedDescriptions_ ? 2728 : 2701, CODICE, DescriptionInUse());
+        ReportRow();
+        break;
+    case 2:
+        AppendMessage(line, size, 2702, TIPO, " ", UNITAMIACQ, " ", UNITAMIVEN, " ", UNITAMITEC, MARCHIO);
+        break;
+    case 3:
+        AppendMessage(line, size, 2703, " ", Amount(COEFACQVEN, 14, 6).c_str(), " ", Amount(COEFTECVEN, 14, 6).c_str());
+        break;
+    case 4: {
+        char group[16] = "";
+        if (GRUPPOMERC[0]) std::snprintf(group, sizeof group, "%3.3s.%3.3s.%3.3s", GRUPPOMERC, GRUPPOMERC + 3, GRUPPOMERC + 6);
+        if (report) dataset->SetString("CodiceGruppoMerceologicoFormattato", group);
+        AppendMessage(line, size, 2704, LISTINOACQ, " ", LISTINOVEN, " ");
+        AppendMessage(line, size, 2705, RAGGRUPFIS, " ", group);
+        break;
+    }
+    case 5:
+        ShownDate(DATVECALIQ, date, sizeof date);
+        AppendMessage(line, size, 2706, CODICEIVA, " ", CODIVARID, " ", CODIVARIDB, " ");
+        AppendMessage(line, size, 2707, CODIVAOLD, " ", date);
+        break;
+    case 6:
+        AppendMessage(line, size, 2708, CONTRASIVA, " ", CLASDOGANA, " ");
+        AppendMessage(line, size, 2709, CODICEUBIC, " ", Amount(PESOKG, 14, 4).c_str());
+        break;
+    case 7:
+        AppendMessage(line, size, 2710, CODICEIMBA, " ", Amount(NUMPEZIMBA, 11, 0).c_str(), " ");
+        AppendMessage(line, size, 2711, Amount(NUMPEZSTRA, 11, 0).c_str(), " ", Amount(NUMSTRATI, 9, 0).c_str());
+        break;
+    case 8:
+        AppendMessage(line, size, 2712, Amount(SCORTASICU, 14, quantityDecimals_).c_str(), " ",
+                      Amount(PUNTORIORD, 14, quantityDecimals_).c_str(), " ");
+        AppendMessage(line, size, 2713, Amount(QUANTRIORD, 14, quantityDecimals_).c_str(), " ",
+                      Amount(GIORNRIORD, 9, 0).c_str());
+        break;
+    case 9: {
+        char pieces[32];
+        std::snprintf(pieces, sizeof pieces, "%g", NUMPEZCONF);
+        char purchase[16] = "";
+        char sales[16] = "";
+        if (!IsBlank(CONTROACQ)) std::snprintf(purchase, sizeof purchase, "%10.10s", CONTROACQ);
+        if (!IsBlank(CONTROVEN)) std::snprintf(sales, sizeof sales, "%10.10s", CONTROVEN);
+        AppendMessage(line, size, 2714, CODICEFORN, " ", pieces, " ");
+        AppendMessage(line, size, 2715, purchase, " ", sales);
+        break;
+    }
+    case 10:
+        AppendMessage(line, size, 2716, CODTAGLIA, " ", CODICEALTE, CODICEVUOT);
+        break;
+    case 11:
+        AppendMessage(line, size, 2717, Amount(PREZZOVALU, 15, priceDecimals_).c_str());
+        if (EuroPrint) {
+            size_t used = std::strlen(line);
+            std::snprintf(line + used, size - used, "%4.4sPrezzo Eur:%15.15s", " ",
+                          Amount(EPREZZOVAL, 15, EuroDecimals).c_str());
+        }
+        ShownDate(DTULTACQUI, date, sizeof date);
+        AppendMessage(line, size, 2723, " ", date);
+        if (EuroPrint && euroCompany_)
+            AppendMessage(line, size, 2724, " ", Amount(EPRULTACQU, 15, EuroDecimals).c_str());
+        else
+            AppendMessage(line, size, 2725, " ", Amount(PRULTACQUI, 15, NationalDecimals).c_str());
+        break;
+    case 12: {
+        int message = NATURAPAG[0] == 'N' ? 2729 : NATURAPAG[0] == 'A' ? 2730 : NATURAPAG[0] == 'B' ? 2731 : 0;
+        char kind[64] = "";
+        if (message) std::snprintf(kind, sizeof kind, "%s", GetMessageText(static_cast<unsigned short>(message)));
+        if (report) dataset->SetString("TipologiaArticoloDec", kind);
+        std::snprintf(line, size, "Tipologia: %-29.29s", kind);
+        break;
+    }
+    case 13: {
+        // The e-invoice article data live in their own table, which this class does not read yet:
+        // both descriptions stay empty.
+        const char* type = "";
+        const char* value = "";
+        if (report) {
+            dataset->SetString("DescrAggiuntivaFattPA1", type);
+            dataset->SetString("DescrAggiuntivaFattPA2", value);
+        }
+        std::snprintf(line, size, "Descr. agg. FatturaPA (Tipo):%-35.35s   Descr. agg. FatturaPA (Valore):%-35.35s", type,
+                      value);
+        break;
+    }
+    case 15:
+        std::memset(line, '-', 130);
+        line[130] = '\0';
+        break;
+    default:
+        break;
+    }
+}
+
+double QVObjANAMAGAPriceList::CascadedPrice(bool purchase, const char* workingDate) const {
+    bool second = !IsBlank(DATAVALID) && std::strncmp(DATAVALID, workingDate ? workingDate : "", 8) < 0;
+    const char* basis = second ? USAPRACQ2 : USAPRACQ;
+    double price = 0;
+    if (basis[0] == 'N')
+        price = second ? PRZEURO2 : PREZZOEURO;
+    else if (basis[0] == 'S')
+        price = EPRULTACQU;
+    else
+        return 0;
+    const double* first[7] = {&SCACQ1, &SCACQ2, &SCACQ3, &SCACQ4, &SCACQ5, &SCACQ6, &SCACQ7};
+    const double* firstSales[7] = {&SCVEN1, &SCVEN2, &SCVEN3, &SCVEN4, &SCVEN5, &SCVEN6, &SCVEN7};
+    const double* secondPurchase[7] = {&SCACQ12, &SCACQ22, &SCACQ32, &SCACQ42, &SCACQ52, &SCACQ62, &SCACQ72};
+    const double* secondSales[7] = {&SCVEN12, &SCVEN22, &SCVEN32, &SCVEN42, &SCVEN52, &SCVEN62, &SCVEN72};
+    const double* const* percentages = purchase ? (second ? secondPurchase : first) : (second ? secondSales : firstSales);
+    for (int i = 0; i < 7; ++i) price = price + *percentages[i] * price / 100;
+    if (purchase && COEFACQVEN != 0) price *= COEFACQVEN;
+    return price;
+}
+
+double QVObjANAMAGAPriceList::PurchasePrice(const char* workingDate) const { return CascadedPrice(true, workingDate); }
+
+double QVObjANAMAGAPriceList::SalesPrice(const char* workingDate) const { return CascadedPrice(false, workingDate); }
+
+// The current row when it is printable, else the next printable one; false at the end.
+bool QVObjANAMAGAPriceList::NextPrintableArticle() {
+    while (!IsEOF()) {
+        double listPrice = euroCompany_ ? PREZZOEURO : PREZZOLIRE;
+        if (listPrice > 0.000001 || std::strcmp(USAPRACQ, "S") == 0) return true;
+        Fetch();
+    }
+    return false;
+}
+
+bool QVObjANAMAGAPriceList::PriceListPrint(char* buffer) {
+    QVReportDataset* dataset = GetReportDataset();
+    bool report = GraphicalReports && dataset;
+    buffer[0] = '\0';
+    switch (lineCounter_) {
+    case 1: {
+        if (PrepareReport(extendedDescriptions_ ? 1621 : 1620,
+                          extendedDescriptions_ ? "Stampa Listino Unico Estesa" : "Stampa Listino Unico", 3)) {
+            dataset->AddColumn("RagioneSocialeCliente", 0, 50);
+            dataset->AddColumn("PrezzoVenditaStampa", 1, 5);
+            dataset->AddColumn("PrezzoAcquistoStampa", 1, 5);
+        }
+        if (!NextPrintableArticle()) return true;
+        // The supplier's name lives in the customer and supplier table, which this class does
+        // not read yet: it stays empty.
+        const char* supplier = "";
+        std::snprintf(printedCode_, sizeof printedCode_, "%s", CODICE);
+        if (extendedDescriptions_)
+            std::sprintf(buffer, "%30.30s %120.120s %10.10s %45.45s", CODICE, DESARCOMPL, CODICEFORN, supplier);
+        else
+            std::sprintf(buffer, "%30.30s %35.35s %10.10s %45.45s", CODICE, DESCRIZION, CODICEFORN, supplier);
+        ReportRow();
+        if (report) dataset->SetString("RagioneSocialeCliente", supplier);
+        lineCounter_ = 2;
+        return false;
+    }
+    case 2:
+        lineCounter_ = 3;
+        return false;
+    case 3: {
+        char first[64];
+        std::snprintf(first, sizeof first, "%s", GetMessageText(2719));
+        if (EuroPrint)
+            std::sprintf(buffer, "%27.27s %19.19s %27.27s %19.19s", first,
+                         Amount(PREZZOLIRE, 19, NationalDecimals).c_str(), GetMessageText(2720),
+                         Amount(PREZZOEURO, 19, EuroDecimals).c_str());
+        else
+            std::sprintf(buffer, "%27.27s %19.19s", first, Amount(PREZZOLIRE, 19, NationalDecimals).c_str());
+        lineCounter_ = 4;
+        return false;
+    }
+    case 4: {
+        double price = PurchasePrice(WorkingDate);
+        std::sprintf(buffer, " %25.25s %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f", GetMessageText(2721), SCACQ1, SCACQ2,
+                     SCACQ3, SCACQ4, SCACQ5, SCACQ6, SCACQ7);
+        std::sprintf(buffer + std::strlen(buffer), " %20.20s %15.2f", GetMessageText(2726), price);
+        if (report) dataset->SetDouble("PrezzoAcquistoStampa", price);
+        lineCounter_ = 5;
+        return false;
+    }
+    case 5: {
+        double price = SalesPrice(WorkingDate);
+        std::sprintf(buffer, " %25.25s %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f", GetMessageText(2722), SCVEN1, SCVEN2,
+                     SCVEN3, SCVEN4, SCVEN5, SCVEN6, SCVEN7);
+        std::sprintf(buffer + std::strlen(buffer), " %20.20s %15.2f", GetMessageText(2727), price);
+        if (report) dataset->SetDouble("PrezzoVenditaStampa", price);
+        lineCounter_ = 6;
+        return false;
+    }
+    case 6:
+        while (Fetch() && std::strcmp(CODICE, printedCode_) == 0) {
+        }
+        if (IsEOF()) return true;
+        lineCounter_ = 1;
+        return false;
+    default:
+        return true;
+    }
+}

@@ -1,0 +1,236 @@
+#pragma once
+#include "db/CodeFormat.h"
+#include "db/QVTableRecord.h"
+
+class QVObjGRUPMERC;
+class QVObjGRUPMERCFamily;
+class QVObjGRUPMERCSubfamily;
+class QVObjPIACON;
+
+// The article master (table ANAMAGA) for the article searches, the article list prints and the
+// single price list: the whole row, the company's article code format (numeric or text, and its
+// length), the browses that the customisation plug-in may take over, and three prints: the
+// one-line list, the article card of seventeen lines and the single price list with the purchase
+// and sales prices worked out from the list prices and the cascaded percentages.
+class QVObjANAMAGAPriceList : public QVTableRecord {
+public:
+    static constexpr int ObjectId = 10021;
+    static constexpr int CardLines = 17;
+
+    // codeKind "N": numeric article codes; any other letter: text codes.
+    QVObjANAMAGAPriceList(QVDbase* company, QVDbase* common, int codeLength, const char* codeKind,
+                          bool numericAccounts, int accountLength);
+    ~QVObjANAMAGAPriceList() override;
+
+    // The code as shown and typed, its stored 30-character form and whether it is empty.
+    const char* NormalizeCode(const char* text) { return code_.Normalize(text); }
+    const char* CodeKey(const char* text) { return code_.Key(text); }
+    bool IsEmptyCode(const char* text) const { return code_.IsEmpty(text); }
+
+    void SetStateFilter(bool activeOnly, bool inactiveOnly, bool third);
+    void SetLocationsOnly(bool on) { locationsOnly_ = on; }
+    void SetLotsOnly(bool on) { lotsOnly_ = on; }
+    void SetMissingDataFilter(bool withoutVatCode, bool withoutCustomsClass);
+    void SetSerialOnly(bool on) { serialOnly_ = on; }
+    void SetPrintDecimals(int quantityDecimals, int priceDecimals, int third);
+    // The line counter of the prints: the single price list (kind 12) begins at 1.
+    void SetLineCounter(int counter) { lineCounter_ = counter; }
+
+    // Every article of the old price list moves to the new one, in one transaction.
+    bool ReplacePurchasePriceList(const char* oldCode, const char* newCode);
+    bool ReplaceSalesPriceList(const char* oldCode, const char* newCode);
+
+    // The purchase or sales price of the single price list from the current row's list prices and
+    // percentages, as of workingDate (the second set applies from DATAVALID when that is earlier).
+    double PurchasePrice(const char* workingDate) const;
+    double SalesPrice(const char* workingDate) const;
+
+    bool Fetch() override;
+    bool BrowseFrom(const char* value, int key) override;
+    bool FormatBrowseLine(char* buffer, int key) override;
+    bool FindByCode(const char* code) override;
+    bool BrowseRange(const char* from, const char* to, int key) override;
+    bool FormatPrintLine(char* buffer, int printKind) override;
+    void ClearRecord() override;
+
+    // The goods-group range of BrowseRange (blank: no bound).
+    char GroupFrom[11] = "";
+    char GroupTo[11] = "";
+
+    char CODICE[31];
+    char DESCRIZION[41];
+    char DESARCOMPL[121];
+    char DESCRART01[41];
+    char DESCRART02[41];
+    char CODICEALTE[31];
+    char TIPO[2];
+    char UNITAMIACQ[4];
+    char UNITAMIVEN[4];
+    char UNITAMITEC[4];
+    double COEFACQVEN;
+    double COEFTECVEN;
+    char VALUTAVEND[4];
+    double PREZZOVALU;
+    char DATACREAZI[9];
+    char VALORIZZAZ[2];
+    char LISTINOACQ[6];
+    char LISTINOVEN[6];
+    char GRUPPOMERC[10];
+    char RAGGRUPFIS[6];
+    char CODICEIVA[5];
+    char CODIVAOLD[5];
+    char CODIVARID[5];
+    char CODIVARIDB[5];
+    char DATVECALIQ[9];
+    char CONTRASIVA[3];
+    char CLASDOGANA[11];
+    char CODICEFORN[11];
+    char CONTROACQ[11];
+    char CONTROVEN[11];
+    double PRULTACQUI;
+    char DTULTACQUI[9];
+    double SCORTASICU;
+    double NUMPEZCONF;
+    double PUNTORIORD;
+    double QUANTRIORD;
+    double GIORNRIORD;
+    double PRSTANDARD;
+    double PESOKG;
+    char CODICEIMBA[6];
+    double NUMPEZIMBA;
+    double NUMPEZSTRA;
+    double NUMSTRATI;
+    char CODTAGLIA[3];
+    char CODICEVUOT[31];
+    char CATESCONTO[4];
+    double PAGLISTINO;
+    double PROGINTPAG;
+    char ASSORTIMEN[2];
+    char ESAURIMENT[2];
+    char INARRIVO[2];
+    char CODICEUBIC[11];
+    double ARROTONDAM;
+    char MARCHIO[7];
+    char LOTTO[2];
+    char CODMAGPROD[4];
+    char FILE1[9];
+    char FILE2[9];
+    char FILE3[9];
+    char FLAG1[2];
+    char FLAG2[2];
+    char FLAG3[2];
+    char FLAG4[2];
+    char FLAG5[2];
+    char STATO[2];
+    char UTENTE[9];
+    char ULT_AGG[9];
+    char CODICERICE[31];
+    double COEFINTRA;
+    double EPREZZOVAL;
+    double EPRULTACQU;
+    double EPRSTANDAR;
+    double EARROTONDA;
+    char CCOSTO[7];
+    char UBICAZ_SN[2];
+    char LOTTI_SN[2];
+    char TIP_OR_LOT[2];
+    char SOLOQT_SN[2];
+    char NOTASTD[6];
+    double PREZZOLIRE;
+    double SCACQ1;
+    double SCACQ2;
+    double SCACQ3;
+    double SCACQ4;
+    double SCACQ5;
+    double SCACQ6;
+    double SCACQ7;
+    double SCVEN1;
+    double SCVEN2;
+    double SCVEN3;
+    double SCVEN4;
+    double SCVEN5;
+    double SCVEN6;
+    double SCVEN7;
+    double PREZZOEURO;
+    char USAPRACQ[2];
+    double PRZLIRE2;
+    double SCACQ12;
+    double SCACQ22;
+    double SCACQ32;
+    double SCACQ42;
+    double SCACQ52;
+    double SCACQ62;
+    double SCACQ72;
+    double SCVEN12;
+    double SCVEN22;
+    double SCVEN32;
+    double SCVEN42;
+    double SCVEN52;
+    double SCVEN62;
+    double SCVEN72;
+    double PRZEURO2;
+    char DATAVALID[9];
+    char USAPRACQ2[2];
+    char MATRIC_SN[2];
+    char DTIGAR_SN[2];
+    char DTFGAR_SN[2];
+    char DTIMAN_SN[2];
+    char DTFMAN_SN[2];
+    char MATUSR1_SN[2];
+    char MATUSR2_SN[2];
+    char MATUSR3_SN[2];
+    char DESCRUSR1[21];
+    char DESCRUSR2[21];
+    char DESCRUSR3[21];
+    double DURGARANZ;
+    char SERVIZI_SN[2];
+    char COD_SERVIZ[9];
+    char EROGAZIONE[2];
+    char NATURAPAG[2];
+    char PER_FATPA[2];
+    char RIF_AM_PAR[21];
+
+private:
+    const char* DescriptionInUse() const;
+    const char* ShownCode() const;
+    bool PluginBrowseLine(char* buffer);
+    bool OneLinePrint(char* buffer);
+    bool CardPrint(char* buffer);
+    void CardLine(char* line, int n);
+    bool PriceListPrint(char* buffer);
+    bool NextPrintableArticle();
+    double CascadedPrice(bool purchase, const char* workingDate) const;
+
+    CodeFormat code_;
+    bool textCodes_;
+    char keyMask_[CodeFormat::MaxWidth + 1] = "";
+    bool locationsManaged_;
+    bool lotsManaged_;
+    int locationTableOption_;
+    bool extendedDescriptions_;
+    bool euroCompany_;
+    // Owned lookups of the goods groups and of the chart of accounts.
+    QVObjGRUPMERCSubfamily* subfamilies_ = nullptr;
+    QVObjGRUPMERCFamily* families_ = nullptr;
+    QVObjGRUPMERC* groups_ = nullptr;
+    QVObjPIACON* accounts_ = nullptr;
+    // Browse state: false while the plug-in supplies the rows.
+    bool ownRows_ = true;
+    int extraLine_ = 0;
+    char pluginLine_[400] = "";
+    // Print state.
+    int lineCounter_ = 0;
+    int articleCounter_ = 0;
+    int quantityDecimals_ = 0;
+    int priceDecimals_ = 2;
+    char printedCode_[31] = "";
+    // Range filters.
+    bool activeOnly_ = false;
+    bool inactiveOnly_ = false;
+    bool third_ = true;
+    bool locationsOnly_ = false;
+    bool lotsOnly_ = false;
+    bool serialOnly_ = false;
+    bool withoutVatCode_ = false;
+    bool withoutCustomsClass_ = false;
+};
