@@ -116,6 +116,10 @@ void NLineText::SetColors(KColor background, KColor text) {
     Native()->setPalette(palette);
 }
 
+void NLineText::SetMasked(bool on) { Edit(Native())->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
+
+bool NLineText::IsMasked() const { return Edit(Native())->echoMode() == QLineEdit::Password; }
+
 std::string NLineText::GetText() const { return QtText::FromQt(Edit(Native())->text()); }
 
 void NLineText::SetText(const std::string& text) { Edit(Native())->setText(QtText::ToQt(text)); }

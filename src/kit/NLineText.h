@@ -36,6 +36,9 @@ public:
     KColor GetBackground() const { return background_; }
     KColor GetTextColor() const { return textColor_; }
     void SetFont(const CFont& font);
+    // Shows a mark in place of each character (password fields); the text itself is unchanged.
+    void SetMasked(bool on);
+    bool IsMasked() const;
     void ClearText() { SetText(std::string()); }
     PixelRect BoxRect() const;
 
