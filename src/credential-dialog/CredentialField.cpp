@@ -72,3 +72,9 @@ void CredentialField::OnMouseDown(const CPoint& where, int button, bool shift, b
     GetCWindow()->SetFocusedView(this);
     NLineText::OnMouseDown(where, button, shift, control);
 }
+
+void CredentialField::Draw(CPainter& painter) {
+    painter.SetPen(CPainter::Grey);
+    painter.SetNoBrush();
+    painter.DrawRect(BoxRect());
+}

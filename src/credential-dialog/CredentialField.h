@@ -11,6 +11,8 @@ public:
 
     int KeyFilter(int key, bool shift, bool control) override;
     void OnMouseDown(const CPoint& where, int button, bool shift, bool control) override;
+    // A thin grey border round the text.
+    void Draw(CPainter& painter) override;
 
 private:
     // A character typed now would go in (the field is not full, or it replaces one).
