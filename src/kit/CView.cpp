@@ -16,8 +16,7 @@ public:
 
 protected:
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::ShortcutOverride) {
-            e->accept();
+        if (e->type() == QEvent::ShortcutOverride && ViewEvents::TakeShortcut(e)) {
             return true;
         }
         if (e->type() == QEvent::KeyPress) {
@@ -35,12 +34,12 @@ protected:
 }  // namespace
 
 CView::CView(CView* parent, const CRect& frame)
-    : CView(parent, frame, new ViewWidget(parent ? parent->Native() : nullptr)) {}
+    : CView(parent, frame, new ViewWidget(parent ? parent->Host() : nullptr)) {}
 
 CView::CView(CView* parent, const CRect& frame, QWidget* widget)
     : widget_(widget), parent_(parent), window_(parent ? parent->GetCWindow() : nullptr) {
-    if (parent && widget_->parentWidget() != parent->Native()) {
-        widget_->setParent(parent->Native());
+    if (parent && widget_->parentWidget() != parent->Host()) {
+        widget_->setParent(parent->Host());
     }
     Attach(frame);
     if (window_) {
@@ -54,6 +53,7 @@ CView::CView(CWindow* self, QWidget* widget, const CRect& frame) : widget_(widge
 }
 
 void CView::Attach(const CRect& frame) {
+    host_ = widget_;
     if (auto* link = dynamic_cast<ViewLink*>(widget_)) {
         link->view = this;
     }
@@ -105,10 +105,10 @@ void CView::MakeBackdrop() {
 
 bool CView::HasFocus() const { return window_ && window_->GetFocusedView() == this; }
 
-void CView::Invalidate() { widget_->update(); }
+void CView::Invalidate() { host_->update(); }
 
 void CView::Invalidate(const PixelRect& area) {
-    widget_->update(QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)));
+    host_->update(QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)));
 }
 
 void CView::Draw(CPainter&) {}

@@ -65,10 +65,13 @@ public:
     virtual void OnFocusGained() {}
     virtual void OnFocusLost() {}
 
-    // The Qt widget behind the view (for the kit's own use).
+    // The Qt widget behind the view (for the kit's own use), and the one that holds its child views
+    // (for a window with a menu bar, the area below the menus).
     QWidget* Native() const { return widget_; }
+    QWidget* Host() const { return host_; }
 
 protected:
+    void SetHost(QWidget* host) { host_ = host; }
     // For views that bring their own kind of Qt widget; the view takes it over.
     CView(CView* parent, const CRect& frame, QWidget* widget);
     // For windows, which are their own window and have no parent view.
@@ -77,6 +80,7 @@ protected:
 private:
     void Attach(const CRect& frame);
     QWidget* widget_ = nullptr;
+    QWidget* host_ = nullptr;
     CView* parent_ = nullptr;
     CWindow* window_ = nullptr;
     CRect frame_;

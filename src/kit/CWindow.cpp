@@ -3,25 +3,27 @@
 #include "EventDispatch.h"
 #include "QtText.h"
 #include "ViewEvents.h"
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 
 namespace {
+// The top-level widget of a window: the keys typed while no control has the focus, and the window
+// manager's close box. It holds the menu bar (when there is one) and the client area below it.
 class WindowWidget : public QWidget, public ViewLink {
 public:
     WindowWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
         setFocusPolicy(Qt::StrongFocus);
-        setMouseTracking(true);
         setContextMenuPolicy(Qt::NoContextMenu);
     }
-    KColor background = CPainter::LightGrey;
 
 protected:
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::ShortcutOverride) {
-            e->accept();
+        if (e->type() == QEvent::ShortcutOverride && ViewEvents::TakeShortcut(e)) {
             return true;
         }
         if (e->type() == QEvent::KeyPress) {
@@ -30,6 +32,26 @@ protected:
         }
         return QWidget::event(e);
     }
+    // The window manager's close box closes the window the program's way.
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (view) {
+            EventDispatch guard;
+            static_cast<CWindow*>(view)->Close();
+        }
+    }
+};
+
+// The client area: the window's background, its Draw and its mouse events; the controls live in it.
+class ClientWidget : public QWidget, public ViewLink {
+public:
+    explicit ClientWidget(QWidget* parent) : QWidget(parent) {
+        setMouseTracking(true);
+        setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    KColor background = CPainter::LightGrey;
+
+protected:
     void paintEvent(QPaintEvent*) override {
         {
             QPainter painter(this);
@@ -41,14 +63,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override { ViewEvents::MouseMove(view, e); }
     void mouseReleaseEvent(QMouseEvent* e) override { ViewEvents::MouseRelease(view, e); }
     void mouseDoubleClickEvent(QMouseEvent* e) override { ViewEvents::DoubleClick(view, e); }
-    // The window manager's close box closes the window the program's way.
-    void closeEvent(QCloseEvent* e) override {
-        e->ignore();
-        if (view) {
-            EventDispatch guard;
-            static_cast<CWindow*>(view)->Close();
-        }
-    }
 };
 
 Qt::WindowFlags FlagsFor(long attributes, bool dialog) {
@@ -69,21 +83,98 @@ QWidget* NativeOf(CWindow* w) { return w ? w->Native() : nullptr; }
 CWindow::CWindow(CWindow* parent, const CRect& frame, const std::string& title, long attributes, int menuBarId)
     : CView(this, new WindowWidget(NativeOf(parent), FlagsFor(attributes, false)), frame),
       title_(title), attributes_(attributes), menuBarId_(menuBarId), parentWindow_(parent) {
+    CreateClient(frame);
     SetTitle(title);
-    if (!(attributes & SizeBox)) {
-        Native()->setFixedSize(Native()->size());
-    }
 }
 
 CWindow::CWindow(DialogTag, CWindow* parent, const CRect& frame, const std::string& title, long attributes)
     : CView(this, new WindowWidget(NativeOf(parent), FlagsFor(attributes, true)), frame),
-      title_(title), attributes_(attributes), menuBarId_(0), parentWindow_(parent) {
+      title_(title), attributes_(attributes & ~SizeBox), menuBarId_(0), parentWindow_(parent) {
+    CreateClient(frame);
     SetTitle(title);
-    Native()->setFixedSize(Native()->size());
 }
+
+void CWindow::CreateClient(const CRect& frame) {
+    auto* client = new ClientWidget(Native());
+    client->view = this;
+    SetHost(client);
+    SetFrame(frame);
+}
+
+void CWindow::SetFrame(const CRect& frame) {
+    CView::SetFrame(frame);
+    if (Host() == Native()) {
+        return;
+    }
+    const PixelRect p = frame.ToPixels();
+    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    if (menuBar_) {
+        menuBar_->setGeometry(0, 0, p.Width(), menuHeight);
+    }
+    Host()->setGeometry(0, menuHeight, p.Width(), p.Height());
+    Native()->setGeometry(p.left, p.top, p.Width(), p.Height() + menuHeight);
+    if (!(attributes_ & SizeBox)) {
+        Native()->setFixedSize(p.Width(), p.Height() + menuHeight);
+    }
+}
+
+int CWindow::AddMenu(const std::string& title) {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(Native());
+        menuBar_->show();
+        SetFrame(GetFrame());
+    }
+    menus_.push_back(menuBar_->addMenu(QtText::ToQt(title)));
+    return static_cast<int>(menus_.size()) - 1;
+}
+
+void CWindow::AddMenuItem(int menu, const std::string& text, int command) {
+    if (menu < 0 || menu >= static_cast<int>(menus_.size())) {
+        return;
+    }
+    QAction* action = menus_[static_cast<size_t>(menu)]->addAction(QtText::ToQt(text));
+    action->setData(command);
+    QObject::connect(action, &QAction::triggered, [this, command] {
+        EventDispatch guard;
+        DoMenuCommand(command);
+    });
+}
+
+void CWindow::AddMenuSeparator(int menu) {
+    if (menu >= 0 && menu < static_cast<int>(menus_.size())) {
+        menus_[static_cast<size_t>(menu)]->addSeparator();
+    }
+}
+
+QAction* CWindow::MenuAction(int command) const {
+    for (QMenu* menu : menus_) {
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->data().toInt() == command) {
+                return action;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void CWindow::EnableMenuItem(int command, bool enabled) {
+    if (QAction* action = MenuAction(command)) {
+        action->setEnabled(enabled);
+    }
+}
+
+bool CWindow::IsMenuItemEnabled(int command) const {
+    QAction* action = MenuAction(command);
+    return action && action->isEnabled();
+}
+
+void CWindow::DoMenuCommand(int) {}
 
 CWindow::~CWindow() {
     destroying_ = true;
+    if (auto* client = dynamic_cast<ViewLink*>(Host())) {
+        client->view = nullptr;
+    }
     focused_ = nullptr;
     // Views are destroyed from the last created back to the first, panels after their contents.
     while (!views_.empty()) {
@@ -121,8 +212,8 @@ void CWindow::SetTitle(const std::string& title) {
 }
 
 void CWindow::SetBackground(KColor color) {
-    static_cast<WindowWidget*>(Native())->background = color;
-    Native()->update();
+    static_cast<ClientWidget*>(Host())->background = color;
+    Host()->update();
 }
 
 void CWindow::SetFocusedView(CView* view) {

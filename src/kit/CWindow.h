@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+class QAction;
+class QMenu;
+class QMenuBar;
+
 // A top-level window. Program windows are separate top-level windows over the main window; dialogs
 // derive from CModal. The window keeps its views in creation order, the view that holds its keyboard
 // focus, and routes the commands of its controls to DoCommand and the keys they pass on to DoKey.
@@ -46,8 +50,24 @@ public:
     void DropFocus(CView* view);
 
     void OnKey(int key, bool shift, bool control) override;
+    // The frame is the client area; a menu bar sits above it.
+    void SetFrame(const CRect& frame) override;
+
+    // The window's own menu bar, built by the program: menus in order, items with a command id.
+    int AddMenu(const std::string& title);
+    void AddMenuItem(int menu, const std::string& text, int command);
+    void AddMenuSeparator(int menu);
+    void EnableMenuItem(int command, bool enabled);
+    bool IsMenuItemEnabled(int command) const;
+    // A menu item chosen by the user.
+    virtual void DoMenuCommand(int command);
+    // The Qt action of a menu item (for the kit's own use and for tests).
+    QAction* MenuAction(int command) const;
 
 private:
+    void CreateClient(const CRect& frame);
+    QMenuBar* menuBar_ = nullptr;
+    std::vector<QMenu*> menus_;
     friend class CView;
     void Register(CView* view);
     void Unregister(CView* view);

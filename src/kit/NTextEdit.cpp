@@ -37,8 +37,7 @@ public:
 
 protected:
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::ShortcutOverride) {
-            e->accept();
+        if (e->type() == QEvent::ShortcutOverride && ViewEvents::TakeShortcut(e)) {
             return true;
         }
         if (e->type() == QEvent::KeyPress) {

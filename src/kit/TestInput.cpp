@@ -3,6 +3,7 @@
 #include "KeyTranslator.h"
 #include "QtText.h"
 #include "ViewEvents.h"
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -51,7 +52,7 @@ bool TestInput::ClickAt(CView& view, const CPoint& where, int button) {
     if (!view.IsVisible()) {
         return false;
     }
-    QPointer<QWidget> widget = view.Native();
+    QPointer<QWidget> widget = view.Host();
     const QPointF local(where.h, where.v);
     const Qt::MouseButton qtButton = QtButton(button);
     SendMouse(widget, QEvent::MouseButtonPress, local, qtButton, qtButton);
@@ -62,5 +63,14 @@ bool TestInput::ClickAt(CView& view, const CPoint& where, int button) {
 }
 
 void TestInput::MoveMouse(CView& view, const CPoint& where) {
-    SendMouse(view.Native(), QEvent::MouseMove, QPointF(where.h, where.v), Qt::NoButton, Qt::NoButton);
+    SendMouse(view.Host(), QEvent::MouseMove, QPointF(where.h, where.v), Qt::NoButton, Qt::NoButton);
+}
+
+bool TestInput::ChooseMenuItem(CWindow& window, int command) {
+    QAction* action = window.MenuAction(command);
+    if (!action || !action->isEnabled()) {
+        return false;
+    }
+    action->trigger();
+    return true;
 }

@@ -17,4 +17,6 @@ public:
     static bool Click(CView& view, int button = 0);
     static bool ClickAt(CView& view, const CPoint& where, int button = 0);
     static void MoveMouse(CView& view, const CPoint& where);
+    // Chooses a menu item of the window as the user would; false when it is missing or disabled.
+    static bool ChooseMenuItem(CWindow& window, int command);
 };

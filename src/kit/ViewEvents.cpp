@@ -71,6 +71,15 @@ void ViewEvents::DoubleClick(CView* view, QMouseEvent* event) {
     view->OnDoubleClick(PointOf(event), ButtonOf(event), Shift(event), Control(event));
 }
 
+bool ViewEvents::TakeShortcut(QEvent* event) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers().testFlag(Qt::AltModifier)) {
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
 void ViewEvents::Key(CView* view, QKeyEvent* event) {
     if (!view) {
         return;

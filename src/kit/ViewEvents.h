@@ -4,6 +4,7 @@ class CView;
 class QWidget;
 class QMouseEvent;
 class QKeyEvent;
+class QEvent;
 
 // The link from a Qt widget of the kit back to its view; cleared when the view is destroyed, so that a
 // widget whose deletion Qt has deferred no longer reaches it.
@@ -20,6 +21,9 @@ public:
     static void MouseMove(CView* view, QMouseEvent* event);
     static void MouseRelease(CView* view, QMouseEvent* event);
     static void DoubleClick(CView* view, QMouseEvent* event);
+    // Takes the key of a shortcut override for the view, so that no Qt shortcut fires; Alt
+    // combinations stay with the menu bar.
+    static bool TakeShortcut(QEvent* event);
     // Keys go to the view that holds the kit's focus in the window, whatever widget Qt chose.
     static void Key(CView* view, QKeyEvent* event);
 };

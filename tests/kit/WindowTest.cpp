@@ -116,3 +116,32 @@ TEST(Cursor, BusyLastsUntilTheMouseMoves) {
     window->Close();
 }
 }  // namespace
+
+namespace {
+class MenuWindow : public RecordingWindow {
+public:
+    void DoMenuCommand(int command) override { menuCommands.push_back(command); }
+    std::vector<int> menuCommands;
+};
+
+TEST(Window, MenuItemsReachDoMenuCommandAndTheClientAreaKeepsItsCoordinates) {
+    auto* window = new MenuWindow;
+    auto* button = new Button(window, 10, 20001);
+    const PixelRect before = button->GetPixelFrame();
+    const int file = window->AddMenu("Archivio");
+    window->AddMenuItem(file, "Clienti", 1001);
+    window->AddMenuSeparator(file);
+    window->AddMenuItem(file, "Fornitori", 1002);
+    window->EnableMenuItem(1002, false);
+    window->Show();
+    EXPECT_TRUE(TestInput::ChooseMenuItem(*window, 1001));
+    EXPECT_FALSE(TestInput::ChooseMenuItem(*window, 1002));
+    EXPECT_FALSE(window->IsMenuItemEnabled(1002));
+    EXPECT_EQ(window->menuCommands, std::vector<int>{1001});
+    EXPECT_EQ(button->GetPixelFrame().top, before.top);
+    EXPECT_EQ(window->GetFrame().Height(), 300.0f) << "the frame is the client area";
+    TestInput::Click(*button);
+    ASSERT_EQ(window->commands.size(), 1u);
+    window->Close();
+}
+}  // namespace
