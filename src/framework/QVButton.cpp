@@ -44,6 +44,11 @@ QVButton::QVButton(const QVButtonDescription& d) : CButtonIcon(d.parent, d.frame
     alternateImage_ = CImage::Load(alternate);
 }
 
+QVButton::QVButton(const QVButtonDescription& description, int command) : QVButton(description) {
+    SetCommand(command);
+    SetId(command);
+}
+
 QVButton::~QVButton() = default;
 
 void QVButton::ApplyOfficeSuite(int& image, int& alternate) {

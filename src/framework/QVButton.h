@@ -17,6 +17,8 @@ public:
     static constexpr int MaxCaption = 31;
 
     explicit QVButton(const QVButtonDescription& description);
+    // A button of the standard family: its command id is also its control id.
+    QVButton(const QVButtonDescription& description, int command);
     ~QVButton() override;
 
     // Shows or hides the small mark in the corner; the first call turns the mark on for good.

@@ -1,6 +1,4 @@
 #include "QVButtonAggSu.h"
 
-QVButtonAggSu::QVButtonAggSu(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Agg. Su", 7082, 8082}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonAggSu::QVButtonAggSu(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Agg. Su", 7082, 8082}, Command) {}

@@ -1,6 +1,4 @@
 #include "QVButtonAggiungi.h"
 
-QVButtonAggiungi::QVButtonAggiungi(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Aggiungi", 7031, 8031}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonAggiungi::QVButtonAggiungi(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Aggiungi", 7031, 8031}, Command) {}

@@ -1,6 +1,4 @@
 #include "QVButtonAnnulla.h"
 
-QVButtonAnnulla::QVButtonAnnulla(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Annulla", 7012, 8012}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonAnnulla::QVButtonAnnulla(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Annulla", 7012, 8012}, Command) {}

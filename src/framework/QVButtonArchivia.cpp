@@ -1,6 +1,4 @@
 #include "QVButtonArchivia.h"
 
-QVButtonArchivia::QVButtonArchivia(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Archivia", 7089, 8089}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonArchivia::QVButtonArchivia(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Archivia", 7089, 8089}, Command) {}

@@ -1,6 +1,4 @@
 #include "QVButtonC20102.h"
 
-QVButtonC20102::QVButtonC20102(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "C", 7188, 7188}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonC20102::QVButtonC20102(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "C", 7188, 7188}, Command) {}

@@ -1,6 +1,4 @@
 #include "QVButtonCalcCosti.h"
 
-QVButtonCalcCosti::QVButtonCalcCosti(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Calc. Costi", 7080, 8080}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonCalcCosti::QVButtonCalcCosti(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Calc. Costi", 7080, 8080}, Command) {}

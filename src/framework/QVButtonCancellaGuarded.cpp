@@ -2,10 +2,7 @@
 #include "LaunchOptions.h"
 
 QVButtonCancellaGuarded::QVButtonCancellaGuarded(CView* parent, const CRect& rect, bool guarded)
-    : QVButton(QVButtonDescription{parent, rect, "Cancella", 7019, 8019}), guarded_(guarded) {
-    SetCommand(Command);
-    SetId(Command);
-}
+    : QVButton(QVButtonDescription{parent, rect, "Cancella", 7019, 8019}, Command), guarded_(guarded) {}
 
 void QVButtonCancellaGuarded::Enable() {
     if (RecordProtectionSwitch && guarded_) {

@@ -1,6 +1,4 @@
 #include "QVButtonCopiaTutto.h"
 
-QVButtonCopiaTutto::QVButtonCopiaTutto(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Copia Tutto", 7044, 8044}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonCopiaTutto::QVButtonCopiaTutto(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Copia Tutto", 7044, 8044}, Command) {}

@@ -2,10 +2,7 @@
 #include "LaunchOptions.h"
 
 QVButtonDisegna::QVButtonDisegna(CView* parent, const CRect& rect)
-    : QVButton(QVButtonDescription{parent, rect, "Disegna", 7208, 8208}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+    : QVButton(QVButtonDescription{parent, rect, "Disegna", 7208, 8208}, Command) {}
 
 void QVButtonDisegna::Enable() {
     if (GraphicalReports) {

@@ -1,6 +1,4 @@
 #include "QVButtonDuplica.h"
 
-QVButtonDuplica::QVButtonDuplica(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Duplica", 7083, 8083}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonDuplica::QVButtonDuplica(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Duplica", 7083, 8083}, Command) {}

@@ -1,6 +1,4 @@
 #include "QVButtonEsegui.h"
 
-QVButtonEsegui::QVButtonEsegui(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Esegui", 7042, 8042}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonEsegui::QVButtonEsegui(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Esegui", 7042, 8042}, Command) {}

@@ -1,6 +1,4 @@
 #include "QVButtonEventi.h"
 
-QVButtonEventi::QVButtonEventi(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Eventi", 7170, 8170}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonEventi::QVButtonEventi(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Eventi", 7170, 8170}, Command) {}

@@ -1,6 +1,4 @@
 #include "QVButtonExcel.h"
 
-QVButtonExcel::QVButtonExcel(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Excel", 7023, 8023}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonExcel::QVButtonExcel(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Excel", 7023, 8023}, Command) {}

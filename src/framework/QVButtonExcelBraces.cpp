@@ -1,6 +1,4 @@
 #include "QVButtonExcelBraces.h"
 
-QVButtonExcelBraces::QVButtonExcelBraces(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "{}Excel", 7172, 8172}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonExcelBraces::QVButtonExcelBraces(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "{}Excel", 7172, 8172}, Command) {}

@@ -1,6 +1,4 @@
 #include "QVButtonFax.h"
 
-QVButtonFax::QVButtonFax(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Fax", 7038, 8038}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonFax::QVButtonFax(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Fax", 7038, 8038}, Command) {}

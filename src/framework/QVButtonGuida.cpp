@@ -1,10 +1,7 @@
 #include "QVButtonGuida.h"
 
 QVButtonGuida::QVButtonGuida(CView* parent, const CRect& rect)
-    : QVButton(QVButtonDescription{parent, rect, "Guida", 7020, 8020}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+    : QVButton(QVButtonDescription{parent, rect, "Guida", 7020, 8020}, Command) {}
 
 void QVButtonGuida::OnMouseDown(const CPoint& where, int button, bool shift, bool control) {
     if (IsEnabled() && button == LeftButton && !IsTrackingPress()) {

@@ -1,6 +1,4 @@
 #include "QVButtonInsoluto.h"
 
-QVButtonInsoluto::QVButtonInsoluto(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Insoluto", 7087, 8087}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonInsoluto::QVButtonInsoluto(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Insoluto", 7087, 8087}, Command) {}

@@ -1,6 +1,4 @@
 #include "QVButtonInternet.h"
 
-QVButtonInternet::QVButtonInternet(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Internet", 7084, 8084}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonInternet::QVButtonInternet(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Internet", 7084, 8084}, Command) {}

@@ -1,6 +1,4 @@
 #include "QVButtonItinerario.h"
 
-QVButtonItinerario::QVButtonItinerario(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Itinerario", 7111, 8111}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonItinerario::QVButtonItinerario(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Itinerario", 7111, 8111}, Command) {}

@@ -1,10 +1,7 @@
 #include "QVButtonLotti.h"
 
 QVButtonLotti::QVButtonLotti(CView* parent, const CRect& rect)
-    : QVButton(QVButtonDescription{parent, rect, "Lotti", 7104, 8103}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+    : QVButton(QVButtonDescription{parent, rect, "Lotti", 7104, 8103}, Command) {}
 
 void QVButtonLotti::OnMouseDown(const CPoint& where, int button, bool shift, bool control) {
     if (!IsEnabled()) {

@@ -1,6 +1,4 @@
 #include "QVButtonMappa.h"
 
-QVButtonMappa::QVButtonMappa(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Mappa", 7110, 8110}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonMappa::QVButtonMappa(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Mappa", 7110, 8110}, Command) {}

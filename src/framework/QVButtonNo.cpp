@@ -1,6 +1,4 @@
 #include "QVButtonNo.h"
 
-QVButtonNo::QVButtonNo(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "No", 7011, 8011}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonNo::QVButtonNo(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "No", 7011, 8011}, Command) {}

@@ -1,6 +1,4 @@
 #include "QVButtonNuovo.h"
 
-QVButtonNuovo::QVButtonNuovo(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Nuovo", 7013, 7014}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonNuovo::QVButtonNuovo(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Nuovo", 7013, 7014}, Command) {}

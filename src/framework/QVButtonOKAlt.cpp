@@ -1,6 +1,4 @@
 #include "QVButtonOKAlt.h"
 
-QVButtonOKAlt::QVButtonOKAlt(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "OK", 7078, 8078}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonOKAlt::QVButtonOKAlt(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "OK", 7078, 8078}, Command) {}

@@ -1,6 +1,4 @@
 #include "QVButtonOrdini.h"
 
-QVButtonOrdini::QVButtonOrdini(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Ordini", 7036, 8036}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonOrdini::QVButtonOrdini(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Ordini", 7036, 8036}, Command) {}

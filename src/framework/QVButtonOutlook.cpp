@@ -1,6 +1,4 @@
 #include "QVButtonOutlook.h"
 
-QVButtonOutlook::QVButtonOutlook(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Outlook", 7171, 8171}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonOutlook::QVButtonOutlook(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Outlook", 7171, 8171}, Command) {}

@@ -8,7 +8,4 @@ QVButtonDescription PaintDescription(CView* parent, const CRect& rect) {
 }
 }  // namespace
 
-QVButtonPaint::QVButtonPaint(CView* parent, const CRect& rect) : QVButton(PaintDescription(parent, rect)) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonPaint::QVButtonPaint(CView* parent, const CRect& rect) : QVButton(PaintDescription(parent, rect), Command) {}

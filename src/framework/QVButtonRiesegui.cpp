@@ -1,6 +1,4 @@
 #include "QVButtonRiesegui.h"
 
-QVButtonRiesegui::QVButtonRiesegui(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Riesegui", 7092, 8092}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonRiesegui::QVButtonRiesegui(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Riesegui", 7092, 8092}, Command) {}

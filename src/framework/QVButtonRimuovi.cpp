@@ -1,6 +1,4 @@
 #include "QVButtonRimuovi.h"
 
-QVButtonRimuovi::QVButtonRimuovi(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Rimuovi", 7032, 8032}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonRimuovi::QVButtonRimuovi(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Rimuovi", 7032, 8032}, Command) {}

@@ -1,6 +1,4 @@
 #include "QVButtonRiscadenza.h"
 
-QVButtonRiscadenza::QVButtonRiscadenza(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Riscadenza", 7077, 8077}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonRiscadenza::QVButtonRiscadenza(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Riscadenza", 7077, 8077}, Command) {}

@@ -1,6 +1,4 @@
 #include "QVButtonSalva.h"
 
-QVButtonSalva::QVButtonSalva(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Salva", 7017, 8017}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonSalva::QVButtonSalva(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Salva", 7017, 8017}, Command) {}

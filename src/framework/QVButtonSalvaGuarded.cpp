@@ -2,10 +2,7 @@
 #include "LaunchOptions.h"
 
 QVButtonSalvaGuarded::QVButtonSalvaGuarded(CView* parent, const CRect& rect, bool guarded)
-    : QVButton(QVButtonDescription{parent, rect, "Salva", 7017, 8017}), guarded_(guarded) {
-    SetCommand(Command);
-    SetId(Command);
-}
+    : QVButton(QVButtonDescription{parent, rect, "Salva", 7017, 8017}, Command), guarded_(guarded) {}
 
 void QVButtonSalvaGuarded::Enable() {
     if (RecordProtectionSwitch && guarded_) {

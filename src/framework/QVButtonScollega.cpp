@@ -1,6 +1,4 @@
 #include "QVButtonScollega.h"
 
-QVButtonScollega::QVButtonScollega(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Scollega", 7074, 8074}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonScollega::QVButtonScollega(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Scollega", 7074, 8074}, Command) {}

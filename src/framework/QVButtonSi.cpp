@@ -1,6 +1,4 @@
 #include "QVButtonSi.h"
 
-QVButtonSi::QVButtonSi(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Si", 7010, 8010}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonSi::QVButtonSi(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Si", 7010, 8010}, Command) {}

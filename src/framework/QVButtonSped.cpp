@@ -1,6 +1,4 @@
 #include "QVButtonSped.h"
 
-QVButtonSped::QVButtonSped(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Sped.", 7105, 8105}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonSped::QVButtonSped(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Sped.", 7105, 8105}, Command) {}

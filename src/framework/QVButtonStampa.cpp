@@ -1,6 +1,4 @@
 #include "QVButtonStampa.h"
 
-QVButtonStampa::QVButtonStampa(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Stampa", 7022, 8022}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonStampa::QVButtonStampa(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Stampa", 7022, 8022}, Command) {}

@@ -10,7 +10,4 @@ QVButtonDescription TelephonyDescription(CView* parent, const CRect& rect) {
 }
 }  // namespace
 
-QVButtonTelefona::QVButtonTelefona(CView* parent, const CRect& rect) : QVButton(TelephonyDescription(parent, rect)) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonTelefona::QVButtonTelefona(CView* parent, const CRect& rect) : QVButton(TelephonyDescription(parent, rect), Command) {}

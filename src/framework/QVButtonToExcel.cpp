@@ -2,9 +2,7 @@
 #include "LaunchOptions.h"
 
 QVButtonToExcel::QVButtonToExcel(CView* parent, const CRect& rect)
-    : QVButton(QVButtonDescription{parent, rect, ">Excel", 7040, 8040}) {
-    SetCommand(Command);
-    SetId(Command);
+    : QVButton(QVButtonDescription{parent, rect, ">Excel", 7040, 8040}, Command) {
     if (LotusSuiteSwitch || StarSuiteSwitch) {
         Disable();
     }

@@ -1,6 +1,4 @@
 #include "QVButtonViewer.h"
 
-QVButtonViewer::QVButtonViewer(CView* parent, const CRect& rect) : QVButton(QVButtonDescription{parent, rect, "Viewer", 7025, 7026}) {
-    SetCommand(Command);
-    SetId(Command);
-}
+QVButtonViewer::QVButtonViewer(CView* parent, const CRect& rect)
+    : QVButton(QVButtonDescription{parent, rect, "Viewer", 7025, 7026}, Command) {}

@@ -37,13 +37,10 @@ public:
 
 protected:
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::ShortcutOverride && ViewEvents::TakeShortcut(e)) {
-            return true;
-        }
-        if (e->type() == QEvent::KeyPress) {
-            current = static_cast<QKeyEvent*>(e);
-            ViewEvents::Key(ViewLink::view, current);
-            current = nullptr;
+        current = e->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(e) : nullptr;
+        const bool handled = ViewEvents::KeyboardEvent(ViewLink::view, e);
+        current = nullptr;
+        if (handled) {
             return true;
         }
         return QComboBox::event(e);

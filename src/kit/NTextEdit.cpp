@@ -37,11 +37,7 @@ public:
 
 protected:
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::ShortcutOverride && ViewEvents::TakeShortcut(e)) {
-            return true;
-        }
-        if (e->type() == QEvent::KeyPress) {
-            ViewEvents::Key(view, static_cast<QKeyEvent*>(e));
+        if (ViewEvents::KeyboardEvent(view, e)) {
             return true;
         }
         return QPlainTextEdit::event(e);

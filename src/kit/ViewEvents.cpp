@@ -71,13 +71,19 @@ void ViewEvents::DoubleClick(CView* view, QMouseEvent* event) {
     view->OnDoubleClick(PointOf(event), ButtonOf(event), Shift(event), Control(event));
 }
 
-bool ViewEvents::TakeShortcut(QEvent* event) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers().testFlag(Qt::AltModifier)) {
-        return false;
+bool ViewEvents::KeyboardEvent(CView* view, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::AltModifier)) {
+            return false;
+        }
+        event->accept();
+        return true;
     }
-    event->accept();
-    return true;
+    if (event->type() == QEvent::KeyPress) {
+        Key(view, static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return false;
 }
 
 void ViewEvents::Key(CView* view, QKeyEvent* event) {

@@ -21,9 +21,9 @@ public:
     static void MouseMove(CView* view, QMouseEvent* event);
     static void MouseRelease(CView* view, QMouseEvent* event);
     static void DoubleClick(CView* view, QMouseEvent* event);
-    // Takes the key of a shortcut override for the view, so that no Qt shortcut fires; Alt
-    // combinations stay with the menu bar.
-    static bool TakeShortcut(QEvent* event);
+    // The keyboard part of a kit widget's event(): shortcut overrides are taken (no Qt shortcut
+    // fires; Alt combinations stay with the menu bar) and key presses go to Key. True when handled.
+    static bool KeyboardEvent(CView* view, QEvent* event);
     // Keys go to the view that holds the kit's focus in the window, whatever widget Qt chose.
     static void Key(CView* view, QKeyEvent* event);
 };

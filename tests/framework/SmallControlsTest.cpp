@@ -11,6 +11,7 @@
 #include "QVLabel.h"
 #include "QVSeparatorLine.h"
 #include "QVWMessageLines.h"
+#include "TestInput.h"
 
 namespace {
 struct LinesCase {
@@ -149,5 +150,75 @@ TEST_F(FormTest, PaintButtonImagesByWidth) {
     EXPECT_EQ(small->GetAlternateImageId(), 9311);
     EXPECT_EQ(wider->GetImageId(), 7027);
     EXPECT_EQ(wider->GetAlternateImageId(), 8027);
+}
+}  // namespace
+
+#include "QVButtonCancella.h"
+#include "QVButtonCerca.h"
+#include "QVButtonCercaPlus.h"
+#include "QVButtonFine.h"
+#include "QVButtonLotti.h"
+#include "QVButtonNuovo.h"
+#include "QVButtonOKAlt.h"
+#include "QVButtonOk.h"
+#include "QVButtonXBRL.h"
+#include "QVButtonEcoCalc.h"
+#include <functional>
+
+namespace {
+struct StandardCase {
+    const char* name;
+    std::function<QVButton*(CView*, const CRect&)> make;
+    int command;
+    const char* caption;
+    int image;
+    int alternate;
+};
+
+void PrintTo(const StandardCase& c, std::ostream* os) { *os << c.name; }
+
+class StandardButtons : public FormTest, public ::testing::WithParamInterface<StandardCase> {};
+
+TEST_P(StandardButtons, FixedIdsCaptionsAndImages) {
+    const StandardCase& c = GetParam();
+    auto* window = new FormWindow;
+    QVButton* button = c.make(window, QVCharRect(2, 20, 12, 22));
+    EXPECT_EQ(button->GetCommand(), c.command);
+    EXPECT_EQ(button->GetId(), c.command);
+    EXPECT_EQ(button->GetCaption(), c.caption);
+    EXPECT_EQ(button->GetImageId(), c.image);
+    EXPECT_EQ(button->GetAlternateImageId(), c.alternate);
+}
+
+template <class T>
+QVButton* Make(CView* parent, const CRect& rect) {
+    return new T(parent, rect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Family, StandardButtons,
+    ::testing::Values(StandardCase{"fine", Make<QVButtonFine>, 20006, "Fine", 7015, 7016},
+                      StandardCase{"nuovo", Make<QVButtonNuovo>, 20007, "Nuovo", 7013, 7014},
+                      StandardCase{"cancella", Make<QVButtonCancella>, 20008, "Cancella", 7019, 8019},
+                      StandardCase{"salva", Make<QVButtonSalva>, 20009, "Salva", 7017, 8017},
+                      StandardCase{"cerca", Make<QVButtonCerca>, 20010, "Cerca", 7001, 8001},
+                      StandardCase{"cerca_plus", Make<QVButtonCercaPlus>, 20012, "Cerca+", 7018, 8018},
+                      StandardCase{"ok", Make<QVButtonOk>, 20001, "Ok", 7009, 8009},
+                      StandardCase{"ok_alt", Make<QVButtonOKAlt>, 20001, "OK", 7078, 8078},
+                      StandardCase{"lotti", Make<QVButtonLotti>, 20079, "Lotti", 7104, 8103},
+                      StandardCase{"xbrl", Make<QVButtonXBRL>, 20105, "XBRL", 7214, 8214},
+                      StandardCase{"ecocalc", Make<QVButtonEcoCalc>, 20105, "EcoCalc", 7220, 8220}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, LottiRecordsWhichMouseButtonPressedIt) {
+    auto* window = new FormWindow;
+    auto* lots = new QVButtonLotti(window, QVCharRect(2, 20, 12, 22));
+    window->Show();
+    TestInput::Click(*lots, CView::RightButton);
+    EXPECT_EQ(lots->GetOtherButtonFlag(), 1);
+    EXPECT_EQ(lots->GetLeftButtonFlag(), 0);
+    TestInput::Click(*lots);
+    EXPECT_EQ(lots->GetLeftButtonFlag(), 1);
+    EXPECT_TRUE(window->Saw(20079));
 }
 }  // namespace
