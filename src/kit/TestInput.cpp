@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -35,6 +36,32 @@ void TestInput::PressKey(CWindow& window, int key, bool shift, bool control) {
     QWidget* target = focused ? focused->Native() : window.Native();
     QKeyEvent event(QEvent::KeyPress, qtKey, Qt::KeyboardModifiers(modifiers), QtText::ToQt(text));
     QApplication::sendEvent(target, &event);
+}
+
+bool TestInput::PressNamedKey(CWindow& window, const std::string& name) {
+    const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(name), QKeySequence::PortableText);
+    if (sequence.isEmpty()) {
+        return false;
+    }
+    const QKeyCombination combination = sequence[0];
+    int key = combination.key();
+    Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+    // Shift+Tab reaches widgets as Backtab, as the desktop sends it.
+    if (key == Qt::Key_Tab && modifiers.testFlag(Qt::ShiftModifier)) {
+        key = Qt::Key_Backtab;
+    }
+    QString text;
+    if (!modifiers.testFlag(Qt::ControlModifier) && key >= 0x20 && key < 0x7F) {
+        text = QChar(key);
+        if (!modifiers.testFlag(Qt::ShiftModifier)) {
+            text = text.toLower();
+        }
+    }
+    CView* focused = window.GetFocusedView();
+    QWidget* target = focused ? focused->Native() : window.Native();
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &event);
+    return true;
 }
 
 void TestInput::Type(CWindow& window, const std::string& text) {

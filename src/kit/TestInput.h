@@ -10,6 +10,9 @@ class TestInput {
 public:
     // A key to the view that holds the window's focus (the window itself when none).
     static void PressKey(CWindow& window, int key, bool shift = false, bool control = false);
+    // A physical key as the desktop names it ("Ctrl+V", "Shift+Tab", "Ctrl+PgDown", "F6"), sent as
+    // Qt would send it. False when the name is not a key.
+    static bool PressNamedKey(CWindow& window, const std::string& name);
     // Each byte of a Windows-1252 text as a key.
     static void Type(CWindow& window, const std::string& text);
     // Press and release of a mouse button at a point of the view (its middle by default). False when

@@ -139,3 +139,28 @@ TEST_F(FormTest, BusyCursorUntilSetBack) {
     EXPECT_EQ(Cursor::Get(window), 0);
 }
 }  // namespace
+
+#include "QVGroupFrame.h"
+
+namespace {
+int FramesIn(CModal& box) {
+    int frames = 0;
+    for (CView* view : box.GetViews()) {
+        frames += dynamic_cast<QVGroupFrame*>(view) ? 1 : 0;
+    }
+    return frames;
+}
+
+TEST_F(FormTest, FlatBoxesDrawTheirRoundedFrameClassicBoxesHaveAFrameControl) {
+    auto* window = new FormWindow;
+    int flatFrames = -1;
+    int classicFrames = -1;
+    ModalScript::Answer({ModalAction::Do([&](CModal& box) { flatFrames = FramesIn(box); }), ModalAction::Button(20001)});
+    ShowMessage(window, "Piatto");
+    Appearance.SetFlat(false);
+    ModalScript::Answer({ModalAction::Do([&](CModal& box) { classicFrames = FramesIn(box); }), ModalAction::Button(20001)});
+    ShowMessage(window, "Classico");
+    EXPECT_EQ(flatFrames, 0);
+    EXPECT_EQ(classicFrames, 1);
+}
+}  // namespace

@@ -145,3 +145,74 @@ TEST(Window, MenuItemsReachDoMenuCommandAndTheClientAreaKeepsItsCoordinates) {
     window->Close();
 }
 }  // namespace
+
+namespace {
+struct PhysicalKey {
+    const char* name;
+    int key;
+    bool shift;
+    bool control;
+};
+
+void PrintTo(const PhysicalKey& k, std::ostream* os) { *os << k.name; }
+
+class PhysicalKeys : public ::testing::TestWithParam<PhysicalKey> {};
+
+// The keys of this desktop behind the kit's codes, as listed in the README.
+TEST_P(PhysicalKeys, GiveTheKitCodes) {
+    const PhysicalKey& k = GetParam();
+    auto* window = new RecordingWindow;
+    ASSERT_TRUE(TestInput::PressNamedKey(*window, k.name));
+    ASSERT_EQ(window->keys.size(), 1u);
+    EXPECT_EQ(window->keys[0].key, k.key);
+    EXPECT_EQ(window->keys[0].shift, k.shift);
+    EXPECT_EQ(window->keys[0].control, k.control);
+    window->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, PhysicalKeys,
+    ::testing::Values(PhysicalKey{"Tab", Key::Tab, false, false}, PhysicalKey{"Shift+Tab", Key::BackTab, true, false},
+                      PhysicalKey{"Return", Key::Enter, false, false}, PhysicalKey{"Enter", Key::Enter, false, false},
+                      PhysicalKey{"Esc", Key::Escape, false, false}, PhysicalKey{"Up", Key::Up, false, false},
+                      PhysicalKey{"Down", Key::Down, false, false}, PhysicalKey{"PgUp", Key::PageUp, false, false},
+                      PhysicalKey{"Ctrl+PgDown", Key::NextPage, false, false},
+                      PhysicalKey{"Ctrl+PgUp", Key::PreviousPage, false, false},
+                      PhysicalKey{"Ctrl+Tab", Key::NextWindow, false, false},
+                      PhysicalKey{"Ctrl+Shift+Tab", Key::PreviousWindow, true, false},
+                      PhysicalKey{"Ins", Key::Insert, false, false}, PhysicalKey{"Home", Key::Home, false, false},
+                      PhysicalKey{"Del", Key::Delete, false, false}, PhysicalKey{"Backspace", Key::Backspace, false, false},
+                      PhysicalKey{"Ctrl+V", 8, false, true}, PhysicalKey{"Ctrl+C", 11, false, true},
+                      PhysicalKey{"Ctrl+F", 6, false, true}, PhysicalKey{"Ctrl+J", 10, false, true},
+                      PhysicalKey{"Ctrl+Shift+N", 14, true, true}, PhysicalKey{"Ctrl+M", 13, false, true},
+                      PhysicalKey{"A", 'a', false, false}, PhysicalKey{"Shift+A", 'A', true, false},
+                      PhysicalKey{"Space", ' ', false, false}));
+}  // namespace
+
+#include "CImage.h"
+#include "CTimer.h"
+#include <chrono>
+#include <thread>
+
+namespace {
+TEST(Timer, RunsItsActionFromTheEventLoop) {
+    int fired = 0;
+    CTimer timer(5, [&fired] { ++fired; });
+    timer.Start();
+    EXPECT_TRUE(timer.IsRunning());
+    for (int i = 0; i < 50 && fired < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        CApplication::ProcessEvents();
+    }
+    timer.Stop();
+    EXPECT_GE(fired, 2);
+}
+
+TEST(Image, LoadedByResourceIdFromTheImageFolder) {
+    auto save = CImage::Load(7017);
+    ASSERT_NE(save, nullptr) << "the build copies the icons beside the tests";
+    EXPECT_EQ(save->Width(), 24);
+    EXPECT_EQ(CImage::Load(1), nullptr);
+    EXPECT_EQ(CImage::Load(0), nullptr);
+}
+}  // namespace
