@@ -1,4 +1,5 @@
 #include "CDesktop.h"
+#include "CredentialApp.h"
 #include "Clipboard.h"
 #include "CredentialDialog.h"
 #include "CredentialField.h"
@@ -91,7 +92,9 @@ TEST_F(CredentialDialogTest, ShowsTheFirstFailingCheckAndStaysOpen) {
         ModalScript::Begin();
         std::vector<ModalAction> steps = FillAll(c.dataSource, c.user, c.password, c.repetition);
         steps.push_back(ModalAction::Button(Ok));
-        steps.push_back(ModalAction::Do([c](CModal& modal) {
+        bool stillOpen = false;
+        steps.push_back(ModalAction::Do([c, &stillOpen](CModal& modal) {
+            stillOpen = true;
             EXPECT_EQ(Dialog(modal).Field(CredentialForm::DataSource).GetText(), c.dataSource);
             EXPECT_EQ(Dialog(modal).Field(CredentialForm::Repetition).GetText(), c.repetition);
         }));
@@ -102,6 +105,7 @@ TEST_F(CredentialDialogTest, ShowsTheFirstFailingCheckAndStaysOpen) {
         ASSERT_EQ(Shown().size(), 2u);
         EXPECT_EQ(Shown()[1].title, "Errore");
         EXPECT_TRUE(Shown()[1].Shows(c.message));
+        EXPECT_TRUE(stillOpen) << "the dialog stays open after the error box";
         EXPECT_FALSE(Shown()[0].leftOpen);
         EXPECT_FALSE(FileWritten());
     }
@@ -200,11 +204,19 @@ TEST_F(CredentialDialogTest, FieldsTakeAtMost64Characters) {
 }
 
 TEST_F(CredentialDialogTest, AFileFailureIsShownWithTheSystemDescription) {
-    file = folder.File("missing/" + std::string(CredentialFile::FileName));
-    ModalScript::Answer(Then(FillAll("d", "u", "", ""), {ModalAction::Button(Ok), ModalAction::Button(Cancel)}));
+    const std::string missing = folder.File("missing");
+    file = missing + "/" + CredentialFile::FileName;
+    // After the error the dialog stays open: once the folder is there, OK again writes the file.
+    ModalScript::Answer(Then(FillAll("d", "u", "", ""),
+                             {ModalAction::Button(Ok),
+                              ModalAction::Do([missing](CModal&) { std::filesystem::create_directory(missing); }),
+                              ModalAction::Button(Ok)}));
+    ModalScript::Answer({ModalAction::Button(BoxOk)});
     ModalScript::Answer({ModalAction::Button(BoxOk)});
     Run();
-    ASSERT_EQ(Shown().size(), 2u);
+    ASSERT_EQ(Shown().size(), 3u);
+    EXPECT_EQ(Shown()[2].title, "Operazione completata");
+    EXPECT_EQ(CredentialFile::Read(file, scramble), "dsn=d;uid=u;");
     EXPECT_EQ(Shown()[1].title, "Errore");
     ASSERT_GE(Shown()[1].texts.size(), 2u);
     EXPECT_EQ(Shown()[1].texts[0], "Errore in creazione del file KMXPWD.PWD.");
@@ -228,6 +240,25 @@ TEST_F(CredentialDialogTest, MenuLeadsToTheAboutBox) {
     EXPECT_TRUE(Shown()[2].Shows("KMXPwd Versione 2.1"));
     EXPECT_TRUE(Shown()[2].Shows("OK"));
     EXPECT_FALSE(Shown()[2].leftOpen);
+}
+
+// With a scramble setting that the reader refuses the program says why and shows no dialog; with a
+// valid one the dialog writes under that text.
+TEST_F(CredentialDialogTest, StartsOnlyWithAValidScrambleSetting) {
+    CredentialApp::RunDialog(std::nullopt, file);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].title, "Errore");
+    ASSERT_FALSE(Shown()[0].texts.empty());
+    EXPECT_EQ(Shown()[0].texts[0].rfind("Il valore SCRAMBLE della sezione [CREDENTIAL] di KMXPWD.INI", 0), 0u)
+        << Shown()[0].texts[0];
+
+    ModalScript::Begin();
+    const CredentialScrambleText other = *CredentialScrambleText::FromText(std::string(100, 'k'));
+    ModalScript::Answer(Then(FillAll("d", "u", "", ""), {ModalAction::Button(Ok)}));
+    ModalScript::Answer({ModalAction::Button(BoxOk)});
+    CredentialApp::RunDialog(other, file);
+    EXPECT_EQ(CredentialFile::Read(file, other), "dsn=d;uid=u;");
+    EXPECT_NE(CredentialFile::Read(file, scramble), "dsn=d;uid=u;");
 }
 
 // Saves the filled dialog as a PNG into the folder named by TELVO_SNAPSHOTS (a temporary folder
