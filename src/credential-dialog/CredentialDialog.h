@@ -27,7 +27,7 @@ public:
     void DoKey(int key, bool shift, bool control) override;
     void OnMouseDown(const CPoint& where, int button, bool shift, bool control) override;
     // A command of the dialog's menu: AboutCommand (whatever its lowest four bits) shows the About box.
-    void DoMenuCommand(int command);
+    void DoMenuCommand(int command) override;
 
     CredentialField& Field(CredentialForm::Field field) const { return *fields_[field]; }
 
