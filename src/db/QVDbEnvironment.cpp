@@ -3,8 +3,24 @@
 #include "QVLog.h"
 #include "QVTraceFile.h"
 
+#include <dlfcn.h>
 #include <sql.h>
 #include <sqlext.h>
+
+namespace {
+
+// Some drivers (the SQLite one among them) load the driver manager's profile library by name to
+// read a data source's settings and unload it again afterwards, which throws away that library's
+// cache of the profile files each time. Keeping it loaded for the life of the process makes a
+// data-source connection read its settings once and lose nothing.
+void KeepProfileLibraryLoaded() {
+    static const bool kept = [] {
+        return dlopen("libodbcinst.so.2", RTLD_LAZY | RTLD_NODELETE) != nullptr;
+    }();
+    (void)kept;
+}
+
+}  // namespace
 
 QVDbEnvironment::QVDbEnvironment() {
     previousLog_ = DbLog;
@@ -13,6 +29,7 @@ QVDbEnvironment::QVDbEnvironment() {
     DbTraceFile = trace_;
     log_ = new QVLog();
     DbLog = log_;
+    KeepProfileLibraryLoaded();
     SQLHENV henv = SQL_NULL_HENV;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &henv))) {
         errorFlag_ = 1;
