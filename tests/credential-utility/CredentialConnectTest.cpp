@@ -9,7 +9,6 @@
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
-#include <dlfcn.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,12 +17,6 @@ namespace {
 
 class CredentialConnectTest : public ::testing::Test {
 protected:
-    // The SQLite driver loads the installer library to read the data source's attributes and unloads
-    // it at disconnect, which drops that library's own cache of the odbc.ini entries unfreed; kept
-    // loaded for the whole test program, its memory stays reachable (the leak checker would
-    // otherwise report it against an unloaded library).
-    static void SetUpTestSuite() { dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_NODELETE); }
-
     ScratchFolder folder;
     std::string database = folder.File("demo.db");
     // User data sources come from this file alone while the test runs; the SQLite 3 driver keeps its
