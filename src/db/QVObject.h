@@ -88,6 +88,9 @@ public:
     // that shows the code and the description of a wide row); 0 restores every column.
     void SelectFirstColumns(int count) { selectedColumns_ = count; }
     bool GetCursorName(char* buffer32);
+    // Closes the open result of the statement, so that a connection with one active statement is
+    // free for the next (the search window does this when it closes).
+    void CloseStatement() { CloseCursor(); }
 
     // The operations every record class provides.
     virtual bool BindColumns();

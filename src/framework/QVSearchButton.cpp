@@ -7,6 +7,7 @@ void QVSearchButton::PressByKey(CView* focused) {
     remembered_ = focused;
     GetCWindow()->DoCommand(GetCommand(), 0);
     remembered_ = nullptr;
+    AfterPress(focused);
 }
 
 void QVSearchButton::OnMouseDown(const CPoint& where, int button, bool shift, bool control) {
@@ -17,6 +18,11 @@ void QVSearchButton::OnMouseDown(const CPoint& where, int button, bool shift, bo
 }
 
 void QVSearchButton::OnMouseUp(const CPoint& where, int button, bool shift, bool control) {
+    const bool pressed = IsTrackingPress() && button == LeftButton;
     QVButton::OnMouseUp(where, button, shift, control);
+    CView* remembered = remembered_;
     remembered_ = nullptr;
+    if (pressed) {
+        AfterPress(remembered);
+    }
 }

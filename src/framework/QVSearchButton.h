@@ -12,6 +12,10 @@ public:
     // The view that held the focus when the button was pressed (the field to search on).
     CView* GetRememberedField() const { return remembered_; }
 
+protected:
+    // What the button does once its command went to the window, with the remembered view.
+    virtual void AfterPress(CView*) {}
+
 private:
     CView* remembered_ = nullptr;
 };

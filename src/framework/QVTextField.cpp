@@ -1,4 +1,6 @@
 #include "QVTextField.h"
+#include "QVLookupButton.h"
+#include "QVWTableSearch.h"
 #include "Bell.h"
 #include "CWindow.h"
 #include "Clipboard.h"
@@ -209,7 +211,7 @@ int QVTextField::KeyFilter(int key, bool shift, bool control) {
         key = '/';
     }
     if (key == 6 && !shift) {
-        // The field request of a lookup button linked to this field; without one nothing happens.
+        FieldRequest();
         return 0;
     }
     if (control) {
@@ -356,4 +358,18 @@ void QVTextField::Enable() {
 void QVTextField::Disable() {
     NLineText::Disable();
     UseLook(Look::Disabled);
+}
+
+void QVTextField::FieldRequest() {
+    // The request of the lookup button whose text target is this field; without one nothing happens.
+    QVForm* form = QVForm::Of(this);
+    QVLookupButton* lookup = form && !SearchWindowOpen ? QVLookupButton::ForTarget(*form, this) : nullptr;
+    if (!lookup) {
+        return;
+    }
+    if (!lookup->GetLinkedField() || !lookup->GetLinkedField()->GetSearchObject()) {
+        Bell::Ring();
+        return;
+    }
+    lookup->RunRequest();
 }

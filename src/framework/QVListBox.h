@@ -1,0 +1,16 @@
+#pragma once
+#include "QVRowList.h"
+
+// The program's one-column list of text lines (short pick lists and result lists): a white framed
+// box in the fixed-pitch font with a vertical scroll bar and, on request, a horizontal one. Lines
+// are drawn at most 200 characters wide; the selected line stands on the highlight colour.
+class QVListBox : public QVRowList {
+public:
+    static constexpr int LineWidth = 200;
+    // The rectangle in pixels (usually from QVCharRect); the lines are copied.
+    QVListBox(CView* parent, const CRect& rect, const std::vector<std::string>& lines, bool horizontalBar);
+
+protected:
+    bool TabGoesToWindowWithSelection() const override { return true; }
+    KColor SelectionBackground() const override;
+};

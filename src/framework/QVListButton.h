@@ -1,0 +1,13 @@
+#pragma once
+#include "NListButton.h"
+#include <string>
+#include <vector>
+
+// The program's drop-down choice list: the kit's list button on the character grid in the
+// program's font, passing the window's navigation and shortcut keys on to the window.
+class QVListButton : public NListButton {
+public:
+    // The rectangle in pixels (usually from QVCharRect); the closed field stands 5 pixels higher.
+    QVListButton(CView* parent, const CRect& rect, const std::vector<std::string>& items, int selection, long attributes = 0);
+    void OnKey(int key, bool shift, bool control) override;
+};
