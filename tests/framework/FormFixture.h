@@ -53,7 +53,12 @@ public:
 // Every window test starts from the default look, a 10-point cell, the catalogue and a modal script.
 class FormTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { StartWindowTest(); }
+    void TearDown() override { EndWindowTest(); }
+
+public:
+    // The steps of every window test, for fixtures that derive from another base (database tests).
+    static void StartWindowTest() {
         Appearance.Reset();
         FontSizeSetting = 10;
         ItalianNumberFormat = false;
@@ -65,7 +70,7 @@ protected:
         Bell::ResetCount();
         ModalScript::Begin();
     }
-    void TearDown() override {
+    static void EndWindowTest() {
         while (OpenWindowList[0]) {
             OpenWindowList[0]->Close();
         }
