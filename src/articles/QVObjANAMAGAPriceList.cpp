@@ -202,7 +202,7 @@ QVObjANAMAGAPriceList::QVObjANAMAGAPriceList(QVDbase* company, QVDbase*, int cod
                 "FLAG5", "ARROTONDAM", "CODIVARIDB", "CODMAGPROD", "CODICERICE", "COEFINTRA", "CCOSTO", "UBICAZ_SN",
                 "LOTTI_SN", "TIP_OR_LOT"});
     BrowseKeys(2700, {{DescriptionMask}, {keyMask_}, {ThirtyX, 2718}});
-    Indexes({{"CANAMAG", "CREATE INDEX CANAMAG ON ANAMAGA (CODICE)", true},
+    Indexes({{"CANAMAG", "CREATE INDEX CANAMAG ON ANAMAGA (CODICE)", &UniqueIndexes},
              {"DANAMAG", "CREATE INDEX DANAMAG ON ANAMAGA (DESCRIZION)"},
              {"IANAMAG", "CREATE INDEX IANAMAG ON ANAMAGA (CODICEIVA)"},
              {"RANAMAG", "CREATE INDEX RANAMAG ON ANAMAGA (CODICERICE)"},

@@ -1,6 +1,7 @@
 #include "QVObjDIRITTI.h"
 
 #include "db/MessageCatalogue.h"
+#include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
 
 #include <cstdio>
@@ -39,7 +40,7 @@ QVObjDIRITTI::QVObjDIRITTI(QVDbase* connection) : QVTableRecord(connection, Obje
     Column(0, "CODAGENTE", CODAGENTE);
     Column(0, "PRIV_RPT", PRIV_RPT, "0");
     Column(0, "MYFLAGS", MYFLAGS);
-    Indexes({{"CDIRITTI", "CREATE INDEX CDIRITTI ON DIRITTI (UTENTE)", true}});
+    Indexes({{"CDIRITTI", "CREATE INDEX CDIRITTI ON DIRITTI (UTENTE)", &UniqueIndexes}});
     ClearRecord();
     LoadRightNames();
 }

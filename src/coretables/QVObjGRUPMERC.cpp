@@ -1,6 +1,7 @@
 #include "QVObjGRUPMERC.h"
 
 #include "QVObjPIACON.h"
+#include "db/RecordSettings.h"
 
 #include <cstdio>
 
@@ -13,7 +14,7 @@ QVObjGRUPMERC::QVObjGRUPMERC(QVDbase* connection, bool numericAccounts, int acco
     Indexes({{"GFSGRUPM", "CREATE INDEX GFSGRUPM ON GRUPMERC (CODGRU,CODFAM,CODSFAM)"},
              {"DFSGRUPM", "CREATE INDEX DFSGRUPM ON GRUPMERC (DESCRIZION,CODFAM,CODSFAM)"},
              {"CFSGRUPM", "CREATE INDEX CFSGRUPM ON GRUPMERC (COMPLETO,CODFAM,CODSFAM)"},
-             {"CGRUPMER", "CREATE INDEX CGRUPMER ON GRUPMERC (COMPLETO)", true},
+             {"CGRUPMER", "CREATE INDEX CGRUPMER ON GRUPMERC (COMPLETO)", &UniqueIndexes},
              {"DGFSGRUP", "CREATE INDEX DGFSGRUP ON GRUPMERC (DESCRIZION,CODGRU,CODFAM,CODSFAM)"}});
     ClearRecord();
 }

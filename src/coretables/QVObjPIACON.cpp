@@ -57,7 +57,7 @@ QVObjPIACON::QVObjPIACON(QVDbase* connection, bool numericAccounts, int accountL
     }
     RecordText({"STATO", "UTENTE", "ULT_AGG"});
     BrowseKeys(20109, {{FiftyX}, {accountMask_}});
-    Indexes({{"CPIACON", "CREATE INDEX CPIACON ON PIACON(SOTTOCONTO)", true},
+    Indexes({{"CPIACON", "CREATE INDEX CPIACON ON PIACON(SOTTOCONTO)", &UniqueIndexes},
              {"DPIACON", "CREATE INDEX DPIACON ON PIACON(DESCRIZION)"},
              {"SPIACON", "CREATE INDEX SPIACON ON PIACON(SEQUENZA)"},
              {"CLPIACON", "CREATE INDEX CLPIACON ON PIACON(CODCLASSIF,SOTTOCONTO)"},

@@ -31,7 +31,7 @@ QVObjSCMINMAG::QVObjSCMINMAG(QVDbase* connection, bool joinArticles, int article
         Column(1, "STATO", STATO, "S");  // the article's state, in the same buffer
     }
     RecordText({"VAVEVOZED", "ARTICOLO", "SCSICUR", "PNTRIORD", "GGRIORD", "QNTRIORD", "STATO", "UTENTE", "ULT_AGG"});
-    Indexes({{"ASCMAG", "CREATE INDEX ASCMAG ON SCMINMAG (ARTICOLO,VAVEVOZED)", true},
+    Indexes({{"ASCMAG", "CREATE INDEX ASCMAG ON SCMINMAG (ARTICOLO,VAVEVOZED)", &UniqueIndexes},
              {"CSCMAG", "CREATE INDEX CSCMAG ON SCMINMAG (VAVEVOZED,ARTICOLO)"}});
     ClearRecord();
 }

@@ -158,7 +158,7 @@ bool QVTableRecord::DropIndex(const char* name) {
 bool QVTableRecord::RebuildIndexes() {
     auto create = [this](const Index& index) {
         const char* text = index.create;
-        if (index.unique && UniqueIndexes && std::strncmp(text, "CREATE INDEX ", 13) == 0)
+        if (index.uniqueSwitch && *index.uniqueSwitch && std::strncmp(text, "CREATE INDEX ", 13) == 0)
             return ExecuteBuilt(SqlCondition("CREATE UNIQUE INDEX %s", text + 13));
         return ExecuteBuilt(SqlCondition("%s", text));
     };

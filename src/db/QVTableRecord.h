@@ -64,12 +64,13 @@ protected:
     // Replaces the mask of a key (for masks built from the object's options).
     void SetKeyMask(int key, const char* mask);
 
-    // Indexes in creation order; the CREATE text of a unique index is written with "CREATE INDEX"
-    // and becomes "CREATE UNIQUE INDEX" while UniqueIndexes is on.
+    // Indexes in creation order. The CREATE text of an index that is unique in the data model is
+    // written with "CREATE INDEX" and names the switch under which it becomes "CREATE UNIQUE INDEX"
+    // (as a rule &UniqueIndexes).
     struct Index {
         const char* name;
         const char* create;
-        bool unique = false;
+        const bool* uniqueSwitch = nullptr;
     };
     enum class IndexRebuild {
         StopAtFirstFailure,   // drop and create each in turn; the first failed CREATE ends it with false

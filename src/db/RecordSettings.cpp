@@ -1,6 +1,8 @@
 #include "RecordSettings.h"
 
 bool UniqueIndexes = false;
+bool UniqueCodeIndexes = false;
+char CurrentUserCode[9] = "";
 bool GraphicalReports = false;
 bool EuroPrint = false;
 bool EuroCompany = false;

@@ -3,8 +3,12 @@
 // Program-wide settings that the record classes read. The application sets them when a company is
 // opened (from its options and parameters); until then they hold the defaults below.
 
-// Unique indexes of the data model are created as UNIQUE (option 10150 'S').
+// Unique indexes of the data model are created as UNIQUE (option 10150 'S'); those of the code
+// tables that follow their own switch (option 10000) under UniqueCodeIndexes.
 extern bool UniqueIndexes;
+extern bool UniqueCodeIndexes;
+// The logged-in user's code (slot 0 of the per-user settings file), written in the audit columns.
+extern char CurrentUserCode[9];
 // The list prints also fill the graphical-report dataset of the record object.
 extern bool GraphicalReports;
 // Prints show euro amounts (option 50000 'S').
