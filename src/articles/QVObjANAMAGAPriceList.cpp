@@ -10,8 +10,6 @@
 #include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
 #include "db/TraceText.h"
-#include "framework/CustomisationHooks.h"
-#include "vat/ExtraDescriptionLines.h"
 
 #include <cstdio>
 #include <cstring>
@@ -51,7 +49,8 @@ QVObjANAMAGAPriceList::QVObjANAMAGAPriceList(QVDbase* company, QVDbase*, int cod
     : QVTableRecord(company, ObjectId), code_(codeKind && codeKind[0] == 'N', codeLength, 30),
       textCodes_(!(codeKind && codeKind[0] == 'N')), locationsManaged_(LocationsManaged), lotsManaged_(LotsManaged),
       locationTableOption_(LocationTableOption), extendedDescriptions_(ExtendedDescriptions),
-      euroCompany_(EuroCompany) {
+      euroCompany_(EuroCompany),
+      list_(code_, {CODICE, DESCRIZION, CODICERICE, DESCRART01, DESCRART02, DescriptionInUse()}) {
     std::memset(keyMask_, codeKind && codeKind[0] == 'A' ? 'X' : '#', static_cast<size_t>(code_.Length()));
     subfamilies_ = new (std::nothrow) QVObjGRUPMERCSubfamily(company, numericAccounts, accountLength, "A");
     families_ = new (std::nothrow) QVObjGRUPMERCFamily(company, numericAccounts, accountLength, "A");
@@ -221,9 +220,9 @@ void QVObjANAMAGAPriceList::ClearRecord() {
     ClearColumns();
     std::snprintf(UBICAZ_SN, sizeof UBICAZ_SN, "%s", locationsManaged_ ? "S" : "N");
     std::snprintf(LOTTI_SN, sizeof LOTTI_SN, "%s", lotsManaged_ ? "S" : "N");
-    pluginLine_[0] = '\0';
+    list_.ClearPluginLine();
+    list_.Reset();
     GroupFrom[0] = GroupTo[0] = '\0';
-    extraLine_ = 0;
 }
 
 void QVObjANAMAGAPriceList::SetStateFilter(bool activeOnly, bool inactiveOnly, bool third) {
@@ -275,24 +274,19 @@ bool QVObjANAMAGAPriceList::ReplaceSalesPriceList(const char* oldCode, const cha
 // ---------------------------------------------------------------- selections
 
 bool QVObjANAMAGAPriceList::Fetch() {
-    if (ownRows_) return QVTableRecord::Fetch();
-    bool row = HookSaveObject(nullptr, 220);
+    if (list_.FromDatabase()) return QVTableRecord::Fetch();
+    bool row = list_.PluginFetch();
     SetEndOfData(!row);
     return row;
 }
 
 bool QVObjANAMAGAPriceList::BrowseFrom(const char* valueIn, int key) {
     const char* value = valueIn ? valueIn : "";
-    char offer[2048];
-    std::snprintf(offer, sizeof offer, "%2d%s", key, value);
-    ownRows_ = true;
-    if (!HookSaveObject(offer, 218)) {
-        // The plug-in supplies the rows of this browse.
-        ownRows_ = false;
+    if (list_.OfferedToPlugin(key, value)) {
         SetEndOfData(false);
         return true;
     }
-    extraLine_ = 0;
+    list_.Reset();
     SqlCondition condition;
     int columns = 0;
     switch (key) {
@@ -328,41 +322,7 @@ bool QVObjANAMAGAPriceList::BrowseFrom(const char* valueIn, int key) {
     return found;
 }
 
-bool QVObjANAMAGAPriceList::PluginBrowseLine(char* buffer) {
-    std::memset(pluginLine_, 0, sizeof pluginLine_);
-    bool answer = HookSaveObject(pluginLine_, 219);
-    pluginLine_[sizeof pluginLine_ - 1] = '\0';
-    std::snprintf(buffer, 80, "%-79.79s", pluginLine_);
-    std::snprintf(buffer + 80, 80, "%s", pluginLine_ + 80);
-    return answer;
-}
-
-bool QVObjANAMAGAPriceList::FormatBrowseLine(char* buffer, int key) {
-    if (!ownRows_) return PluginBrowseLine(buffer);
-    int length = code_.Length();
-    const char* code = ShownCode();
-    if (key == 2) {
-        std::snprintf(buffer, 80, "%.*s %30.30s %18.18s", length, code, CODICERICE, DESCRIZION);
-        std::snprintf(buffer + 80, 80, "%.*s", length, code);
-        return true;
-    }
-    if (key != 0 && key != 1) return false;
-    std::snprintf(buffer + 80, 80, "%.*s", length, code);
-    int lines = CountExtraDescriptionLines(DescriptionInUse(), DESCRART01, DESCRART02);
-    if (extraLine_ == 0) {
-        std::snprintf(buffer, 80, "%.*s %s", length, code, DESCRIZION);
-        if (lines == 0) return true;
-        extraLine_ = 1;
-        return false;
-    }
-    std::snprintf(buffer, 80, "%*s%-40.40s", length + 1, "", extraLine_ == 1 ? DESCRART01 : DESCRART02);
-    if (extraLine_ >= lines) {
-        extraLine_ = 0;
-        return true;
-    }
-    ++extraLine_;
-    return false;
-}
+bool QVObjANAMAGAPriceList::FormatBrowseLine(char* buffer, int key) { return list_.Line(buffer, key); }
 
 bool QVObjANAMAGAPriceList::FindByCode(const char* code) {
     const char* value = code ? code : "";

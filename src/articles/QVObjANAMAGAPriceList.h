@@ -1,6 +1,7 @@
 #pragma once
 #include "db/CodeFormat.h"
 #include "db/QVTableRecord.h"
+#include "warehouse/ArticleSearchList.h"
 
 class QVObjGRUPMERC;
 class QVObjGRUPMERCFamily;
@@ -193,7 +194,6 @@ public:
 private:
     const char* DescriptionInUse() const;
     const char* ShownCode() const;
-    bool PluginBrowseLine(char* buffer);
     bool OneLinePrint(char* buffer);
     bool CardPrint(char* buffer);
     void CardLine(char* line, int n);
@@ -214,10 +214,7 @@ private:
     QVObjGRUPMERCFamily* families_ = nullptr;
     QVObjGRUPMERC* groups_ = nullptr;
     QVObjPIACON* accounts_ = nullptr;
-    // Browse state: false while the plug-in supplies the rows.
-    bool ownRows_ = true;
-    int extraLine_ = 0;
-    char pluginLine_[400] = "";
+    ArticleSearchList list_;
     // Print state.
     int lineCounter_ = 0;
     int articleCounter_ = 0;

@@ -10,5 +10,6 @@ int EuroDecimals = 2;
 int NationalDecimals = 0;
 bool LocationsManaged = false;
 bool LotsManaged = false;
+bool MultiWarehouse = false;
 bool ExtendedDescriptions = false;
 int LocationTableOption = 0;

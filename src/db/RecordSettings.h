@@ -21,6 +21,8 @@ extern int NationalDecimals;
 // Warehouse locations and lots are managed.
 extern bool LocationsManaged;
 extern bool LotsManaged;
+// Stock is kept per warehouse.
+extern bool MultiWarehouse;
 // Articles use the 120-character description and two additional description lines.
 extern bool ExtendedDescriptions;
 // The setting handed by the article class to its location-table object.
