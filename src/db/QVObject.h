@@ -45,6 +45,7 @@ public:
     const char* GetUniqueIdentifier() const { return uniqueIdentifier_; }
     // The next Select lists only the active rows (STATO='S') of the given table.
     void SetActiveRowFilter(int tableIndex);
+    void ClearActiveRowFilter() { activeRowFilter_ = false; }
     bool IsActiveRowFilterSet() const { return activeRowFilter_; }
 
     bool IsValid() const { return valid_; }
