@@ -189,6 +189,26 @@ void QVButton::DrawImageCentred(CPainter& painter, const CImage* image, int shif
     painter.DrawImage(*image, x, y, &clip);
 }
 
+// Our images carry no text: a button wide enough for its caption shows the image at its left and the
+// caption beside it; a narrow one shows the image alone, a button without an image its caption.
+void QVButton::DrawImageAndCaption(CPainter& painter, const CImage* image, int shift) {
+    const PixelRect f = GetPixelFrame();
+    const bool wide = f.Width() > 6 * CellWidth && !caption_.empty() && !imageOnly_;
+    if (!image) {
+        if (!caption_.empty()) {
+            DrawCaption(painter);
+        }
+        return;
+    }
+    if (!wide) {
+        DrawImageCentred(painter, image, shift);
+        return;
+    }
+    const PixelRect clip{3, 3, f.Width() - 3, f.Height() - 3};
+    painter.DrawImage(*image, 6 + shift, (f.Height() - image->Height()) / 2 + shift, &clip);
+    DrawCaption(painter, image->Width() + 6);
+}
+
 void QVButton::DrawClassic(CPainter& painter) {
     const PixelRect f = GetPixelFrame();
     const int w = f.Width() - 1;
@@ -200,7 +220,7 @@ void QVButton::DrawClassic(CPainter& painter) {
         painter.SetPen(CPainter::Grey, 2);
         painter.DrawLine(2, 2, w - 2, 2);
         painter.DrawLine(2, 2, 2, h - 2);
-        DrawImageCentred(painter, alternateImage_ ? alternateImage_.get() : image_.get(), 2);
+        DrawImageAndCaption(painter, alternateImage_ ? alternateImage_.get() : image_.get(), 2);
     } else {
         painter.SetPen(CPainter::White, 2);
         painter.DrawLine(2, 2, w - 2, 2);
@@ -213,10 +233,7 @@ void QVButton::DrawClassic(CPainter& painter) {
             painter.SetNoBrush();
             painter.DrawRect(PixelRect{3, 3, w - 2, h - 2});
         }
-        DrawImageCentred(painter, image_.get(), 0);
-    }
-    if (!image_ && !caption_.empty()) {
-        DrawCaption(painter);
+        DrawImageAndCaption(painter, image_.get(), 0);
     }
     if (!IsEnabled()) {
         painter.SetPen(CPainter::LightGrey);
@@ -265,12 +282,12 @@ void QVButton::DrawFlat(CPainter& painter) {
     }
 }
 
-void QVButton::DrawCaption(CPainter& painter) {
+void QVButton::DrawCaption(CPainter& painter, int indent) {
     const PixelRect f = GetPixelFrame();
     const int size = FontSizeSetting - (Appearance.IsFixed() ? 0 : 1) - (GetCommand() == 20053 ? 1 : 0);
     painter.SetFont(CFont(Appearance.GetFontFamilyCode(), Appearance.GetFontStyleCode(), size));
     painter.SetTextColor(IsEnabled() ? CPainter::Black : CPainter::Grey);
-    const int x = (f.Width() - painter.TextWidth(caption_)) / 2;
+    const int x = indent + (f.Width() - indent - painter.TextWidth(caption_)) / 2;
     const int baseline = f.Height() - f.Height() / 3 - 1;
     painter.DrawText(x, baseline, caption_);
     if (char letter = AcceleratorOf(GetCommand())) {

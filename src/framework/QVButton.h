@@ -59,7 +59,8 @@ protected:
     void DrawClassic(CPainter& painter);
     void DrawFlat(CPainter& painter);
     void DrawImageCentred(CPainter& painter, const CImage* image, int shift);
-    void DrawCaption(CPainter& painter);
+    void DrawCaption(CPainter& painter, int indent = 0);
+    void DrawImageAndCaption(CPainter& painter, const CImage* image, int shift);
     // Whether a press of this button sends the field exit of the field being left first.
     bool ExitsFieldOnPress() const;
 

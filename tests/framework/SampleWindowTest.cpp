@@ -37,7 +37,15 @@ TEST_F(FormTest, SampleWindowIsSavedAsPng) {
     char signature[8] = {};
     png.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    window->Close();
+    // The same window in the classic look (3-D frames, images on the buttons).
+    Appearance.SetFlat(false);
+    auto* classic = new SampleWindow;
+    classic->Show();
+    classic->SetFocusedView(classic->name);
+    EXPECT_TRUE(WindowSnapshot::Save(*classic, "sample-window-classic"));
     if (!named) {
+        unlink((folder + "/sample-window-classic.png").c_str());
         unlink(path.c_str());
         rmdir(folder.c_str());
         unsetenv("TELVO_SNAPSHOTS");
