@@ -6,7 +6,7 @@
 
 QVObjAggregate::QVObjAggregate(QVDbase* connection, int function, const char* table, const char* column, char kind,
                                int textWidth)
-    : QVObject(connection, ObjectId), function_(function), kind_(kind)
+    : QVTableRecord(connection, ObjectId), function_(function), kind_(kind)
 {
     ClearRecord();
     if (IsBlank(table) || column == nullptr ||
@@ -68,26 +68,6 @@ bool QVObjAggregate::FormatPrintLine(char* buffer, int)
 bool QVObjAggregate::RebuildIndexes()
 {
     return false;
-}
-
-int QVObjAggregate::GetKeyCount()
-{
-    return 0;
-}
-
-const char* QVObjAggregate::GetBrowseTitle()
-{
-    return "";
-}
-
-const char* QVObjAggregate::GetKeyCaption(int)
-{
-    return "";
-}
-
-const char* QVObjAggregate::GetKeyMask(int)
-{
-    return "";
 }
 
 bool QVObjAggregate::BrowseFrom(const char*, int)

@@ -1,9 +1,9 @@
 #pragma once
-#include "db/QVObject.h"
+#include "db/QVTableRecord.h"
 
 // One aggregate value of one column of one table under a condition: the highest number of a
 // series, the total of a set of rows, the number of rows.
-class QVObjAggregate : public QVObject {
+class QVObjAggregate : public QVTableRecord {
 public:
     static constexpr int ObjectId = 10310;
     enum Function { Unusable = 0, Max = 1, Min = 2, Avg = 3, Sum = 4, Count = 5, Distinct = 6 };
@@ -23,10 +23,6 @@ public:
 
     bool FormatPrintLine(char* buffer, int printKind) override;
     bool RebuildIndexes() override;
-    int GetKeyCount() override;
-    const char* GetBrowseTitle() override;
-    const char* GetKeyCaption(int key) override;
-    const char* GetKeyMask(int key) override;
     bool BrowseFrom(const char* value, int key) override;
     bool FormatBrowseLine(char* buffer, int key) override;
     bool FindByCode(const char* code) override;

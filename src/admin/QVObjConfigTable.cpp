@@ -28,37 +28,37 @@ bool ParseCode(const char* text, long& code)
 } // namespace
 
 QVObjConfigTable::QVObjConfigTable(QVDbase* connection, const Layout& layout)
-    : QVObject(connection, layout.objectId), layout_(layout)
+    : QVTableRecord(connection, layout.objectId), layout_(layout)
 {
     SetTableName(layout.table, true);
-    SetField(0, "CODICE", DbCType::Long, &codice, sizeof codice);
-    SetField(0, "DESCRIZION", DbCType::Char, descrizion, sizeof descrizion);
-    SetField(0, "STATO", DbCType::Char, stato, sizeof stato);
-    SetField(0, "DATA", DbCType::Char, data, sizeof data);
-    SetField(0, "NDATA", DbCType::Long, &ndata, sizeof ndata);
+    Column(0, "CODICE", CODICE);
+    Column(0, "DESCRIZION", DESCRIZION);
+    Column(0, "STATO", STATO, "S");
+    Column(0, "DATA", DATA);
+    Column(0, "NDATA", NDATA);
     ClearRecord();
 }
 
 void QVObjConfigTable::ClearRecord()
 {
-    codice = 0;
-    descrizion[0] = '\0';
-    std::strcpy(stato, "S");
-    data[0] = '\0';
+    CODICE = 0;
+    DESCRIZION[0] = '\0';
+    std::strcpy(STATO, "S");
+    DATA[0] = '\0';
 }
 
 bool QVObjConfigTable::CreateTable(int tableIndex)
 {
-    if (!QVObject::CreateTable(tableIndex))
+    if (!QVTableRecord::CreateTable(tableIndex))
         return false;
     int count = 0;
     const QVConfigurationRow* rows = DefaultRows(count);
     for (int i = 0; i < count; ++i) {
-        codice = static_cast<int32_t>(rows[i].code);
-        std::snprintf(descrizion, sizeof descrizion, "%.40s", rows[i].description);
-        std::snprintf(stato, sizeof stato, "%s", rows[i].stato);
-        std::snprintf(data, sizeof data, "%.40s", rows[i].data);
-        ndata = static_cast<int32_t>(rows[i].ndata);
+        CODICE = static_cast<int32_t>(rows[i].code);
+        std::snprintf(DESCRIZION, sizeof DESCRIZION, "%.40s", rows[i].description);
+        std::snprintf(STATO, sizeof STATO, "%s", rows[i].stato);
+        std::snprintf(DATA, sizeof DATA, "%.40s", rows[i].data);
+        NDATA = static_cast<int32_t>(rows[i].ndata);
         Append(false);
     }
     return true;
@@ -77,21 +77,6 @@ bool QVObjConfigTable::ReadRecord(FILE*)
 bool QVObjConfigTable::RebuildIndexes()
 {
     return IndexBuilder::Rebuild(*this, layout_.table, layout_.index, "CODICE", UniqueIndex());
-}
-
-int QVObjConfigTable::GetKeyCount()
-{
-    return 0;
-}
-
-const char* QVObjConfigTable::GetKeyCaption(int)
-{
-    return "";
-}
-
-const char* QVObjConfigTable::GetKeyMask(int)
-{
-    return "";
 }
 
 bool QVObjConfigTable::BrowseFrom(const char*, int)
@@ -159,7 +144,7 @@ long QVObjConfigTable::GetNumber(long code)
             return -1;
         }
         if (!IsEOF()) {
-            long number = static_cast<long>(ndata) - 1;
+            long number = static_cast<long>(NDATA) - 1;
             FinishStatement();
             return number;
         }
@@ -172,17 +157,17 @@ long QVObjConfigTable::GetNumber(long code)
 // autocommitted change only then), and keeps the row read in the buffers.
 void QVObjConfigTable::FinishStatement()
 {
-    char description[sizeof descrizion];
-    char state[sizeof stato];
-    char text[sizeof data];
-    std::memcpy(description, descrizion, sizeof description);
-    std::memcpy(state, stato, sizeof state);
-    std::memcpy(text, data, sizeof text);
+    char description[sizeof DESCRIZION];
+    char state[sizeof STATO];
+    char text[sizeof DATA];
+    std::memcpy(description, DESCRIZION, sizeof description);
+    std::memcpy(state, STATO, sizeof state);
+    std::memcpy(text, DATA, sizeof text);
     while (Fetch()) {
     }
-    std::memcpy(descrizion, description, sizeof description);
-    std::memcpy(stato, state, sizeof state);
-    std::memcpy(data, text, sizeof text);
+    std::memcpy(DESCRIZION, description, sizeof description);
+    std::memcpy(STATO, state, sizeof state);
+    std::memcpy(DATA, text, sizeof text);
 }
 
 // The increment and the read belong to the caller's transaction when transactions are on; with
@@ -222,7 +207,7 @@ long QVObjConfigTable::IncrementThenRead(long code)
     for (int read = 1; read <= layout_.reads; ++read) {
         if (FindByCode(key)) {
             Lock();
-            long number = static_cast<long>(ndata) - 1;
+            long number = static_cast<long>(NDATA) - 1;
             Unlock();
             return number;
         }

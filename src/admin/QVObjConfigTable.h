@@ -1,5 +1,5 @@
 #pragma once
-#include "db/QVObject.h"
+#include "db/QVTableRecord.h"
 
 #include <cstdint>
 
@@ -8,7 +8,7 @@ struct QVConfigurationRow;
 // The five columns and the counter operation shared by the company configuration table QVCONFIG
 // and the common one QVAPPCON. A row is a switch ('S' or 'N' in STATO), a text parameter (DATA),
 // or a number parameter or counter (NDATA).
-class QVObjConfigTable : public QVObject {
+class QVObjConfigTable : public QVTableRecord {
 public:
     static constexpr int DescriptionWidth = 40;
     static constexpr int DataWidth = 40;
@@ -23,9 +23,6 @@ public:
     bool WriteRecord(FILE* stream) override;
     bool ReadRecord(FILE* stream) override;
     bool RebuildIndexes() override;
-    int GetKeyCount() override;
-    const char* GetKeyCaption(int key) override;
-    const char* GetKeyMask(int key) override;
     bool BrowseFrom(const char* value, int key) override;
     bool FormatBrowseLine(char* buffer, int key) override;
     // Reads the row of the code ("%ld"); a code that is not a whole number finds nothing.
@@ -33,11 +30,11 @@ public:
     bool BrowseRange(const char* from, const char* to, int key) override;
     void ClearRecord() override;
 
-    int32_t codice = 0;
-    char descrizion[DescriptionWidth + 1] = "";
-    char stato[2] = "";
-    char data[DataWidth + 1] = "";
-    int32_t ndata = 0;
+    int32_t CODICE = 0;
+    char DESCRIZION[DescriptionWidth + 1] = "";
+    char STATO[2] = "";
+    char DATA[DataWidth + 1] = "";
+    int32_t NDATA = 0;
 
 protected:
     struct Layout {

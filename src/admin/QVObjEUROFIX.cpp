@@ -1,7 +1,6 @@
 #include "QVObjEUROFIX.h"
 
 #include "QVCurrency.h"
-#include "RecordTextStream.h"
 
 #include <cstring>
 
@@ -16,113 +15,46 @@ const char* const RateColumns[QVObjEUROFIX::Currencies] = {
     "RATEVAL8",  "RATEVAL9",  "RATEVAL10", "RATEVAL11", "RATEVAL12", "RATEVAL13", "RATEVAL14",
     "RATEVAL15", "RATEVAL16", "RATEVAL17", "RATEVAL18", "RATEVAL19", "RATEVAL20"};
 
-constexpr size_t NumberLine = 80;
-
 } // namespace
 
-QVObjEUROFIX::QVObjEUROFIX(QVDbase* connection) : QVObject(connection, ObjectId)
+QVObjEUROFIX::QVObjEUROFIX(QVDbase* connection) : QVTableRecord(connection, ObjectId)
 {
     SetTableName("EUROFIX", true);
-    SetField(0, "DATAFIX", DbCType::Char, datafix, sizeof datafix);
-    SetField(0, "EUROCOD", DbCType::Char, eurocod, sizeof eurocod);
-    SetField(0, "EURORATE", DbCType::Double, &eurorate, sizeof eurorate);
+    Column(0, "DATAFIX", DATAFIX);
+    Column(0, "EUROCOD", EUROCOD);
+    Column(0, "EURORATE", EURORATE);
     for (int i = 0; i < Currencies; ++i) {
-        SetField(0, CodeColumns[i], DbCType::Char, codval[i], sizeof codval[i]);
-        SetField(0, RateColumns[i], DbCType::Double, &rateval[i], sizeof rateval[i]);
+        Column(0, CodeColumns[i], CODVAL[i]);
+        Column(0, RateColumns[i], RATEVAL[i]);
     }
+    RecordText({"DATAFIX", "EUROCOD", "EURORATE", "CODVAL1", "CODVAL2", "CODVAL3", "CODVAL4", "CODVAL5",
+                "CODVAL6", "CODVAL7", "CODVAL8", "CODVAL9", "CODVAL10", "CODVAL11", "CODVAL12", "CODVAL13",
+                "CODVAL14", "CODVAL15", "CODVAL16", "CODVAL17", "CODVAL18", "CODVAL19", "CODVAL20", "RATEVAL1",
+                "RATEVAL2", "RATEVAL3", "RATEVAL4", "RATEVAL5", "RATEVAL6", "RATEVAL7", "RATEVAL8", "RATEVAL9",
+                "RATEVAL10", "RATEVAL11", "RATEVAL12", "RATEVAL13", "RATEVAL14", "RATEVAL15", "RATEVAL16",
+                "RATEVAL17", "RATEVAL18", "RATEVAL19", "RATEVAL20"});
     ClearRecord();
-}
-
-void QVObjEUROFIX::ClearRecord()
-{
-    datafix[0] = '\0';
-    eurocod[0] = '\0';
-    eurorate = 0;
-    for (int i = 0; i < Currencies; ++i) {
-        codval[i][0] = '\0';
-        rateval[i] = 0;
-    }
 }
 
 bool QVObjEUROFIX::FillCurrency(QVCurrency& currency)
 {
     if (!FindByCode(""))
         return false;
-    currency.SetBaseCurrency(eurocod, eurorate);
-    currency.SetChangeoverDate(datafix);
+    currency.SetBaseCurrency(EUROCOD, EURORATE);
+    currency.SetChangeoverDate(DATAFIX);
     for (int i = 0; i < Currencies; ++i)
-        currency.AddCurrency(codval[i], rateval[i]);
+        currency.AddCurrency(CODVAL[i], RATEVAL[i]);
     return true;
 }
 
+// The creation's own result does not count: the one row is appended in any case.
 bool QVObjEUROFIX::CreateTable(int tableIndex)
 {
-    QVObject::CreateTable(tableIndex);
+    QVTableRecord::CreateTable(tableIndex);
     ClearRecord();
-    std::strcpy(datafix, "19990101");
+    std::strcpy(DATAFIX, "19990101");
     Append(false);
     return true;
-}
-
-bool QVObjEUROFIX::WriteRecord(FILE* stream)
-{
-    if (!QVObject::WriteRecord(stream) || !RecordTextStream::WriteText(stream, datafix) ||
-        !RecordTextStream::WriteText(stream, eurocod) || !RecordTextStream::WriteNumber(stream, eurorate, 0))
-        return false;
-    for (int i = 0; i < Currencies; ++i)
-        if (!RecordTextStream::WriteText(stream, codval[i]))
-            return false;
-    for (int i = 0; i < Currencies; ++i)
-        if (!RecordTextStream::WriteNumber(stream, rateval[i], 0))
-            return false;
-    return true;
-}
-
-bool QVObjEUROFIX::ReadRecord(FILE* stream)
-{
-    if (!QVObject::ReadRecord(stream) || !RecordTextStream::ReadText(stream, datafix, sizeof datafix) ||
-        !RecordTextStream::ReadText(stream, eurocod, sizeof eurocod) ||
-        !RecordTextStream::ReadNumber(stream, eurorate, NumberLine))
-        return false;
-    for (int i = 0; i < Currencies; ++i)
-        if (!RecordTextStream::ReadText(stream, codval[i], sizeof codval[i]))
-            return false;
-    for (int i = 0; i < Currencies; ++i)
-        if (!RecordTextStream::ReadNumber(stream, rateval[i], NumberLine))
-            return false;
-    return true;
-}
-
-bool QVObjEUROFIX::FormatPrintLine(char* buffer, int)
-{
-    if (buffer != nullptr)
-        buffer[0] = '\0';
-    return true;
-}
-
-bool QVObjEUROFIX::RebuildIndexes()
-{
-    return true;
-}
-
-int QVObjEUROFIX::GetKeyCount()
-{
-    return 0;
-}
-
-const char* QVObjEUROFIX::GetBrowseTitle()
-{
-    return "";
-}
-
-const char* QVObjEUROFIX::GetKeyCaption(int)
-{
-    return "";
-}
-
-const char* QVObjEUROFIX::GetKeyMask(int)
-{
-    return "";
 }
 
 bool QVObjEUROFIX::BrowseFrom(const char*, int)
@@ -137,7 +69,7 @@ bool QVObjEUROFIX::FormatBrowseLine(char*, int)
 
 bool QVObjEUROFIX::FindByCode(const char*)
 {
-    return Select("1=1", true);
+    return SelectWhere(SqlCondition("1=1"), true);
 }
 
 bool QVObjEUROFIX::BrowseRange(const char*, const char*, int)

@@ -1,11 +1,11 @@
 #pragma once
-#include "db/QVObject.h"
+#include "db/QVTableRecord.h"
 
 class QVCurrency;
 
 // The single row of the fixing table EUROFIX (common database): the changeover date, the base
 // currency with the fixing rate of the national currency, and twenty further currencies.
-class QVObjEUROFIX : public QVObject {
+class QVObjEUROFIX : public QVTableRecord {
 public:
     static constexpr int ObjectId = 10227;
     static constexpr int Currencies = 20;
@@ -17,24 +17,16 @@ public:
     bool FillCurrency(QVCurrency& currency);
 
     bool CreateTable(int tableIndex) override;
-    bool WriteRecord(FILE* stream) override;
-    bool ReadRecord(FILE* stream) override;
-    bool FormatPrintLine(char* buffer, int printKind) override;
-    bool RebuildIndexes() override;
-    int GetKeyCount() override;
-    const char* GetBrowseTitle() override;
-    const char* GetKeyCaption(int key) override;
-    const char* GetKeyMask(int key) override;
     bool BrowseFrom(const char* value, int key) override;
     bool FormatBrowseLine(char* buffer, int key) override;
     // Reads the one row, whatever the code.
     bool FindByCode(const char* code) override;
     bool BrowseRange(const char* from, const char* to, int key) override;
-    void ClearRecord() override;
+    void ClearRecord() override { ClearColumns(); }
 
-    char datafix[9] = "";
-    char eurocod[4] = "";
-    double eurorate = 0;
-    char codval[Currencies][4] = {};
-    double rateval[Currencies] = {};
+    char DATAFIX[9];
+    char EUROCOD[4];
+    double EURORATE;
+    char CODVAL[Currencies][4];  // CODVAL1 to CODVAL20
+    double RATEVAL[Currencies];  // RATEVAL1 to RATEVAL20
 };

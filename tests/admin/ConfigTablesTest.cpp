@@ -74,13 +74,13 @@ TEST_P(ConfigTablesTest, NewTablesHoldTheDefaultRows)
 
     QVObjQVCONFIG config(Db());
     ASSERT_TRUE(config.FindByCode("10910"));
-    EXPECT_EQ(config.descrizion, Padded("Periodicit\xE0 bilancio infraannuale", 40));
-    EXPECT_STREQ(config.stato, "N");
+    EXPECT_EQ(config.DESCRIZION, Padded("Periodicit\xE0 bilancio infraannuale", 40));
+    EXPECT_STREQ(config.STATO, "N");
     ASSERT_TRUE(config.FindByCode("99998"));
     // blank texts are stored as NULL and read back empty
-    EXPECT_STREQ(config.stato, "");
-    EXPECT_STREQ(config.data, "");
-    EXPECT_EQ(config.ndata, 1651);
+    EXPECT_STREQ(config.STATO, "");
+    EXPECT_STREQ(config.DATA, "");
+    EXPECT_EQ(config.NDATA, 1651);
 }
 
 TEST_P(ConfigTablesTest, DefaultListsMatchTheirCounts)
@@ -108,7 +108,7 @@ TEST_P(ConfigTablesTest, FindByCodeTakesWholeNumbersOnly)
 {
     QVObjQVAPPCON common(Db());
     ASSERT_TRUE(common.FindByCode("15003"));
-    EXPECT_EQ(common.descrizion, Padded("Statement Preparati", 40));
+    EXPECT_EQ(common.DESCRIZION, Padded("Statement Preparati", 40));
     EXPECT_STREQ(common.GetUniqueIdentifier(), "CODICE=15003");
     EXPECT_FALSE(common.FindByCode("15003 OR 1=1"));
     EXPECT_FALSE(common.FindByCode(""));
@@ -122,9 +122,9 @@ TEST_P(ConfigTablesTest, BrowseRangeInCodeOrder)
     Db()->EnableOrderBy(true);
     QVObjQVCONFIG config(Db());
     ASSERT_TRUE(config.BrowseRange("90000", "90004", 0));
-    std::vector<int32_t> codes{config.codice};
+    std::vector<int32_t> codes{config.CODICE};
     while (config.Fetch())
-        codes.push_back(config.codice);
+        codes.push_back(config.CODICE);
     EXPECT_EQ(codes, (std::vector<int32_t>{90000, 90001, 90002, 90003, 90004}));
     EXPECT_FALSE(config.BrowseRange("1", "x", 0));
 }
@@ -177,11 +177,11 @@ TEST_P(ConfigTablesTest, ClearRecordKeepsTheNumber)
     QVObjQVCONFIG config(Db());
     ASSERT_TRUE(config.FindByCode("10906"));
     config.ClearRecord();
-    EXPECT_EQ(config.codice, 0);
-    EXPECT_STREQ(config.stato, "S");
-    EXPECT_STREQ(config.descrizion, "");
-    EXPECT_STREQ(config.data, "");
-    EXPECT_EQ(config.ndata, 2582);
+    EXPECT_EQ(config.CODICE, 0);
+    EXPECT_STREQ(config.STATO, "S");
+    EXPECT_STREQ(config.DESCRIZION, "");
+    EXPECT_STREQ(config.DATA, "");
+    EXPECT_EQ(config.NDATA, 2582);
 }
 
 // A counter whose increment fails hands out nothing: another connection holds the row.
@@ -205,8 +205,8 @@ TEST_P(ConfigTablesTest, UniqueIndexFollowsTheSwitch)
     QVObjQVCONFIG config(Db());
     UniqueIndexes = true;
     ASSERT_TRUE(config.RebuildIndexes());
-    config.codice = 1;
-    std::snprintf(config.descrizion, sizeof config.descrizion, "doppio");
+    config.CODICE = 1;
+    std::snprintf(config.DESCRIZION, sizeof config.DESCRIZION, "doppio");
     EXPECT_FALSE(config.Append(false));
     Errors().clear();
     UniqueIndexes = false;
@@ -216,7 +216,7 @@ TEST_P(ConfigTablesTest, UniqueIndexFollowsTheSwitch)
     QVObjQVAPPCON common(Db());
     QVObjQVAPPCON::SetUniqueIndex(true);
     ASSERT_TRUE(common.RebuildIndexes());
-    common.codice = 15001;
+    common.CODICE = 15001;
     EXPECT_FALSE(common.Append(false));
     Errors().clear();
 }
@@ -298,16 +298,20 @@ TEST(CounterWorker, DISABLED_Draw)
     db.EnableTransactions(transactions);
     QVObjQVCONFIG config(&db);
     std::ofstream out(output);
-    for (int i = 0; i < draws; ++i) {
+    // A draw that meets a busy database fails and is tried again, a bounded number of times.
+    int failures = 0;
+    for (int i = 0; i < draws && failures < 100; ++i) {
         long number = config.GetNumber(90000);
         if (number < 0) {
             --i;
+            ++failures;
             db.RollbackTransaction();
             continue;
         }
         db.CommitTransaction();
         out << number << '\n';
     }
+    EXPECT_LT(failures, 100);
 }
 
 } // namespace

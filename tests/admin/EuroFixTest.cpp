@@ -17,13 +17,13 @@ TEST_P(EuroFixTest, NewTableHoldsOneRowThatFillsTheCurrencyTable)
     ASSERT_TRUE(fix.CreateTable(0));
     EXPECT_EQ(QueryText("SELECT COUNT(*) FROM EUROFIX"), "1");
     ASSERT_TRUE(fix.FindByCode("anything"));
-    EXPECT_STREQ(fix.datafix, "19990101");
-    std::strcpy(fix.eurocod, "EUR");
-    fix.eurorate = 1936.27;
-    std::strcpy(fix.codval[0], "USD");
-    fix.rateval[0] = 1.0856;
-    std::strcpy(fix.codval[2], "GBP");
-    fix.rateval[2] = 0.8523;
+    EXPECT_STREQ(fix.DATAFIX, "19990101");
+    std::strcpy(fix.EUROCOD, "EUR");
+    fix.EURORATE = 1936.27;
+    std::strcpy(fix.CODVAL[0], "USD");
+    fix.RATEVAL[0] = 1.0856;
+    std::strcpy(fix.CODVAL[2], "GBP");
+    fix.RATEVAL[2] = 0.8523;
     ASSERT_TRUE(fix.Update(false));
 
     QVObjEUROFIX reader(Db());
@@ -53,11 +53,11 @@ TEST_P(EuroFixTest, NoRowFillsNothing)
 TEST_P(EuroFixTest, RecordTextRoundTrip)
 {
     QVObjEUROFIX fix(Db());
-    std::strcpy(fix.datafix, "20020101");
-    std::strcpy(fix.eurocod, "EUR");
-    fix.eurorate = 1936.27;
-    std::strcpy(fix.codval[19], "CHF");
-    fix.rateval[19] = -0.5;
+    std::strcpy(fix.DATAFIX, "20020101");
+    std::strcpy(fix.EUROCOD, "EUR");
+    fix.EURORATE = 1936.27;
+    std::strcpy(fix.CODVAL[19], "CHF");
+    fix.RATEVAL[19] = -0.5;
     std::unique_ptr<FILE, int (*)(FILE*)> stream(std::tmpfile(), &std::fclose);
     ASSERT_TRUE(fix.WriteRecord(stream.get()));
     std::rewind(stream.get());
@@ -71,12 +71,12 @@ TEST_P(EuroFixTest, RecordTextRoundTrip)
     std::rewind(stream.get());
     QVObjEUROFIX copy(Db());
     ASSERT_TRUE(copy.ReadRecord(stream.get()));
-    EXPECT_STREQ(copy.datafix, "20020101");
-    EXPECT_STREQ(copy.eurocod, "EUR");
-    EXPECT_DOUBLE_EQ(copy.eurorate, 1936.27);
-    EXPECT_STREQ(copy.codval[19], "CHF");
-    EXPECT_DOUBLE_EQ(copy.rateval[19], -0.5);
-    EXPECT_STREQ(copy.codval[0], "");
+    EXPECT_STREQ(copy.DATAFIX, "20020101");
+    EXPECT_STREQ(copy.EUROCOD, "EUR");
+    EXPECT_DOUBLE_EQ(copy.EURORATE, 1936.27);
+    EXPECT_STREQ(copy.CODVAL[19], "CHF");
+    EXPECT_DOUBLE_EQ(copy.RATEVAL[19], -0.5);
+    EXPECT_STREQ(copy.CODVAL[0], "");
     // a stream that ends early is refused
     std::unique_ptr<FILE, int (*)(FILE*)> shortStream(std::tmpfile(), &std::fclose);
     std::fputs("10227\n20020101\nEUR\n", shortStream.get());
