@@ -327,7 +327,8 @@ void QVWindow::DrawStatusLine(CPainter& painter) {
             continue;
         }
         const PixelRect p = pane->GetPixelFrame();
-        const PixelRect box{p.left - 3, p.top - 3, p.right + 3, p.bottom + 3};
+        // A few pixels round the pane, kept inside the window on the last row.
+        const PixelRect box{p.left - 3, p.top - 2, p.right + 3, std::min(p.bottom + 2, GetPixelFrame().Height() - 1)};
         if (Appearance.IsFlat()) {
             painter.SetPen(CPainter::Grey, 2);
             painter.SetNoBrush();
