@@ -2,7 +2,7 @@
 #include "Bell.h"
 #include "CWindow.h"
 #include "Key.h"
-#include "NTextEdit.h"
+#include "QVTextArea.h"
 #include "QVDisplayApplication.h"
 #include "QVFieldSearch.h"
 #include "QVForm.h"
@@ -48,7 +48,7 @@ QVLookupButton::QVLookupButton(CView* parent, const CRect& rect, QVTextField* li
     Place(targetFlag);
 }
 
-QVLookupButton::QVLookupButton(CView* parent, const CRect& rect, QVTextField* linked, NTextEdit* target, int initialKey,
+QVLookupButton::QVLookupButton(CView* parent, const CRect& rect, QVTextField* linked, QVTextArea* target, int initialKey,
                                short targetFlag)
     : QVLookupButton(parent, rect, linked, initialKey, targetFlag) {
     areaTarget_ = target;
@@ -72,7 +72,8 @@ std::string QVLookupButton::TargetText() const {
     if (fieldTarget_) {
         return fieldTarget_->GetText();
     }
-    return areaTarget_ ? areaTarget_->GetText() : std::string();
+    // A text area sends its first line.
+    return areaTarget_ ? areaTarget_->GetLine(0) : std::string();
 }
 
 void QVLookupButton::OnMouseDown(const CPoint&, int button, bool, bool) {
@@ -171,4 +172,17 @@ QVLookupButton* QVLookupButton::ForTarget(QVForm& form, const CView* target) {
         }
     }
     return nullptr;
+}
+
+void QVLookupButton::RequestFor(CView* target) {
+    QVForm* form = QVForm::Of(target);
+    QVLookupButton* lookup = form && !SearchWindowOpen ? ForTarget(*form, target) : nullptr;
+    if (!lookup) {
+        return;
+    }
+    if (!lookup->linked_ || !lookup->linked_->GetSearchObject()) {
+        Bell::Ring();
+        return;
+    }
+    lookup->RunRequest();
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "QVButton.h"
 
-class NTextEdit;
+class QVTextArea;
 class QVForm;
 class QVTextField;
 
@@ -16,7 +16,7 @@ public:
     // The rectangle is the one-cell rectangle after the field; the text target is the control whose
     // text goes with the request (it may be the linked field itself).
     QVLookupButton(CView* parent, const CRect& rect, QVTextField* linked, QVTextField* target, int initialKey, short targetFlag);
-    QVLookupButton(CView* parent, const CRect& rect, QVTextField* linked, NTextEdit* target, int initialKey, short targetFlag);
+    QVLookupButton(CView* parent, const CRect& rect, QVTextField* linked, QVTextArea* target, int initialKey, short targetFlag);
 
     QVTextField* GetLinkedField() const { return linked_; }
     CView* GetTextTarget() const;
@@ -30,6 +30,10 @@ public:
     // "Cerca" flips the window's lookup mode: the lookup buttons of the current page are shown or
     // hidden, and the targets of 29997 buttons on every page are enabled or disabled.
     static void SwitchLookupMode(QVForm& form);
+    // Ctrl+F in a field or text area: the request of the first lookup button of the current page
+    // whose text target is the view; nothing while a search window is open or when there is none,
+    // a beep when the button's field has no table.
+    static void RequestFor(CView* target);
     // The first lookup button of the current page whose text target is the view, or null.
     static QVLookupButton* ForTarget(QVForm& form, const CView* target);
 
@@ -39,6 +43,6 @@ private:
     void Place(short targetFlag);
     QVTextField* linked_;
     QVTextField* fieldTarget_ = nullptr;
-    NTextEdit* areaTarget_ = nullptr;
+    QVTextArea* areaTarget_ = nullptr;
     int initialKey_;
 };

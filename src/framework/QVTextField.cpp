@@ -1,6 +1,5 @@
 #include "QVTextField.h"
 #include "QVLookupButton.h"
-#include "QVWTableSearch.h"
 #include "Bell.h"
 #include "CWindow.h"
 #include "Clipboard.h"
@@ -211,7 +210,7 @@ int QVTextField::KeyFilter(int key, bool shift, bool control) {
         key = '/';
     }
     if (key == 6 && !shift) {
-        FieldRequest();
+        QVLookupButton::RequestFor(this);
         return 0;
     }
     if (control) {
@@ -360,16 +359,3 @@ void QVTextField::Disable() {
     UseLook(Look::Disabled);
 }
 
-void QVTextField::FieldRequest() {
-    // The request of the lookup button whose text target is this field; without one nothing happens.
-    QVForm* form = QVForm::Of(this);
-    QVLookupButton* lookup = form && !SearchWindowOpen ? QVLookupButton::ForTarget(*form, this) : nullptr;
-    if (!lookup) {
-        return;
-    }
-    if (!lookup->GetLinkedField() || !lookup->GetLinkedField()->GetSearchObject()) {
-        Bell::Ring();
-        return;
-    }
-    lookup->RunRequest();
-}

@@ -57,8 +57,6 @@ protected:
     void TextFocusLost();
 
 private:
-    // Ctrl+F: the field search of the lookup button linked to this field.
-    void FieldRequest();
     int MoveRight(int caret) const;
     int MoveLeft(int caret) const;
     int TypeIntoLiteralMask(unsigned char c);

@@ -99,7 +99,8 @@ QVWTableSearch::QVWTableSearch(CWindow* parent, QVTextField* owner, int initialK
     }
     if (QVTextField* field = GetKeyField(currentKey_)) {
         if (initialKey_ >= 0) {
-            field->SetText(initialText);
+            // A text longer than the key (a text area's whole first line) is cut to the key's width.
+            field->SetText(initialText.substr(0, field->GetMask().size()));
         }
         radios_[static_cast<size_t>(currentKey_)]->SetValue(1);
         field->Show();

@@ -9,6 +9,7 @@
 #include "QVListBox.h"
 #include "QVListButton.h"
 #include "QVLookupButton.h"
+#include "QVTextArea.h"
 #include "QVTextField.h"
 #include "QVWTableSearch.h"
 #include "TestInput.h"
@@ -285,6 +286,24 @@ TEST_P(SearchTest, IdleTimeClosesTheWindowAsAnnulla) {
     TestInput::PressKey(*window, Key::Ctrl('f'), false, true);
     EXPECT_TRUE(closed);
     EXPECT_EQ(SearchValueChosen, 0);
+}
+
+TEST_P(SearchTest, CtrlFInATextAreaSearchesItsFirstLine) {
+    auto* area = new QVTextArea(window, QVCharPoint(2, 8), 20, 3);
+    area->SetId(104);
+    new QVLookupButton(window, QVCharRect(23, 8, 24, 9), field, area, 1, 0);
+    area->SetText("C00100   segue una nota sulla seconda riga");
+    window->SetCurrentField(area);
+    window->SetFocusedView(area);
+    std::string first;
+    ModalScript::Answer({ModalAction::Do([&](CModal& modal) {
+                             QVWTableSearch& search = Search(modal);
+                             first = search.GetResultValues().empty() ? "" : search.GetResultValues().front();
+                         }),
+                         ModalAction::KeyPress(Key::Down), ModalAction::KeyPress(Key::Enter)});
+    TestInput::PressKey(*window, Key::Ctrl('f'), false, true);
+    EXPECT_EQ(first, "C00100");
+    EXPECT_EQ(Trimmed(field->GetText()), "C00100") << "the value goes to the linked field";
 }
 
 TELVO_DB_TEST_SUITE(SearchTest);

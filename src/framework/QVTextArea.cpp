@@ -1,0 +1,257 @@
+#include "QVTextArea.h"
+#include "Bell.h"
+#include "CWindow.h"
+#include "Clipboard.h"
+#include "Key.h"
+#include "LaunchOptions.h"
+#include "QVAppearance.h"
+#include "QVDisplayApplication.h"
+#include "QVForm.h"
+#include "QVLookupButton.h"
+#include "TextAndAmount.h"
+#include <algorithm>
+
+namespace {
+CRect AreaRect(const CPoint& origin, float columns, float rows) {
+    const int w = CellWidth;
+    const int h = CellHeight;
+    return CRect(origin.h - static_cast<float>(w / 2 - 1), origin.v - static_cast<float>(h / 4),
+                 origin.h + columns * static_cast<float>(w) + static_cast<float>(w / 2 - 1),
+                 origin.v + rows * static_cast<float>(h) - static_cast<float>(h / 4));
+}
+
+// Keys the window moves with: they never reach the text.
+bool WindowKey(int key) {
+    switch (key) {
+    case Key::Tab: case Key::Enter: case Key::Escape: case Key::Up: case Key::Down:
+    case Key::BackTab: case Key::PreviousPage: case Key::NextPage: return true;
+    default: return false;
+    }
+}
+
+// Keys that never add text: they stay usable in a full area.
+bool EditingKey(int key) {
+    switch (key) {
+    case Key::Up: case Key::BackTab: case Key::Tab: case Key::Enter: case Key::Down: case Key::PreviousPage:
+    case Key::NextPage: case Key::Backspace: case Key::Delete: case Key::Escape: case Key::Left:
+    case Key::PreviousWindow: case Key::NextWindow: return true;
+    default: return false;
+    }
+}
+}  // namespace
+
+QVTextArea::QVTextArea(CView* parent, const CPoint& origin, float columns, float rows, long)
+    : NTextEdit(parent, AreaRect(origin, columns, rows)), columns_(columns), rows_(rows) {
+    SetMaxLength(GetCapacity());
+    SetFont(ProgramFont);
+    UseLook(Look::Normal);
+}
+
+void QVTextArea::SetText(const std::string& text) {
+    NTextEdit::SetText(text.empty() ? std::string(static_cast<size_t>(GetCapacity()), ' ') : text);
+}
+
+int QVTextArea::GetLineCount() const {
+    const int length = static_cast<int>(GetText().size());
+    const int columns = std::max(1, GetColumns());
+    return length == 0 ? 0 : (length + columns - 1) / columns;
+}
+
+std::string QVTextArea::GetLine(int n) const {
+    const std::string text = GetText();
+    const size_t columns = static_cast<size_t>(std::max(1, GetColumns()));
+    const size_t from = static_cast<size_t>(std::max(0, n)) * columns;
+    if (n < 0 || from >= text.size()) {
+        return std::string();
+    }
+    std::string line = text.substr(from, columns);
+    line.resize(columns, ' ');
+    return line;
+}
+
+std::string QVTextArea::WithinRows(const std::string& text) const {
+    return text.substr(0, static_cast<size_t>(GetCapacity()));
+}
+
+void QVTextArea::UseLook(Look look) {
+    const bool flat = Appearance.IsFlat();
+    KColor background = CPainter::White;
+    if (look == Look::Focused) {
+        background = flat ? 0x15BEE6FA : 0x0000FFFF;
+    } else if (look == Look::Disabled) {
+        background = flat ? 0x13E4E4E4 : CPainter::LightGrey;
+    }
+    SetColors(background, CPainter::Black);
+}
+
+int QVTextArea::Typed(int key) const {
+    if (AllCapitalsInput && key >= 'a' && key <= 'z') {
+        return key - 'a' + 'A';
+    }
+    return key;
+}
+
+int QVTextArea::KeyFilter(int key, bool shift, bool control) {
+    if (key == '\'') {
+        key = '`';
+    }
+    if (MySqlCompanyDatabase && !control && key == '\\') {
+        key = '/';
+    }
+    if (key == 6 && !shift) {
+        QVLookupButton::RequestFor(this);
+        return 0;
+    }
+    if (control) {
+        if (key == 11 && HasSelection()) {
+            Clipboard::SetText(GetSelectedText());
+        } else if (key == 8) {
+            Paste();
+        }
+        if (key >= 1 && key <= 20) {
+            return 0;
+        }
+    }
+    if (WindowKey(key)) {
+        return 0;
+    }
+    if (key < 0) {
+        key = ((key % 256) + 256) % 256;
+    }
+    if (key < 32 && key != Key::Backspace) {
+        return 0;
+    }
+    if (shift && (key == Key::Right || key == Key::Left)) {
+        return 0;
+    }
+    if (QVForm* form = QVForm::Of(this)) {
+        form->SetModified(1);
+    }
+    return Typed(key);
+}
+
+
+void QVTextArea::Paste() {
+    const std::string clip = Clipboard::GetText();
+    if (clip.empty()) {
+        return;
+    }
+    const std::string text = GetText();
+    int start = GetCaret();
+    int end = start;
+    if (HasSelection()) {
+        // The caret stands at one end of the selection: at its end when the text before it is the
+        // selected text, else at its start.
+        const std::string selected = GetSelectedText();
+        const int length = static_cast<int>(selected.size());
+        if (start >= length && text.compare(static_cast<size_t>(start - length), selected.size(), selected) == 0) {
+            start -= length;
+        }
+        end = start + length;
+    }
+    std::string pasted;
+    for (char c : clip) {
+        const int key = static_cast<unsigned char>(c);
+        pasted.push_back(static_cast<char>(key == '\'' ? '`' : Typed(key)));
+    }
+    const std::string joined = text.substr(0, static_cast<size_t>(start)) + pasted + text.substr(std::min(text.size(), static_cast<size_t>(end)));
+    NTextEdit::SetText(WithinRows(joined));
+    SetCaret(std::min(static_cast<int>(start + pasted.size()), GetCapacity()));
+    if (QVForm* form = QVForm::Of(this)) {
+        form->SetModified(1);
+    }
+}
+
+void QVTextArea::OnKey(int key, bool shift, bool control) {
+    const std::string text = GetText();
+    const int columns = std::max(1, GetColumns());
+    if ((key == Key::Up || key == Key::Down) && !control && !text.empty()) {
+        if (shift) {
+            return;
+        }
+        const int lines = GetLineCount();
+        if (lines > 1) {
+            const int caret = GetCaret();
+            const int line = caret / columns;
+            if (key == Key::Up && line > 0) {
+                SetCaret(caret - columns);
+            } else if (key == Key::Down && line < lines - 1) {
+                SetCaret(std::min(caret + columns, static_cast<int>(text.size())));
+            }
+            return;
+        }
+    }
+    if (!control && !EditingKey(key) && !text.empty() && GetLineCount() >= GetRows() && GetCaret() >= GetCapacity()) {
+        // The caret stands at the end of the last row: nothing more can be typed.
+        return;
+    }
+    NTextEdit::OnKey(key, shift, control);
+}
+
+void QVTextArea::OnFocusGained() {
+    if (QVForm* form = QVForm::Of(this)) {
+        if (form->StatusLineHasText() || !helpText_.empty()) {
+            form->ShowHelpText(helpText_);
+        }
+        if (helpTopic_ > 0) {
+            form->SetHelpTopic(helpTopic_);
+        }
+    }
+    std::string text = GetText();
+    const size_t end = text.find_last_not_of(' ');
+    text.resize(end == std::string::npos ? 0 : end + 1);
+    NTextEdit::SetText(text);
+    SetCaret(0);
+    if (IsEnabled()) {
+        UseLook(Look::Focused);
+    }
+}
+
+void QVTextArea::OnFocusLost() {
+    std::string text = GetText();
+    if (static_cast<int>(text.size()) != GetCapacity()) {
+        text.resize(static_cast<size_t>(std::max(GetCapacity(), static_cast<int>(text.size()))), ' ');
+    }
+    NTextEdit::SetText(WithinRows(text));
+    if (IsEnabled()) {
+        UseLook(Look::Normal);
+    }
+}
+
+void QVTextArea::OnMouseDown(const CPoint& where, int button, bool shift, bool control) {
+    if (button != LeftButton || !IsEnabled()) {
+        return;
+    }
+    QVForm* form = QVForm::Of(this);
+    if (form) {
+        form->SetCurrentField(this);
+        CView* focused = GetCWindow()->GetFocusedView();
+        if (focused && focused != this && focused->GetId() < 10000) {
+            GetCWindow()->DoCommand(focused->GetId(), 0);
+        }
+        form->FocusCurrentField();
+        if (form->GetCurrentField() != this || !IsEnabled()) {
+            return;
+        }
+    }
+    UseLook(Look::Focused);
+    NTextEdit::OnMouseDown(where, button, shift, control);
+    UseLook(Look::Focused);
+}
+
+void QVTextArea::OnMouseUp(const CPoint& where, int button, bool shift, bool control) {
+    NTextEdit::OnMouseUp(where, button, shift, control);
+    if (IsBlank(GetText().c_str())) {
+        SetCaret(0);
+    }
+}
+
+void QVTextArea::Enable() {
+    UseLook(Look::Normal);
+    NTextEdit::Enable();
+}
+
+void QVTextArea::Disable() {
+    UseLook(Look::Disabled);
+    NTextEdit::Disable();
+}
