@@ -250,3 +250,87 @@ INSTANTIATE_TEST_SUITE_P(Suites, OfficeSuiteButtons,
                          ::testing::Values(SuiteCase{'O', 7024, "StarWrite", 7101, 8101}, SuiteCase{'S', 7023, "Lotus123", 7090, 8090},
                                            SuiteCase{'F', 7040, ">Calc", 7125, 8125}, SuiteCase{' ', 7024, "Word", 7024, 8024}));
 }  // namespace
+
+#include "QVButtonGuida.h"
+#include "QVModalWindow.h"
+#include "QVNumberField.h"
+
+namespace {
+TEST_F(FormTest, AReleaseAwayFromTheButtonSendsNothing) {
+    auto* window = new FormWindow;
+    auto* save = new QVButtonSalva(window, QVCharRect(2, 20, 12, 22));
+    window->Show();
+    const CPoint inside(5, 5);
+    const CPoint outside(-20, 5);
+    save->OnMouseDown(inside, CView::LeftButton, false, false);
+    EXPECT_TRUE(save->IsShownPressed());
+    save->OnMouseMove(outside, CView::LeftButton, false, false);
+    EXPECT_FALSE(save->IsShownPressed());
+    save->OnMouseUp(outside, CView::LeftButton, false, false);
+    EXPECT_FALSE(window->Saw(20009));
+    save->OnMouseDown(inside, CView::LeftButton, false, false);
+    save->OnMouseMove(outside, CView::LeftButton, false, false);
+    save->OnMouseMove(inside, CView::LeftButton, false, false);
+    EXPECT_TRUE(save->IsShownPressed());
+    save->OnMouseUp(inside, CView::LeftButton, false, false);
+    EXPECT_TRUE(window->Saw(20009));
+}
+
+TEST_F(FormTest, GuidaOpensWithoutCheckingTheFieldButSalvaChecksIt) {
+    auto* window = new FormWindow;
+    window->refused = {1200};
+    auto* field = Field(window, 1200, 2);
+    auto* help = new QVButtonGuida(window, QVCharRect(2, 20, 12, 22));
+    auto* save = new QVButtonSalva(window, QVCharRect(14, 20, 24, 22));
+    window->Show();
+    window->SetFocusedView(field);
+    TestInput::Click(*help);
+    EXPECT_TRUE(window->Saw(20011));
+    EXPECT_FALSE(window->Saw(1200));
+    TestInput::Click(*save);
+    EXPECT_TRUE(window->Saw(1200));
+    EXPECT_FALSE(window->Saw(20009));
+}
+
+TEST_F(FormTest, SetNumberWhileFocusedShowsThePrintedForm) {
+    ItalianNumberFormat = true;
+    auto* window = new FormWindow;
+    auto* field = new QVNumberField(window, QVCharPoint(2, 2), 12, 10, 2);
+    window->SetFocusedView(field);
+    field->SetNumber(1234.5);
+    EXPECT_EQ(field->GetText(), "   1234,50");
+    EXPECT_DOUBLE_EQ(field->GetNumber(), 1234.5);
+    EXPECT_EQ(window->IsModified(), 0);
+}
+
+struct Dialog : QVModalWindow {
+    Dialog() : QVModalWindow(nullptr, QVCharRect(10, 5, 50, 15), "Ricerca", 0) {
+        list = new QVTextField(this, QVCharPoint(2, 2), 10, "XXXXX");
+        list->SetId(14001);
+        next = new QVTextField(this, QVCharPoint(2, 4), 10, "XXXXX");
+        next->SetId(2);
+    }
+    void DoCommand(int id, long argument) override {
+        commands.emplace_back(id, argument);
+        QVModalWindow::DoCommand(id, argument);
+    }
+    QVTextField* list;
+    QVTextField* next;
+    std::vector<std::pair<int, long>> commands;
+};
+
+TEST_F(FormTest, DialogEnterOnTheResultListIsItsCommand) {
+    auto* dialog = new Dialog;
+    dialog->SetFocusedView(dialog->list);
+    TestInput::PressKey(*dialog, Key::Enter);
+    EXPECT_EQ(dialog->commands, (std::vector<std::pair<int, long>>{{14000, 0}}));
+    EXPECT_TRUE(dialog->list->HasFocus());
+    TestInput::PressKey(*dialog, Key::Tab);
+    EXPECT_TRUE(dialog->next->HasFocus());
+    EXPECT_EQ(dialog->commands.back(), std::make_pair(14001, 0L));
+    TestInput::PressKey(*dialog, Key::Up);
+    EXPECT_TRUE(dialog->list->HasFocus());
+    EXPECT_EQ(dialog->commands.size(), 2u) << "moving back sends no field exit";
+    dialog->Close();
+}
+}  // namespace
