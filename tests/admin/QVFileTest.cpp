@@ -2,6 +2,7 @@
 #include "admin/QVFile.h"
 #include "db/ErrorSink.h"
 #include "support/ScratchFolder.h"
+#include "FileLimit.h"
 
 #include <cerrno>
 
@@ -153,6 +154,21 @@ TEST(QVFileTest, FileThatCannotBeCreatedAnswersMinusOne)
     EXPECT_FALSE(append.Seek(0));
 }
 
+// A write that fails once more after its retry is reported, and the retry writes the line where
+// it was to begin, not at the start of the file.
+TEST(QVFileTest, FailedWriteIsReported)
+{
+    ScratchFolder folder;
+    std::string path = folder.File("limited.txt");
+    QVFile file(path.c_str());
+    ASSERT_EQ(file.WriteLine("first"), 5);
+    {
+        FileLimit limit(16);
+        EXPECT_EQ(file.WriteLine("a line that does not fit"), -1);
+    }
+    EXPECT_EQ(ReadFile(path).substr(0, 7), "first\r\n");
+}
+
 TEST(QVAppendFileTest, AppendModeWritesAtTheEnd)
 {
     ScratchFolder folder;
@@ -228,20 +244,25 @@ TEST(QVAppendFileTest, EditingKeepsLongLinesWholeAndUnterminatedLastLine)
     EXPECT_EQ(ReadFile(path), "last\r\nend\r\n");
 }
 
-// When the new file cannot be written beside the old one, the old one stays as it was.
+// When the new file cannot be written whole beside the old one, the old one stays as it was.
 TEST(QVAppendFileTest, FailedEditLeavesTheOriginal)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "a read-only folder does not stop the superuser";
     ScratchFolder folder;
     std::string path = folder.File("kept.txt");
-    WriteFile(path, "a\r\nb\r\n");
+    std::string content;
+    for (int i = 0; i < 200; ++i)
+        content += "line " + std::to_string(i) + "\r\n";
+    WriteFile(path, content);
     QVAppendFile file(path.c_str(), false);
-    chmod(folder.Path().c_str(), 0500);
-    EXPECT_FALSE(file.InsertLine("x", 0));
-    EXPECT_FALSE(file.DeleteLine(0));
-    chmod(folder.Path().c_str(), 0700);
-    EXPECT_EQ(ReadFile(path), "a\r\nb\r\n");
+    {
+        FileLimit limit(1024);
+        EXPECT_FALSE(file.InsertLine("x", 0));
+        EXPECT_FALSE(file.DeleteLine(0));
+    }
+    EXPECT_EQ(ReadFile(path), content);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()),
+              1);
+    EXPECT_TRUE(file.DeleteLine(0));
 }
 
 } // namespace
