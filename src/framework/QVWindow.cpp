@@ -1,4 +1,5 @@
 #include "QVWindow.h"
+#include "QVUserFields.h"
 #include "CDesktop.h"
 #include "CPainter.h"
 #include "Cursor.h"
@@ -111,7 +112,16 @@ QVWindow::~QVWindow() {
     }
 }
 
-void QVWindow::DoCommand(int id, long argument) { CWindow::DoCommand(id, argument); }
+void QVWindow::DoCommand(int id, long argument) {
+    // The field exit of a user field goes to the window's user fields.
+    if (id >= QVUserFields::FirstId && id <= -4001) {
+        if (QVUserFields* userFields = QVUserFields::Of(this)) {
+            userFields->FieldExit(id);
+            return;
+        }
+    }
+    CWindow::DoCommand(id, argument);
+}
 
 void QVWindow::Show() {
     LogEvent(GetTitle().c_str(), 1);

@@ -1,0 +1,4 @@
+#include "ProgramFolders.h"
+
+std::string ProgramFolder;
+std::string DocumentFolder;

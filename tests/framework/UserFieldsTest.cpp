@@ -1,0 +1,245 @@
+// User layout files: the page and its controls, the faults reported after reading, the limits,
+// column names checked before they reach SQL, and bound fields saved and read with the record on
+// both databases.
+#include "DbCType.h"
+#include "FormFixture.h"
+#include "ProgramFolders.h"
+#include "QVButtonCercaPlus.h"
+#include "QVDateField.h"
+#include "QVNumberField.h"
+#include "QVTextField.h"
+#include "QVUserFields.h"
+#include "RecordSettings.h"
+#include "support/DbTest.h"
+#include "support/ScratchFolder.h"
+#include "support/TestRecord.h"
+#include <cstdio>
+#include <fstream>
+
+namespace {
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+bool ShownBox(const std::string& text) {
+    for (const ShownModal& box : ModalScript::Shown()) {
+        if (box.Shows(text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string BoxTexts() {
+    std::string all;
+    for (const ShownModal& box : ModalScript::Shown()) {
+        for (const std::string& t : box.texts) {
+            all += "[" + t + "]";
+        }
+    }
+    return all;
+}
+
+class UserFieldsTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        char name[] = "/tmp/telvo-usr-XXXXXX";
+        folder = mkdtemp(name);
+        ProgramFolder = folder;
+        std::snprintf(CurrentUserCode, sizeof CurrentUserCode, "%s", "U01");
+        window = new FormWindow;
+        window->AddTab("Dati");
+    }
+    void TearDown() override {
+        fields.reset();
+        FormTest::TearDown();
+        ProgramFolder.clear();
+        CurrentUserCode[0] = '\0';
+        std::system(("rm -rf " + folder).c_str());
+    }
+    void Load(const std::string& file, const std::string& text) {
+        WriteFile(folder + "/" + file, text);
+        fields = QVUserFields::Load(*window, "ANAG");
+    }
+    std::string folder;
+    FormWindow* window = nullptr;
+    std::unique_ptr<QVUserFields> fields;
+};
+
+TEST_F(UserFieldsTest, NoFileNoUserFields) {
+    fields = QVUserFields::Load(*window, "ANAG");
+    EXPECT_EQ(fields, nullptr);
+    EXPECT_EQ(window->GetTabCount(), 1);
+}
+
+TEST_F(UserFieldsTest, LinesBeforeThePageAreIgnoredAndOnlyOnePageIsAdded) {
+    Load("ANAG.USR", "T0101Prima della pagina\nLCampi utente\nT0502Nota\nLSeconda\nIT08005200XXXXXXXX\nA00011020\n");
+    ASSERT_NE(fields, nullptr);
+    EXPECT_EQ(window->GetTabCount(), 2);
+    EXPECT_EQ(window->GetTabCaption(1), "Campi utent") << "cut to 11 characters";
+    EXPECT_EQ(window->GetPageControls(1).size(), 3u) << "label, field, frame";
+    ASSERT_EQ(fields->GetCount(), 1);
+    EXPECT_EQ(fields->GetField(0).control->GetId(), -5000);
+    EXPECT_TRUE(ModalScript::Shown().empty()) << BoxTexts();
+}
+
+struct FaultCase {
+    const char* name;
+    const char* file;
+    const char* layout;
+    const char* message;
+    int builtFields;
+};
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class UserFieldFaults : public UserFieldsTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(UserFieldFaults, ReportedAfterReadingWithTheFieldsKept) {
+    const FaultCase& c = GetParam();
+    Load(c.file, c.layout);
+    ASSERT_NE(fields, nullptr);
+    EXPECT_TRUE(ShownBox(c.message)) << BoxTexts();
+    EXPECT_EQ(fields->GetCount(), c.builtFields);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserFieldFaults,
+    ::testing::Values(FaultCase{"NoPageLine", "ANAG.USR", "IT0800520XXXXXXXX\n", "Errore nel file ANAG.USR", 0},
+                      FaultCase{"DateOfSixCharacters", "ANAG.USR", "LUtente\nID0600520\n", "Errore nel file ANAG.USR", 1},
+                      FaultCase{"NegativeLooking", "ANAG.USR", "LUtente\nIT-800520XXXXXXXX\n", "Errore nel file ANAG.USR", 1},
+                      FaultCase{"BoundWithoutTable", "ANAG.USR", "LUtente\nDT0800520 NOTE       XXXXXXXX\n", "Errore nel file ANAG.USR", 1},
+                      FaultCase{"PerUserFile", "ANAGU01.USR", "IT0800520XXXXXXXX\n", "Errore nel file ANAGU01.USR", 0},
+                      FaultCase{"ColumnNameWithSql", "ANAG.USR", "LUtente\nDT08005201NOTE;DROP  XXXXXXXX\n",
+                                "Nome di colonna NOTE;DROP non valido nel file ANAG.USR: il campo non viene salvato", 1},
+                      FaultCase{"ColumnNameTooLong", "ANAG.USR", "LUtente\nDT08005201NOTEUTENTE1XXXXXXXX\n",
+                                "Nome di colonna NOTEUTENTE1 non valido nel file ANAG.USR: il campo non viene salvato", 1}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UserFieldsTest, ALowerCaseTypeIsShownDisabledAndNeverThePagePanel) {
+    Load("ANAG.USR", "LUtente\nit0800520XXXXXXXX\nIN0720503\n");
+    ASSERT_EQ(fields->GetCount(), 2);
+    EXPECT_FALSE(fields->GetField(0).control->IsEnabled());
+    EXPECT_TRUE(fields->GetField(1).control->IsEnabled());
+    EXPECT_EQ(fields->GetField(1).type, 'N');
+}
+
+TEST_F(UserFieldsTest, FieldsPastTheSixtiethAreRefusedWithAMessage) {
+    std::string layout = "LUtente\n";
+    for (int i = 0; i < 65; ++i) {
+        char line[32];
+        std::snprintf(line, sizeof line, "IT0500%02d%02dXXXXX\n", (i % 6) * 10, i / 6);
+        layout += line;
+    }
+    Load("ANAG.USR", layout);
+    EXPECT_EQ(fields->GetCount(), QVUserFields::MaxFields);
+    EXPECT_TRUE(ShownBox("Troppi campi nel file ANAG.USR: quelli oltre il sessantesimo non sono creati")) << BoxTexts();
+}
+
+TEST_F(UserFieldsTest, CercaPlusOnAUserFieldOpensNoSearchWindow) {
+    Load("ANAG.USR", "LUtente\nIT0800520XXXXXXXX\n");
+    new QVButtonCercaPlus(window, QVCharRect(2, 20, 12, 22));
+    window->Show();
+    window->SetFocusedView(fields->GetField(0).control);
+    ASSERT_TRUE(window->ClickButton(QVButtonCercaPlus::Command));
+    EXPECT_TRUE(ModalScript::Shown().empty());
+    EXPECT_EQ(Bell::Count(), 0);
+    EXPECT_EQ(fields->GetRecord().EventCode, 0) << "the field's own event";
+    EXPECT_EQ(fields->GetRecord().SearchFlag, 0) << "the flag is set only during the offer";
+}
+
+TEST_F(UserFieldsTest, AnInvalidDateKeepsTheFocusOnTheField) {
+    Load("ANAG.USR", "LUtente\nID0800520\nIT0800521XXXXXXXX\n");
+    auto* date = static_cast<QVDateField*>(fields->GetField(0).control);
+    date->SetText("31/02/2026");
+    window->DoCommand(date->GetId(), 0);
+    EXPECT_EQ(window->GetCurrentField(), date);
+    EXPECT_TRUE(ShownBox("Data non valida")) << BoxTexts();
+}
+
+// A record of ANAGRA with its code; the user fields add their columns to it.
+class Customer : public TestRecord {
+public:
+    explicit Customer(QVDbase* db) : TestRecord(db, 10030) {
+        SetTableName("ANAGRA", true);
+        SetField(0, "CODICE", DbCType::Char, CODICE, sizeof CODICE);
+    }
+    char CODICE[11] = "";
+};
+
+class BoundUserFieldsTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        FormTest::StartWindowTest();
+        ProgramFolder = WorkFolder();
+        ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE ANAGRA (CODICE VARCHAR(10), NOTEUT VARCHAR(8), FIDO DOUBLE PRECISION, DATAUT VARCHAR(8))"));
+        WriteFile(WorkFolder() + "/ANAG.USR",
+                  "LUtente\nDT08005201NOTEUT     XXXXXXXX\nDN0720503" "1FIDO\nDD0800504" "1DATAUT\nIT0800506XXXXXXXX\n");
+        window = new FormWindow;
+        window->AddTab("Dati");
+        fields = QVUserFields::Load(*window, "ANAG");
+    }
+    void TearDown() override {
+        fields.reset();
+        FormTest::EndWindowTest();
+        ProgramFolder.clear();
+        DbTest::TearDown();
+    }
+    FormWindow* window = nullptr;
+    std::unique_ptr<QVUserFields> fields;
+};
+
+TEST_P(BoundUserFieldsTest, ValuesAreSavedAndReadWithTheRecord) {
+    ASSERT_NE(fields, nullptr);
+    ASSERT_EQ(fields->GetCount(), 4);
+    Customer customer(Db());
+    EXPECT_TRUE(fields->AddColumns(&customer, 1, 0));
+    static_cast<QVTextField*>(fields->GetField(0).control)->SetText("Oro");
+    static_cast<QVNumberField*>(fields->GetField(1).control)->SetNumber(1250.5);
+    static_cast<QVDateField*>(fields->GetField(2).control)->SetDate("20261217");
+    std::snprintf(customer.CODICE, sizeof customer.CODICE, "C001");
+    fields->StoreValues();
+    ASSERT_TRUE(customer.Append(false));
+    fields->NotifySaved();
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM ANAGRA"), "1");
+    EXPECT_EQ(QueryText("SELECT TRIM(NOTEUT) FROM ANAGRA WHERE TRIM(CODICE)='C001'"), "Oro");
+    EXPECT_DOUBLE_EQ(QueryNumber("SELECT FIDO FROM ANAGRA WHERE TRIM(CODICE)='C001'"), 1250.5);
+    EXPECT_EQ(QueryText("SELECT DATAUT FROM ANAGRA WHERE TRIM(CODICE)='C001'"), "20261217");
+
+    static_cast<QVTextField*>(fields->GetField(3).control)->SetText("Libero");
+    fields->NotifyReset();
+    EXPECT_EQ(static_cast<QVNumberField*>(fields->GetField(1).control)->GetNumber(), 0.0) << "bound fields are emptied";
+    EXPECT_EQ(static_cast<QVTextField*>(fields->GetField(3).control)->GetText().substr(0, 6), "Libero") << "a free field keeps its value";
+    Customer reader(Db());
+    ASSERT_TRUE(fields->AddColumns(&reader, 1, 0));
+    ASSERT_TRUE(reader.Select("TRIM(CODICE)='C001'", false));
+    fields->ShowValues("C001");
+    EXPECT_EQ(static_cast<QVTextField*>(fields->GetField(0).control)->GetText().substr(0, 3), "Oro");
+    EXPECT_DOUBLE_EQ(static_cast<QVNumberField*>(fields->GetField(1).control)->GetNumber(), 1250.5);
+    EXPECT_EQ(static_cast<QVDateField*>(fields->GetField(2).control)->GetDate(), "20261217");
+    EXPECT_EQ(std::string(fields->GetRecord().Key), "C001");
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(BoundUserFieldsTest, AColumnTheTableDoesNotHaveIsRefusedWithAMessage) {
+    WriteFile(WorkFolder() + "/ANAG2.USR", "LUtente\nDT08005201NOSUCH     XXXXXXXX\n");
+    auto* other = new FormWindow;
+    auto more = QVUserFields::Load(*other, "ANAG2");
+    ASSERT_NE(more, nullptr);
+    Customer customer(Db());
+    EXPECT_FALSE(more->AddColumns(&customer, 1, 0));
+    EXPECT_FALSE(more->GetField(0).bound);
+    EXPECT_TRUE(ShownBox("Nome di colonna NOSUCH non valido nel file ANAG2.USR: il campo non viene salvato")) << BoxTexts();
+    std::snprintf(customer.CODICE, sizeof customer.CODICE, "C002");
+    EXPECT_TRUE(customer.Append(false)) << "the record still saves without the refused column";
+    EXPECT_TRUE(Errors().empty());
+    more.reset();
+}
+
+TELVO_DB_TEST_SUITE(BoundUserFieldsTest);
+}  // namespace
