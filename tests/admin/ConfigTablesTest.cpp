@@ -50,9 +50,12 @@ protected:
     // A code of this test process alone, for the counters the tests add.
     static long UniqueCode() { return 700000 + getpid() % 90000; }
 
+    // The end of the trace file, where this test's lines are.
     static std::string TraceText()
     {
-        std::ifstream in(PrivateFile::PathOf("TRACCIA.TXT"));
+        std::ifstream in(PrivateFile::PathOf("TRACCIA.TXT"), std::ios::binary | std::ios::ate);
+        std::streamoff size = in.tellg();
+        in.seekg(size > 65536 ? size - 65536 : 0);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 };
