@@ -33,4 +33,6 @@ void QVDisplayApplication::SetUpDisplay() {
     for (int i = 0; i < 5; ++i) {
         StandardTexts[i] = GetMessageText(static_cast<unsigned short>(3 + i));
     }
+    // The error box carries the title of the program's message boxes.
+    ErrorBox::SetTitle(GetMessageText(8));
 }

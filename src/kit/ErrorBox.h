@@ -6,4 +6,6 @@
 class ErrorBox {
 public:
     static void Show(const std::string& text);
+    // The title of the box (the program sets it from its catalogue; empty until then).
+    static void SetTitle(const std::string& title);
 };

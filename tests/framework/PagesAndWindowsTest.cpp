@@ -278,6 +278,10 @@ TEST_P(DisplaySetUp, FontsCellAndStandardTexts) {
     EXPECT_EQ(CellHeight, c.cellHeight);
     EXPECT_EQ(StandardTexts[0], "Inserimento");
     EXPECT_EQ(StandardTexts[4], "Confermi la cancellazione?");
+    ErrorSink::Post("Errore di prova");
+    ASSERT_FALSE(ModalScript::Shown().empty());
+    EXPECT_EQ(ModalScript::Shown().back().title, "Attenzione");
+    EXPECT_TRUE(ModalScript::Shown().back().Shows("Errore di prova")) << "database errors reach the error box";
     FontSizeSetting = 10;
     Appearance.Reset();
     QVDisplayApplication::SetUpDisplay();
