@@ -292,3 +292,20 @@ INSTANTIATE_TEST_SUITE_P(Settings, DisplaySetUp,
                          ::testing::Values(DisplayCase{false, 10, 8, 8, 15}, DisplayCase{true, 10, 1, 8, 15},
                                            DisplayCase{false, 12, 8, 10, 18}, DisplayCase{false, 8, 8, 7, 12}));
 }  // namespace
+
+namespace {
+TEST_F(FormTest, WindowActivationIsNoFieldExit) {
+    auto* a = new FormWindow("A");
+    auto* field = new QVTextField(a, QVCharPoint(2, 2), 10, "XXXXX");
+    field->SetId(7);
+    auto* b = new FormWindow("B");
+    a->Show();
+    a->SetFocusedView(field);
+    b->Show();
+    CApplication::ProcessEvents();
+    CDesktop::BringToFront(a);
+    CApplication::ProcessEvents();
+    EXPECT_FALSE(a->Saw(7));
+    EXPECT_TRUE(field->HasFocus());
+}
+}  // namespace
