@@ -1,5 +1,6 @@
 #include "QVObjPIACON.h"
 
+#include "db/DescriptionLookup.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace {
 const char* const FiftyX = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";
@@ -15,6 +17,8 @@ const char* const FiftyX = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";
 
 QVObjPIACON::QVObjPIACON(QVDbase* connection, bool numericAccounts, int accountLength, const char* accountKind, bool join)
     : QVTableRecord(connection, ObjectId), format_(numericAccounts, accountLength, 10), join_(join) {
+    classifications_.reset(new (std::nothrow) DescriptionLookup(CommonConnection ? CommonConnection : connection, 10093,
+                                                                "TABCLABI", "CODICE", "DESCRIZION"));
     SetAccountKind(accountKind);
     std::snprintf(accountMask_, sizeof accountMask_, "%s", format_.Mask());
     for (int n = 0; n < KindNameCount; ++n)
@@ -67,6 +71,8 @@ QVObjPIACON::QVObjPIACON(QVDbase* connection, bool numericAccounts, int accountL
     ClearRecord();
     SetCurrencyOnly("N");
 }
+
+QVObjPIACON::~QVObjPIACON() = default;
 
 void QVObjPIACON::SetAccountKind(const char* kind) {
     if (IsBlank(kind))
@@ -257,6 +263,24 @@ bool QVObjPIACON::PrepareSubaccountReport(int reportId) {
     return true;
 }
 
+// The description of the row's classification item; empty when it is blank or not found.
+const char* QVObjPIACON::ClassificationDescription() {
+    if (IsBlank(CODCLASSIF) || !classifications_ || !classifications_->FindByCode(CODCLASSIF)) return "";
+    return classifications_->GetDescription();
+}
+
+// The description of the row's cost/revenue typology, looked up in a typology object made for the
+// line; empty for a blank typology, for "0" (none) and for one that is not found.
+const char* QVObjPIACON::TypologyDescription() {
+    typologyDescription_[0] = '\0';
+    if (IsBlank(TIPO_SP_RC) || std::strcmp(TIPO_SP_RC, "0") == 0) return typologyDescription_;
+    DescriptionLookup typologies(CommonConnection ? CommonConnection : GetConnection(), 10332, "TIPOSPRC", "CODICE",
+                                 "DESCRIZION");
+    if (typologies.FindByCode(TIPO_SP_RC))
+        std::snprintf(typologyDescription_, sizeof typologyDescription_, "%s", typologies.GetDescription());
+    return typologyDescription_;
+}
+
 bool QVObjPIACON::FormatPrintLine(char* buffer, int printKind) {
     if (printKind == 0 || printKind == 1) return PrintSubaccount(buffer);
     if (printKind == 100) return PrintTree(buffer);
@@ -282,10 +306,10 @@ bool QVObjPIACON::PrintSubaccount(char* buffer) {
         printCounter_ = 1;
         return false;
     }
-    // The classification item and the cost/revenue typology are described by their own tables,
-    // which this layer does not read: their descriptions stay empty here.
-    const char* classification = "";
-    const char* typology = "";
+    char classification[64] = "";
+    const char* item = ClassificationDescription();
+    if (item[0]) std::snprintf(classification, sizeof classification, "%40.40s", item);
+    const char* typology = TypologyDescription();
     char sign[64];
     std::snprintf(sign, sizeof sign, "%s", SignText());
     std::sprintf(buffer, "%-44.44s %-5.5s %-10.10s %-40.40s   %1s       %1s       %1s", typology, sign, CODCLASSIF,

@@ -2,6 +2,10 @@
 #include "db/CodeFormat.h"
 #include "db/QVTableRecord.h"
 
+#include <memory>
+
+class DescriptionLookup;
+
 // The chart of accounts (table PIACON): groups, accounts inside a group and the sub-accounts that
 // journal rows are posted to. The object knows the company's account code format (numeric or text
 // and its length), can be restricted to one account kind ("A" general, "C" customers, "F"
@@ -13,6 +17,7 @@ public:
     static constexpr int KindNameCount = 9;
 
     QVObjPIACON(QVDbase* connection, bool numericAccounts, int accountLength, const char* accountKind, bool join);
+    ~QVObjPIACON() override;
 
     // Blank: no kind filter; "A", "C" or "F": that kind; any other letter: "A". TIPOCONTO follows.
     void SetAccountKind(const char* kind);
@@ -74,8 +79,13 @@ private:
     bool PrepareSubaccountReport(int reportId);
     const char* KindText() const;
     const char* SignText() const;
+    const char* ClassificationDescription();
+    const char* TypologyDescription();
 
     CodeFormat format_;
+    // The balance-sheet classification items (TABCLABI) and the cost/revenue typologies
+    // (TIPOSPRC), both in the common database.
+    std::unique_ptr<DescriptionLookup> classifications_;
     bool join_;
     char kindFilter_[2] = "";
     char currencyOnly_[2] = "N";
@@ -84,4 +94,5 @@ private:
     int printCounter_ = 0;
     char printedGroup_[4] = "";
     char printedAccount_[4] = "";
+    char typologyDescription_[129] = "";
 };

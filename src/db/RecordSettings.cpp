@@ -1,5 +1,6 @@
 #include "RecordSettings.h"
 
+QVDbase* CommonConnection = nullptr;
 bool UniqueIndexes = false;
 bool UniqueCodeIndexes = false;
 char CurrentUserCode[9] = "";

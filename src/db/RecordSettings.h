@@ -1,8 +1,13 @@
 #pragma once
 
+class QVDbase;
+
 // Program-wide settings that the record classes read. The application sets them when a company is
 // opened (from its options and parameters); until then they hold the defaults below.
 
+// The common connection (tables shared by all companies), opened by the application; null until
+// then, when the record classes look those tables up on their own connection.
+extern QVDbase* CommonConnection;
 // Unique indexes of the data model are created as UNIQUE (option 10150 'S'); those of the code
 // tables that follow their own switch (option 10000) under UniqueCodeIndexes.
 extern bool UniqueIndexes;

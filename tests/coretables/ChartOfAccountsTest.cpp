@@ -236,6 +236,37 @@ TEST_P(ChartOfAccountsTest, SubaccountListPrintsTwoLinesPerAccount) {
     EXPECT_STREQ(buffer, "") << "an unknown kind gives an empty line";
 }
 
+TEST_P(ChartOfAccountsTest, SecondLineDescribesClassificationAndTypology) {
+    ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE TABCLABI (CODICE VARCHAR(10), DESCRIZION VARCHAR(75))"));
+    ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE TIPOSPRC (CODICE VARCHAR(1), DESCRIZION VARCHAR(50))"));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO TABCLABI VALUES ('CEE01     ','Disponibilita'' liquide')"));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO TIPOSPRC VALUES ('0','Non gestito')"));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO TIPOSPRC VALUES ('8','Spese generali')"));
+    AddChart();
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE PIACON SET TIPO_SP_RC='8' WHERE DESCRIZION='Banca'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE PIACON SET TIPO_SP_RC='9' WHERE DESCRIZION='Merci c/acquisti'"));
+    QVObjPIACON accounts(Db(), true, 6, "", false);
+    struct Case {
+        const char* account;
+        std::string typology;
+        std::string classification;
+    } cases[] = {
+        {"100", "", ""},                                              // typology 0, no classification
+        {"200", "Spese generali", Padded("Disponibilita' liquide", 40)},  // both found
+        {"500", "", ""},                                              // neither found
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(accounts.FindByCode(accounts.AccountKey(c.account)));
+        char buffer[400];
+        ASSERT_FALSE(accounts.FormatPrintLine(buffer, 1));
+        ASSERT_TRUE(accounts.FormatPrintLine(buffer, 1));
+        std::string line = buffer;
+        EXPECT_EQ(line.substr(0, 44), Padded(c.typology, 44)) << c.account;
+        EXPECT_EQ(line.substr(62, 40), Padded(c.classification, 40)) << c.account;
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_P(ChartOfAccountsTest, TreePrintShowsGroupAndAccountLinesOnlyWhereTheyChange) {
     ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE TACONTI (CODICE VARCHAR(7), DESCRIZION VARCHAR(40))"));
     ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE SPMASTRI (CODICE VARCHAR(3), DESCRIZION VARCHAR(40))"));
