@@ -25,6 +25,9 @@ public:
     void SetIndicator(short state);
     bool IsIndicatorMode() const { return indicatorMode_; }
     short GetIndicator() const { return indicatorState_; }
+    // Document buttons: whether the record's file found (or looked for last) is of the newer kind.
+    void SetNewerKind(short newer) { newerKind_ = newer; }
+    short GetNewerKind() const { return newerKind_; }
     void SetHelpText(const std::string& text) { helpText_ = text; }
     void SetHelpTopic(int topic) { helpTopic_ = topic; }
     const std::string& GetCaption() const { return caption_; }
@@ -77,6 +80,7 @@ private:
     bool tracking_ = false;
     bool indicatorMode_ = false;
     short indicatorState_ = 0;
+    short newerKind_ = 0;
     bool clearsSuppression_ = true;
     int redraws_ = 0;
     bool imageOnly_ = false;
