@@ -4,6 +4,7 @@
 #include "coretables/QVObjGRUPMERCFamily.h"
 #include "coretables/QVObjGRUPMERCSubfamily.h"
 #include "coretables/QVObjPIACON.h"
+#include "db/DescriptionLookup.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
@@ -56,6 +57,8 @@ QVObjANAMAGAPriceList::QVObjANAMAGAPriceList(QVDbase* company, QVDbase*, int cod
     families_ = new (std::nothrow) QVObjGRUPMERCFamily(company, numericAccounts, accountLength, "A");
     groups_ = new (std::nothrow) QVObjGRUPMERC(company, numericAccounts, accountLength, "A");
     accounts_ = new (std::nothrow) QVObjPIACON(company, numericAccounts, accountLength, "A", false);
+    suppliers_ = new (std::nothrow) DescriptionLookup(company, 10017, "CLIFO", "CODICE", "RAGIONESOC", nullptr, "TIPO='F'");
+    invoiceData_ = new (std::nothrow) DescriptionLookup(company, 10424, "ARTFATPA", "ARTICOLO", "TIPO", "VALORE");
 
     SetTableName("ANAMAGA", true);
     Column(0, "CODICE", CODICE);
@@ -214,6 +217,8 @@ QVObjANAMAGAPriceList::~QVObjANAMAGAPriceList() {
     delete families_;
     delete groups_;
     delete accounts_;
+    delete suppliers_;
+    delete invoiceData_;
 }
 
 void QVObjANAMAGAPriceList::ClearRecord() {
@@ -518,10 +523,9 @@ void QVObjANAMAGAPriceList::CardLine(char* line, int n) {
         break;
     }
     case 13: {
-        // The e-invoice article data live in their own table, which this class does not read yet:
-        // both descriptions stay empty.
-        const char* type = "";
-        const char* value = "";
+        if (invoiceData_ && !invoiceData_->FindByCode(CODICE)) invoiceData_->ClearRecord();
+        const char* type = invoiceData_ ? invoiceData_->GetDescription() : "";
+        const char* value = invoiceData_ ? invoiceData_->GetSecond() : "";
         if (report) {
             dataset->SetString("DescrAggiuntivaFattPA1", type);
             dataset->SetString("DescrAggiuntivaFattPA2", value);
@@ -586,9 +590,8 @@ bool QVObjANAMAGAPriceList::PriceListPrint(char* buffer) {
             dataset->AddColumn("PrezzoAcquistoStampa", 1, 5);
         }
         if (!NextPrintableArticle()) return true;
-        // The supplier's name lives in the customer and supplier table, which this class does
-        // not read yet: it stays empty.
         const char* supplier = "";
+        if (suppliers_ && !IsBlank(CODICEFORN) && suppliers_->FindByCode(CODICEFORN)) supplier = suppliers_->GetDescription();
         std::snprintf(printedCode_, sizeof printedCode_, "%s", CODICE);
         if (extendedDescriptions_)
             std::sprintf(buffer, "%30.30s %120.120s %10.10s %45.45s", CODICE, DESARCOMPL, CODICEFORN, supplier);

@@ -3,6 +3,7 @@
 #include "db/QVTableRecord.h"
 #include "warehouse/ArticleSearchList.h"
 
+class DescriptionLookup;
 class QVObjGRUPMERC;
 class QVObjGRUPMERCFamily;
 class QVObjGRUPMERCSubfamily;
@@ -214,6 +215,9 @@ private:
     QVObjGRUPMERCFamily* families_ = nullptr;
     QVObjGRUPMERC* groups_ = nullptr;
     QVObjPIACON* accounts_ = nullptr;
+    // The usual supplier's name (CLIFO, kind F) and the article's e-invoice data (ARTFATPA).
+    DescriptionLookup* suppliers_ = nullptr;
+    DescriptionLookup* invoiceData_ = nullptr;
     ArticleSearchList list_;
     // Print state.
     int lineCounter_ = 0;

@@ -1,15 +1,19 @@
 #include "DescriptionLookup.h"
 
 DescriptionLookup::DescriptionLookup(QVDbase* connection, int objectId, const char* table, const char* codeColumn,
-                                     const char* descriptionColumn)
-    : QVTableRecord(connection, objectId), codeColumn_(codeColumn) {
+                                     const char* descriptionColumn, const char* secondColumn,
+                                     const char* fixedCondition)
+    : QVTableRecord(connection, objectId), codeColumn_(codeColumn), fixedCondition_(fixedCondition) {
     SetTableName(table, false);
     Column(0, codeColumn, code_);
     Column(0, descriptionColumn, description_);
+    if (secondColumn) Column(0, secondColumn, second_);
 }
 
 bool DescriptionLookup::FindByCode(const char* code) {
-    if (SelectWhere(SqlCondition("%s='%s'", codeColumn_, code ? code : ""), false)) return true;
+    SqlCondition condition("%s='%s'", codeColumn_, code ? code : "");
+    if (fixedCondition_) condition.AddText(" AND ").AddText(fixedCondition_);
+    if (SelectWhere(condition, false)) return true;
     ClearRecord();
     return false;
 }

@@ -215,6 +215,10 @@ TEST_P(ArticlePriceListTest, SinglePriceListPrintsSixLinesPerPrintableArticle) {
     ASSERT_TRUE(Add("1", "Alfa", 100));
     ASSERT_TRUE(Add("2", "Beta", 0, "X"));
     ASSERT_TRUE(Add("3", "Gamma", 50));
+    ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE CLIFO (CODICE VARCHAR(10), TIPO VARCHAR(1), RAGIONESOC VARCHAR(50))"));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO CLIFO VALUES ('F1        ','C','Cliente omonimo')"));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO CLIFO VALUES ('F1        ','F','Ferramenta Rossi')"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE ANAMAGA SET CODICEFORN='F1' WHERE DESCRIZION='Gamma'"));
     auto articles = Numeric();
     std::string from = Stored("1");
     ASSERT_TRUE(articles->BrowseRange(from.c_str(), Stored("9").c_str(), 1));
@@ -234,7 +238,9 @@ TEST_P(ArticlePriceListTest, SinglePriceListPrintsSixLinesPerPrintableArticle) {
                             "Prezzo di acquisto" + Blanks(10) + "100.00");
     EXPECT_EQ(lines[4].substr(0, 33), "      Variazioni vendita %  10.00");
     EXPECT_EQ(lines[4].substr(lines[4].size() - 16), Blanks(10) + "110.00");
-    EXPECT_EQ(lines[6].substr(0, 30), Stored("3")) << "the article without a price is left out";
+    EXPECT_EQ(lines[6], Stored("3") + " " + Padded("Gamma", 35) + " " + "F1        " + " " +
+                            Padded("Ferramenta Rossi", 45))
+        << "the article without a price is left out; the supplier's name, not the customer's";
     EXPECT_EQ(lines[11], "");
     const QVReportDataset& dataset = *articles->GetReportDataset();
     EXPECT_EQ(dataset.GetReportId(), 1620);
@@ -251,6 +257,8 @@ TEST_P(ArticlePriceListTest, SinglePriceListPrintsSixLinesPerPrintableArticle) {
 
 TEST_P(ArticlePriceListTest, CardPrintsSeventeenLinesAndAFormFeedEveryFourthArticle) {
     for (const char* code : {"1", "2", "3", "4"}) ASSERT_TRUE(Add(code, "Articolo"));
+    ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE ARTFATPA (ARTICOLO CHAR(30), TIPO VARCHAR(35), VALORE VARCHAR(35))"));
+    ASSERT_TRUE(Db()->ExecuteDirect(("INSERT INTO ARTFATPA VALUES ('" + Stored("2") + "','EAN','8001234567890')").c_str()));
     auto articles = Numeric();
     std::string from = Stored("1");
     ASSERT_TRUE(articles->BrowseRange(from.c_str(), Stored("9").c_str(), 1));
@@ -275,6 +283,11 @@ TEST_P(ArticlePriceListTest, CardPrintsSeventeenLinesAndAFormFeedEveryFourthArti
     EXPECT_EQ(cards[0][16], "");
     EXPECT_EQ(cards[2][16], "");
     EXPECT_EQ(cards[3][16], "\f") << "the fourth article ends the page";
+    EXPECT_EQ(cards[1][13], ("Descr. agg. FatturaPA (Tipo):" + Padded("EAN", 35) + "   Descr. agg. FatturaPA (Valore):" +
+                             Padded("8001234567890", 35))
+                                .substr(0, 132));
+    EXPECT_EQ(cards[0][13].substr(29, 35), Blanks(35)) << "an article without e-invoice data";
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_P(ArticlePriceListTest, OneLineListAndRecordText) {
