@@ -6,6 +6,7 @@
 #include "ProcessLauncher.h"
 #include "ProgramFolders.h"
 #include "QVButton.h"
+#include "QVButtonPDF.h"
 #include "ShellServices.h"
 #include "TextAndAmount.h"
 #include <cctype>
@@ -153,7 +154,25 @@ bool IsOpenableLink(const std::string& link) {
     return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0 || lower.rfind("mailto:", 0) == 0;
 }
 
-void OpenOfficeDocument(int command, const std::string& name, bool create, bool noArchive, QVButton*) {
+// A press of the PDF button shows the record's PDF; a press with the right mouse button imports one.
+static void OpenRecordPdf(QVButtonPDF& pdf, const std::string& name) {
+    if (!pdf.rightButtonClick) {
+        const bool exists = pdf.HasPdf(name);
+        if (exists) {
+            pdf.LeggiPDF(name);
+        }
+        pdf.SetIndicator(exists ? 1 : 0);
+        return;
+    }
+    pdf.AcquirePdf(false, name, -1);
+    const bool exists = pdf.HasPdf(name);
+    pdf.SetIndicator(exists ? 1 : 0);
+    if (exists && DocumentArchiveSwitch) {
+        OpenDocArchiveForCode(name);
+    }
+}
+
+void OpenOfficeDocument(int command, const std::string& name, bool create, bool noArchive, QVButton* button) {
     switch (command) {
     case 20014: case 20015: case 20017: case 20019: case 20020:
         OpenFileOfButton(command, name, create, noArchive);
@@ -179,6 +198,11 @@ void OpenOfficeDocument(int command, const std::string& name, bool create, bool 
         }
         // The scanning program writes the TIF itself, next to the path without extension.
         ProcessLauncher::Run({"scanins", DocumentPath(name, "")}, 0);
+        return;
+    case QVButtonPDF::Command:
+        if (auto* pdf = dynamic_cast<QVButtonPDF*>(button)) {
+            OpenRecordPdf(*pdf, TrimRight(name));
+        }
         return;
     case 20071: {
         const std::string link = TrimRight(name);
