@@ -1,4 +1,5 @@
 #include "QVNoteEditor.h"
+#include "QVFieldFocus.h"
 #include "Clipboard.h"
 #include <vector>
 
@@ -41,16 +42,9 @@ void QVNoteEditor::Paste(const std::string& clip) {
         return;
     }
     const std::string text = GetText();
-    int start = GetCaret();
-    int end = start;
-    if (HasSelection()) {
-        const std::string selected = GetSelectedText();
-        const int length = static_cast<int>(selected.size());
-        if (start >= length && text.compare(static_cast<size_t>(start - length), selected.size(), selected) == 0) {
-            start -= length;
-        }
-        end = start + length;
-    }
+    int start = 0;
+    int end = 0;
+    QVFieldFocus::SelectionRange(*this, text, start, end);
     // The current line: its text before the caret (or selection) and after it.
     const size_t lineStart = text.rfind('\n', start == 0 ? std::string::npos : static_cast<size_t>(start - 1));
     const size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;

@@ -369,17 +369,20 @@ void QVRowList::OnKey(int key, bool shift, bool control) {
     }
 }
 
+void QVRowList::MoveSelection(int row) {
+    const int previous = selection_;
+    selection_ = row;
+    RepaintSelection(previous);
+    Notify();
+}
+
 void QVRowList::KeyUp(bool control) {
     if (selection_ < 0) {
-        selection_ = top_;
-        RepaintSelection(-1);
-        Notify();
+        MoveSelection(top_);
     } else if (!OnThePage()) {
         Recentre();
     } else if (selection_ > top_) {
-        const int previous = selection_--;
-        RepaintSelection(previous);
-        Notify();
+        MoveSelection(selection_ - 1);
     } else if (!scrollingOff_ && top_ > 0) {
         if (control) {
             OnVScroll(NScrollBar::Scroll::PageUp, 0);
@@ -393,16 +396,12 @@ void QVRowList::KeyUp(bool control) {
 
 void QVRowList::KeyDown(bool control) {
     if (selection_ < 0) {
-        selection_ = top_;
-        RepaintSelection(-1);
-        Notify();
+        MoveSelection(top_);
     } else if (!OnThePage()) {
         Recentre();
     } else if (selection_ < top_ + visibleRows_ - 1) {
         if (selection_ < GetCount() - 1) {
-            const int previous = selection_++;
-            RepaintSelection(previous);
-            Notify();
+            MoveSelection(selection_ + 1);
         }
     } else if (!scrollingOff_ && top_ < MaxTop()) {
         if (control) {
@@ -417,10 +416,7 @@ void QVRowList::KeyDown(bool control) {
 
 void QVRowList::KeyPageUp() {
     if (selection_ < 0 || (selection_ > top_ && selection_ < top_ + visibleRows_)) {
-        const int previous = selection_;
-        selection_ = top_;
-        RepaintSelection(previous);
-        Notify();
+        MoveSelection(top_);
     } else if (!OnThePage()) {
         Recentre();
     } else if (!scrollingOff_ && selection_ > 0) {
@@ -433,10 +429,7 @@ void QVRowList::KeyPageUp() {
 void QVRowList::KeyPageDown() {
     const int lastOnPage = std::min(top_ + visibleRows_ - 1, GetCount() - 1);
     if (selection_ < 0 || (selection_ >= top_ && selection_ < top_ + visibleRows_ - 1)) {
-        const int previous = selection_;
-        selection_ = lastOnPage;
-        RepaintSelection(previous);
-        Notify();
+        MoveSelection(lastOnPage);
     } else if (!OnThePage()) {
         Recentre();
     } else if (!scrollingOff_ && selection_ < GetCount() - 1) {

@@ -89,6 +89,8 @@ private:
     void Recentre();
     bool OnThePage() const;
     bool TypeAhead(int key, bool shift);
+    // Selects a row on the page, repaints the two rows and tells the window.
+    void MoveSelection(int row);
     void KeyUp(bool control);
     void KeyDown(bool control);
     void KeyPageUp();

@@ -1,4 +1,5 @@
 #include "QVTextArea.h"
+#include "QVFieldFocus.h"
 #include "Bell.h"
 #include "CWindow.h"
 #include "Clipboard.h"
@@ -137,18 +138,9 @@ void QVTextArea::Paste() {
         return;
     }
     const std::string text = GetText();
-    int start = GetCaret();
-    int end = start;
-    if (HasSelection()) {
-        // The caret stands at one end of the selection: at its end when the text before it is the
-        // selected text, else at its start.
-        const std::string selected = GetSelectedText();
-        const int length = static_cast<int>(selected.size());
-        if (start >= length && text.compare(static_cast<size_t>(start - length), selected.size(), selected) == 0) {
-            start -= length;
-        }
-        end = start + length;
-    }
+    int start = 0;
+    int end = 0;
+    QVFieldFocus::SelectionRange(*this, text, start, end);
     std::string pasted;
     for (char c : clip) {
         const int key = static_cast<unsigned char>(c);
@@ -189,14 +181,7 @@ void QVTextArea::OnKey(int key, bool shift, bool control) {
 }
 
 void QVTextArea::OnFocusGained() {
-    if (QVForm* form = QVForm::Of(this)) {
-        if (form->StatusLineHasText() || !helpText_.empty()) {
-            form->ShowHelpText(helpText_);
-        }
-        if (helpTopic_ > 0) {
-            form->SetHelpTopic(helpTopic_);
-        }
-    }
+    QVFieldFocus::ShowHelp(*this, helpText_, helpTopic_);
     std::string text = GetText();
     const size_t end = text.find_last_not_of(' ');
     text.resize(end == std::string::npos ? 0 : end + 1);
@@ -222,17 +207,8 @@ void QVTextArea::OnMouseDown(const CPoint& where, int button, bool shift, bool c
     if (button != LeftButton || !IsEnabled()) {
         return;
     }
-    QVForm* form = QVForm::Of(this);
-    if (form) {
-        form->SetCurrentField(this);
-        CView* focused = GetCWindow()->GetFocusedView();
-        if (focused && focused != this && focused->GetId() < 10000) {
-            GetCWindow()->DoCommand(focused->GetId(), 0);
-        }
-        form->FocusCurrentField();
-        if (form->GetCurrentField() != this || !IsEnabled()) {
-            return;
-        }
+    if (!QVFieldFocus::TakeByClick(*this) || !IsEnabled()) {
+        return;
     }
     UseLook(Look::Focused);
     NTextEdit::OnMouseDown(where, button, shift, control);

@@ -1,4 +1,5 @@
 #include "QVTextField.h"
+#include "QVFieldFocus.h"
 #include "QVLookupButton.h"
 #include "Bell.h"
 #include "CWindow.h"
@@ -269,14 +270,7 @@ int QVTextField::KeyFilter(int key, bool shift, bool control) {
 }
 
 void QVTextField::TextFocusGained() {
-    if (QVForm* form = QVForm::Of(this)) {
-        if (form->StatusLineHasText() || !helpText_.empty()) {
-            form->ShowHelpText(helpText_);
-        }
-        if (helpTopic_ > 0) {
-            form->SetHelpTopic(helpTopic_);
-        }
-    }
+    QVFieldFocus::ShowHelp(*this, helpText_, helpTopic_);
     SetCaret(0);
     if (!concealed_ && IsEnabled()) {
         UseLook(Look::Focused);
@@ -300,19 +294,7 @@ void QVTextField::OnFocusGained() { TextFocusGained(); }
 
 void QVTextField::OnFocusLost() { TextFocusLost(); }
 
-bool QVTextField::TakeFocusByClick() {
-    QVForm* form = QVForm::Of(this);
-    if (!form) {
-        return true;
-    }
-    form->SetCurrentField(this);
-    CView* focused = GetCWindow()->GetFocusedView();
-    if (focused && focused != this && focused->GetId() < 10000) {
-        GetCWindow()->DoCommand(focused->GetId(), 0);
-    }
-    form->FocusCurrentField();
-    return form->GetCurrentField() == this;
-}
+bool QVTextField::TakeFocusByClick() { return QVFieldFocus::TakeByClick(*this); }
 
 void QVTextField::OnMouseDown(const CPoint& where, int button, bool shift, bool control) {
     if (button != LeftButton || !IsEnabled()) {
