@@ -9,6 +9,8 @@
 #include "QVListBox.h"
 #include "QVListButton.h"
 #include "QVLookupButton.h"
+#include "QVNumberField.h"
+#include "QVRadioButton.h"
 #include "QVTextArea.h"
 #include "QVTextField.h"
 #include "QVWTableSearch.h"
@@ -304,6 +306,34 @@ TEST_P(SearchTest, CtrlFInATextAreaSearchesItsFirstLine) {
     TestInput::PressKey(*window, Key::Ctrl('f'), false, true);
     EXPECT_EQ(first, "C00100");
     EXPECT_EQ(Trimmed(field->GetText()), "C00100") << "the value goes to the linked field";
+}
+
+TEST_P(SearchTest, TwoKeysLayOutTheWindowAndANumericKeyHasNoSearchModes) {
+    QVObjPIACON numeric(Db(), true, 6, "", false);
+    auto* code = new QVTextField(window, QVCharPoint(2, 10), 10, "XXXXXXXXXX");
+    code->SetId(105);
+    code->SetSearchObject(&numeric);
+    ModalScript::Answer({ModalAction::Do([&](CModal& modal) {
+                             QVWTableSearch& search = Search(modal);
+                             auto* radio1 = dynamic_cast<QVRadioButton*>(FindView(search, QVWTableSearch::FirstKeyRadio + 1));
+                             ASSERT_NE(radio1, nullptr);
+                             EXPECT_FLOAT_EQ(radio1->GetFrame().top, 5.0f * CellHeight);
+                             EXPECT_EQ(FindView(search, QVWTableSearch::FirstKeyRadio + 2), nullptr);
+                             EXPECT_FLOAT_EQ(search.GetResultList()->GetFrame().top, 8.0f * CellHeight - 3);
+                             EXPECT_NE(dynamic_cast<QVNumberField*>(search.GetKeyField(1)), nullptr);
+                             auto* modes = dynamic_cast<QVListButton*>(FindView(search, QVWTableSearch::SearchModeList));
+                             EXPECT_TRUE(modes->IsEnabled()) << "key 0, a description";
+                             modes->SetSelected(3);
+                             search.DoCommand(QVWTableSearch::FirstKeyRadio + 1, 0);
+                             EXPECT_FALSE(modes->IsEnabled());
+                             EXPECT_EQ(modes->GetSelected(), 0);
+                             EXPECT_FALSE(search.GetKeyField(0)->IsVisible());
+                             EXPECT_TRUE(search.GetKeyField(1)->IsVisible());
+                         }),
+                         ModalAction::Button(20005)});
+    window->SetFocusedView(code);
+    ASSERT_TRUE(window->ClickButton(QVButtonCercaPlus::Command));
+    EXPECT_EQ(ModalScript::Shown().size(), 1u);
 }
 
 TELVO_DB_TEST_SUITE(SearchTest);
