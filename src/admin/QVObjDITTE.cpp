@@ -29,6 +29,8 @@ constexpr int AmountWidth = 14;
 constexpr size_t AmountLine = 30;
 constexpr int RegisterReportId = 2071;
 constexpr int TaxNumbersMessage = 25403;
+// The company name key is as wide as the name: fifty characters.
+const char* const NameMask = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";
 
 const char* DebtorCodeLabel(char kind)
 {
@@ -168,7 +170,7 @@ QVObjDITTE::QVObjDITTE(QVDbase* connection) : QVTableRecord(connection, ObjectId
     Column(0, "ECREDIVAAP", ECREDIVAAP);
     Column(0, "FORGIUR", FORGIUR, "A");
     Column(0, "INTRACODUA", INTRACODUA);
-    BrowseKeys(25400, {{DescriptionMask, 25401}, {"XXXXX", CodeCaption}});
+    BrowseKeys(25400, {{NameMask, 25401}, {"XXXXX", CodeCaption}});
     ClearRecord();
 }
 

@@ -1,5 +1,7 @@
 #include "XmlText.h"
 
+#include "platform/Cp1252.h"
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -141,6 +143,15 @@ void XmlText::AppendUtf8Char(std::string& text, unsigned char c)
         text += static_cast<char>(c);
         return;
     }
-    text += static_cast<char>(c < 192 ? 0xC2 : 0xC3);
-    text += static_cast<char>(c & 0xBF);
+    if (c >= 160) {
+        text += static_cast<char>(c < 192 ? 0xC2 : 0xC3);
+        text += static_cast<char>(c & 0xBF);
+        return;
+    }
+    // 128 to 159: the code page's own characters; a byte it leaves unassigned stands for a
+    // control character, which has no place in the text.
+    if (Cp1252::ToUnicode(c) >= 0x100) {
+        char byte = static_cast<char>(c);
+        text += Cp1252::ToUtf8(std::string_view(&byte, 1));
+    }
 }

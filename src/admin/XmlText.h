@@ -5,7 +5,9 @@
 
 // The conversion of the program's Windows-1252 values into text that may stand in an XML file
 // written in UTF-8: the XML specials as entities, a few letters and signs replaced, the other
-// characters from 128 up in UTF-8.
+// characters from 128 up in UTF-8 as the characters of the code page (the euro sign 0x80 is
+// U+20AC, never the control character U+0080; the five bytes the code page leaves unassigned are
+// no character and are left out).
 //
 // Tab, line feed and carriage return are written as character references; every other control
 // character is left out, since XML 1.0 does not allow it in any form. A character reference
@@ -18,7 +20,8 @@ public:
     // The same in place in a buffer of size bytes; a result that does not fit is cut before the
     // first entity or character that would not fit whole. Returns the new length.
     static int Escape(char* value, size_t size);
-    // Appends one character in UTF-8, reading 128 to 255 as the Latin-1 range.
+    // Appends one character of the code page in UTF-8 (160 to 255 as the Latin-1 range, 128 to
+    // 159 as the letters and signs Windows-1252 puts there); an unassigned byte appends nothing.
     static void AppendUtf8Char(std::string& text, unsigned char c);
 };
 

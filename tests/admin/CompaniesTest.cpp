@@ -120,7 +120,7 @@ TEST_P(CompaniesTest, FindBrowseAndRanges)
     EXPECT_STREQ(companies.GetBrowseTitle(), "Ditte");
     EXPECT_STREQ(companies.GetKeyCaption(0), "Ragione sociale");
     EXPECT_STREQ(companies.GetKeyCaption(1), "Codice");
-    EXPECT_EQ(std::string(companies.GetKeyMask(0)), std::string(50, 'X').substr(0, 40));
+    EXPECT_EQ(std::string(companies.GetKeyMask(0)), std::string(50, 'X'));
     EXPECT_STREQ(companies.GetKeyMask(1), "XXXXX");
     EXPECT_EQ(Keys(companies, 0, companies.BrowseFrom("", 0)), (std::vector<std::string>{"00002", "00003", "00001"}));
     EXPECT_EQ(Keys(companies, 1, companies.BrowseFrom("00002", 1)), (std::vector<std::string>{"00002", "00003"}));

@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"Signs", "20\xB0 `a\xB4", "20. 'a'"},
         EscapeCase{"EuroPair", "100 \xC3\x80", "100 EUR"},
         EscapeCase{"Latin1", "\xA9\xC9\xF1", "\xC2\xA9\xC3\x89\xC3\xB1"},
+        // the code page's own characters at 128 to 159, never the control characters there
+        EscapeCase{"CodePage", "100\x80 \x8Akoda \x93x\x94 \x85", "100\xE2\x82\xAC \xC5\xA0koda \xE2\x80\x9Cx\xE2\x80\x9D \xE2\x80\xA6"},
+        EscapeCase{"Unassigned", "a\x81" "b\x8D" "c\x8F" "d\x90" "e\x9D", "abcde"},
         // control characters are left out, never written as references
         EscapeCase{"Controls", std::string("a\x01" "b\x1F" "c\x0B" "d\x0C", 8) + std::string(1, '\0'), "abcd"},
         EscapeCase{"ReferenceToControl", "a&#x01;b&#x1f;c", "abc"},
@@ -83,7 +86,10 @@ TEST(XmlTextTest, AppendUtf8Char)
     AppendUtf8Char(text, 169);
     AppendUtf8Char(text, 201);
     AppendUtf8Char(text, 255);
-    EXPECT_EQ(text, "a\xC2\xA9\xC3\x89\xC3\xBF");
+    AppendUtf8Char(text, 0x80);
+    AppendUtf8Char(text, 0x9F);
+    AppendUtf8Char(text, 0x81);
+    EXPECT_EQ(text, "a\xC2\xA9\xC3\x89\xC3\xBF\xE2\x82\xAC\xC5\xB8");
 }
 
 // Writes a small document with hostile values and returns its path.
@@ -130,6 +136,38 @@ TEST(QVXmlWriterTest, OutputIsWellFormed)
         GTEST_SKIP() << "xmllint is not installed";
     std::string command = "xmllint --noout '" + path + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+// What the writer puts in a file, the readers take back as the program's own text.
+TEST(QVXmlWriterTest, ValuesComeBackThroughTheReaders)
+{
+    ScratchFolder folder;
+    std::string path = folder.File("round.xml");
+    const std::string values[] = {"Caff\xE8 \x8Akoda \x80 12,50", "\x93Virgolette\x94 \x85 \x96 \x99",
+                                  "\xC0\xC8\xCC\xD2\xD9 \xA7 \xAB\xBB", "Rossi & C. <s.n.c.>"};
+    {
+        QVXmlWriter writer(path.c_str(), false);
+        writer.WriteLine("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+        writer.WriteLine("<Valori>");
+        for (const std::string& value : values) {
+            char text[512];
+            std::snprintf(text, sizeof text, "%s", value.c_str());
+            QVXmlWriter::PrepareText(text, sizeof text);
+            writer.WriteLine(("  <Valore>" + std::string(text) + "</Valore>").c_str());
+        }
+        writer.WriteLine("</Valori>");
+    }
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.LoadFile(path.c_str()), tinyxml2::XML_SUCCESS) << document.ErrorStr();
+    std::vector<std::string> read;
+    for (tinyxml2::XMLElement* element : XmlHandle(document.RootElement()).Children("Valore")) {
+        char out[80];
+        ASSERT_TRUE(FindXmlElementText(element, "Valore", out, 60));
+        read.emplace_back(out);
+    }
+    // the accented small letters become letter and grave accent on the way out
+    EXPECT_EQ(read, (std::vector<std::string>{"Caffe` \x8Akoda \x80 12,50", "\x93Virgolette\x94 \x85 \x96 \x99",
+                                              "\xC0\xC8\xCC\xD2\xD9 \xA7 \xAB\xBB", "Rossi & C. <s.n.c.>"}));
 }
 
 TEST(QVXmlWriterTest, FindsTextAndReadsTagValuesBack)
