@@ -4,6 +4,7 @@
 #include "db/PrivateFile.h"
 #include "db/QVDbEnvironment.h"
 #include "db/RecordSettings.h"
+#include "platform/Cp1252.h"
 #include "support/DbTest.h"
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <set>
+#include <sstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -84,6 +87,87 @@ TEST_P(ConfigTablesTest, NewTablesHoldTheDefaultRows)
     EXPECT_STREQ(config.STATO, "");
     EXPECT_STREQ(config.DATA, "");
     EXPECT_EQ(config.NDATA, 1651);
+}
+
+// One default row as a new table holds it: description, STATO and DATA without their padding.
+struct StoredRow {
+    std::string description;
+    std::string state;
+    std::string data;
+    long number;
+    bool operator==(const StoredRow&) const = default;
+};
+
+void PrintTo(const StoredRow& row, std::ostream* out)
+{
+    *out << '"' << row.description << "\" '" << row.state << "' \"" << row.data << "\" " << row.number;
+}
+
+std::string WithoutTrailingBlanks(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// The rows of the fixture for a table, by code.
+std::map<long, StoredRow> ExpectedRows(const std::string& table)
+{
+    const char* fixtures = std::getenv("TELVO_FIXTURES");
+    EXPECT_NE(fixtures, nullptr) << "TELVO_FIXTURES names the fixture folder";
+    std::ifstream in(std::string(fixtures != nullptr ? fixtures : ".") + "/configuration-rows.txt");
+    EXPECT_TRUE(in) << "configuration-rows.txt";
+    std::map<long, StoredRow> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> fields;
+        std::stringstream parts(Cp1252::FromUtf8(line));
+        for (std::string field; std::getline(parts, field, '\t');)
+            fields.push_back(field);
+        EXPECT_EQ(fields.size(), 6u) << line;
+        if (fields.size() != 6 || fields[0] != table)
+            continue;
+        long code = std::stol(fields[1]);
+        EXPECT_EQ(rows.count(code), 0u) << "code " << code << " twice in the fixture";
+        rows[code] = {WithoutTrailingBlanks(fields[2]), fields[3], fields[4], std::stol(fields[5])};
+    }
+    return rows;
+}
+
+// Every row of the table as the record class reads it back.
+template <typename Table>
+std::map<long, StoredRow> StoredRows(Table& table)
+{
+    std::map<long, StoredRow> rows;
+    if (!table.BrowseRange("0", "99999999", 0))
+        return rows;
+    do {
+        EXPECT_EQ(rows.count(table.CODICE), 0u) << "code " << table.CODICE << " stored twice";
+        rows[table.CODICE] = {WithoutTrailingBlanks(table.DESCRIZION), WithoutTrailingBlanks(table.STATO),
+                              WithoutTrailingBlanks(table.DATA), static_cast<long>(table.NDATA)};
+    } while (table.Fetch());
+    return rows;
+}
+
+// Each default row with its exact description, switch state, text and number.
+TEST_P(ConfigTablesTest, NewTablesHoldEveryDefaultRowExactly)
+{
+    QVObjQVCONFIG config(Db());
+    std::map<long, StoredRow> expected = ExpectedRows("QVCONFIG");
+    ASSERT_EQ(expected.size(), 446u);
+    std::map<long, StoredRow> stored = StoredRows(config);
+    for (const auto& [code, row] : expected)
+        EXPECT_EQ(stored[code], row) << "QVCONFIG row " << code;
+    EXPECT_EQ(stored.size(), expected.size());
+
+    QVObjQVAPPCON common(Db());
+    expected = ExpectedRows("QVAPPCON");
+    ASSERT_EQ(expected.size(), 19u);
+    stored = StoredRows(common);
+    for (const auto& [code, row] : expected)
+        EXPECT_EQ(stored[code], row) << "QVAPPCON row " << code;
+    EXPECT_EQ(stored.size(), expected.size());
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_P(ConfigTablesTest, DefaultListsMatchTheirCounts)
