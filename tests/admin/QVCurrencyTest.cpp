@@ -47,7 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{2.0002, -11, 3}, RoundCase{-2.5, -11, -2},
         // rounding up at |n| decimals unless the excess is below a tenth of the last unit
         RoundCase{1.01, -1, 1.1}, RoundCase{1.005, -1, 1.0}, RoundCase{1.21, -2, 1.21},
-        RoundCase{-1.01, -1, -1.1}));
+        RoundCase{-1.01, -1, -1.1},
+        // negative amounts mirror the positive ones at every kind of decimals
+        RoundCase{-0.005, 2, -0.01}, RoundCase{-1.005, 2, -1.01}, RoundCase{-1.0049, 2, -1.0},
+        RoundCase{-0.0049, 2, 0}, RoundCase{-1234567.895, 2, -1234567.90},
+        RoundCase{-1000000 / 1936.27, 2, -516.46}, RoundCase{-516.46 * 1936.27, 0, -1000006},
+        RoundCase{2.0005, 3, 2.001}, RoundCase{-2.0005, 3, -2.001}, RoundCase{-12.34, 0, -12},
+        RoundCase{-1.005, -1, -1.0}, RoundCase{-1.21, -2, -1.21}, RoundCase{-1.211, -2, -1.22},
+        RoundCase{-2.0001, -10, -3}, RoundCase{-2.00005, -11, -2}, RoundCase{-3.14159, -99999, -3.14159}));
 
 TEST(RoundTest, NothingRoundsToNegativeZero)
 {
