@@ -64,6 +64,9 @@ TEST(EscapeTest, CutNeverSplitsAnEntityOrACharacter)
     char wide[16] = "ab\xE9";
     EXPECT_EQ(QVXmlWriter::EscapeText(wide, 4), 2);
     EXPECT_STREQ(wide, "ab");
+    char euro[16] = "ab\x80";
+    EXPECT_EQ(QVXmlWriter::EscapeText(euro, 5), 2);
+    EXPECT_STREQ(euro, "ab");
     char text[600];
     std::string many(300, '&');
     std::snprintf(text, sizeof text, "%s", many.c_str());
