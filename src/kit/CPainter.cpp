@@ -13,6 +13,10 @@ std::vector<std::string> recorded;
 
 QColor ToColor(KColor c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 QRect ToQRect(const PixelRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)); }
+// Qt strokes a rectangle one pen width larger than the rectangle: the outline of the pixels left to
+// right and top to bottom is the rectangle of that size, so that the right and bottom edges fall on
+// the pixels named and not one beyond (outside a view they would be lost).
+QRect ToOutline(const PixelRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 }  // namespace
 
 CPainter::CPainter(QPainter& painter) : painter_(painter) {}
@@ -35,13 +39,13 @@ void CPainter::SetTextColor(KColor color) { textColor_ = color; }
 
 void CPainter::DrawLine(int x1, int y1, int x2, int y2) { painter_.drawLine(x1, y1, x2, y2); }
 
-void CPainter::DrawRect(const PixelRect& rect) { painter_.drawRect(ToQRect(rect)); }
+void CPainter::DrawRect(const PixelRect& rect) { painter_.drawRect(ToOutline(rect)); }
 
 void CPainter::DrawRoundRect(const PixelRect& rect, int radiusH, int radiusV) {
-    painter_.drawRoundedRect(ToQRect(rect), radiusH, radiusV);
+    painter_.drawRoundedRect(ToOutline(rect), radiusH, radiusV);
 }
 
-void CPainter::DrawOval(const PixelRect& rect) { painter_.drawEllipse(ToQRect(rect)); }
+void CPainter::DrawOval(const PixelRect& rect) { painter_.drawEllipse(ToOutline(rect)); }
 
 void CPainter::FillRect(const PixelRect& rect, KColor color) { painter_.fillRect(ToQRect(rect), ToColor(color)); }
 

@@ -31,7 +31,8 @@ public:
     void SetFont(const CFont& font);
     void SetTextColor(KColor color);
     void DrawLine(int x1, int y1, int x2, int y2);
-    // Outline with the pen, filled with the brush.
+    // Outline with the pen, filled with the brush; the outline runs over the pixels from left to right
+    // and from top to bottom, both included (a view's last pixel is its width less one).
     void DrawRect(const PixelRect& rect);
     void DrawRoundRect(const PixelRect& rect, int radiusH, int radiusV);
     void DrawOval(const PixelRect& rect);

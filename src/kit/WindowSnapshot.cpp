@@ -2,6 +2,7 @@
 #include "CWindow.h"
 #include "Environment.h"
 #include "Path.h"
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -16,4 +17,12 @@ bool WindowSnapshot::Save(CWindow& window, const std::string& name) {
 
 bool WindowSnapshot::SaveAs(CWindow& window, const std::string& path) {
     return window.Native()->grab().save(QString::fromStdString(path), "PNG");
+}
+
+std::uint32_t WindowSnapshot::ClientPixel(CWindow& window, int x, int y) {
+    const QImage image = window.Host()->grab().toImage();
+    if (!image.valid(x, y)) {
+        return 0;
+    }
+    return static_cast<std::uint32_t>(image.pixel(x, y)) & 0xFFFFFFu;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 class CWindow;
@@ -9,4 +10,7 @@ class WindowSnapshot {
 public:
     static bool Save(CWindow& window, const std::string& name);
     static bool SaveAs(CWindow& window, const std::string& path);
+    // The colour (red, green and blue, no index byte) of a pixel of the window's client area as it is
+    // drawn now, for tests that check what a control draws.
+    static std::uint32_t ClientPixel(CWindow& window, int x, int y);
 };

@@ -12,6 +12,7 @@
 #include "QVSeparatorLine.h"
 #include "QVWMessageLines.h"
 #include "TestInput.h"
+#include "WindowSnapshot.h"
 
 namespace {
 struct LinesCase {
@@ -114,6 +115,43 @@ TEST_F(FormTest, FramesAndLinesKeepTheLookTheyWereBuiltWith) {
     EXPECT_TRUE(classicLine->HasCompanion());
     EXPECT_FALSE(classicLine->IsEnabled());
 }
+
+struct FramePixel {
+    const char* name;
+    bool flat;
+    int x;
+    int y;
+    std::uint32_t colour;
+};
+
+void PrintTo(const FramePixel& c, std::ostream* os) { *os << c.name; }
+
+class GroupFrameEdges : public FormTest, public ::testing::WithParamInterface<FramePixel> {};
+
+// A frame on the cells (2, 3) to (40, 10) covers the pixels 16..319 and 45..149 of a 10-point window.
+TEST_P(GroupFrameEdges, EtchedInTheClassicLookRoundAndGreyInTheFlatOne) {
+    const FramePixel& c = GetParam();
+    Appearance.SetFlat(c.flat);
+    auto* window = new FormWindow;
+    new QVGroupFrame(window, QVCharRect(2, 3, 40, 10));
+    window->SetLayoutInProgress(false);
+    window->Show();
+    EXPECT_EQ(WindowSnapshot::ClientPixel(*window, c.x, c.y), c.colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, GroupFrameEdges,
+    ::testing::Values(FramePixel{"classic_outer_left_grey", false, 16, 90, 0x808080},
+                      FramePixel{"classic_outer_top_grey", false, 150, 45, 0x808080},
+                      FramePixel{"classic_outer_right_white", false, 319, 90, 0xFFFFFF},
+                      FramePixel{"classic_outer_bottom_white", false, 150, 149, 0xFFFFFF},
+                      FramePixel{"classic_inner_left_white", false, 17, 90, 0xFFFFFF},
+                      FramePixel{"classic_inner_top_white", false, 150, 46, 0xFFFFFF},
+                      FramePixel{"classic_inner_right_grey", false, 318, 90, 0x808080},
+                      FramePixel{"classic_inner_bottom_grey", false, 150, 148, 0x808080},
+                      FramePixel{"flat_left", true, 16, 90, 0x808080}, FramePixel{"flat_right", true, 319, 90, 0x808080},
+                      FramePixel{"flat_bottom", true, 150, 149, 0x808080}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, GuardedAndOptionalButtons) {
     RecordProtectionSwitch = true;
