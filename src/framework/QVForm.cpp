@@ -4,6 +4,8 @@
 #include "QVButton.h"
 #include "QVCharPoint.h"
 #include "QVDisplayApplication.h"
+#include "QVLookupButton.h"
+#include "QVTextField.h"
 #include "TextAndAmount.h"
 #include <algorithm>
 
@@ -84,12 +86,21 @@ void QVForm::FocusPagePanel() {
     }
 }
 
+bool QVForm::ShownWithPage(const CView* control) const {
+    if (control->GetId() < FirstLookupButtonId) {
+        return true;
+    }
+    // A lookup button shows only in lookup mode, and only while the field it looks up is enabled.
+    const auto* lookup = dynamic_cast<const QVLookupButton*>(control);
+    const QVTextField* linked = lookup ? lookup->GetLinkedField() : nullptr;
+    return lookupMode_ && (!linked || linked->IsEnabled());
+}
+
 void QVForm::ShowPage(int page) {
     for (CView* control : pages_[page - 1]) {
-        if (control->GetId() >= FirstLookupButtonId && !lookupMode_) {
-            continue;
+        if (ShownWithPage(control)) {
+            control->Show();
         }
-        control->Show();
     }
 }
 

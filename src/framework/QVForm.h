@@ -84,6 +84,8 @@ protected:
     NLineText* ModePane() const { return modePane_; }
 
 private:
+    // The page visibility rule: whether a control of a page is shown when its page becomes current.
+    bool ShownWithPage(const CView* control) const;
     void ShowPage(int page);
     void HidePage(int page);
     CWindow& window_;

@@ -4,6 +4,7 @@
 #include "FormFixture.h"
 #include "Key.h"
 #include "QVButtonFine.h"
+#include "QVLookupButton.h"
 #include "QVTextField.h"
 #include "TestInput.h"
 
@@ -94,18 +95,39 @@ TEST_F(FormTest, ResetFormGoesBackToPageOneWithoutEvent) {
     EXPECT_EQ(window->GetFocusedView(), window->panels[0]);
 }
 
-TEST_F(FormTest, LookupButtonsShowOnlyInLookupMode) {
+struct LookupPageCase {
+    const char* name;
+    bool lookupMode;
+    bool fieldEnabled;
+    bool shown;
+};
+
+void PrintTo(const LookupPageCase& c, std::ostream* os) { *os << c.name; }
+
+class LookupButtonOnPage : public FormTest, public ::testing::WithParamInterface<LookupPageCase> {};
+
+// A lookup button of page 2 shows with its page only in lookup mode and while its field is enabled.
+TEST_P(LookupButtonOnPage, FollowsTheModeAndItsField) {
+    const LookupPageCase& c = GetParam();
     auto* window = new PagedWindow;
-    auto* lookup = new QVButtonFine(window, QVCharRect(20, 3, 23, 4));
-    lookup->SetId(29997);
+    window->SetLookupMode(c.lookupMode);
+    QVTextField* field = window->fields[1][0];
+    auto* lookup = new QVLookupButton(window, QVCharRect(8, 3, 9, 4), field, field, 0, 0);
     window->AddToPage(1, lookup);
-    window->SetCurrentField(window->fields[1][0]);
-    EXPECT_FALSE(lookup->IsVisible());
-    window->SetLookupMode(true);
-    window->SetCurrentField(window->fields[0][0]);
-    window->SetCurrentField(window->fields[1][0]);
-    EXPECT_TRUE(lookup->IsVisible());
+    if (!c.fieldEnabled) {
+        field->Disable();
+    }
+    window->SetCurrentField(window->fields[1][1]);
+    ASSERT_EQ(window->GetCurrentPage(), 2);
+    EXPECT_EQ(lookup->IsVisible(), c.shown);
+    EXPECT_TRUE(window->fields[1][1]->IsVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Rule, LookupButtonOnPage,
+                         ::testing::Values(LookupPageCase{"mode_off", false, true, false},
+                                           LookupPageCase{"mode_on", true, true, true},
+                                           LookupPageCase{"mode_on_field_disabled", true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, OneTabWindowNeverTurns) {
     auto* window = new FormWindow;
