@@ -1,6 +1,7 @@
 #include "QVWindow.h"
 #include "QVUserFields.h"
 #include "CDesktop.h"
+#include "CPopupMenu.h"
 #include "CPainter.h"
 #include "Cursor.h"
 #include "ExternalWindowTableType.h"
@@ -301,8 +302,7 @@ void QVWindow::OnMouseDown(const CPoint& where, int button, bool, bool) {
     }
     if (target == 0 && GetTabCount() > 0 && pageTurnCorner_.Contains(x, y)) {
         if (button == RightButton) {
-            // The extra commands are offered by the command chooser of the print engine, which
-            // windows reach through their own handlers; the corner itself does nothing more.
+            ChooseExtraCommand(where);
             return;
         }
         const bool upperLeft = (x - pageTurnCorner_.left) + (y - pageTurnCorner_.top) < 24;
@@ -316,6 +316,27 @@ void QVWindow::OnMouseDown(const CPoint& where, int button, bool, bool) {
     }
     if (ValidateFieldBeingLeft() && target != GetCurrentPage()) {
         SwitchToPage(target, true, true);
+    }
+}
+
+// The extra commands listed in order; a command chosen goes to the application's menu dispatch (the
+// main window's menu commands) as if it had been chosen from the menu, after this window comes to
+// the front.
+void QVWindow::ChooseExtraCommand(const CPoint& where) {
+    if (GetExtraCommands().empty()) {
+        return;
+    }
+    std::vector<CPopupMenu::Item> items;
+    for (const ExtraCommand& extra : GetExtraCommands()) {
+        items.push_back({extra.command, extra.caption});
+    }
+    const int command = CPopupMenu::Choose(*this, where, items);
+    if (command == 0) {
+        return;
+    }
+    CDesktop::BringToFront(this);
+    if (MainWindow) {
+        MainWindow->DoMenuCommand(command);
     }
 }
 

@@ -65,6 +65,7 @@ private:
     bool PressFirst(std::initializer_list<int> ids);
     bool ControlShortcut(int key, bool shift);
     void PageKey(bool forward);
+    void ChooseExtraCommand(const CPoint& where);
     void DrawStatusLine(CPainter& painter);
     void DrawTabs(CPainter& painter);
     PixelRect PageArea() const;

@@ -14,7 +14,7 @@ int CPopupMenu::Choose(CView& view, const CPoint& where, const std::vector<Item>
             texts.push_back(item.text);
         }
         ModalScript::RecordBox(std::string(), texts);
-        return 0;
+        return ModalScript::TakeMenuAnswer();
     }
     QMenu menu(view.Native());
     for (const Item& item : items) {

@@ -7,7 +7,8 @@ class CView;
 
 // A menu of commands that opens at a point of a view and returns the one chosen (a window's own
 // menu, opened by the right mouse button). Under a test's modal script nothing opens: the menu is
-// recorded, its item texts in order, and no command is chosen.
+// recorded, its item texts in order, and the script's next menu answer is chosen (none when it has
+// no answer).
 class CPopupMenu {
 public:
     struct Item {

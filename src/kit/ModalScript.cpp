@@ -11,6 +11,7 @@ bool active = false;
 std::deque<std::vector<ModalAction>> queue;
 std::vector<ShownModal> shown;
 std::deque<std::string> files;
+std::deque<int> menus;
 int counter = 0;
 
 CView* ViewWithId(CModal& modal, int id) {
@@ -40,12 +41,14 @@ void ModalScript::Begin() {
     queue.clear();
     shown.clear();
     files.clear();
+    menus.clear();
 }
 
 void ModalScript::End() {
     active = false;
     queue.clear();
     files.clear();
+    menus.clear();
 }
 
 bool ModalScript::IsActive() { return active; }
@@ -61,6 +64,17 @@ std::string ModalScript::TakeFileAnswer() {
     std::string path = files.front();
     files.pop_front();
     return path;
+}
+
+void ModalScript::AnswerMenu(int command) { menus.push_back(command); }
+
+int ModalScript::TakeMenuAnswer() {
+    if (menus.empty()) {
+        return 0;
+    }
+    const int command = menus.front();
+    menus.pop_front();
+    return command;
 }
 
 std::size_t ModalScript::PendingAnswers() { return queue.size(); }

@@ -23,6 +23,9 @@ public:
     // The answer of the next file dialog: a path, or empty for a cancel.
     static void AnswerFile(const std::string& path);
     static std::string TakeFileAnswer();
+    // The answer of the next menu of commands (CPopupMenu): the command chosen, 0 for none.
+    static void AnswerMenu(int command);
+    static int TakeMenuAnswer();
     // Records a box that shows itself without a dialog of the kit (the error box).
     static void RecordBox(const std::string& title, const std::vector<std::string>& texts);
 

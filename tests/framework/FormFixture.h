@@ -37,6 +37,7 @@ public:
         }
         QVWindow::DoCommand(id, argument);
     }
+    void DoMenuCommand(int command) override { menuCommands.push_back(command); }
     bool Saw(int id, long argument = 0) const {
         for (const auto& c : commands) {
             if (c.first == id && c.second == argument) {
@@ -46,6 +47,7 @@ public:
         return false;
     }
     std::vector<std::pair<int, long>> commands;
+    std::vector<int> menuCommands;
     std::set<int> refused;
     bool closeOnFine = false;
 };

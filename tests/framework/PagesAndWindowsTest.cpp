@@ -85,6 +85,47 @@ TEST_F(FormTest, ClickOnATabTurnsThePage) {
     EXPECT_EQ(window->GetCurrentPage(), 3);
 }
 
+struct ChooserCase {
+    const char* name;
+    bool withExtras;
+    int answer;            // the command the user chooses, 0 for none
+    bool menuShown;
+    std::vector<int> dispatched;  // menu commands that reach the main window
+};
+
+void PrintTo(const ChooserCase& c, std::ostream* os) { *os << c.name; }
+
+class PageCornerChooser : public FormTest, public ::testing::WithParamInterface<ChooserCase> {};
+
+// The right button on the page-turn corner offers the window's extra commands; the one chosen goes
+// to the menu dispatch of the main window. The page never turns.
+TEST_P(PageCornerChooser, OffersTheExtraCommands) {
+    const ChooserCase& c = GetParam();
+    auto* main = new FormWindow("Principale");
+    auto* window = new PagedWindow;
+    if (c.withExtras) {
+        window->AddExtraCommand("Scadenzario", 1004);
+        window->AddExtraCommand("Estratto conto", 1005);
+    }
+    window->Show();
+    window->SetCurrentField(window->fields[1][0]);
+    ModalScript::AnswerMenu(c.answer);
+    const PixelRect corner = window->GetPageTurnCorner();
+    TestInput::ClickAt(*window, CPoint(static_cast<float>(corner.left + 12), static_cast<float>(corner.top + 12)), CView::RightButton);
+    EXPECT_EQ(window->GetCurrentPage(), 2);
+    EXPECT_EQ(main->menuCommands, c.dispatched);
+    ASSERT_EQ(ModalScript::Shown().size(), c.menuShown ? 1u : 0u);
+    if (c.menuShown) {
+        EXPECT_EQ(ModalScript::Shown()[0].texts, (std::vector<std::string>{"Scadenzario", "Estratto conto"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corner, PageCornerChooser,
+                         ::testing::Values(ChooserCase{"chosen", true, 1005, true, {1005}},
+                                           ChooserCase{"closed_without_choice", true, 0, true, {}},
+                                           ChooserCase{"no_extra_commands", false, 1005, false, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FormTest, ResetFormGoesBackToPageOneWithoutEvent) {
     auto* window = new PagedWindow;
     window->SetCurrentField(window->fields[2][0]);
