@@ -16,6 +16,17 @@ constexpr long BoxAttributes = 0x812;
 constexpr int Icons[6][2] = {{7137, 7003}, {7138, 7133}, {7139, 7134}, {7140, 7135}, {7141, 7136}, {7197, 7196}};
 }  // namespace
 
+CFont QVWMessageBox::TextFont() {
+    return CFont(Appearance.GetFontFamilyCode(), Appearance.GetFontStyleCode(),
+                 FontSizeSetting - (Appearance.IsFixed() ? 0 : 1));
+}
+
+// The lines begin at column 3 and keep a cell clear of the frame, which ends at column 38.
+std::vector<std::string> QVWMessageBox::FitLines(const std::vector<const char*>& texts) {
+    const CFont font = TextFont();
+    return MessageBoxLines::Fit(texts, 3, LineBytes, &font, (TextRightColumn - TextColumn) * CellWidth);
+}
+
 int QVWMessageBox::IconFor(int schema, bool question) {
     const int row = schema >= 0 && schema <= 5 ? schema : 0;
     return Icons[row][question ? 1 : 0];
@@ -23,7 +34,7 @@ int QVWMessageBox::IconFor(int schema, bool question) {
 
 QVWMessageBox::QVWMessageBox(QuestionTag, CWindow* parent, const char* text1, const char* text2, const char* text3)
     : QVModalWindow(parent, QVCharRect(20, 6, 60, 18), GetMessageText(8), BoxAttributes),
-      lines_(MessageBoxLines::Fit({text1, text2, text3}, 3, LineBytes)) {
+      lines_(FitLines({text1, text2, text3})) {
     SetLayoutInProgress(true);
     Bell::Ring();
 }
@@ -53,8 +64,7 @@ void QVWMessageBox::DoCommand(int id, long argument) {
 }
 
 void QVWMessageBox::DrawLines(CPainter& painter, bool skipEmpty) {
-    painter.SetFont(CFont(Appearance.GetFontFamilyCode(), Appearance.GetFontStyleCode(),
-                          FontSizeSetting - (Appearance.IsFixed() ? 0 : 1)));
+    painter.SetFont(TextFont());
     painter.SetTextColor(CPainter::Black);
     if (Appearance.IsFlat()) {
         painter.SetPen(CPainter::Grey, 1);
@@ -65,7 +75,7 @@ void QVWMessageBox::DrawLines(CPainter& painter, bool skipEmpty) {
         if (skipEmpty && lines_[i].empty()) {
             continue;
         }
-        painter.DrawText(3 * CellWidth, static_cast<int>(5 + i) * CellHeight, lines_[i]);
+        painter.DrawText(TextColumn * CellWidth, static_cast<int>(5 + i) * CellHeight, lines_[i]);
     }
 }
 

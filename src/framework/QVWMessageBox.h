@@ -1,4 +1,5 @@
 #pragma once
+#include "CFont.h"
 #include "QVModalWindow.h"
 #include <string>
 #include <vector>
@@ -7,6 +8,11 @@
 class QVWMessageBox : public QVModalWindow {
 public:
     static constexpr int LineBytes = 63;
+    // The lines are drawn from this column and end before the other one.
+    static constexpr int TextColumn = 3;
+    static constexpr int TextRightColumn = 37;
+    // The font of the lines, from the appearance and the font size.
+    static CFont TextFont();
     QVWMessageBox(CWindow* parent, const char* text1, const char* text2, const char* text3);
     void DoCommand(int id, long argument) override;
     void Draw(CPainter& painter) override;
@@ -21,6 +27,7 @@ protected:
     QVWMessageBox(QuestionTag, CWindow* parent, const char* text1, const char* text2, const char* text3);
     void Finish(bool question, CView* focus);
     void DrawLines(CPainter& painter, bool skipEmpty);
+    static std::vector<std::string> FitLines(const std::vector<const char*>& texts);
 
 private:
     std::vector<std::string> lines_;

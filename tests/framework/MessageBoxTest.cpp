@@ -108,13 +108,53 @@ TEST_F(FormTest, LongCatalogueTextsAreWrappedIntoTheLinesNeverPastThem) {
     const auto kept = MessageBoxLines::Fit({"uno", nullptr, "tre"}, 3, 63);
     EXPECT_EQ(kept, (std::vector<std::string>{"uno", "", "tre"}));
 
+}
+
+struct RoomCase {
+    const char* name;
+    bool fixedLook;
+    std::string text;
+    std::string firstLine;
+};
+
+void PrintTo(const RoomCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageBoxRoom : public FormTest, public ::testing::WithParamInterface<RoomCase> {};
+
+// Every line drawn in a box stays inside its frame in the box's font, whatever the look: 63 bytes of
+// a proportional font ran past the frame and out of the box.
+TEST_P(MessageBoxRoom, LinesStayInsideTheFrame) {
+    const RoomCase& c = GetParam();
+    Appearance.SetFixed(c.fixedLook);
     auto* window = new FormWindow;
     ModalScript::Answer({ModalAction::Button(20001)});
-    ShowMessage(window, text.c_str());
-    for (const auto& shown : ModalScript::Shown()[0].texts) {
+    ShowMessage(window, c.text.c_str());
+    const auto& texts = ModalScript::Shown().at(0).texts;
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], c.firstLine);
+    const CFont font = QVWMessageBox::TextFont();
+    for (const auto& shown : texts) {
         EXPECT_LE(shown.size(), 63u);
+        EXPECT_LE(font.TextWidth(shown.c_str()), 34 * CellWidth) << shown;
     }
 }
+
+std::string Words(const char* word, size_t bytes) {
+    std::string text;
+    while (text.size() < bytes) {
+        text += word;
+    }
+    text.resize(bytes);
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MessageBoxRoom,
+    ::testing::Values(RoomCase{"catalogue_text", false, Words("parola ", 255), "parola parola parola parola parola parola parola"},
+                      RoomCase{"wide_letters", false, Words("MWMW ", 63), "MWMW MWMW MWMW MWMW MWMW MWMW"},
+                      RoomCase{"fixed_look", true, Words("parola ", 63), "parola parola parola parola parola"},
+                      RoomCase{"short_kept", false, "Registrazione salvata", "Registrazione salvata"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, IconsFollowTheColourSchema) {
     EXPECT_EQ(QVWMessageBox::IconFor(5, false), 7197);
