@@ -372,3 +372,39 @@ TEST_F(FormTest, WindowActivationIsNoFieldExit) {
     EXPECT_TRUE(field->HasFocus());
 }
 }  // namespace
+
+#include "DynamicLibrary.h"
+#include "LogBridge.h"
+
+namespace {
+std::vector<std::string> logged;
+
+void LogNothing() {}
+void LogCompany(const char*, const char*, const char*, const char*, const char*, const char*, const char*) {}
+void LogCode(int) {}
+int LogRecord(void*, int) { return 0; }
+void LogDeleted(void*, int) {}
+int LogText(const char* text, int code) {
+    logged.push_back(std::string(text) + " " + std::to_string(code));
+    return 0;
+}
+
+// Every show of a program window tells the logging library its title with code 1, every close with 2.
+TEST_F(FormTest, ShowAndCloseAreLoggedWithTheTitle) {
+    DynamicLibrary::RegisterStandIn(
+        "KORPPLOG", {{"KMXLogI1", reinterpret_cast<void*>(&LogNothing)}, {"KMXLogF", reinterpret_cast<void*>(&LogNothing)},
+                     {"KMXLogI2", reinterpret_cast<void*>(&LogCompany)}, {"KMXLogM", reinterpret_cast<void*>(&LogCode)},
+                     {"KMXLogS", reinterpret_cast<void*>(&LogRecord)},   {"KMXLogD", reinterpret_cast<void*>(&LogDeleted)},
+                     {"KMXLogT1", reinterpret_cast<void*>(&LogNothing)}, {"KMXLogT2", reinterpret_cast<void*>(&LogNothing)},
+                     {"KMXLogT3", reinterpret_cast<void*>(&LogNothing)}, {"KMXLogG", reinterpret_cast<void*>(&LogText)}});
+    ASSERT_TRUE(LogLoad());
+    logged.clear();
+    auto* window = new FormWindow("Clienti");
+    window->Show();
+    window->Show();
+    window->Close();
+    EXPECT_EQ(logged, (std::vector<std::string>{"Clienti 1", "Clienti 1", "Clienti 2"}));
+    LogUnload();
+    DynamicLibrary::RemoveStandIn("KORPPLOG");
+}
+}  // namespace

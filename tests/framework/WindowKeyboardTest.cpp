@@ -334,3 +334,66 @@ TEST_F(FormTest, DialogEnterOnTheResultListIsItsCommand) {
     dialog->Close();
 }
 }  // namespace
+
+#include "QVLabel.h"
+
+namespace {
+struct ShiftShortcutCase {
+    const char* name;
+    int letter;
+    std::vector<int> present;  // ids of the views in the window
+    bool refuseField;
+    int expected;  // the command that arrives, 0 for none
+};
+
+void PrintTo(const ShiftShortcutCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowShiftShortcuts : public FormTest, public ::testing::WithParamInterface<ShiftShortcutCase> {};
+
+// Ctrl with Shift presses the lists' and the "Nuovo Doc" commands before the plain Ctrl table.
+TEST_P(WindowShiftShortcuts, PressTheirControls) {
+    const ShiftShortcutCase& c = GetParam();
+    auto* window = new FormWindow;
+    auto* field = Field(window, 1200, 2);
+    if (c.refuseField) {
+        window->refused = {1200};
+    }
+    float column = 2;
+    for (int id : c.present) {
+        auto* view = new QVLabel(window, QVCharPoint(column, 10), "x");
+        view->SetId(id);
+        column += 4;
+    }
+    window->SetFocusedView(field);
+    TestInput::PressKey(*window, Key::Ctrl(static_cast<char>(c.letter)), true, true);
+    for (int id : {15100, 15101, 15102, 15103, 15104, 15105, 20085, 20025, 20012}) {
+        EXPECT_EQ(window->Saw(id), id == c.expected) << id;
+    }
+    EXPECT_TRUE(field->HasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WindowShiftShortcuts,
+    ::testing::Values(ShiftShortcutCase{"f", 'F', {15100}, false, 15100}, ShiftShortcutCase{"l", 'L', {15101}, false, 15101},
+                      ShiftShortcutCase{"p_first_present", 'P', {15104, 15103}, false, 15103},
+                      ShiftShortcutCase{"r_without_view", 'R', {}, false, 15105},
+                      ShiftShortcutCase{"n_nuovo_doc", 'N', {20085, 20025}, false, 20085},
+                      ShiftShortcutCase{"n_refused_field", 'N', {20085}, true, 0},
+                      ShiftShortcutCase{"f_missing_falls_nowhere", 'F', {20025}, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The main window's handler may drop the next field move: Enter then sends the field exit only.
+TEST_F(FormTest, ASuppressedFieldMoveKeepsTheFocusOnce) {
+    auto* window = new FormWindow;
+    auto* a = Field(window, 1, 2);
+    auto* b = Field(window, 2, 4);
+    window->SetFocusedView(a);
+    SuppressNextFieldMove = true;
+    TestInput::PressKey(*window, Key::Enter);
+    EXPECT_TRUE(window->Saw(1, 0));
+    EXPECT_TRUE(a->HasFocus());
+    EXPECT_FALSE(SuppressNextFieldMove);
+    TestInput::PressKey(*window, Key::Enter);
+    EXPECT_TRUE(b->HasFocus());
+}
+}  // namespace
