@@ -9,6 +9,7 @@
 #include "QVNumberField.h"
 #include "QVTextField.h"
 #include "FileLookup.h"
+#include "support/ScratchFolder.h"
 #include <fstream>
 
 namespace {
@@ -49,7 +50,9 @@ Layout Build() {
 
 class FieldSnapshotTest : public FormTest {
 protected:
-    std::string Path() const { return ::testing::TempDir() + "snapshot-U01"; }
+    // A folder of this test's own: tests of this program run in parallel processes.
+    ScratchFolder folder;
+    std::string Path() const { return folder.File("snapshot-U01"); }
 };
 
 TEST_F(FieldSnapshotTest, ValuesComeBackWithOneEventPerEntry) {
