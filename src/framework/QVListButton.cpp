@@ -22,6 +22,7 @@ QVListButton::QVListButton(CView* parent, const CRect& rect, const std::vector<s
     }
     SetSelected(selection);
     SetFont(ProgramFont);
+    SetFieldHeight(CellHeight + ItemMargin + FieldEdges);
 }
 
 void QVListButton::OnKey(int key, bool shift, bool control) {

@@ -231,3 +231,35 @@ void QVTextArea::Disable() {
     UseLook(Look::Disabled);
     NTextEdit::Disable();
 }
+
+void QVTextArea::Draw(CPainter& painter) {
+    const PixelRect frame = GetPixelFrame();
+    const int right = frame.Width() - 1;
+    const int bottom = frame.Height() - 1;
+    painter.SetPen(CPainter::Grey);
+    painter.DrawLine(0, 0, right, 0);
+    painter.DrawLine(0, 0, 0, bottom);
+    painter.SetPen(Appearance.IsFlat() ? CPainter::Grey : CPainter::White);
+    painter.DrawLine(0, bottom, right, bottom);
+    painter.DrawLine(right, 0, right, bottom);
+}
+
+void QVTextArea::InvalidateSurroundings() {
+    CView* parent = GetParent();
+    if (!parent) {
+        return;
+    }
+    const PixelRect frame = GetPixelFrame();
+    parent->Invalidate(PixelRect{frame.left - 1, frame.top - 1, frame.right + 1,
+                                 frame.top + GetRows() * CellHeight + CellHeight / 2});
+}
+
+void QVTextArea::Show() {
+    InvalidateSurroundings();
+    NTextEdit::Show();
+}
+
+void QVTextArea::Hide() {
+    InvalidateSurroundings();
+    NTextEdit::Hide();
+}

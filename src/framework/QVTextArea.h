@@ -40,6 +40,11 @@ public:
     void OnMouseUp(const CPoint& where, int button, bool shift, bool control) override;
     void Enable() override;
     void Disable() override;
+    // The box round the text: grey above and left; below and right grey in the flat appearance, else white.
+    void Draw(CPainter& painter) override;
+    // Both redraw the window under the area and a half row below it, where the box was.
+    void Show() override;
+    void Hide() override;
 
 private:
     enum class Look { Normal, Focused, Disabled };
@@ -48,6 +53,7 @@ private:
     // Keeps the first `rows` lines of a text (the capacity).
     std::string WithinRows(const std::string& text) const;
     int Typed(int key) const;
+    void InvalidateSurroundings();
 
     std::string helpText_;
     int helpTopic_ = 0;

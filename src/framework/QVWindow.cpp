@@ -1,5 +1,6 @@
 #include "QVWindow.h"
 #include "QVUserFields.h"
+#include "QVFieldSnapshot.h"
 #include "CDesktop.h"
 #include "CPopupMenu.h"
 #include "CPainter.h"
@@ -413,3 +414,56 @@ void QVWindow::DrawTabs(CPainter& painter) {
         painter.DrawLine(c.left + 24 - d, c.top + d, c.right, c.top + d);
     }
 }
+
+void QVWindow::LoadUserFields(const std::string& name) {
+    if (!userFields_) {
+        userFields_ = QVUserFields::Load(*this, name);
+    }
+}
+
+bool QVWindow::AddUserFieldColumns(QVObject* record, int tableNumber, int tableIndex) {
+    return !userFields_ || userFields_->AddColumns(record, tableNumber, tableIndex);
+}
+
+bool QVWindow::HasBoundUserFields() const {
+    for (int i = 0; userFields_ && i < userFields_->GetCount(); ++i) {
+        if (userFields_->GetField(i).table >= 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void QVWindow::StoreUserFieldValues() {
+    if (userFields_) {
+        userFields_->StoreValues();
+    }
+}
+
+void QVWindow::ShowUserFieldValues(const std::string& key) {
+    if (userFields_) {
+        userFields_->ShowValues(key);
+    }
+}
+
+void QVWindow::NotifyUserFieldsSaved() {
+    if (userFields_) {
+        userFields_->NotifySaved();
+    }
+}
+
+void QVWindow::NotifyUserFieldsDeleted() {
+    if (userFields_) {
+        userFields_->NotifyDeleted();
+    }
+}
+
+void QVWindow::NotifyUserFieldsReset() {
+    if (userFields_) {
+        userFields_->NotifyReset();
+    }
+}
+
+bool QVWindow::SaveFieldSnapshot(const std::string& path) { return QVFieldSnapshot::Save(*this, path); }
+
+bool QVWindow::LoadFieldSnapshot(const std::string& path) { return QVFieldSnapshot::Load(*this, path); }

@@ -1,8 +1,11 @@
 #pragma once
 #include "CWindow.h"
 #include "QVForm.h"
+#include <memory>
 #include <string>
 
+class QVObject;
+class QVUserFields;
 class QVWindow;
 
 // Program-wide window bookkeeping.
@@ -57,6 +60,25 @@ public:
     const PixelRect& GetTabHitArea(int index) const { return tabAreas_[index]; }
     long GetKitAttributes() const { return GetAttributes(); }
 
+    // User fields: the page of the user layout file "<name>.USR" (or "<name><user code>.USR") in the
+    // program folder, added as the last tab page; called by the constructor after its own pages.
+    void LoadUserFields(const std::string& name);
+    // Binds the user fields of a table number as extra columns of the record object's table at the
+    // index; false when a column was refused (the message was shown).
+    bool AddUserFieldColumns(QVObject* record, int tableNumber, int tableIndex);
+    // Before writing the record; after reading it (with its key); after saving, deleting, resetting.
+    void StoreUserFieldValues();
+    void ShowUserFieldValues(const std::string& key);
+    void NotifyUserFieldsSaved();
+    void NotifyUserFieldsDeleted();
+    void NotifyUserFieldsReset();
+    bool HasUserFields() const { return userFields_ != nullptr; }
+    bool HasBoundUserFields() const;
+    QVUserFields* GetUserFields() const { return userFields_.get(); }
+    // The values of the fields, toggles and lists of every page in a snapshot file, and back.
+    bool SaveFieldSnapshot(const std::string& path);
+    bool LoadFieldSnapshot(const std::string& path);
+
 private:
     void Construct(bool resizable);
     void NextField(bool control);
@@ -71,4 +93,5 @@ private:
     PixelRect PageArea() const;
     std::array<PixelRect, MaxTabs> tabAreas_{};
     PixelRect pageTurnCorner_{};
+    std::unique_ptr<QVUserFields> userFields_;
 };

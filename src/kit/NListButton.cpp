@@ -72,6 +72,21 @@ void NListButton::SetSelected(int index) {
 
 void NListButton::SetFont(const CFont& font) { Native()->setFont(font.ToQt()); }
 
+void NListButton::SetFieldHeight(int pixels) {
+    fieldHeight_ = pixels;
+    SetFrame(GetFrame());
+}
+
+int NListButton::GetFieldHeight() const { return Native()->height(); }
+
+void NListButton::SetFrame(const CRect& frame) {
+    CView::SetFrame(frame);
+    if (fieldHeight_ > 0) {
+        const PixelRect p = frame.ToPixels();
+        Native()->setGeometry(p.left, p.top, p.Width(), fieldHeight_);
+    }
+}
+
 bool NListButton::IsOpen() const { return List(Native())->open; }
 
 void NListButton::Open() { List(Native())->showPopup(); }

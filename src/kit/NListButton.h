@@ -18,6 +18,11 @@ public:
     int GetSelected() const;
     void SetSelected(int index);
     void SetFont(const CFont& font);
+    // The closed field is this many pixels high from the frame's top (the frame's own height is where
+    // the open list may reach); 0 = the frame's height.
+    void SetFieldHeight(int pixels);
+    int GetFieldHeight() const;
+    void SetFrame(const CRect& frame) override;
     bool IsFocusable() const override { return true; }
     void OnMouseDown(const CPoint& where, int button, bool shift, bool control) override;
     void OnKey(int key, bool shift, bool control) override;
@@ -25,4 +30,7 @@ public:
     bool IsOpen() const;
     void Open();
     void CloseList();
+
+private:
+    int fieldHeight_ = 0;
 };

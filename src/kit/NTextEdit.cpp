@@ -40,7 +40,12 @@ protected:
         if (ViewEvents::KeyboardEvent(view, e)) {
             return true;
         }
-        return QPlainTextEdit::event(e);
+        const bool handled = QPlainTextEdit::event(e);
+        if (e->type() == QEvent::Paint) {
+            // The view's Draw comes over the edit's own frame (the text itself is in the viewport).
+            ViewEvents::Paint(view, this);
+        }
+        return handled;
     }
     void mousePressEvent(QMouseEvent* e) override { Route(e, &ViewEvents::MousePress); }
     void mouseMoveEvent(QMouseEvent* e) override { Route(e, &ViewEvents::MouseMove); }

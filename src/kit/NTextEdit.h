@@ -7,6 +7,7 @@
 // A multi-line edit. As in the one-line edit every key first goes through KeyFilter, which returns
 // the character to put in (Enter puts a line end) or 0, and then goes on to the window's DoKey. Qt's
 // own editing keys, shortcuts, context menu and drag and drop are off. Lines end with '\n'.
+// Draw paints over the edge of the edit (the frame round the text), in the view's pixels.
 class NTextEdit : public CView {
 public:
     NTextEdit(CView* parent, const CRect& frame);

@@ -65,11 +65,11 @@ TEST_F(FieldSnapshotTest, ValuesComeBackWithOneEventPerEntry) {
     a.list->SetSelection(2);
     a.choice->SetSelected(1);
     a.second->SetText("Pagina2");
-    ASSERT_TRUE(QVFieldSnapshot::Save(*a.window, Path()));
+    ASSERT_TRUE(a.window->SaveFieldSnapshot(Path()));
 
     Layout b = Build();
     b.window->commands.clear();
-    ASSERT_TRUE(QVFieldSnapshot::Load(*b.window, Path()));
+    ASSERT_TRUE(b.window->LoadFieldSnapshot(Path()));
     EXPECT_EQ(b.text->GetText().substr(0, 5), "Rossi");
     EXPECT_DOUBLE_EQ(b.number->GetNumber(), 1234.5);
     EXPECT_EQ(b.date->GetDate(), "20261217");
@@ -90,10 +90,10 @@ TEST_F(FieldSnapshotTest, ValuesComeBackWithOneEventPerEntry) {
 
 TEST_F(FieldSnapshotTest, AListWithoutSelectionIsLeftAsItIs) {
     Layout a = Build();
-    ASSERT_TRUE(QVFieldSnapshot::Save(*a.window, Path()));
+    ASSERT_TRUE(a.window->SaveFieldSnapshot(Path()));
     Layout b = Build();
     b.list->SetSelection(1);
-    ASSERT_TRUE(QVFieldSnapshot::Load(*b.window, Path()));
+    ASSERT_TRUE(b.window->LoadFieldSnapshot(Path()));
     EXPECT_EQ(b.list->GetSelection(), 1);
     EXPECT_FALSE(b.window->Saw(15001, -888));
 }
@@ -113,7 +113,7 @@ TEST_P(SnapshotHeaders, AnotherLayoutOrVersionIsDeletedNotApplied) {
         out << GetParam().header << "\r\nAltro\xA2" "0 \xA5\r\n";
     }
     a.window->commands.clear();
-    EXPECT_FALSE(QVFieldSnapshot::Load(*a.window, Path()));
+    EXPECT_FALSE(a.window->LoadFieldSnapshot(Path()));
     EXPECT_EQ(a.text->GetText(), "");
     EXPECT_FALSE(a.window->Saw(1, -888));
     EXPECT_FALSE(FileLookup::Exists(Path()));
@@ -129,11 +129,11 @@ TEST_F(FieldSnapshotTest, AWindowWithoutPagesWritesOnlyTheHeader) {
     auto* window = new FormWindow;
     auto* field = new QVTextField(window, QVCharPoint(2, 2), 10, "XXXXXXXXXX");
     field->SetId(1);
-    ASSERT_TRUE(QVFieldSnapshot::Save(*window, Path()));
+    ASSERT_TRUE(window->SaveFieldSnapshot(Path()));
     std::ifstream in(Path(), std::ios::binary);
     std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(all, "0\xA2" "4.53.0.0\xA5\r\n");
-    EXPECT_TRUE(QVFieldSnapshot::Load(*window, Path()));
+    EXPECT_TRUE(window->LoadFieldSnapshot(Path()));
     EXPECT_FALSE(window->Saw(1, -888));
 }
 }  // namespace

@@ -323,6 +323,8 @@ TEST_F(ListTest, ListButtonPassesTheWindowKeysOn) {
     window->Show();
     EXPECT_EQ(choice->GetSelected(), 1);
     EXPECT_FLOAT_EQ(choice->GetFrame().top, QVCharRect(2, 2, 20, 8).top - 5);
+    EXPECT_EQ(choice->GetFieldHeight(), CellHeight + QVListButton::ItemMargin + QVListButton::FieldEdges)
+        << "the closed field is one item high, not the rows the open list may reach";
     window->SetFocusedView(choice);
     window->commands.clear();
     TestInput::PressKey(*window, Key::Tab);

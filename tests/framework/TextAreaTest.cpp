@@ -3,9 +3,11 @@
 #include "Clipboard.h"
 #include "FormFixture.h"
 #include "Key.h"
+#include "QVAppearance.h"
 #include "QVTextArea.h"
 #include "QVTextField.h"
 #include "TestInput.h"
+#include "WindowSnapshot.h"
 
 namespace {
 class TextAreaTest : public FormTest {
@@ -24,6 +26,7 @@ protected:
     }
     void TearDown() override {
         MySqlCompanyDatabase = false;
+        Appearance.SetFlat(true);
         FormTest::TearDown();
     }
     FormWindow* window = nullptr;
@@ -33,6 +36,25 @@ protected:
 TEST_F(TextAreaTest, CapacityIsColumnsTimesRows) {
     QVTextArea* area = MakeArea(40, 5);
     EXPECT_EQ(area->GetCapacity(), 200);
+}
+
+// The box round the area: grey above and left; below and right grey when flat, white otherwise.
+TEST_F(TextAreaTest, TheBoxIsDrawnRoundTheAreaInTheColoursOfTheLook) {
+    for (bool flat : {true, false}) {
+        Appearance.SetFlat(flat);
+        QVTextArea* area = MakeArea();
+        const PixelRect frame = area->GetPixelFrame();
+        const int right = frame.right - 1;
+        const int bottom = frame.bottom - 1;
+        const int middleX = (frame.left + right) / 2;
+        const int middleY = (frame.top + bottom) / 2;
+        const std::uint32_t lower = flat ? 0x808080u : 0xFFFFFFu;
+        EXPECT_EQ(WindowSnapshot::ClientPixel(*window, middleX, frame.top), 0x808080u) << "top, flat " << flat;
+        EXPECT_EQ(WindowSnapshot::ClientPixel(*window, frame.left, middleY), 0x808080u) << "left, flat " << flat;
+        EXPECT_EQ(WindowSnapshot::ClientPixel(*window, middleX, bottom), lower) << "bottom, flat " << flat;
+        EXPECT_EQ(WindowSnapshot::ClientPixel(*window, right, middleY), lower) << "right, flat " << flat;
+        window->Close();
+    }
 }
 
 TEST_F(TextAreaTest, EmptyTextIsBlanksAndLeavingFillsToTheCapacity) {

@@ -53,7 +53,6 @@ protected:
         window->AddTab("Dati");
     }
     void TearDown() override {
-        fields.reset();
         FormTest::TearDown();
         ProgramFolder.clear();
         CurrentUserCode[0] = '\0';
@@ -61,15 +60,17 @@ protected:
     }
     void Load(const std::string& file, const std::string& text) {
         WriteFile(folder + "/" + file, text);
-        fields = QVUserFields::Load(*window, "ANAG");
+        window->LoadUserFields("ANAG");
+        fields = window->GetUserFields();
     }
     std::string folder;
     FormWindow* window = nullptr;
-    std::unique_ptr<QVUserFields> fields;
+    QVUserFields* fields = nullptr;
 };
 
 TEST_F(UserFieldsTest, NoFileNoUserFields) {
-    fields = QVUserFields::Load(*window, "ANAG");
+    window->LoadUserFields("ANAG");
+        fields = window->GetUserFields();
     EXPECT_EQ(fields, nullptr);
     EXPECT_EQ(window->GetTabCount(), 1);
 }
@@ -182,43 +183,44 @@ protected:
                   "LUtente\nDT08005201NOTEUT     XXXXXXXX\nDN0720503" "1FIDO\nDD0800504" "1DATAUT\nIT0800506XXXXXXXX\n");
         window = new FormWindow;
         window->AddTab("Dati");
-        fields = QVUserFields::Load(*window, "ANAG");
+        window->LoadUserFields("ANAG");
+        fields = window->GetUserFields();
     }
     void TearDown() override {
-        fields.reset();
         FormTest::EndWindowTest();
         ProgramFolder.clear();
         DbTest::TearDown();
     }
     FormWindow* window = nullptr;
-    std::unique_ptr<QVUserFields> fields;
+    QVUserFields* fields = nullptr;
 };
 
 TEST_P(BoundUserFieldsTest, ValuesAreSavedAndReadWithTheRecord) {
     ASSERT_NE(fields, nullptr);
     ASSERT_EQ(fields->GetCount(), 4);
     Customer customer(Db());
-    EXPECT_TRUE(fields->AddColumns(&customer, 1, 0));
+    EXPECT_TRUE(window->HasBoundUserFields());
+    EXPECT_TRUE(window->AddUserFieldColumns(&customer, 1, 0));
     static_cast<QVTextField*>(fields->GetField(0).control)->SetText("Oro");
     static_cast<QVNumberField*>(fields->GetField(1).control)->SetNumber(1250.5);
     static_cast<QVDateField*>(fields->GetField(2).control)->SetDate("20261217");
     std::snprintf(customer.CODICE, sizeof customer.CODICE, "C001");
-    fields->StoreValues();
+    window->StoreUserFieldValues();
     ASSERT_TRUE(customer.Append(false));
-    fields->NotifySaved();
+    window->NotifyUserFieldsSaved();
     EXPECT_EQ(QueryText("SELECT COUNT(*) FROM ANAGRA"), "1");
     EXPECT_EQ(QueryText("SELECT TRIM(NOTEUT) FROM ANAGRA WHERE TRIM(CODICE)='C001'"), "Oro");
     EXPECT_DOUBLE_EQ(QueryNumber("SELECT FIDO FROM ANAGRA WHERE TRIM(CODICE)='C001'"), 1250.5);
     EXPECT_EQ(QueryText("SELECT DATAUT FROM ANAGRA WHERE TRIM(CODICE)='C001'"), "20261217");
 
     static_cast<QVTextField*>(fields->GetField(3).control)->SetText("Libero");
-    fields->NotifyReset();
+    window->NotifyUserFieldsReset();
     EXPECT_EQ(static_cast<QVNumberField*>(fields->GetField(1).control)->GetNumber(), 0.0) << "bound fields are emptied";
     EXPECT_EQ(static_cast<QVTextField*>(fields->GetField(3).control)->GetText().substr(0, 6), "Libero") << "a free field keeps its value";
     Customer reader(Db());
-    ASSERT_TRUE(fields->AddColumns(&reader, 1, 0));
+    ASSERT_TRUE(window->AddUserFieldColumns(&reader, 1, 0));
     ASSERT_TRUE(reader.Select("TRIM(CODICE)='C001'", false));
-    fields->ShowValues("C001");
+    window->ShowUserFieldValues("C001");
     EXPECT_EQ(static_cast<QVTextField*>(fields->GetField(0).control)->GetText().substr(0, 3), "Oro");
     EXPECT_DOUBLE_EQ(static_cast<QVNumberField*>(fields->GetField(1).control)->GetNumber(), 1250.5);
     EXPECT_EQ(static_cast<QVDateField*>(fields->GetField(2).control)->GetDate(), "20261217");
@@ -229,16 +231,16 @@ TEST_P(BoundUserFieldsTest, ValuesAreSavedAndReadWithTheRecord) {
 TEST_P(BoundUserFieldsTest, AColumnTheTableDoesNotHaveIsRefusedWithAMessage) {
     WriteFile(WorkFolder() + "/ANAG2.USR", "LUtente\nDT08005201NOSUCH     XXXXXXXX\n");
     auto* other = new FormWindow;
-    auto more = QVUserFields::Load(*other, "ANAG2");
+    other->LoadUserFields("ANAG2");
+    QVUserFields* more = other->GetUserFields();
     ASSERT_NE(more, nullptr);
     Customer customer(Db());
-    EXPECT_FALSE(more->AddColumns(&customer, 1, 0));
+    EXPECT_FALSE(other->AddUserFieldColumns(&customer, 1, 0));
     EXPECT_FALSE(more->GetField(0).bound);
     EXPECT_TRUE(ShownBox("Nome di colonna NOSUCH non valido nel file ANAG2.USR: il campo non viene salvato")) << BoxTexts();
     std::snprintf(customer.CODICE, sizeof customer.CODICE, "C002");
     EXPECT_TRUE(customer.Append(false)) << "the record still saves without the refused column";
     EXPECT_TRUE(Errors().empty());
-    more.reset();
 }
 
 TELVO_DB_TEST_SUITE(BoundUserFieldsTest);
