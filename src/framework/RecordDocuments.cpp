@@ -21,6 +21,7 @@ short PaintBmp = 0;
 short ExternalViewer = 0;
 short DocumentArchiveSwitch = 0;
 short SuppressDocArchive = 0;
+short PdfArchiving = 0;
 
 namespace {
 constexpr int RefusedLinkMessage = 54704;
@@ -240,6 +241,20 @@ void UpdateDocumentButtons(const std::string& name, QVButton* wordPad, QVButton*
         if (Extensions(command).size() > 1) {
             button->SetNewerKind(newer);
         }
+    }
+}
+
+void UpdateDocumentButtonsPdf(const std::string& name, QVButton* wordPad, QVButton* paint, QVButton* word,
+                              QVButton* excel, QVButton* image, QVButton* sound, QVButtonPDF* pdf) {
+    UpdateDocumentButtons(name, wordPad, paint, word, excel, image, sound);
+    if (!PdfArchiving || !pdf) {
+        return;
+    }
+    const std::string key = TrimRight(name);
+    if (IsBlank(key.c_str())) {
+        pdf->SetIndicator(0);
+    } else if (pdf->IsEnabled()) {
+        pdf->SetIndicator(SafeName(key) && pdf->HasPdf(key) ? 1 : 0);
     }
 }
 

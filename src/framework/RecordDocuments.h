@@ -3,6 +3,7 @@
 #include <string>
 
 class QVButton;
+class QVButtonPDF;
 
 // The documents of a record: one file of each kind (spreadsheet, text, image, scan, sound ...) named
 // after the record's document name in the company's document folder, opened with the desktop's
@@ -15,6 +16,7 @@ extern short PaintBmp;               // Paint documents in BMP before PCX
 extern short ExternalViewer;         // the viewer program "viewer" shows the TIF files
 extern short DocumentArchiveSwitch;  // new documents are registered in the document archive
 extern short SuppressDocArchive;     // set by windows that register documents themselves
+extern short PdfArchiving;           // the company keeps a PDF beside its records
 
 // Opens the record's file of the button (command id); with create, a missing file is first made
 // from its template. Programs are started with an argument vector, never through a shell, and
@@ -23,6 +25,9 @@ void OpenOfficeDocument(int command, const std::string& name, bool create, bool 
 // Lights the indicator of each given enabled button whose record file exists.
 void UpdateDocumentButtons(const std::string& name, QVButton* wordPad, QVButton* paint, QVButton* word, QVButton* excel,
                            QVButton* image, QVButton* sound);
+// The same, then (when the company keeps PDFs) the PDF button's indicator by the record's PDF.
+void UpdateDocumentButtonsPdf(const std::string& name, QVButton* wordPad, QVButton* paint, QVButton* word,
+                              QVButton* excel, QVButton* image, QVButton* sound, QVButtonPDF* pdf);
 // Registers a new document in the document archive; the archive installs the handler.
 void OpenDocArchiveForCode(const std::string& name);
 void SetDocArchiveHandler(std::function<void(const std::string&)> handler);

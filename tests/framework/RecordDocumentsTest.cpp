@@ -6,6 +6,7 @@
 #include "ProcessLauncher.h"
 #include "ProgramFolders.h"
 #include "QVButtonExcel.h"
+#include "QVButtonPDF.h"
 #include "QVButtonPaint.h"
 #include "QVButtonWord.h"
 #include "RecordDocuments.h"
@@ -54,7 +55,7 @@ protected:
         SetDocArchiveHandler(nullptr);
         ProgramFolder.clear();
         DocumentFolder.clear();
-        NewerOfficeFormats = PaintBmp = ExternalViewer = DocumentArchiveSwitch = SuppressDocArchive = 0;
+        NewerOfficeFormats = PaintBmp = ExternalViewer = DocumentArchiveSwitch = SuppressDocArchive = PdfArchiving = 0;
         SetOfficeSuiteLetter(' ');
         FormTest::TearDown();
     }
@@ -178,6 +179,25 @@ TEST_F(RecordDocumentsTest, IndicatorsFollowTheFilesOfTheRecord) {
     UpdateDocumentButtons("   ", nullptr, paint, word, excel, nullptr, nullptr);
     EXPECT_EQ(paint->GetIndicator(), 0);
     EXPECT_EQ(word->GetIndicator(), 0);
+}
+
+// The PDF indicator follows the record's PDF only while the company keeps PDFs; a blank name clears it.
+TEST_F(RecordDocumentsTest, ThePdfIndicatorFollowsTheRecordsPdfWhenTheCompanyKeepsThem) {
+    auto* window = new FormWindow;
+    auto* word = new QVButtonWord(window, QVCharRect(8, 2, 13, 4));
+    auto* pdf = new QVButtonPDF(window, QVCharRect(14, 2, 19, 4));
+    Write(Doc("ART007.PDF"), "%PDF-1.4");
+    pdf->SetIndicator(0);
+    UpdateDocumentButtonsPdf("ART007", nullptr, nullptr, word, nullptr, nullptr, nullptr, pdf);
+    EXPECT_EQ(pdf->GetIndicator(), 0) << "without PDF archiving the PDF button is left alone";
+    PdfArchiving = 1;
+    UpdateDocumentButtonsPdf("ART007", nullptr, nullptr, word, nullptr, nullptr, nullptr, pdf);
+    EXPECT_EQ(pdf->GetIndicator(), 1);
+    UpdateDocumentButtonsPdf("ART008", nullptr, nullptr, word, nullptr, nullptr, nullptr, pdf);
+    EXPECT_EQ(pdf->GetIndicator(), 0);
+    pdf->SetIndicator(1);
+    UpdateDocumentButtonsPdf("   ", nullptr, nullptr, word, nullptr, nullptr, nullptr, pdf);
+    EXPECT_EQ(pdf->GetIndicator(), 0);
 }
 
 TEST_F(RecordDocumentsTest, ANameThatLeavesTheFolderIsNoDocument) {
