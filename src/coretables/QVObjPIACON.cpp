@@ -230,6 +230,8 @@ bool QVObjPIACON::FindByCode(const char* code) {
 }
 
 bool QVObjPIACON::FormatBrowseLine(char* buffer, int key) {
+    // Keys 1000 and 1001 are keys 0 and 1 narrowed to a group and account: their rows list alike.
+    if (key >= 1000) key -= 1000;
     if (key != 0 && key != 1) return false;
     const char* account = NormalizeAccount(SOTTOCONTO);
     std::snprintf(buffer, 80, "%s %s", account, DESCRIZION);

@@ -131,10 +131,22 @@ TEST_P(ChartOfAccountsTest, BrowseFromByKeyAndByGroupAndAccountPrefix) {
     EXPECT_EQ(Accounts(accounts, accounts.BrowseFrom("200    .001", 1001)), (List{"300", "500"}))
         << "account alone; the text before the seven characters is the key-1 value";
     EXPECT_EQ(Accounts(accounts, accounts.BrowseFrom("C002.001", 1000)), (List{"300"}));
+    EXPECT_FALSE(accounts.BrowseFrom("", 1002));
     accounts.SetCurrencyOnly("S");
     EXPECT_FALSE(accounts.BrowseFrom("", 1)) << "no currency accounts";
     EXPECT_FALSE(accounts.BrowseFrom("", 2));
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(ChartOfAccountsTest, BrowseLinesOfTheGroupAndAccountKeysAreThoseOfKeysZeroAndOne) {
+    AddChart();
+    QVObjPIACON accounts(Db(), true, 6, "", false);
+    ASSERT_TRUE(accounts.BrowseFrom("200001.002", 1001));
+    const std::pair<std::string, std::string> line{"   200 " + Padded("Banca", 50), "   200"};
+    for (int key : {0, 1, 1000, 1001}) EXPECT_EQ(BrowseLine(accounts, key), line) << key;
+    char buffer[400] = "unchanged";
+    for (int key : {2, 999, 1002, -1}) EXPECT_FALSE(accounts.FormatBrowseLine(buffer, key)) << key;
+    EXPECT_STREQ(buffer, "unchanged");
 }
 
 TEST_P(ChartOfAccountsTest, RangeKinds) {
