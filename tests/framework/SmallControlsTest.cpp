@@ -153,6 +153,64 @@ INSTANTIATE_TEST_SUITE_P(
                       FramePixel{"flat_bottom", true, 150, 149, 0x808080}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct SeparatorCase {
+    const char* name;
+    bool flat;
+    bool vertical;
+    std::uint32_t main;       // at the line's first pixel row or column
+    std::uint32_t companion;  // one pixel beside it; 0 for the window's background
+};
+
+void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.name; }
+
+class SeparatorPixels : public FormTest, public ::testing::WithParamInterface<SeparatorCase> {};
+
+// A separator on the cells (2, 12) to (40, 13), or (20, 2) to (21, 20) upright: a grey line, and a
+// white one beside it only in the classic look.
+TEST_P(SeparatorPixels, EtchedOnlyInTheClassicLook) {
+    const SeparatorCase& c = GetParam();
+    Appearance.SetFlat(c.flat);
+    auto* window = new FormWindow;
+    if (c.vertical) {
+        new QVSeparatorLine(window, QVCharRect(20, 2, 21, 20), true);
+    } else {
+        new QVSeparatorLine(window, QVCharRect(2, 12, 40, 13), false);
+    }
+    window->SetLayoutInProgress(false);
+    window->Show();
+    const std::uint32_t background = WindowSnapshot::ClientPixel(*window, 600, 100);
+    const int x = c.vertical ? 160 : 150;
+    const int y = c.vertical ? 150 : 180;
+    EXPECT_EQ(WindowSnapshot::ClientPixel(*window, x, y), c.main);
+    const std::uint32_t beside = WindowSnapshot::ClientPixel(*window, c.vertical ? x + 1 : x, c.vertical ? y : y + 1);
+    EXPECT_EQ(beside, c.companion ? c.companion : background);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, SeparatorPixels,
+                         ::testing::Values(SeparatorCase{"flat", true, false, 0x808080, 0},
+                                           SeparatorCase{"classic", false, false, 0x808080, 0xFFFFFF},
+                                           SeparatorCase{"classic_vertical", false, true, 0x808080, 0xFFFFFF},
+                                           SeparatorCase{"flat_vertical", true, true, 0x808080, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A frame on a page that is not current shows none of its lines.
+TEST_F(FormTest, AFrameOfAHiddenPageShowsNoLine) {
+    Appearance.SetFlat(false);
+    auto* window = new FormWindow;
+    window->AddTab("Uno");
+    window->AddTab("Due");
+    auto* frame = new QVGroupFrame(window, QVCharRect(2, 3, 40, 10));
+    window->AddToPage(1, frame);
+    window->SetLayoutInProgress(false);
+    window->Show();
+    const std::uint32_t background = WindowSnapshot::ClientPixel(*window, 600, 100);
+    for (CView* part : frame->GetParts()) {
+        EXPECT_FALSE(part->IsVisible());
+    }
+    EXPECT_EQ(WindowSnapshot::ClientPixel(*window, 16, 90), background);
+    EXPECT_EQ(WindowSnapshot::ClientPixel(*window, 319, 90), background);
+}
+
 TEST_F(FormTest, GuardedAndOptionalButtons) {
     RecordProtectionSwitch = true;
     auto* window = new FormWindow;

@@ -60,3 +60,57 @@ INSTANTIATE_TEST_SUITE_P(
                     {{20, 30}, {40, 20}, {60, 30}, {40, 40}}}),
     [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
+
+#include "CLine.h"
+#include "CRectangle.h"
+
+namespace {
+struct PassiveCase {
+    const char* name;
+    std::function<CView*(CView*)> make;
+    std::vector<std::pair<int, int>> covered;     // pixels in the pen colour
+    std::vector<std::pair<int, int>> untouched;   // pixels left in the background
+};
+
+void PrintTo(const PassiveCase& c, std::ostream* os) { *os << c.name; }
+
+class PassiveViews : public ::testing::TestWithParam<PassiveCase> {};
+
+TEST_P(PassiveViews, DrawTheirShapeInTheirPen) {
+    auto* window = new RecordingWindow;
+    window->SetBackground(CPainter::LightGrey);
+    GetParam().make(window);
+    window->Show();
+    for (const auto& [x, y] : GetParam().covered) {
+        EXPECT_EQ(WindowSnapshot::ClientPixel(*window, x, y), Red) << x << "," << y;
+    }
+    for (const auto& [x, y] : GetParam().untouched) {
+        EXPECT_EQ(WindowSnapshot::ClientPixel(*window, x, y), Background) << x << "," << y;
+    }
+    window->Close();
+}
+
+CView* Horizontal(CView* parent) { return new CLine(parent, CPoint(10, 50), CPoint(90, 50), CPainter::Rgb(255, 0, 0)); }
+CView* Vertical(CView* parent) { return new CLine(parent, CPoint(30, 80), CPoint(30, 20), CPainter::Rgb(255, 0, 0)); }
+CView* Outline(CView* parent) { return new CRectangle(parent, CRect(10, 10, 60, 40), CPainter::Rgb(255, 0, 0)); }
+CView* Filled(CView* parent) {
+    auto* r = new CRectangle(parent, CRect(10, 10, 60, 40), CPainter::Rgb(255, 0, 0));
+    r->SetFill(CPainter::Rgb(255, 0, 0));
+    return r;
+}
+CView* Rounded(CView* parent) {
+    auto* r = new CRectangle(parent, CRect(10, 10, 60, 70), CPainter::Rgb(255, 0, 0));
+    r->SetCorners(15, 15);
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, PassiveViews,
+    ::testing::Values(PassiveCase{"horizontal_line", Horizontal, {{10, 50}, {50, 50}, {90, 50}}, {{50, 49}, {50, 51}, {91, 50}}},
+                      PassiveCase{"vertical_line_drawn_upwards", Vertical, {{30, 20}, {30, 50}, {30, 80}}, {{31, 50}, {30, 81}}},
+                      PassiveCase{"rectangle", Outline, {{10, 25}, {59, 25}, {35, 10}, {35, 39}}, {{35, 25}, {60, 25}}},
+                      PassiveCase{"filled", Filled, {{35, 25}, {59, 39}}, {{60, 40}}},
+                      PassiveCase{"rounded_corners", Rounded, {{10, 40}, {59, 40}, {35, 10}, {35, 69}}, {{10, 10}, {59, 69}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
