@@ -393,6 +393,13 @@ void QVWindow::DrawTabs(CPainter& painter) {
         if (current && flat) {
             painter.SetPen(0x16FFC83C, 3);
             painter.DrawLine(t.left + 2, t.top + 3, t.right - 2, t.top + 3);
+        } else if (current) {
+            // Raised: light inside the top and left edges, shadow inside the right one.
+            painter.SetPen(CPainter::White);
+            painter.DrawLine(t.left + 2, t.top + 3, t.right - 2, t.top + 3);
+            painter.DrawLine(t.left + 2, t.top + 3, t.left + 2, t.bottom - 1);
+            painter.SetPen(CPainter::Grey);
+            painter.DrawLine(t.right - 2, t.top + 3, t.right - 2, t.bottom - 1);
         }
         const std::string& caption = GetTabCaption(i);
         const int x = flat ? t.left + (t.Width() - painter.TextWidth(caption)) / 2 : t.left + 4;

@@ -408,3 +408,24 @@ TEST_F(FormTest, ShowAndCloseAreLoggedWithTheTitle) {
     DynamicLibrary::RemoveStandIn("KORPPLOG");
 }
 }  // namespace
+
+#include "WindowSnapshot.h"
+
+namespace {
+// In the classic look the current tab is raised (light inside its left edge, shadow inside its
+// right one); the other tabs are flat.
+TEST_F(FormTest, TheCurrentTabIsRaisedInTheClassicLook) {
+    Appearance.SetFlat(false);
+    auto* window = new PagedWindow;
+    window->Show();
+    const PixelRect first = window->GetTabHitArea(0);
+    const PixelRect second = window->GetTabHitArea(1);
+    const int y = (first.top + first.bottom) / 2 + 2;
+    EXPECT_EQ(WindowSnapshot::ClientPixel(*window, first.left + 2, y), 0xFFFFFFu);
+    EXPECT_EQ(WindowSnapshot::ClientPixel(*window, first.right - 2, y), 0x808080u);
+    EXPECT_NE(WindowSnapshot::ClientPixel(*window, second.left + 2, y), 0xFFFFFFu);
+    window->SetCurrentField(window->fields[1][0]);
+    EXPECT_EQ(WindowSnapshot::ClientPixel(*window, second.left + 2, y), 0xFFFFFFu);
+    EXPECT_NE(WindowSnapshot::ClientPixel(*window, first.left + 2, y), 0xFFFFFFu);
+}
+}  // namespace
