@@ -3,6 +3,7 @@
 #include "Bell.h"
 #include "CWindow.h"
 #include "Clipboard.h"
+#include "Cursor.h"
 #include "Key.h"
 #include "LaunchOptions.h"
 #include "QVAppearance.h"
@@ -242,6 +243,15 @@ void QVTextArea::Draw(CPainter& painter) {
     painter.SetPen(Appearance.IsFlat() ? CPainter::Grey : CPainter::White);
     painter.DrawLine(0, bottom, right, bottom);
     painter.DrawLine(right, 0, right, bottom);
+}
+
+void QVTextArea::OnMouseMove(const CPoint& where, int button, bool shift, bool control) {
+    const PixelRect frame = GetPixelFrame();
+    if (where.h >= 0 && where.v >= 0 && where.h <= static_cast<float>(frame.Width()) &&
+        where.v <= static_cast<float>(frame.Height())) {
+        Cursor::Set(this, Cursor::Text);
+    }
+    NTextEdit::OnMouseMove(where, button, shift, control);
 }
 
 void QVTextArea::InvalidateSurroundings() {

@@ -38,6 +38,8 @@ public:
     void OnFocusLost() override;
     void OnMouseDown(const CPoint& where, int button, bool shift, bool control) override;
     void OnMouseUp(const CPoint& where, int button, bool shift, bool control) override;
+    // Inside the area the pointer becomes the text cursor.
+    void OnMouseMove(const CPoint& where, int button, bool shift, bool control) override;
     void Enable() override;
     void Disable() override;
     // The box round the text: grey above and left; below and right grey in the flat appearance, else white.

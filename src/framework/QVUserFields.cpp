@@ -34,6 +34,7 @@ constexpr int BadFileMessage = 54700;      // "Errore nel file %s.USR"
 constexpr int BadColumnMessage = 54701;    // a column name refused
 constexpr int TooManyFieldsMessage = 54702;
 constexpr int NoRoomForPageMessage = 54703;
+constexpr int PageFullMessage = 54706;
 constexpr int InvalidDateMessage = 5835;
 
 std::map<const CView*, QVUserFields*>& Registry() {
@@ -169,6 +170,9 @@ bool QVUserFields::ReadLayout(const std::string& path) {
 
 bool QVUserFields::AddLine(const std::string& line) {
     const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+    if ((kind == 'T' || kind == 'A') && !PageHasRoom()) {
+        return true;
+    }
     switch (kind) {
     case 'T': {
         const int column = Number(line, 1, 2);
@@ -200,8 +204,14 @@ bool QVUserFields::AddField(const std::string& line, bool boundLine) {
         return true;
     }
     if (GetCount() >= MaxFields) {
-        Report(TooManyFieldsMessage, shownName_);
-        return false;
+        if (!tooManyReported_) {
+            Report(TooManyFieldsMessage, shownName_);
+            tooManyReported_ = true;
+        }
+        return true;
+    }
+    if (!PageHasRoom()) {
+        return true;
     }
     bool sound = true;
     const int length = Number(line, 2, 2);
@@ -258,6 +268,17 @@ bool QVUserFields::AddField(const std::string& line, bool boundLine) {
     field.column = columnName;
     fields_.push_back(field);
     return sound;
+}
+
+bool QVUserFields::PageHasRoom() {
+    if (static_cast<int>(window_.GetPageControls(page_).size()) < QVForm::MaxPageControls) {
+        return true;
+    }
+    if (!pageFullReported_) {
+        Report(PageFullMessage, shownName_);
+        pageFullReported_ = true;
+    }
+    return false;
 }
 
 void QVUserFields::Report(int message, const std::string& detail) const {

@@ -13,8 +13,9 @@ class QVWindow;
 // name a column of one of the window's tables are bound to it and saved with the record; every
 // event (show, save, delete, reset, field exit) is offered to the customisation hooks.
 //
-// Limits: at most 60 input fields (later ones are refused), a caption of at most 11 characters
-// (cut), no user page on a window that already has 10. A column name is accepted only when it has
+// Limits: at most 60 input fields and 150 controls on the page (later ones are not built; each
+// limit is reported once), a caption of at most 11 characters (cut), no user page on a window that
+// already has 10. A column name is accepted only when it has
 // at most 10 letters, digits and underscores and is a column of the window's table; any other
 // name is refused with a message and the field stays free.
 class QVUserFields {
@@ -69,6 +70,8 @@ private:
     void ReadControl(int index, QVUserFieldRecord& record) const;
     void ShowControl(int index);
     bool Offer();
+    // Whether the user page takes one more control; the first refusal is reported.
+    bool PageHasRoom();
     void Report(int message, const std::string& detail) const;
 
     QVWindow& window_;
@@ -79,4 +82,6 @@ private:
     QVUserFieldRecord before_;
     int page_ = -1;
     bool panelSet_ = false;
+    bool tooManyReported_ = false;
+    bool pageFullReported_ = false;
 };

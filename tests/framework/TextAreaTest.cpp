@@ -1,6 +1,7 @@
 // The multi-line text area: capacity, filling on leaving and trimming on entering, the row limit,
 // line moves, the key filter and paste.
 #include "Clipboard.h"
+#include "Cursor.h"
 #include "FormFixture.h"
 #include "Key.h"
 #include "QVAppearance.h"
@@ -55,6 +56,13 @@ TEST_F(TextAreaTest, TheBoxIsDrawnRoundTheAreaInTheColoursOfTheLook) {
         EXPECT_EQ(WindowSnapshot::ClientPixel(*window, right, middleY), lower) << "right, flat " << flat;
         window->Close();
     }
+}
+
+TEST_F(TextAreaTest, ThePointerOverTheAreaIsTheTextCursor) {
+    QVTextArea* area = MakeArea();
+    Cursor::Set(window, Cursor::Arrow);
+    area->OnMouseMove(CPoint(5, 5), CView::LeftButton, false, false);
+    EXPECT_EQ(Cursor::Get(window), Cursor::Text);
 }
 
 TEST_F(TextAreaTest, EmptyTextIsBlanksAndLeavingFillsToTheCapacity) {

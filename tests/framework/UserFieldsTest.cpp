@@ -135,7 +135,28 @@ TEST_F(UserFieldsTest, FieldsPastTheSixtiethAreRefusedWithAMessage) {
     }
     Load("ANAG.USR", layout);
     EXPECT_EQ(fields->GetCount(), QVUserFields::MaxFields);
+    ASSERT_EQ(ModalScript::Shown().size(), 1u) << "one message for the whole file: " << BoxTexts();
     EXPECT_TRUE(ShownBox("Troppi campi nel file ANAG.USR: quelli oltre il sessantesimo non sono creati")) << BoxTexts();
+}
+
+// A control that the page cannot register would stay shown over every page: it is not built.
+TEST_F(UserFieldsTest, ControlsPastAFullPageAreNotBuilt) {
+    std::string layout = "LUtente\n";
+    for (int i = 0; i < QVForm::MaxPageControls + 5; ++i) {
+        layout += "T0101Etichetta\n";
+    }
+    layout += "IT0800520XXXXXXXX\n";
+    Load("ANAG.USR", layout);
+    const int page = fields->GetPage();
+    EXPECT_EQ(window->GetPageControls(page).size(), static_cast<size_t>(QVForm::MaxPageControls));
+    int labels = 0;
+    for (CView* view : window->GetViews()) {
+        labels += view->GetId() == 29900 ? 1 : 0;
+    }
+    EXPECT_EQ(labels, QVForm::MaxPageControls);
+    EXPECT_EQ(fields->GetCount(), 0);
+    ASSERT_EQ(ModalScript::Shown().size(), 1u) << BoxTexts();
+    EXPECT_TRUE(ShownBox("Troppi controlli nel file ANAG.USR: quelli oltre il centocinquantesimo non sono creati")) << BoxTexts();
 }
 
 TEST_F(UserFieldsTest, CercaPlusOnAUserFieldOpensNoSearchWindow) {
