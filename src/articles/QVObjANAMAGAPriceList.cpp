@@ -11,6 +11,8 @@
 #include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
 #include "db/TraceText.h"
+#include "vat/QVObjCLIFO.h"
+#include "vat/QVObjTABVALUT.h"
 
 #include <cstdio>
 #include <cstring>
@@ -45,7 +47,7 @@ void AppendMessage(char* line, size_t size, int message, Args... args) {
 #pragma GCC diagnostic pop
 }
 
-QVObjANAMAGAPriceList::QVObjANAMAGAPriceList(QVDbase* company, QVDbase*, int codeLength, const char* codeKind,
+QVObjANAMAGAPriceList::QVObjANAMAGAPriceList(QVDbase* company, QVDbase* common, int codeLength, const char* codeKind,
                                              bool numericAccounts, int accountLength)
     : QVTableRecord(company, ObjectId), code_(codeKind && codeKind[0] == 'N', codeLength, 30),
       textCodes_(!(codeKind && codeKind[0] == 'N')), locationsManaged_(LocationsManaged), lotsManaged_(LotsManaged),
@@ -53,11 +55,12 @@ QVObjANAMAGAPriceList::QVObjANAMAGAPriceList(QVDbase* company, QVDbase*, int cod
       euroCompany_(EuroCompany),
       list_(code_, {CODICE, DESCRIZION, CODICERICE, DESCRART01, DESCRART02, DescriptionInUse()}) {
     std::memset(keyMask_, codeKind && codeKind[0] == 'A' ? 'X' : '#', static_cast<size_t>(code_.Length()));
+    currencies_ = new (std::nothrow) QVObjTABVALUT(common ? common : company);
     subfamilies_ = new (std::nothrow) QVObjGRUPMERCSubfamily(company, numericAccounts, accountLength, "A");
     families_ = new (std::nothrow) QVObjGRUPMERCFamily(company, numericAccounts, accountLength, "A");
     groups_ = new (std::nothrow) QVObjGRUPMERC(company, numericAccounts, accountLength, "A");
     accounts_ = new (std::nothrow) QVObjPIACON(company, numericAccounts, accountLength, "A", false);
-    suppliers_ = new (std::nothrow) DescriptionLookup(company, 10017, "CLIFO", "CODICE", "RAGIONESOC", nullptr, "TIPO='F'");
+    suppliers_ = new (std::nothrow) QVObjCLIFO(company, "F", numericAccounts, accountLength, false);
     invoiceData_ = new (std::nothrow) DescriptionLookup(company, 10424, "ARTFATPA", "ARTICOLO", "TIPO", "VALORE");
 
     SetTableName("ANAMAGA", true);
@@ -213,6 +216,7 @@ QVObjANAMAGAPriceList::QVObjANAMAGAPriceList(QVDbase* company, QVDbase*, int cod
 }
 
 QVObjANAMAGAPriceList::~QVObjANAMAGAPriceList() {
+    delete currencies_;
     delete subfamilies_;
     delete families_;
     delete groups_;
@@ -591,7 +595,12 @@ bool QVObjANAMAGAPriceList::PriceListPrint(char* buffer) {
         }
         if (!NextPrintableArticle()) return true;
         const char* supplier = "";
-        if (suppliers_ && !IsBlank(CODICEFORN) && suppliers_->FindByCode(CODICEFORN)) supplier = suppliers_->GetDescription();
+        if (suppliers_) {
+            if (!IsBlank(CODICEFORN) && suppliers_->FindByCode(CODICEFORN))
+                supplier = suppliers_->RAGIONESOC;
+            else
+                suppliers_->ClearRecord();
+        }
         std::snprintf(printedCode_, sizeof printedCode_, "%s", CODICE);
         if (extendedDescriptions_)
             std::sprintf(buffer, "%30.30s %120.120s %10.10s %45.45s", CODICE, DESARCOMPL, CODICEFORN, supplier);

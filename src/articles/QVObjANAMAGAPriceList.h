@@ -8,6 +8,8 @@ class QVObjGRUPMERC;
 class QVObjGRUPMERCFamily;
 class QVObjGRUPMERCSubfamily;
 class QVObjPIACON;
+class QVObjCLIFO;
+class QVObjTABVALUT;
 
 // The article master (table ANAMAGA) for the article searches, the article list prints and the
 // single price list: the whole row, the company's article code format (numeric or text, and its
@@ -23,6 +25,10 @@ public:
     QVObjANAMAGAPriceList(QVDbase* company, QVDbase* common, int codeLength, const char* codeKind,
                           bool numericAccounts, int accountLength);
     ~QVObjANAMAGAPriceList() override;
+    // The owned currency and supplier records, the search records of the article's currency and
+    // usual supplier.
+    QVObjTABVALUT* GetCurrencies() const { return currencies_; }
+    QVObjCLIFO* GetSuppliers() const { return suppliers_; }
 
     // The code as shown and typed, its stored 30-character form and whether it is empty.
     const char* NormalizeCode(const char* text) { return code_.Normalize(text); }
@@ -210,13 +216,16 @@ private:
     int locationTableOption_;
     bool extendedDescriptions_;
     bool euroCompany_;
+    // The currencies, on the common connection.
+    QVObjTABVALUT* currencies_ = nullptr;
     // Owned lookups of the goods groups and of the chart of accounts.
     QVObjGRUPMERCSubfamily* subfamilies_ = nullptr;
     QVObjGRUPMERCFamily* families_ = nullptr;
     QVObjGRUPMERC* groups_ = nullptr;
     QVObjPIACON* accounts_ = nullptr;
-    // The usual supplier's name (CLIFO, kind F) and the article's e-invoice data (ARTFATPA).
-    DescriptionLookup* suppliers_ = nullptr;
+    // The usual suppliers (CLIFO, kind F, codes in the account format) and the article's e-invoice
+    // data (ARTFATPA).
+    QVObjCLIFO* suppliers_ = nullptr;
     DescriptionLookup* invoiceData_ = nullptr;
     ArticleSearchList list_;
     // Print state.

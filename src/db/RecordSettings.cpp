@@ -14,3 +14,4 @@ bool LotsManaged = false;
 bool MultiWarehouse = false;
 bool ExtendedDescriptions = false;
 int LocationTableOption = 0;
+bool FourLinePartnerSearch = false;

@@ -32,3 +32,6 @@ extern bool MultiWarehouse;
 extern bool ExtendedDescriptions;
 // The setting handed by the article class to its location-table object.
 extern int LocationTableOption;
+// The customer and supplier search list shows four lines a row: name, both address lines and
+// postcode, province and town (option 10072 'S').
+extern bool FourLinePartnerSearch;

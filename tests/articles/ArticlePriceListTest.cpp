@@ -5,6 +5,8 @@
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
 #include "db/TraceText.h"
+#include "vat/QVObjCLIFO.h"
+#include "vat/QVObjTABVALUT.h"
 #include "support/RecordTest.h"
 
 #include <cstring>
@@ -65,6 +67,17 @@ protected:
 };
 
 using List = std::vector<std::string>;
+
+TEST_P(ArticlePriceListTest, CurrenciesLiveOnTheCommonConnectionAndSuppliersOnTheCompanys) {
+    std::unique_ptr<QVDbase> common = OpenConnection();
+    QVObjANAMAGAPriceList articles(Db(), common.get(), 6, "N", true, 6);
+    ASSERT_NE(articles.GetCurrencies(), nullptr);
+    EXPECT_EQ(articles.GetCurrencies()->GetConnection(), common.get());
+    ASSERT_NE(articles.GetSuppliers(), nullptr);
+    EXPECT_EQ(articles.GetSuppliers()->GetConnection(), Db());
+    EXPECT_STREQ(articles.GetSuppliers()->TIPO, "F");
+    EXPECT_STREQ(articles.GetSuppliers()->GetKeyMask(1), "######") << "supplier codes in the account format";
+}
 
 TEST_P(ArticlePriceListTest, CodeFormatsOfNumericAndTextCodes) {
     auto numeric = Numeric();
@@ -215,10 +228,13 @@ TEST_P(ArticlePriceListTest, SinglePriceListPrintsSixLinesPerPrintableArticle) {
     ASSERT_TRUE(Add("1", "Alfa", 100));
     ASSERT_TRUE(Add("2", "Beta", 0, "X"));
     ASSERT_TRUE(Add("3", "Gamma", 50));
-    ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE CLIFO (CODICE VARCHAR(10), TIPO VARCHAR(1), RAGIONESOC VARCHAR(50))"));
-    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO CLIFO VALUES ('F1        ','C','Cliente omonimo')"));
-    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO CLIFO VALUES ('F1        ','F','Ferramenta Rossi')"));
+    QVObjCLIFO supplier(Db(), "F", false, 6, false);
+    ASSERT_TRUE(supplier.CreateTable(0));
+    std::snprintf(supplier.CODICE, sizeof supplier.CODICE, "%s", supplier.FormatCodeKey("F1"));
+    std::snprintf(supplier.RAGIONESOC, sizeof supplier.RAGIONESOC, "Ferramenta Rossi");
+    ASSERT_TRUE(supplier.Append(false));
     ASSERT_TRUE(Db()->ExecuteDirect("UPDATE ANAMAGA SET CODICEFORN='F1' WHERE DESCRIZION='Gamma'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE ANAMAGA SET CODICEFORN='F9' WHERE DESCRIZION='Alfa'"));
     auto articles = Numeric();
     std::string from = Stored("1");
     ASSERT_TRUE(articles->BrowseRange(from.c_str(), Stored("9").c_str(), 1));
@@ -231,7 +247,8 @@ TEST_P(ArticlePriceListTest, SinglePriceListPrintsSixLinesPerPrintableArticle) {
         if (done) break;
     }
     ASSERT_EQ(lines.size(), 12u);
-    EXPECT_EQ(lines[0], Stored("1") + " " + Padded("Alfa", 35) + " " + Blanks(10) + " " + Blanks(45));
+    EXPECT_EQ(lines[0], Stored("1") + " " + Padded("Alfa", 35) + " " + Padded("F9", 10) + " " + Blanks(45))
+        << "a supplier that is not there leaves the name empty";
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], "   Prezzo listino nazionale " + Blanks(18) + "0");
     EXPECT_EQ(lines[3], "     Variazioni acquisto %   0.00   0.00   0.00   0.00   0.00   0.00   0.00" + Blanks(3) +
@@ -240,7 +257,7 @@ TEST_P(ArticlePriceListTest, SinglePriceListPrintsSixLinesPerPrintableArticle) {
     EXPECT_EQ(lines[4].substr(lines[4].size() - 16), Blanks(10) + "110.00");
     EXPECT_EQ(lines[6], Stored("3") + " " + Padded("Gamma", 35) + " " + "F1        " + " " +
                             Padded("Ferramenta Rossi", 45))
-        << "the article without a price is left out; the supplier's name, not the customer's";
+        << "the article without a price is left out; the supplier's name";
     EXPECT_EQ(lines[11], "");
     const QVReportDataset& dataset = *articles->GetReportDataset();
     EXPECT_EQ(dataset.GetReportId(), 1620);
