@@ -236,10 +236,7 @@ void QVButton::DrawClassic(CPainter& painter) {
         DrawImageAndCaption(painter, image_.get(), 0);
     }
     if (!IsEnabled()) {
-        painter.SetPen(CPainter::LightGrey);
-        for (int y = 3; y < h - 2; y += 2) {
-            painter.DrawLine(3, y, w - 3, y);
-        }
+        HatchImageArea(painter, CPainter::LightGrey);
     }
     if (indicatorMode_ && indicatorState_) {
         const int s = shownPressed_ ? 2 : 0;
@@ -271,6 +268,9 @@ void QVButton::DrawFlat(CPainter& painter) {
     const bool lookupLike = command == 29997 || command == 29998 || command == 20028 || command == 20029;
     if (imageOnly_ || (!lookupLike && f.Width() <= 6 * CellWidth)) {
         DrawImageCentred(painter, image_.get(), 0);
+        if (!IsEnabled()) {
+            HatchImageArea(painter, CPainter::Rgb(230, 230, 230));
+        }
     } else if (!caption_.empty()) {
         DrawCaption(painter);
     }
@@ -279,6 +279,20 @@ void QVButton::DrawFlat(CPainter& painter) {
         painter.SetPen(CPainter::Rgb(190, 230, 250), 2);
         painter.SetNoBrush();
         painter.DrawOval(PixelRect{w - 11, top, w - 4, top + 7});
+    }
+}
+
+// A disabled button's image is covered with lines every 2 pixels, across and down, inside the frame.
+void QVButton::HatchImageArea(CPainter& painter, KColor color) {
+    const PixelRect f = GetPixelFrame();
+    const int w = f.Width() - 1;
+    const int h = f.Height() - 1;
+    painter.SetPen(color);
+    for (int y = 3; y < h - 2; y += 2) {
+        painter.DrawLine(3, y, w - 3, y);
+    }
+    for (int x = 3; x < w - 2; x += 2) {
+        painter.DrawLine(x, 3, x, h - 3);
     }
 }
 

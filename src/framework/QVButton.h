@@ -1,5 +1,6 @@
 #pragma once
 #include "CButtonIcon.h"
+#include "CPainter.h"
 #include "CImage.h"
 #include "QVButtonDescription.h"
 #include <memory>
@@ -64,6 +65,7 @@ protected:
     void DrawImageCentred(CPainter& painter, const CImage* image, int shift);
     void DrawCaption(CPainter& painter, int indent = 0);
     void DrawImageAndCaption(CPainter& painter, const CImage* image, int shift);
+    void HatchImageArea(CPainter& painter, KColor color);
     // Whether a press of this button sends the field exit of the field being left first.
     bool ExitsFieldOnPress() const;
 
