@@ -87,6 +87,14 @@ void QVWindow::Construct(bool) {
     const float lastRow = static_cast<float>(static_cast<int>(GetFrame().Height() / static_cast<float>(std::max(1, CellHeight)))) - 1;
     const float lower = Appearance.IsFlat() ? 0.1f : 0.0f;
     CreateStatusPanes(22, columns - 24, Appearance.IsFlat() ? 1.5f : 2.0f, 18, lastRow + lower);
+    for (NLineText* pane : {HelpPane(), ModePane()}) {
+        // The status line only displays: black text on the window's own background, in the flat look
+        // in the appearance font one point below the program font.
+        pane->SetColors(Appearance.GetBackgroundColor(), CPainter::Black);
+        if (Appearance.IsFlat()) {
+            pane->SetFont(CFont(Appearance.GetFontFamilyCode(), Appearance.GetFontStyleCode(), FontSizeSetting - 1));
+        }
+    }
     for (int i = 0; i < MaxTabs; ++i) {
         tabAreas_[i] = QVCharRect(static_cast<float>(9 * i), 0, static_cast<float>(9 * i + 9), 1).ToPixels();
     }
