@@ -314,6 +314,24 @@ TEST_F(ListTest, ALongRowShowsItsFirst315CharactersAtTheLastOffset) {
     EXPECT_TRUE(found) << "the visible part ends with the 315th character";
 }
 
+// The bars keep their own state, but on screen they go and come back with their list: a list hidden
+// with its page leaves no bar over the page shown instead.
+TEST_F(ListTest, TheBarsGoAndComeBackWithTheirList) {
+    QVColumnList* list = MakeList(25, true);
+    for (NScrollBar* bar : {list->VerticalBar(), list->HorizontalBar()}) {
+        const PixelRect p = list->GetPixelFrame();
+        const PixelRect b = bar->GetPixelFrame();
+        const int x = p.left + (b.left + b.right) / 2;
+        const int y = p.top + (b.top + b.bottom) / 2;
+        const std::uint32_t shown = WindowSnapshot::ClientPixel(*window, x, y);
+        list->Hide();
+        EXPECT_NE(WindowSnapshot::ClientPixel(*window, x, y), shown) << "a bar stayed on screen";
+        EXPECT_TRUE(bar->IsVisible()) << "the bar's own state is left as it was";
+        list->Show();
+        EXPECT_EQ(WindowSnapshot::ClientPixel(*window, x, y), shown);
+    }
+}
+
 TEST_F(ListTest, ListButtonPassesTheWindowKeysOn) {
     window = new FormWindow;
     auto* choice = new QVListButton(window, QVCharRect(2, 2, 20, 8), {"Uno", "Due"}, 1);
