@@ -2,6 +2,8 @@
 // and by description with each search mode, batches of 100 with "Successivi", the chosen value
 // written back into the field through the lookup button, Ctrl+F and "Cerca+", "Annulla", and the
 // lookup mode of "Cerca".
+#include "CustomisationPlugin.h"
+#include "DynamicLibrary.h"
 #include "FormFixture.h"
 #include "Key.h"
 #include "QVButtonCerca.h"
@@ -10,6 +12,7 @@
 #include "QVListButton.h"
 #include "QVLookupButton.h"
 #include "QVNumberField.h"
+#include "QVObjValueMap.h"
 #include "QVRadioButton.h"
 #include "QVTextArea.h"
 #include "QVTextField.h"
@@ -231,6 +234,86 @@ TEST_P(SearchTest, CercaPlusOpensOnKeyZeroWithoutSearchingAndPicksByDoubleClick)
     EXPECT_EQ(SearchValueChosen, 1);
 }
 
+// A customisation plug-in that answers every field search with a fixed value and keeps what it was sent.
+struct PluginAnswer {
+    static inline std::string answer;
+    static inline std::string input;
+    static inline std::string table;
+    static inline double kind = 99;
+    static inline int code = 0;
+    static bool Save(void* object, int objectCode) {
+        auto* request = static_cast<QVObjValueMap*>(object);
+        input = Trimmed(request->C_INPUT);
+        table = request->C_TABELLA;
+        kind = request->C_TIPO;
+        code = objectCode;
+        QVObjValueMap::Put(request->C_OUTPUT, answer);
+        return false;  // answered
+    }
+    static void Unused() {}
+    static void Install(const std::string& value) {
+        answer = value;
+        DynamicLibrary::Entries entries;
+        for (const char* name : {"KORMAPLUSDeleteObject", "KORMAPLUSSetSconti", "KORMAPLUSSetPrezzo", "KORMAPLUSSetProvvigioni",
+                                 "KORMAPLUSStart", "KORMAPLUSStop", "KORMAPLUSInit", "KORMAPLUSDoMenuCommand"}) {
+            entries[name] = reinterpret_cast<void*>(&Unused);
+        }
+        entries["KORMAPLUSSaveObject"] = reinterpret_cast<void*>(&Save);
+        DynamicLibrary::RegisterStandIn("kormaplusdll", entries);
+        ASSERT_TRUE(CustomisationPlugin::Load());
+    }
+    static void Remove() {
+        CustomisationPlugin::Unload();
+        DynamicLibrary::RemoveStandIn("kormaplusdll");
+    }
+};
+
+struct AnswerCase {
+    const char* name;
+    bool plus;          // "Cerca+" instead of the lookup button
+    const char* answer;
+    const char* input;  // C_INPUT, C_TABELLA and C_TIPO the plug-in receives
+    const char* table;
+    double kind;
+    int chosen;         // SearchValueChosen afterwards
+    bool movesOn;       // Enter sent: the focus goes to the next field
+};
+
+class PluginAnswers : public SearchTest {
+protected:
+    void TearDown() override {
+        PluginAnswer::Remove();
+        SearchTest::TearDown();
+    }
+};
+
+// The plug-in sees the request first; its answer replaces the field's text and no search window opens.
+TEST_P(PluginAnswers, TheAnswerIsWrittenWithoutASearchWindow) {
+    for (const AnswerCase& c : {AnswerCase{"Lookup", false, "C02000", "AB", "001", 1.0, 1, true},
+                                AnswerCase{"LookupBlankAnswer", false, "", "AB", "001", 1.0, 0, false},
+                                AnswerCase{"CercaPlus", true, "C00007", "", "", -1.0, 1, true}}) {
+        PluginAnswer::Install(c.answer);
+        PluginAnswer::kind = 99;
+        field->SetText("AB");
+        window->SetCurrentField(field);
+        window->SetFocusedView(field);
+        if (c.plus) {
+            ASSERT_TRUE(window->ClickButton(QVButtonCercaPlus::Command));
+        } else {
+            ASSERT_TRUE(TestInput::Click(*lookup));
+        }
+        EXPECT_TRUE(ModalScript::Shown().empty()) << c.name;
+        EXPECT_EQ(PluginAnswer::input, c.input) << c.name;
+        EXPECT_EQ(PluginAnswer::table, c.table) << c.name;
+        EXPECT_EQ(PluginAnswer::kind, c.kind) << c.name;
+        EXPECT_EQ(PluginAnswer::code, accounts->GetObjectId()) << c.name;
+        EXPECT_EQ(Trimmed(field->GetText()), c.answer) << c.name << ": a blank answer still replaces the text";
+        EXPECT_EQ(SearchValueChosen, c.chosen) << c.name;
+        EXPECT_EQ(window->GetFocusedView(), c.movesOn ? static_cast<CView*>(next) : field) << c.name;
+        PluginAnswer::Remove();
+    }
+}
+
 TEST_P(SearchTest, CercaPlusWithoutASearchableFieldOnlyBeeps) {
     window->SetFocusedView(next);
     ASSERT_TRUE(window->ClickButton(QVButtonCercaPlus::Command));
@@ -338,4 +421,5 @@ TEST_P(SearchTest, TwoKeysLayOutTheWindowAndANumericKeyHasNoSearchModes) {
 
 TELVO_DB_TEST_SUITE(SearchTest);
 TELVO_DB_TEST_SUITE(SearchModes);
+TELVO_DB_TEST_SUITE(PluginAnswers);
 }  // namespace
