@@ -11,6 +11,7 @@
 #include "QVTextField.h"
 #include "TestInput.h"
 #include "WindowSnapshot.h"
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -329,6 +330,34 @@ TEST_F(ListTest, TheBarsGoAndComeBackWithTheirList) {
         EXPECT_TRUE(bar->IsVisible()) << "the bar's own state is left as it was";
         list->Show();
         EXPECT_EQ(WindowSnapshot::ClientPixel(*window, x, y), shown);
+    }
+}
+
+// The darkest pixel inside the rows of a list (the black frame left out).
+int DarkestInRows(CWindow& window, const CView& list, int rows) {
+    const PixelRect p = list.GetPixelFrame();
+    int darkest = 255;
+    for (int y = p.top + 4; y < p.top + 3 + rows * CellHeight; ++y) {
+        for (int x = p.left + 3; x < p.right - 25; ++x) {
+            const std::uint32_t c = WindowSnapshot::ClientPixel(window, x, y);
+            darkest = std::min(darkest, static_cast<int>(std::max({(c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF})));
+        }
+    }
+    return darkest;
+}
+
+// Disabling a list turns its text grey at once and enabling turns it black again.
+TEST_F(ListTest, ADisabledListDrawsItsTextGrey) {
+    window = new FormWindow;
+    auto* box = new QVListBox(window, QVCharRect(2, 2, 30, 6), {"MMMMMMMMMM", "WWWWWWWWWW"}, false);
+    auto* columns = new QVColumnList(window, QVCharRect(2, 8, 30, 12), {"MMMMMMMMMM", "WWWWWWWWWW"}, false);
+    window->Show();
+    for (CView* list : {static_cast<CView*>(box), static_cast<CView*>(columns)}) {
+        EXPECT_LT(DarkestInRows(*window, *list, 2), 0x40) << "black text while enabled";
+        list->Disable();
+        EXPECT_GE(DarkestInRows(*window, *list, 2), 0x70) << "grey text while disabled";
+        list->Enable();
+        EXPECT_LT(DarkestInRows(*window, *list, 2), 0x40);
     }
 }
 
