@@ -275,6 +275,7 @@ void QVWTableSearch::Search(int key) {
     SetWindowCursor(this, 4);
     const int mode = modes_->GetSelected();
     QVDbase* connection = table_->GetConnection();
+    const bool orderBy = connection && connection->OrderByEnabled();
     if (mode > 0 && connection) {
         connection->SetSearchMode(mode);
     }
@@ -292,8 +293,10 @@ void QVWTableSearch::Search(int key) {
     searchKey_ = keyNumber;
     const bool found = table_->BrowseFrom(value.c_str(), keyNumber);
     if (connection && connection->GetSearchMode() != 0) {
-        // The table did not select: the one-shot mode must not reach an unrelated selection.
+        // The table did not select: the one-shot mode must not reach an unrelated selection, nor
+        // the order-by switch that the mode forced on stay on.
         connection->SetSearchMode(0);
+        connection->EnableOrderBy(orderBy);
     }
     values_.clear();
     if (!found) {

@@ -314,6 +314,26 @@ TEST_P(PluginAnswers, TheAnswerIsWrittenWithoutASearchWindow) {
     }
 }
 
+// A chart of accounts whose browse finds nothing before it selects (as a table does for a value it
+// cannot read): the search mode chosen in the window is never consumed.
+class NoSelectAccounts : public QVObjPIACON {
+public:
+    using QVObjPIACON::QVObjPIACON;
+    bool BrowseFrom(const char*, int) override { return false; }
+};
+
+TEST_P(SearchTest, AModeTheTableDidNotUseLeavesNeitherTheModeNorTheOrderBySwitch) {
+    NoSelectAccounts empty(Db(), false, 6, "", false);
+    field->SetSearchObject(&empty);
+    Db()->EnableOrderBy(false);
+    ModalScript::Answer({ModalAction::Do([&](CModal& modal) { Run(Search(modal), 2, 1, "ROSSI"); }), ModalAction::Button(20005)});
+    window->SetFocusedView(field);
+    ASSERT_TRUE(window->ClickButton(QVButtonCercaPlus::Command));
+    EXPECT_EQ(Db()->GetSearchMode(), 0);
+    EXPECT_FALSE(Db()->OrderByEnabled()) << "the switch the mode forced on is put back";
+    field->SetSearchObject(accounts.get());
+}
+
 TEST_P(SearchTest, CercaPlusWithoutASearchableFieldOnlyBeeps) {
     window->SetFocusedView(next);
     ASSERT_TRUE(window->ClickButton(QVButtonCercaPlus::Command));
