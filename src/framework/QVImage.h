@@ -1,16 +1,9 @@
 #pragma once
-#include "CImage.h"
-#include "CView.h"
-#include <memory>
+#include "CImageView.h"
 
-// A view that shows one resource image at its own size from its top-left corner.
-class QVImage : public CView {
+// The icon of a window or a box: one resource image at its own size from the view's top-left corner.
+// Id 29900, as the other passive controls.
+class QVImage : public CImageView {
 public:
     QVImage(CView* parent, const CRect& frame, int imageId);
-    int GetImageId() const { return imageId_; }
-    void Draw(CPainter& painter) override;
-
-private:
-    int imageId_;
-    std::unique_ptr<CImage> image_;
 };

@@ -114,3 +114,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+#include "CImageView.h"
+
+namespace {
+// Pixels of the area from (20, 20) to (44, 44) that differ from the background, outside the first
+// four by four.
+int DrawnBeyondTheCorner(CWindow& window) {
+    int drawn = 0;
+    for (int y = 20; y < 44; ++y) {
+        for (int x = 20; x < 44; ++x) {
+            if ((x >= 24 || y >= 24) && WindowSnapshot::ClientPixel(window, x, y) != Background) {
+                ++drawn;
+            }
+        }
+    }
+    return drawn;
+}
+
+// An image is shown whole at its own size, even from a view smaller than the image; a missing image
+// shows nothing.
+TEST(ImageView, ShowsTheWholeImageWhateverTheViewSize) {
+    auto* window = new RecordingWindow;
+    window->SetBackground(CPainter::LightGrey);
+    auto* view = new CImageView(window, CRect(20, 20, 24, 24), 7017);
+    window->Show();
+    ASSERT_TRUE(view->HasImage());
+    EXPECT_GT(DrawnBeyondTheCorner(*window), 0);
+    window->Close();
+
+    auto* empty = new RecordingWindow;
+    empty->SetBackground(CPainter::LightGrey);
+    auto* missing = new CImageView(empty, CRect(20, 20, 24, 24), 1);
+    empty->Show();
+    EXPECT_FALSE(missing->HasImage());
+    EXPECT_EQ(DrawnBeyondTheCorner(*empty), 0);
+    empty->Close();
+}
+}  // namespace
