@@ -1,10 +1,10 @@
 #include "QVObjANAMAGAPriceList.h"
 
+#include "admin/QVObjQVCONFIG.h"
 #include "coretables/QVObjGRUPMERC.h"
 #include "coretables/QVObjGRUPMERCFamily.h"
 #include "coretables/QVObjGRUPMERCSubfamily.h"
 #include "coretables/QVObjPIACON.h"
-#include "db/DescriptionLookup.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
@@ -13,6 +13,17 @@
 #include "db/TraceText.h"
 #include "vat/QVObjCLIFO.h"
 #include "vat/QVObjTABVALUT.h"
+#include "tables/QVObjARTFATPA.h"
+#include "tables/QVObjCODDOGAN.h"
+#include "tables/QVObjIMBALLI.h"
+#include "tables/QVObjSERVIZI.h"
+#include "tables/QVObjTABSUDSC.h"
+#include "tables/QVObjTABTELIS.h"
+#include "tables/QVObjTAGLIE.h"
+#include "tables/QVObjTMARCHI.h"
+#include "warehouse/QVObjRAGRFISC.h"
+#include "warehouse/QVObjTABIVA.h"
+#include "warehouse/QVObjTABUBICA.h"
 
 #include <cstdio>
 #include <cstring>
@@ -55,13 +66,27 @@ QVObjANAMAGAPriceList::QVObjANAMAGAPriceList(QVDbase* company, QVDbase* common, 
       euroCompany_(EuroCompany),
       list_(code_, {CODICE, DESCRIZION, CODICERICE, DESCRART01, DESCRART02, DescriptionInUse()}) {
     std::memset(keyMask_, codeKind && codeKind[0] == 'A' ? 'X' : '#', static_cast<size_t>(code_.Length()));
-    currencies_ = new (std::nothrow) QVObjTABVALUT(common ? common : company);
+    QVDbase* shared = common ? common : company;
+    currencies_ = new (std::nothrow) QVObjTABVALUT(shared);
+    salesLists_.reset(new (std::nothrow) QVObjTABTELIS(company, "V"));
+    purchaseLists_.reset(new (std::nothrow) QVObjTABTELIS(company, "A"));
     subfamilies_ = new (std::nothrow) QVObjGRUPMERCSubfamily(company, numericAccounts, accountLength, "A");
     families_ = new (std::nothrow) QVObjGRUPMERCFamily(company, numericAccounts, accountLength, "A");
     groups_ = new (std::nothrow) QVObjGRUPMERC(company, numericAccounts, accountLength, "A");
-    accounts_ = new (std::nothrow) QVObjPIACON(company, numericAccounts, accountLength, "A", false);
+    fiscalGroups_.reset(new (std::nothrow) QVObjRAGRFISC(company));
+    vatCodes_.reset(new (std::nothrow) QVObjTABIVA(shared));
+    customsCodes_.reset(new (std::nothrow) QVObjCODDOGAN(shared));
+    services_.reset(new (std::nothrow) QVObjSERVIZI(shared));
     suppliers_ = new (std::nothrow) QVObjCLIFO(company, "F", numericAccounts, accountLength, false);
-    invoiceData_ = new (std::nothrow) DescriptionLookup(company, 10424, "ARTFATPA", "ARTICOLO", "TIPO", "VALORE");
+    packages_.reset(new (std::nothrow) QVObjIMBALLI(company));
+    discountCategories_.reset(new (std::nothrow) QVObjTABSUDSC(company));
+    locations_.reset(new (std::nothrow) QVObjTABUBICA(company, locationTableOption_ != 0, false));
+    accounts_ = new (std::nothrow) QVObjPIACON(company, numericAccounts, accountLength, "A", false);
+    sizeGrids_.reset(new (std::nothrow) QVObjTAGLIE(company));
+    configuration_.reset(new (std::nothrow) QVObjQVCONFIG(company));
+    brands_.reset(new (std::nothrow) QVObjTMARCHI(company));
+    invoiceData_.reset(new (std::nothrow) QVObjARTFATPA(company));
+    if (invoiceData_) invoiceData_->SetCodeType(codeKind);
 
     SetTableName("ANAMAGA", true);
     Column(0, "CODICE", CODICE);
@@ -222,7 +247,6 @@ QVObjANAMAGAPriceList::~QVObjANAMAGAPriceList() {
     delete groups_;
     delete accounts_;
     delete suppliers_;
-    delete invoiceData_;
 }
 
 void QVObjANAMAGAPriceList::ClearRecord() {
@@ -528,8 +552,8 @@ void QVObjANAMAGAPriceList::CardLine(char* line, int n) {
     }
     case 13: {
         if (invoiceData_ && !invoiceData_->FindByCode(CODICE)) invoiceData_->ClearRecord();
-        const char* type = invoiceData_ ? invoiceData_->GetDescription() : "";
-        const char* value = invoiceData_ ? invoiceData_->GetSecond() : "";
+        const char* type = invoiceData_ ? invoiceData_->TIPO : "";
+        const char* value = invoiceData_ ? invoiceData_->VALORE : "";
         if (report) {
             dataset->SetString("DescrAggiuntivaFattPA1", type);
             dataset->SetString("DescrAggiuntivaFattPA2", value);

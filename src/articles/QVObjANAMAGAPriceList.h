@@ -3,11 +3,24 @@
 #include "db/QVTableRecord.h"
 #include "warehouse/ArticleSearchList.h"
 
-class DescriptionLookup;
+#include <memory>
+
+class QVObjARTFATPA;
+class QVObjCODDOGAN;
 class QVObjGRUPMERC;
 class QVObjGRUPMERCFamily;
 class QVObjGRUPMERCSubfamily;
+class QVObjIMBALLI;
 class QVObjPIACON;
+class QVObjQVCONFIG;
+class QVObjRAGRFISC;
+class QVObjSERVIZI;
+class QVObjTABIVA;
+class QVObjTABSUDSC;
+class QVObjTABTELIS;
+class QVObjTABUBICA;
+class QVObjTAGLIE;
+class QVObjTMARCHI;
 class QVObjCLIFO;
 class QVObjTABVALUT;
 
@@ -216,17 +229,29 @@ private:
     int locationTableOption_;
     bool extendedDescriptions_;
     bool euroCompany_;
+    // Owned lookups of the code tables an article refers to, in the order of their creation.
     // The currencies, on the common connection.
     QVObjTABVALUT* currencies_ = nullptr;
-    // Owned lookups of the goods groups and of the chart of accounts.
+    std::unique_ptr<QVObjTABTELIS> salesLists_;
+    std::unique_ptr<QVObjTABTELIS> purchaseLists_;
     QVObjGRUPMERCSubfamily* subfamilies_ = nullptr;
     QVObjGRUPMERCFamily* families_ = nullptr;
     QVObjGRUPMERC* groups_ = nullptr;
-    QVObjPIACON* accounts_ = nullptr;
-    // The usual suppliers (CLIFO, kind F, codes in the account format) and the article's e-invoice
-    // data (ARTFATPA).
+    std::unique_ptr<QVObjRAGRFISC> fiscalGroups_;
+    std::unique_ptr<QVObjTABIVA> vatCodes_;
+    std::unique_ptr<QVObjCODDOGAN> customsCodes_;
+    std::unique_ptr<QVObjSERVIZI> services_;
+    // The usual suppliers (CLIFO, kind F, codes in the account format).
     QVObjCLIFO* suppliers_ = nullptr;
-    DescriptionLookup* invoiceData_ = nullptr;
+    std::unique_ptr<QVObjIMBALLI> packages_;
+    std::unique_ptr<QVObjTABSUDSC> discountCategories_;
+    std::unique_ptr<QVObjTABUBICA> locations_;
+    QVObjPIACON* accounts_ = nullptr;
+    std::unique_ptr<QVObjTAGLIE> sizeGrids_;
+    std::unique_ptr<QVObjQVCONFIG> configuration_;
+    std::unique_ptr<QVObjTMARCHI> brands_;
+    // The article's e-invoice data.
+    std::unique_ptr<QVObjARTFATPA> invoiceData_;
     ArticleSearchList list_;
     // Print state.
     int lineCounter_ = 0;

@@ -6,6 +6,7 @@
 #include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
+#include "tables/QVObjTABCLABI.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,8 +18,7 @@ const char* const FiftyX = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";
 
 QVObjPIACON::QVObjPIACON(QVDbase* connection, bool numericAccounts, int accountLength, const char* accountKind, bool join)
     : QVTableRecord(connection, ObjectId), format_(numericAccounts, accountLength, 10), join_(join) {
-    classifications_.reset(new (std::nothrow) DescriptionLookup(CommonConnection ? CommonConnection : connection, 10093,
-                                                                "TABCLABI", "CODICE", "DESCRIZION"));
+    classifications_.reset(new (std::nothrow) QVObjTABCLABI(CommonConnection ? CommonConnection : connection));
     SetAccountKind(accountKind);
     std::snprintf(accountMask_, sizeof accountMask_, "%s", format_.Mask());
     for (int n = 0; n < KindNameCount; ++n)
@@ -268,7 +268,7 @@ bool QVObjPIACON::PrepareSubaccountReport(int reportId) {
 // The description of the row's classification item; empty when it is blank or not found.
 const char* QVObjPIACON::ClassificationDescription() {
     if (IsBlank(CODCLASSIF) || !classifications_ || !classifications_->FindByCode(CODCLASSIF)) return "";
-    return classifications_->GetDescription();
+    return classifications_->DESCRIZION;
 }
 
 // The description of the row's cost/revenue typology, looked up in a typology object made for the

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class DescriptionLookup;
+class QVObjTABCLABI;
 
 // The chart of accounts (table PIACON): groups, accounts inside a group and the sub-accounts that
 // journal rows are posted to. The object knows the company's account code format (numeric or text
@@ -83,9 +83,8 @@ private:
     const char* TypologyDescription();
 
     CodeFormat format_;
-    // The balance-sheet classification items (TABCLABI) and the cost/revenue typologies
-    // (TIPOSPRC), both in the common database.
-    std::unique_ptr<DescriptionLookup> classifications_;
+    // The balance-sheet classification items (TABCLABI), in the common database.
+    std::unique_ptr<QVObjTABCLABI> classifications_;
     bool join_;
     char kindFilter_[2] = "";
     char currencyOnly_[2] = "N";

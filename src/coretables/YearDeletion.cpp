@@ -6,6 +6,8 @@
 #include "db/QVDbase.h"
 #include "db/SqlCondition.h"
 #include "db/TextAndAmount.h"
+#include "tables/QVObjRIGINV.h"
+#include "tables/QVObjTESINV.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,9 +81,7 @@ bool YearDeletion::Steps() {
                                 years_->FINEESER)) &&
            Execute(SqlCondition("DELETE FROM VERINPS WHERE DATA>='%s' AND DATA<='%s'", years_->INIZIOESER,
                                 years_->FINEESER)) &&
-           Execute(SqlCondition(
-               "DELETE FROM RIGINV WHERE CODICE IN (SELECT CODICE FROM TESINV WHERE ESERCIZIO='%s')", year)) &&
-           Execute(SqlCondition("DELETE FROM TESINV WHERE ESERCIZIO='%s'", year)) &&
+           DeleteInventories() &&
            Execute(SqlCondition("DELETE FROM TAGINV WHERE ESERCIZIO='%s'", year)) &&
            Execute(SqlCondition("DELETE FROM REGINT WHERE ANNOCOMPET='%s'", vatYear)) &&
            Execute(SqlCondition("DELETE FROM ESC WHERE CODICE='%s'", year));
@@ -152,5 +152,28 @@ bool YearDeletion::DeleteSettledOpenItems() {
         if (!Execute(SqlCondition("DELETE FROM MOVCO WHERE NUMRIFSALD='%s' AND SOTTOCONTO='%s' AND STATO<>'M'",
                                   reference.c_str(), account.c_str())))
             return false;
+    return true;
+}
+
+// The physical inventories of the year: each header with its count rows.
+bool YearDeletion::DeleteInventories() {
+    QVObjTESINV headers(db_, false);
+    QVObjRIGINV rows(db_, "", 30, "A", false);
+    std::vector<std::string> codes;
+    if (headers.BrowseRange(year_.c_str(), year_.c_str(), 2)) {
+        do {
+            if (Trimmed(headers.ESERCIZIO) == year_ && std::find(codes.begin(), codes.end(), headers.CODICE) == codes.end())
+                codes.emplace_back(headers.CODICE);
+        } while (headers.Fetch());
+    }
+    if (SelectionFailed(headers)) return false;
+    for (const std::string& code : codes) {
+        if (!rows.DeleteInventory(code.c_str())) return false;
+        headers.SetUniqueIdentifier(SqlCondition("CODICE='%s'", code.c_str()));
+        headers.Lock();
+        bool deleted = headers.Delete(true);
+        headers.Unlock();
+        if (!deleted || db_->GetErrorCode() != 0) return false;
+    }
     return true;
 }

@@ -21,6 +21,7 @@ private:
     bool Execute(const SqlCondition& statement);
     bool DeleteJournalOfPlainAccounts();
     bool DeleteSettledOpenItems();
+    bool DeleteInventories();
     bool ReadYear();
 
     QVDbase* db_;

@@ -1,6 +1,7 @@
 // The article class of lists and price lists on both databases: code formats, lookups, browses by
 // three keys with their column subsets and extra description lines, the filtered ranges, the
 // price-list replacement, the cascaded prices and the three list prints.
+#include "tables/QVObjARTFATPA.h"
 #include "articles/QVObjANAMAGAPriceList.h"
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
@@ -274,8 +275,12 @@ TEST_P(ArticlePriceListTest, SinglePriceListPrintsSixLinesPerPrintableArticle) {
 
 TEST_P(ArticlePriceListTest, CardPrintsSeventeenLinesAndAFormFeedEveryFourthArticle) {
     for (const char* code : {"1", "2", "3", "4"}) ASSERT_TRUE(Add(code, "Articolo"));
-    ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE ARTFATPA (ARTICOLO CHAR(30), TIPO VARCHAR(35), VALORE VARCHAR(35))"));
-    ASSERT_TRUE(Db()->ExecuteDirect(("INSERT INTO ARTFATPA VALUES ('" + Stored("2") + "','EAN','8001234567890')").c_str()));
+    QVObjARTFATPA invoiceData(Db());
+    ASSERT_TRUE(invoiceData.CreateTable(0));
+    std::snprintf(invoiceData.ARTICOLO, sizeof invoiceData.ARTICOLO, "%s", Stored("2").c_str());
+    std::snprintf(invoiceData.TIPO, sizeof invoiceData.TIPO, "EAN");
+    std::snprintf(invoiceData.VALORE, sizeof invoiceData.VALORE, "8001234567890");
+    ASSERT_TRUE(invoiceData.Append(false));
     auto articles = Numeric();
     std::string from = Stored("1");
     ASSERT_TRUE(articles->BrowseRange(from.c_str(), Stored("9").c_str(), 1));

@@ -1,6 +1,7 @@
 // The chart of accounts on both databases: account code formats, the kind filter, browses by both
 // keys with group and account prefixes, the eight range kinds, the group-and-account updates, the
 // record text and the two list prints.
+#include "tables/QVObjTABCLABI.h"
 #include "support/RecordTest.h"
 #include "coretables/QVObjPIACON.h"
 #include "db/QVDbase.h"
@@ -249,9 +250,12 @@ TEST_P(ChartOfAccountsTest, SubaccountListPrintsTwoLinesPerAccount) {
 }
 
 TEST_P(ChartOfAccountsTest, SecondLineDescribesClassificationAndTypology) {
-    ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE TABCLABI (CODICE VARCHAR(10), DESCRIZION VARCHAR(75))"));
+    QVObjTABCLABI items(Db());
+    ASSERT_TRUE(items.CreateTable(0));
     ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE TIPOSPRC (CODICE VARCHAR(1), DESCRIZION VARCHAR(50))"));
-    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO TABCLABI VALUES ('CEE01     ','Disponibilita'' liquide')"));
+    std::snprintf(items.CODICE, sizeof items.CODICE, "CEE01");
+    std::snprintf(items.DESCRIZION, sizeof items.DESCRIZION, "Disponibilita' liquide");
+    ASSERT_TRUE(items.Append(false));
     ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO TIPOSPRC VALUES ('0','Non gestito')"));
     ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO TIPOSPRC VALUES ('8','Spese generali')"));
     AddChart();

@@ -5,6 +5,8 @@
 #include "coretables/QVObjESC.h"
 #include "coretables/QVObjPIACON.h"
 #include "db/QVDbase.h"
+#include "tables/QVObjRIGINV.h"
+#include "tables/QVObjTESINV.h"
 
 #include <string>
 
@@ -33,6 +35,10 @@ protected:
     void CreateYearTables() {
         QVObjPIACON accounts(Db(), true, 6, "", false);
         ASSERT_TRUE(accounts.CreateTable(0));
+        QVObjTESINV headers(Db(), false);
+        ASSERT_TRUE(headers.CreateTable(0));
+        QVObjRIGINV rows(Db(), "", 30, "A", false);
+        ASSERT_TRUE(rows.CreateTable(0));
         for (const char* sql : {
                  "CREATE TABLE GIACESE (ESERCIZIO VARCHAR(4))", "CREATE TABLE NUMERAT (ESERCIZIO VARCHAR(4))",
                  "CREATE TABLE TESDOCUM (ESERPROTOC VARCHAR(4), NUMERO VARCHAR(7))",
@@ -48,8 +54,7 @@ protected:
                  "CREATE TABLE MOVCE (ESEREG VARCHAR(4))", "CREATE TABLE MOV770 (DATAREG VARCHAR(8))",
                  "CREATE TABLE PAG770 (DATA VARCHAR(8))", "CREATE TABLE VEIRPEF (DATA VARCHAR(8))",
                  "CREATE TABLE VERINPS (DATA VARCHAR(8))",
-                 "CREATE TABLE TESINV (CODICE VARCHAR(5), ESERCIZIO VARCHAR(4))",
-                 "CREATE TABLE RIGINV (CODICE VARCHAR(5))", "CREATE TABLE TAGINV (ESERCIZIO VARCHAR(4))",
+                 "CREATE TABLE TAGINV (ESERCIZIO VARCHAR(4))",
                  "CREATE TABLE REGINT (ANNOCOMPET VARCHAR(4))"})
             Run(sql);
     }
@@ -141,10 +146,10 @@ TEST_P(FinancialYearTest, DeleteYearRemovesEveryNumberedBlockAndKeepsOtherYears)
     Run("INSERT INTO GIACESE VALUES ('2024')");
     Run("INSERT INTO MOV770 VALUES ('20230615')");
     Run("INSERT INTO MOV770 VALUES ('20240615')");
-    Run("INSERT INTO TESINV VALUES ('I1','2023')");
-    Run("INSERT INTO TESINV VALUES ('I2','2024')");
-    Run("INSERT INTO RIGINV VALUES ('I1')");
-    Run("INSERT INTO RIGINV VALUES ('I2')");
+    Run("INSERT INTO TESINV (CODICE, ESERCIZIO) VALUES ('I1','2023')");
+    Run("INSERT INTO TESINV (CODICE, ESERCIZIO) VALUES ('I2','2024')");
+    Run("INSERT INTO RIGINV (CODICE) VALUES ('I1')");
+    Run("INSERT INTO RIGINV (CODICE) VALUES ('I2')");
     Run("INSERT INTO REGINT VALUES ('2023')");
 
     QVObjESC years(Db());
