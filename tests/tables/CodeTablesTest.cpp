@@ -3,6 +3,7 @@
 // (a typed quote stays a value), update and delete of the found row, the record text round trip
 // and the exact browse and print lines.
 #include "db/QVDbase.h"
+#include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
 #include "support/RecordTest.h"
 #include "tables/QVObjCODDOGAN.h"
@@ -188,3 +189,62 @@ TEST_P(CodeTablesTest, RecordTextAndLinesOfARow) {
 }
 
 TELVO_DB_TEST_SUITE(CodeTablesTest);
+
+class CodeTableLinesTest : public RecordTest {};
+
+TEST_P(CodeTableLinesTest, BrandRangeIsOnCodesForBothKeys) {
+    QVObjTMARCHI brands(Db());
+    ASSERT_TRUE(brands.CreateTable(0));
+    for (auto [code, description] : {std::pair{"A", "Zeta"}, std::pair{"B", "Alfa"}, std::pair{"C", "Beta"}}) {
+        QVObjTMARCHI row(Db());
+        std::snprintf(row.MARCHIO, sizeof row.MARCHIO, "%s", code);
+        std::snprintf(row.DESCRIZION, sizeof row.DESCRIZION, "%s", description);
+        ASSERT_TRUE(row.Append(false));
+    }
+    Db()->EnableOrderBy(true);
+    using List = std::vector<std::string>;
+    EXPECT_EQ(Keys(brands, 0, brands.BrowseRange("A", "B", 0)), (List{"A     ", "B     "}));
+    EXPECT_EQ(Keys(brands, 0, brands.BrowseFrom("B", 0)), (List{"C     ", "A     "})) << "the browse is on descriptions";
+}
+
+TEST_P(CodeTableLinesTest, PackagePrintFormatsDimensionsAndTare) {
+    QVObjIMBALLI packages(Db());
+    std::snprintf(packages.CODIMBAL, sizeof packages.CODIMBAL, "PAL");
+    std::snprintf(packages.DESIMBAL, sizeof packages.DESIMBAL, "Pallet");
+    std::snprintf(packages.STATO, sizeof packages.STATO, "S");
+    packages.DIMXCM = 120;
+    packages.DIMYCM = 80;
+    packages.DIMZCM = 14.5;
+    packages.TARAKG = 25.125;
+    char buffer[200];
+    EXPECT_TRUE(packages.FormatPrintLine(buffer, 0));
+    EXPECT_EQ(std::string(buffer), "  S     PAL                Pallet     120.0    80.0         14.5    25.125");
+}
+
+TEST_P(CodeTableLinesTest, ClassificationItemPrintNamesTheTypeAndFillsTheReport) {
+    GraphicalReports = true;
+    QVObjTABCLABI items(Db());
+    struct Case {
+        const char* type;
+        const char* text;
+    } cases[] = {{"A", "Attivit\xE0"}, {"D", "Conti diversi"}, {"X", ""}, {"", ""}};
+    for (const Case& c : cases) {
+        std::snprintf(items.CODICE, sizeof items.CODICE, "CEE01");
+        std::snprintf(items.DESCRIZION, sizeof items.DESCRIZION, "Cassa");
+        std::snprintf(items.TIPO, sizeof items.TIPO, "%s", c.type);
+        char buffer[300];
+        EXPECT_TRUE(items.FormatPrintLine(buffer, 0));
+        std::string line = buffer;
+        ASSERT_EQ(line.size(), 2u + 1 + 2 + 10 + 1 + 75 + 1 + 20 + 1 + 10 + 1 + 1) << c.type;
+        EXPECT_EQ(line.substr(92, 20), std::string(20 - std::strlen(c.text), ' ') + c.text) << c.type;
+    }
+    const QVReportDataset& dataset = *items.GetReportDataset();
+    EXPECT_EQ(dataset.GetReportId(), 725);
+    ASSERT_EQ(dataset.GetRows().size(), 4u);
+    EXPECT_EQ(dataset.GetValue(0, "CALCOLATO.TipoSottocontoBilancio"), "Attivit\xE0") << "catalogue texts are Windows-1252";
+    char buffer[300];
+    EXPECT_TRUE(items.FormatBrowseLine(buffer, 0));
+    EXPECT_EQ(std::string(buffer), "CEE01 " + std::string(45, ' ') + "Cassa") << "the description right-aligned in 50";
+}
+
+TELVO_DB_TEST_SUITE(CodeTableLinesTest);
