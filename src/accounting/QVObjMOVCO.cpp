@@ -1,0 +1,354 @@
+#include "QVObjMOVCO.h"
+
+#include "db/DbCType.h"
+#include "db/QVDbase.h"
+#include "db/RecordSettings.h"
+#include "db/TextAndAmount.h"
+
+#include <cstdio>
+#include <cstring>
+
+QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* updateDate, const char* userCode,
+                       bool joinAccounts, bool joinCustomerData)
+    : QVTableRecord(connection, ObjectId, year), theJoinAccounts(joinAccounts), joinCFVEN(joinCustomerData) {
+    std::snprintf(theYear, sizeof theYear, "%.4s", year ? year : "");
+    std::snprintf(theUpdateDate, sizeof theUpdateDate, "%s", updateDate ? updateDate : "");
+    std::snprintf(theUserCode, sizeof theUserCode, "%s", userCode ? userCode : "");
+    SetTableName("MOVCO", true);
+    DeclareJoins();
+    Column(0, "NUMERO", NUMERO);
+    Column(0, "RIGA", RIGA);
+    Column(0, "ESEREGISTR", ESEREGISTR, theYear);
+    Column(0, "DATAREG", DATAREG);
+    Column(0, "ESECOMPET", ESECOMPET, theYear);
+    Column(0, "DATACOMPET", DATACOMPET);
+    Column(0, "DATANEGOZ", DATANEGOZ);
+    Column(0, "DATAVALUTA", DATAVALUTA);
+    Column(0, "DATAMATURA", DATAMATURA);
+    Column(0, "DATASCAD", DATASCAD);
+    Column(0, "DATADECORR", DATADECORR);
+    Column(0, "DATAPRESEN", DATAPRESEN);
+    Column(0, "DATAPROTOC", DATAPROTOC);
+    Column(0, "DATASALDAC", DATASALDAC);
+    Column(0, "DATACAMBIO", DATACAMBIO);
+    Column(0, "DATAINIZIO", DATAINIZIO);
+    Column(0, "DATAFINE", DATAFINE);
+    Column(0, "DATAPRBANC", DATAPRBANC);
+    Column(0, "DATADOCUM", DATADOCUM);
+    Column(0, "NUMDOCUM", NUMDOCUM);
+    Column(0, "NUMPROTOC", NUMPROTOC);
+    Column(0, "NUMRIFSALD", NUMRIFSALD);
+    Column(0, "NUMDISTINT", NUMDISTINT);
+    Column(0, "NUMEFFETTO", NUMEFFETTO);
+    Column(0, "NUMPRBANC", NUMPRBANC);
+    Column(0, "SOTTOCONTO", SOTTOCONTO);
+    Column(0, "C_F", C_F);
+    Column(0, "CONTROPART", CONTROPART);
+    Column(0, "SOTDISTINT", SOTDISTINT);
+    Column(0, "CAUSALE", CAUSALE);
+    Column(0, "DESCRAGG", DESCRAGG);
+    Column(0, "DESLINGUA", DESLINGUA);
+    Column(0, "SEGNO", SEGNO);
+    Column(0, "IMPORTO", IMPORTO);
+    Column(0, "CODVALUTA", CODVALUTA);
+    Column(0, "IMPVALUTA", IMPVALUTA);
+    Column(0, "CAMBIO", CAMBIO);
+    Column(0, "IMPRATEO", IMPRATEO);
+    Column(0, "IMPRISCONT", IMPRISCONT);
+    Column(0, "NUMRATA", NUMRATA);
+    Column(0, "TOTRATE", TOTRATE);
+    Column(0, "IMPFATTURA", IMPFATTURA);
+    Column(0, "CODBANCA", CODBANCA);
+    Column(0, "CODBANCAPR", CODBANCAPR);
+    Column(0, "CCOSTO", CCOSTO);
+    Column(0, "REGIVA", REGIVA);
+    Column(0, "TIPODOCIVA", TIPODOCIVA);
+    Column(0, "CODPAGAM", CODPAGAM);
+    Column(0, "AGENTE", AGENTE);
+    Column(0, "CAPOZONA", CAPOZONA);
+    Column(0, "NRIGGIORN", NRIGGIORN);
+    Column(0, "SOSPESO_SN", SOSPESO_SN, "N");
+    Column(0, "SIMULAZ_SN", SIMULAZ_SN, "N");
+    Column(0, "COMPTER_SN", COMPTER_SN, "N");
+    Column(0, "DISTCTERZ", DISTCTERZ);
+    Column(0, "SOLOANA_SN", SOLOANA_SN, "N");
+    Column(0, "TEMPORA_SN", TEMPORA_SN, "N");
+    Column(0, "SCADENZ_SN", SCADENZ_SN, "N");
+    Column(0, "ATT_PASSIV", ATT_PASSIV);
+    Column(0, "TIPOEFFETT", TIPOEFFETT);
+    Column(0, "PAGE_C_SN", PAGE_C_SN);
+    Column(0, "INSOLUT_SN", INSOLUT_SN, "N");
+    Column(0, "ANTVALU_SN", ANTVALU_SN, "N");
+    Column(0, "CTRLBAN_SN", CTRLBAN_SN, "N");
+    Column(0, "TIPOCAUSAL", TIPOCAUSAL, "N");
+    Column(0, "STAMPAT_SN", STAMPAT_SN, "N");
+    Column(0, "CONSECB_SN", CONSECB_SN, "N");
+    Column(0, "P_PAREG_SN", P_PAREG_SN, "N");
+    Column(0, "MOV_IVA_SN", MOV_IVA_SN, "N");
+    Column(0, "MOV_VAL_SN", MOV_VAL_SN, "N");
+    Column(0, "TIPONUMERA", TIPONUMERA);
+    Column(0, "AR74TER", AR74TER);
+    Column(0, "INTERESSI", INTERESSI);
+    Column(0, "SPESE", SPESE);
+    Column(0, "DATADECINT", DATADECINT);
+    Column(0, "NUMLTSOLLE", NUMLTSOLLE);
+    Column(0, "DATLTSOLLE", DATLTSOLLE);
+    Column(0, "FILELTSOLL", FILELTSOLL);
+    Column(0, "NUMSOLLECI", NUMSOLLECI);
+    Column(0, "DATULTLT", DATULTLT);
+    Column(0, "IMPRICEVUT", IMPRICEVUT);
+    Column(0, "SPPAGAT_SN", SPPAGAT_SN, "N");
+    Column(0, "INTPAGA_SN", INTPAGA_SN, "N");
+    Column(0, "INSPAGA_SN", INSPAGA_SN, "N");
+    Column(0, "RIEMISS_SN", RIEMISS_SN, "N");
+    Column(0, "CODICEIVA", CODICEIVA);
+    Column(0, "IMPORTOIVA", IMPORTOIVA);
+    Column(0, "DTCOMPCONT", DTCOMPCONT);
+    Column(0, "FILE1", FILE1);
+    Column(0, "CASO", CASO);
+    Column(0, "STATO", STATO, "S");
+    Column(0, "ULT_AGG", ULT_AGG, theUpdateDate);
+    Column(0, "UTENTE", UTENTE, theJoinAccounts ? "" : theUserCode);
+    Column(0, "RIFENUMERO", RIFENUMERO);
+    Column(0, "AVVOCATO", AVVOCATO);
+    Column(0, "PRATICANUM", PRATICANUM);
+    Column(0, "PRATICADAT", PRATICADAT);
+    Column(0, "INSOLUTNUM", INSOLUTNUM);
+    Column(0, "INSOLUTRIG", INSOLUTRIG);
+    Column(0, "AGGIORN_SN", AGGIORN_SN, "S");
+    Column(0, "CONTCORR", CONTCORR);
+    Column(0, "EIMPORTO", EIMPORTO);
+    Column(0, "EIMPFATTUR", EIMPFATTUR);
+    Column(0, "ESPESE", ESPESE);
+    Column(0, "EIMPRICEVU", EIMPRICEVU);
+    Column(0, "EIMPORTOIV", EIMPORTOIV);
+    Column(0, "ECAMBIO", ECAMBIO);
+    Column(0, "ARROTOND", ARROTOND, "N");
+    Column(0, "VALCONT_SN", VALCONT_SN, "S");
+    Column(0, "DOCUM_DEST", DOCUM_DEST);
+    Column(0, "EXTNUMBER", EXTNUMBER);
+    Column(0, "TRANSF_NR", TRANSF_NR);
+    Column(0, "TRANSF_DT", TRANSF_DT);
+    Column(0, "PROBPAGAM", PROBPAGAM, "0");
+    Column(0, "MAG_NUMERO", MAG_NUMERO);
+    Column(0, "MAG_RIGA", MAG_RIGA);
+    Column(0, "BLOCSCADE", BLOCSCADE, "N");
+    Column(0, "CIN", CIN);
+    Column(0, "BLOCSOLLE", BLOCSOLLE, "N");
+    Column(0, "MOTBLOCCO", MOTBLOCCO);
+    Column(0, "IBAN", IBAN);
+    Column(0, "ESCBENSTR", ESCBENSTR, "N");
+    Column(0, "CODEVENTO", CODEVENTO);
+    Column(0, "CIG", CIG);
+    Column(0, "CUP", CUP);
+    Column(0, "RIFXCASSA", RIFXCASSA);
+    Column(0, "IVAXCAS_SN", IVAXCAS_SN, "N");
+    Column(0, "IVACALC_SN", IVACALC_SN, "N");
+    Column(0, "EIMPSLOR", EIMPSLOR);
+    Column(0, "TIPOSEQSDD", TIPOSEQSDD, "0");
+    Column(0, "TPSQSDDANA", TPSQSDDANA);
+    Column(0, "AGGIODW_SN", AGGIODW_SN, "N");
+    Column(0, "FILEXMLB2B", FILEXMLB2B);
+    Column(0, "POSXMLB2B", POSXMLB2B);
+    Column(0, "SEMPLIF_SN", SEMPLIF_SN, "N");
+    Column(0, "NUMDOCUMEX", NUMDOCUMEX);
+    Column(0, "CTRL_FE_SN", CTRL_FE_SN, "N");
+    Indexes({{"SMOVCO", "CREATE INDEX SMOVCO ON MOVCO (ESECOMPET,SOTTOCONTO,DATAREG)"},
+             {"NMOVCO", "CREATE INDEX NMOVCO ON MOVCO (NUMERO,RIGA)"},
+             {"ENMOVCO", "CREATE INDEX ENMOVCO ON MOVCO (ESECOMPET,NUMERO,RIGA)"},
+             {"ENRMOVCO", "CREATE INDEX ENRMOVCO ON MOVCO (ESECOMPET,NRIGGIORN)"},
+             {"UAMOVCO", "CREATE INDEX UAMOVCO ON MOVCO (ESECOMPET,ULT_AGG)"},
+             {"CMOVCO", "CREATE INDEX CMOVCO ON MOVCO (ESECOMPET,CCOSTO,SOTTOCONTO,DATAREG)"},
+             {"PAMOVCO", "CREATE INDEX PAMOVCO ON MOVCO (SOTTOCONTO,NUMRIFSALD,DATAREG)"},
+             {"DNRMOVCO", "CREATE INDEX DNRMOVCO ON MOVCO (ESECOMPET,DATAREG,NUMERO,RIGA)"},
+             {"EDMOVCO", "CREATE INDEX EDMOVCO ON MOVCO (ESECOMPET,SOTTOCONTO,DATACOMPET)"},
+             {"DRNMOVCO", "CREATE INDEX DRNMOVCO ON MOVCO (DATAREG,REGIVA,NUMPROTOC,NUMERO,RIGA)"}});
+    ClearRecord();
+}
+
+// The joined tables come after MOVCO in the FROM list and are read only; their columns keep their
+// values when the record is cleared. The customer code of CFVEN has a buffer of its own, as wide
+// as the code.
+void QVObjMOVCO::DeclareJoins() {
+    AccountCode[0] = AccountDescription[0] = AccountType[0] = AccountBlocked[0] = '\0';
+    CausalCode[0] = CausalDescription[0] = '\0';
+    PartnerCode[0] = CLASSIFIC1[0] = CLASSIFIC2[0] = CLASSIFIC3[0] = CLASSIFIC4[0] = ZONA[0] = '\0';
+    if (theJoinAccounts) {
+        SetTableName("PIACON", false);
+        SetField(1, "SOTTOCONTO", DbCType::Char, AccountCode, sizeof AccountCode);
+        SetField(1, "DESCRIZION", DbCType::Char, AccountDescription, sizeof AccountDescription);
+        SetField(1, "TIPO", DbCType::Char, AccountType, sizeof AccountType);
+        SetField(1, "BLOCCO_SN", DbCType::Char, AccountBlocked, sizeof AccountBlocked);
+        SetTableName("CAUSCONT", false);
+        SetField(2, "CODICE", DbCType::Char, CausalCode, sizeof CausalCode);
+        SetField(2, "DESCRIZION", DbCType::Char, CausalDescription, sizeof CausalDescription);
+    } else if (joinCFVEN) {
+        SetTableName("CFVEN", false);
+        SetField(1, "CODCF", DbCType::Char, PartnerCode, sizeof PartnerCode);
+        SetField(1, "CLASSIFIC1", DbCType::Char, CLASSIFIC1, sizeof CLASSIFIC1);
+        SetField(1, "CLASSIFIC2", DbCType::Char, CLASSIFIC2, sizeof CLASSIFIC2);
+        SetField(1, "CLASSIFIC3", DbCType::Char, CLASSIFIC3, sizeof CLASSIFIC3);
+        SetField(1, "CLASSIFIC4", DbCType::Char, CLASSIFIC4, sizeof CLASSIFIC4);
+        SetField(1, "ZONA", DbCType::Char, ZONA, sizeof ZONA);
+    }
+}
+
+void QVObjMOVCO::ClearRecord() {
+    ClearColumns();
+    theCausalFilter[0] = '\0';
+}
+
+// ---------------------------------------------------------------- lookups and writes
+
+bool QVObjMOVCO::FindByCode(const char* code) {
+    const char* text = code ? code : "";
+    return SelectWhere(SqlCondition("NUMERO='%.7s' AND RIGA='%s'", text, std::strlen(text) > 7 ? text + 7 : ""), true);
+}
+
+bool QVObjMOVCO::FindByCodeJoined(const char* code) {
+    if (!theJoinAccounts) return FindByCode(code);
+    const char* text = code ? code : "";
+    const char* row = std::strlen(text) > 7 ? text + 7 : "";
+    SqlCondition plain("NUMERO='%.7s' AND RIGA='%s'", text, row);
+    SqlCondition joined("MOVCO.NUMERO='%.7s' AND MOVCO.RIGA='%s'", text, row);
+    joined.AddText(" AND MOVCO.SOTTOCONTO=PIACON.SOTTOCONTO AND MOVCO.CAUSALE=CAUSCONT.CODICE");
+    // The row found is addressed by its MOVCO condition alone, so that an update names no join.
+    bool found = SelectWhere(joined, false);
+    if (found && !plain.Overflowed()) SetUniqueIdentifier(plain.Text());
+    return found;
+}
+
+bool QVObjMOVCO::Update(bool throughConnection) {
+    if (!IsBlank(theUserCode)) std::snprintf(UTENTE, sizeof UTENTE, "%s", theUserCode);
+    if (!IsBlank(theUpdateDate)) std::snprintf(ULT_AGG, sizeof ULT_AGG, "%s", theUpdateDate);
+    std::snprintf(AGGIORN_SN, sizeof AGGIORN_SN, "S");
+    return QVObject::Update(throughConnection);
+}
+
+bool QVObjMOVCO::Insert(bool throughConnection) {
+    std::snprintf(UTENTE, sizeof UTENTE, "%s", theUserCode);
+    std::snprintf(ULT_AGG, sizeof ULT_AGG, "%s", theUpdateDate);
+    std::snprintf(AGGIORN_SN, sizeof AGGIORN_SN, "S");
+    return Append(throughConnection);
+}
+
+// ---------------------------------------------------------------- maintenance
+
+bool QVObjMOVCO::DeleteRegistration(const char* number) {
+    return ExecuteBuilt(SqlCondition("DELETE FROM MOVCO WHERE NUMERO='%s'", number ? number : ""));
+}
+
+bool QVObjMOVCO::SetMatchingReference(const char* number, const char* row, const char* reference) {
+    return ExecuteBuilt(SqlCondition("UPDATE MOVCO SET NUMRIFSALD='%s' WHERE NUMERO='%s' AND RIGA='%s'",
+                               reference ? reference : "", number ? number : "", row ? row : ""));
+}
+
+bool QVObjMOVCO::SetEventCode(const char* number, const char* eventCode) {
+    if (!number || IsBlank(number)) return false;
+    return ExecuteBuilt(SqlCondition("UPDATE MOVCO SET CODEVENTO='%s' WHERE NUMERO='%7.7s'", eventCode ? eventCode : "",
+                               number));
+}
+
+bool QVObjMOVCO::SetInvoiceControlFlag(const char* number) {
+    if (!number || IsBlank(number)) return false;
+    return ExecuteBuilt(
+        SqlCondition("UPDATE MOVCO SET CTRL_FE_SN='S' WHERE RIFENUMERO='%7.7s' OR NUMERO='%7.7s'", number, number));
+}
+
+bool QVObjMOVCO::DeleteItemRoundingRows(const char* reference, const char* account, bool euro) {
+    return ExecuteBuilt(SqlCondition("DELETE FROM MOVCO WHERE NUMRIFSALD='%s' AND SOTTOCONTO='%s' AND ARROTOND='%s' AND "
+                               "UTENTE<>'_AUTOEU' AND UTENTE<>'_QUADR_'",
+                               reference ? reference : "", account ? account : "", euro ? "E" : "L"));
+}
+
+bool QVObjMOVCO::SelectByCausal(const char* causal) {
+    return SelectWhere(SqlCondition("CAUSALE='%s'", causal ? causal : ""), true);
+}
+
+bool QVObjMOVCO::SelectByCostCentre(const char* costCentre) {
+    return SelectWhere(SqlCondition("CCOSTO='%s'", costCentre ? costCentre : ""), true);
+}
+
+bool QVObjMOVCO::SelectByAccount(const char* account) {
+    return SelectWhere(SqlCondition("SOTTOCONTO='%s'", account ? account : ""), true);
+}
+
+// ---------------------------------------------------------------- selection kinds
+
+// In dual currency the rounding rows of the currency not entered are left out.
+void QVObjMOVCO::AddRoundingExclusion(SqlCondition& condition, bool qualified) const {
+    if (!EuroPrint) return;
+    condition.Add(" AND %sARROTOND<>'%s'", qualified ? "MOVCO." : "", euroMode ? "L" : "E");
+}
+
+// Kinds 30 to 3101: the rows of one registration or of a range of registration numbers.
+bool QVObjMOVCO::SelectNumbers(SqlCondition& condition, const char* from, const char* to, int kind) {
+    bool hasFrom = !IsBlank(from);
+    bool hasTo = !IsBlank(to);
+    if (kind == 30) {
+        condition.Add("NUMERO='%.7s' ORDER BY NUMERO,RIGA", from);
+        return SelectWhere(condition, false);
+    }
+    // Without a number the condition would name every registration: such a call selects nothing.
+    if (!hasFrom && !hasTo) return false;
+    if (hasFrom && hasTo)
+        condition.Add("NUMERO>='%s' AND NUMERO<='%s'", from, to);
+    else
+        condition.Add("NUMERO='%s'", hasFrom ? from : to);
+    if (kind == 31) AddRoundingExclusion(condition, false);
+    condition.AddText(" ORDER BY NUMERO,RIGA");
+    return SelectWhere(condition, false);
+}
+
+// Kind 50: the open-item rows of the accounts between two bounds (blank: no bound), neither
+// simulated, nor analytic-only, nor temporary, in the currency of CODVALUTA when it is set, in
+// open-item order.
+bool QVObjMOVCO::SelectOpenItems(const char* fromIn, const char* toIn) {
+    char from[11];
+    char to[11];
+    std::snprintf(from, sizeof from, "%.10s", fromIn);
+    std::snprintf(to, sizeof to, "%.10s", toIn);
+    bool hasFrom = !IsBlank(from);
+    bool hasTo = !IsBlank(to);
+    SqlCondition condition;
+    if (hasFrom) condition.Add("SOTTOCONTO>='%s'", from);
+    if (hasTo) condition.Add(hasFrom ? " AND SOTTOCONTO<='%s'" : "SOTTOCONTO<='%s'", to);
+    condition.AddText(hasFrom || hasTo ? " AND SIMULAZ_SN='N' AND SOLOANA_SN<>'S' AND TEMPORA_SN='N'"
+                                       : "SIMULAZ_SN='N' AND SOLOANA_SN<>'S' AND TEMPORA_SN='N'");
+    if (CODVALUTA[0]) condition.Add(" AND CODVALUTA='%s'", CODVALUTA);
+    AddRoundingExclusion(condition, false);
+    condition.AddText(" ORDER BY SOTTOCONTO,NUMRIFSALD,DATAREG,SCADENZ_SN,DATASCAD");
+    return SelectWhere(condition, false);
+}
+
+bool QVObjMOVCO::BrowseRange(const char* fromIn, const char* toIn, int kind) {
+    const char* from = fromIn ? fromIn : "";
+    const char* to = toIn ? toIn : "";
+    orderedByName = kind == 777;
+    SqlCondition condition;
+    switch (kind) {
+    case 30:
+    case 31:
+    case 3101:
+        return SelectNumbers(condition, from, to, kind);
+    case 32:
+        condition.Add("NUMERO='%s' AND ESECOMPET='%s' ORDER BY NUMERO,RIGA", from, to);
+        return SelectWhere(condition, false);
+    case 33:
+        condition.Add("RIFENUMERO='%s' ORDER BY NUMERO,RIGA", from);
+        return SelectWhere(condition, false);
+    case 50:
+        return SelectOpenItems(from, to);
+    case 8500:
+    case 8501:
+        condition.AddText(kind == 8500
+                              ? "MOVCO.SIMULAZ_SN='N' AND SOLOANA_SN<>'S' AND MOVCO.SOSPESO_SN='N'  AND TEMPORA_SN='N'"
+                              : "MOVCO.SIMULAZ_SN='N' AND SOLOANA_SN<>'S' AND MOVCO.SOSPESO_SN='N' AND TEMPORA_SN='N'");
+        AddRoundingExclusion(condition, false);
+        condition.AddText(kind == 8500 ? " ORDER BY MOVCO.NUMERO,MOVCO.RIGA"
+                                       : " ORDER BY MOVCO.SOTTOCONTO,MOVCO.NUMRIFSALD,MOVCO.NUMERO,MOVCO.RIGA");
+        return SelectWhere(condition, false);
+    default:
+        return false;
+    }
+}

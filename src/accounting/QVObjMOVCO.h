@@ -1,0 +1,224 @@
+#pragma once
+#include "db/QVTableRecord.h"
+
+// The accounting movements (table MOVCO): every row of a journal registration, every due-date
+// instalment (open item) and every balancing or rounding row. Besides its columns the record
+// carries the year, date and user it was made for (the defaults and the audit stamp of its
+// writes), the option fields that its selection kinds read and the rows' accounts and causals
+// when it joins the chart of accounts, or the customers' commercial data when it joins those.
+// It has no browse keys: it never serves the search window.
+class QVObjMOVCO : public QVTableRecord {
+public:
+    static constexpr int ObjectId = 10110;
+
+    // year: the financial year (ESEREGISTR and ESECOMPET by default, the year condition of the
+    // selections); updateDate and userCode: the audit stamp of every write.
+    QVObjMOVCO(QVDbase* connection, const char* year, const char* updateDate, const char* userCode,
+               bool joinAccounts, bool joinCustomerData);
+
+    // The row of NUMERO (the first seven characters of the code) and RIGA (the rest); it becomes
+    // the row that Update, Delete and Lock address.
+    bool FindByCode(const char* code) override;
+    // The same, with the joined account and causal columns filled when the object joins them.
+    bool FindByCodeJoined(const char* code);
+    // Writes of the current row with the audit stamp: Update keeps a blank construction user or
+    // date as read, Insert writes them as they are; both set AGGIORN_SN to "S".
+    bool Update(bool throughConnection);
+    bool Insert(bool throughConnection);
+
+    // The selection kinds: see the .cpp. An unknown kind selects nothing and answers false.
+    bool BrowseRange(const char* from, const char* to, int kind) override;
+
+    // One-statement maintenance by registration, row or key.
+    bool DeleteRegistration(const char* number);
+    bool SetMatchingReference(const char* number, const char* row, const char* reference);
+    bool SetEventCode(const char* number, const char* eventCode);
+    bool SetInvoiceControlFlag(const char* number);
+    bool DeleteItemRoundingRows(const char* reference, const char* account, bool euro);
+    // Selections of the first row of a causal, cost centre or account (the row found is current).
+    bool SelectByCausal(const char* causal);
+    bool SelectByCostCentre(const char* costCentre);
+    bool SelectByAccount(const char* account);
+    bool AcceptAll(const char*, const char*) { return true; }
+
+    // No browse keys, no record text to read.
+    const char* GetBrowseTitle() override { return nullptr; }
+    bool BrowseFrom(const char*, int) override { return false; }
+    bool FormatBrowseLine(char*, int) override { return false; }
+    bool ReadRecord(FILE*) override { return true; }
+    void ClearRecord() override;
+
+    const char* GetYear() const { return theYear; }
+    bool JoinsAccounts() const { return theJoinAccounts; }
+    bool JoinsCustomerData() const { return joinCFVEN; }
+
+    // Option fields read by the selections.
+    bool euroMode = false;          // amounts entered in euro (dual currency)
+    bool orderedByName = false;     // the last selection ordered the rows by name
+    char theCausalFilter[4] = "";   // CAUSALE of the ledger-card kinds
+
+    char NUMERO[8];
+    char RIGA[6];
+    char ESEREGISTR[5];
+    char DATAREG[9];
+    char ESECOMPET[5];
+    char DATACOMPET[9];
+    char DATANEGOZ[9];
+    char DATAVALUTA[9];
+    char DATAMATURA[9];
+    char DATASCAD[9];
+    char DATADECORR[9];
+    char DATAPRESEN[9];
+    char DATAPROTOC[9];
+    char DATASALDAC[9];
+    char DATACAMBIO[9];
+    char DATAINIZIO[9];
+    char DATAFINE[9];
+    char DATAPRBANC[9];
+    char DATADOCUM[9];
+    char NUMDOCUM[11];
+    char NUMPROTOC[8];
+    char NUMRIFSALD[8];
+    char NUMDISTINT[8];
+    char NUMEFFETTO[8];
+    char NUMPRBANC[8];
+    char SOTTOCONTO[11];
+    char C_F[2];
+    char CONTROPART[11];
+    char SOTDISTINT[11];
+    char CAUSALE[4];
+    char DESCRAGG[31];
+    char DESLINGUA[31];
+    char SEGNO[2];
+    double IMPORTO;
+    char CODVALUTA[4];
+    double IMPVALUTA;
+    double CAMBIO;
+    double IMPRATEO;
+    double IMPRISCONT;
+    double NUMRATA;
+    double TOTRATE;
+    double IMPFATTURA;
+    char CODBANCA[12];
+    char CODBANCAPR[12];
+    char CCOSTO[7];
+    char REGIVA[3];
+    char TIPODOCIVA[3];
+    char CODPAGAM[5];
+    char AGENTE[6];
+    char CAPOZONA[6];
+    char NRIGGIORN[8];
+    char SOSPESO_SN[2];
+    char SIMULAZ_SN[2];
+    char COMPTER_SN[2];
+    char DISTCTERZ[8];
+    char SOLOANA_SN[2];
+    char TEMPORA_SN[2];
+    char SCADENZ_SN[2];
+    char ATT_PASSIV[2];
+    char TIPOEFFETT[2];
+    char PAGE_C_SN[2];
+    char INSOLUT_SN[2];
+    char ANTVALU_SN[2];
+    char CTRLBAN_SN[2];
+    char TIPOCAUSAL[2];
+    char STAMPAT_SN[2];
+    char CONSECB_SN[2];
+    char P_PAREG_SN[2];
+    char MOV_IVA_SN[2];
+    char MOV_VAL_SN[2];
+    char TIPONUMERA[2];
+    char AR74TER[2];
+    double INTERESSI;
+    double SPESE;
+    char DATADECINT[9];
+    char NUMLTSOLLE[8];
+    char DATLTSOLLE[9];
+    char FILELTSOLL[9];
+    double NUMSOLLECI;
+    char DATULTLT[9];
+    double IMPRICEVUT;
+    char SPPAGAT_SN[2];
+    char INTPAGA_SN[2];
+    char INSPAGA_SN[2];
+    char RIEMISS_SN[2];
+    char CODICEIVA[5];
+    double IMPORTOIVA;
+    char DTCOMPCONT[9];
+    char FILE1[9];
+    char CASO[2];
+    char STATO[2];
+    char ULT_AGG[9];
+    char UTENTE[9];
+    char RIFENUMERO[8];
+    char AVVOCATO[11];
+    char PRATICANUM[8];
+    char PRATICADAT[9];
+    char INSOLUTNUM[8];
+    char INSOLUTRIG[6];
+    char AGGIORN_SN[2];
+    char CONTCORR[16];
+    double EIMPORTO;
+    double EIMPFATTUR;
+    double ESPESE;
+    double EIMPRICEVU;
+    double EIMPORTOIV;
+    double ECAMBIO;
+    char ARROTOND[2];
+    char VALCONT_SN[2];
+    char DOCUM_DEST[4];
+    char EXTNUMBER[21];
+    char TRANSF_NR[9];
+    char TRANSF_DT[9];
+    char PROBPAGAM[2];
+    char MAG_NUMERO[8];
+    char MAG_RIGA[6];
+    char BLOCSCADE[2];
+    char CIN[2];
+    char BLOCSOLLE[2];
+    char MOTBLOCCO[51];
+    char IBAN[35];
+    char ESCBENSTR[2];
+    char CODEVENTO[31];
+    char CIG[11];
+    char CUP[16];
+    char RIFXCASSA[8];
+    char IVAXCAS_SN[2];
+    char IVACALC_SN[2];
+    double EIMPSLOR;
+    char TIPOSEQSDD[2];
+    char TPSQSDDANA[2];
+    char AGGIODW_SN[2];
+    char FILEXMLB2B[33];
+    char POSXMLB2B[5];
+    char SEMPLIF_SN[2];
+    char NUMDOCUMEX[31];
+    char CTRL_FE_SN[2];
+
+    // PIACON and CAUSCONT (accounts join).
+    char AccountCode[11];
+    char AccountDescription[51];
+    char AccountType[2];
+    char AccountBlocked[2];
+    char CausalCode[4];
+    char CausalDescription[16];
+    // CFVEN (customer data join).
+    char PartnerCode[11];
+    char CLASSIFIC1[6];
+    char CLASSIFIC2[6];
+    char CLASSIFIC3[6];
+    char CLASSIFIC4[6];
+    char ZONA[5];
+
+private:
+    void DeclareJoins();
+    void AddRoundingExclusion(SqlCondition& condition, bool qualified) const;
+    bool SelectNumbers(SqlCondition& condition, const char* from, const char* to, int kind);
+    bool SelectOpenItems(const char* from, const char* to);
+
+    char theYear[7] = "";
+    char theUpdateDate[9] = "";
+    char theUserCode[9] = "";
+    bool theJoinAccounts;
+    bool joinCFVEN;
+};
