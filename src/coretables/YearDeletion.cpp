@@ -1,8 +1,8 @@
 #include "YearDeletion.h"
 
-#include "OpenItemRows.h"
 #include "QVObjESC.h"
 #include "QVObjPIACON.h"
+#include "accounting/QVObjMOVCO.h"
 #include "db/QVDbase.h"
 #include "db/SqlCondition.h"
 #include "db/TextAndAmount.h"
@@ -21,6 +21,8 @@ const char* const FirstNumber = "0000000";
 const char* const LastNumber = "9999999";
 // A balance within this distance of zero is settled.
 constexpr double SettledTolerance = 0.005;
+// The journal rows' selection of open items: every account, in open-item order.
+constexpr int OpenItemSelection = 50;
 
 std::string Trimmed(const char* text) {
     std::string value = text ? text : "";
@@ -94,13 +96,16 @@ bool YearDeletion::ReadYear() {
     return !SelectionFailed(*years_);
 }
 
-// Journal rows of the year on every account that is not kept by open items.
+// Journal rows of the year on every account that is not kept by open items. The accounts that
+// are, are noted for the open-item pass.
 bool YearDeletion::DeleteJournalOfPlainAccounts() {
     QVObjPIACON accounts(db_, true, 6, "", false);
     std::vector<std::string> plain;
+    openItemAccounts_.clear();
     if (accounts.BrowseRange(db_->LowValue(10), db_->HighValue(10), 1)) {
         do {
             if (std::strcmp(accounts.PARTAP_SN, "N") == 0) plain.emplace_back(accounts.SOTTOCONTO);
+            if (std::strcmp(accounts.PARTAP_SN, "S") == 0) openItemAccounts_.insert(Trimmed(accounts.SOTTOCONTO));
         } while (accounts.Fetch());
     }
     if (SelectionFailed(accounts)) return false;
@@ -112,13 +117,18 @@ bool YearDeletion::DeleteJournalOfPlainAccounts() {
 }
 
 // Open items settled to within half a cent, in the account and in its currency, whose last row
-// is not later than the year.
+// is not later than the year. The open-item selection lists the rows of every account in
+// open-item order; only the accounts kept by open items are weighed, so that the rows of other
+// years on the other accounts stay whatever they sum to.
 bool YearDeletion::DeleteSettledOpenItems() {
     if (!ReadYear()) return false;
     bool euro = std::strcmp(years_->EURO_SN, "S") == 0;
-    OpenItemRows rows(db_);
+    QVObjMOVCO rows(db_, "", "", "", false, false);
+    rows.CODVALUTA[0] = '\0';
+    // In dual currency the rounding rows of the currency that is summed are weighed.
+    rows.euroMode = euro;
     std::vector<std::pair<std::string, std::string>> settled;  // reference, account
-    if (rows.BrowseRange(db_->LowValue(10), db_->HighValue(10), 0)) {
+    if (rows.BrowseRange(db_->LowValue(10), db_->HighValue(10), OpenItemSelection)) {
         std::string reference;
         std::string account;
         std::string lastYear;
@@ -131,6 +141,7 @@ bool YearDeletion::DeleteSettledOpenItems() {
                 settled.emplace_back(reference, account);
         };
         do {
+            if (!openItemAccounts_.count(Trimmed(rows.SOTTOCONTO))) continue;
             if (!open || reference != rows.NUMRIFSALD || account != rows.SOTTOCONTO) {
                 close();
                 reference = rows.NUMRIFSALD;

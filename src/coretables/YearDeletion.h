@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,4 +29,6 @@ private:
     QVObjESC* years_;
     std::string year_;
     std::string vatYear_;
+    // The accounts kept by open items (PARTAP_SN 'S'), noted while the plain accounts are read.
+    std::set<std::string> openItemAccounts_;
 };

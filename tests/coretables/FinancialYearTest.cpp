@@ -4,6 +4,7 @@
 #include "support/RecordTest.h"
 #include "coretables/QVObjESC.h"
 #include "coretables/QVObjPIACON.h"
+#include "accounting/QVObjMOVCO.h"
 #include "db/QVDbase.h"
 #include "tables/QVObjRIGINV.h"
 #include "tables/QVObjTESINV.h"
@@ -39,6 +40,8 @@ protected:
         ASSERT_TRUE(headers.CreateTable(0));
         QVObjRIGINV rows(Db(), "", 30, "A", false);
         ASSERT_TRUE(rows.CreateTable(0));
+        QVObjMOVCO journal(Db(), "", "", "", false, false);
+        ASSERT_TRUE(journal.CreateTable(0));
         for (const char* sql : {
                  "CREATE TABLE GIACESE (ESERCIZIO VARCHAR(4))", "CREATE TABLE NUMERAT (ESERCIZIO VARCHAR(4))",
                  "CREATE TABLE TESDOCUM (ESERPROTOC VARCHAR(4), NUMERO VARCHAR(7))",
@@ -46,10 +49,6 @@ protected:
                  "CREATE TABLE MOVITAG (ESERCIZIO VARCHAR(4), NUMERO VARCHAR(7))",
                  "CREATE TABLE TASALSOT (ESERCIZIO VARCHAR(4))",
                  "CREATE TABLE MOVIVA (ANNOIVA VARCHAR(4), NUMERO VARCHAR(7), STATO VARCHAR(1))",
-                 "CREATE TABLE MOVCO (ESECOMPET VARCHAR(4), NUMRIFSALD VARCHAR(7), SOTTOCONTO VARCHAR(10), "
-                 "SEGNO VARCHAR(1), IMPORTO FLOAT, CODVALUTA VARCHAR(3), IMPVALUTA FLOAT, SOSPESO_SN VARCHAR(1), "
-                 "EIMPORTO FLOAT, STATO VARCHAR(1), SIMULAZ_SN VARCHAR(1), SOLOANA_SN VARCHAR(1), "
-                 "TEMPORA_SN VARCHAR(1), DATAREG VARCHAR(8), SCADENZ_SN VARCHAR(1), DATASCAD VARCHAR(8))",
                  "CREATE TABLE DMOVCEE (ANNORIF VARCHAR(4))", "CREATE TABLE TMOVCEE (ANNORIF VARCHAR(4))",
                  "CREATE TABLE MOVCE (ESEREG VARCHAR(4))", "CREATE TABLE MOV770 (DATAREG VARCHAR(8))",
                  "CREATE TABLE PAG770 (DATA VARCHAR(8))", "CREATE TABLE VEIRPEF (DATA VARCHAR(8))",
@@ -70,7 +69,9 @@ protected:
     void AddJournal(const char* year, const char* item, const char* account, char sign, double amount,
                     const char* state = "S", const char* suspended = "N") {
         QVObjPIACON key(Db(), true, 6, "", false);
-        Run(std::string("INSERT INTO MOVCO VALUES ('") + year + "','" + item + "','" + key.AccountKey(account) + "','" +
+        Run(std::string("INSERT INTO MOVCO (ESECOMPET,NUMRIFSALD,SOTTOCONTO,SEGNO,IMPORTO,CODVALUTA,IMPVALUTA,"
+                        "SOSPESO_SN,EIMPORTO,STATO,SIMULAZ_SN,SOLOANA_SN,TEMPORA_SN,DATAREG,SCADENZ_SN,DATASCAD) "
+                        "VALUES ('") + year + "','" + item + "','" + key.AccountKey(account) + "','" +
             sign + "',0,NULL,0,'" + suspended + "'," + std::to_string(amount) + ",'" + state +
             "','N','N','N','20230101','N','20230101')");
     }
@@ -177,6 +178,9 @@ TEST_P(FinancialYearTest, DeleteYearTakesTheJournalOfPlainAccountsAndSettledOpen
     AddJournal("2023", "0000001", "100", 'D', 50);
     AddJournal("2024", "0000002", "100", 'D', 50);
     AddJournal("2023", "0000003", "100", 'D', 50, "M");
+    // An earlier year's balanced rows of the plain account, without open-item reference.
+    AddJournal("2022", "", "100", 'D', 20);
+    AddJournal("2022", "", "100", 'A', 20);
     // Open items of account 300: settled, within half a cent, beyond it, settled but closed next year.
     AddJournal("2023", "0000010", "300", 'D', 100);
     AddJournal("2023", "0000010", "300", 'A', 100);
@@ -196,6 +200,7 @@ TEST_P(FinancialYearTest, DeleteYearTakesTheJournalOfPlainAccountsAndSettledOpen
     EXPECT_EQ(Count("MOVCO", "NUMRIFSALD='0000001'"), 0);
     EXPECT_EQ(Count("MOVCO", "NUMRIFSALD='0000002'"), 1) << "another year's row";
     EXPECT_EQ(Count("MOVCO", "NUMRIFSALD='0000003'"), 1) << "state M stays";
+    EXPECT_EQ(Count("MOVCO", "ESECOMPET='2022'"), 2) << "only accounts kept by open items are weighed";
     EXPECT_EQ(Count("MOVCO", "NUMRIFSALD='0000010'"), 0);
     EXPECT_EQ(Count("MOVCO", "NUMRIFSALD='0000011'"), 0) << "a residual of 0.004 is settled";
     EXPECT_EQ(Count("MOVCO", "NUMRIFSALD='0000012'"), 2) << "a residual of 0.006 is open";
