@@ -261,6 +261,40 @@ bool QVObjMOVCO::DeleteItemRoundingRows(const char* reference, const char* accou
                                reference ? reference : "", account ? account : "", euro ? "E" : "L"));
 }
 
+bool QVObjMOVCO::SetBankListData(const char* number, const char* row, const char* kind, const char* account,
+                                 const char* presentingBank, const char* numbering, const char* user,
+                                 const char* updated) {
+    SqlCondition statement("UPDATE MOVCO SET SOTDISTINT='%s',CODBANCAPR='%s'", account ? account : "",
+                           presentingBank ? presentingBank : "");
+    if (!kind || kind[0] != 'A') statement.Add(",TIPONUMERA='%s'", numbering ? numbering : "");
+    if (user && !IsBlank(user)) statement.Add(",UTENTE='%s'", user);
+    if (updated && !IsBlank(updated)) statement.Add(",ULT_AGG='%s'", updated);
+    statement.Add(" WHERE NUMERO='%s' AND RIGA='%s'", number ? number : "", row ? row : "");
+    return ExecuteBuilt(statement);
+}
+
+bool QVObjMOVCO::ReleaseBankList(const char* bankList) {
+    SqlCondition statement("UPDATE MOVCO SET NUMDISTINT=NULL,DATAPRESEN=NULL,DATAMATURA=NULL WHERE NUMDISTINT='%s'",
+                           bankList ? bankList : "");
+    statement.AddText(" AND SCADENZ_SN='S'");
+    if (UTENTE[0]) statement.Add(" AND UTENTE='%s'", UTENTE);
+    if (ATT_PASSIV[0]) statement.Add(" AND ATT_PASSIV='%s'", ATT_PASSIV);
+    if (TIPOEFFETT[0]) statement.Add(" AND TIPOEFFETT='%s'", TIPOEFFETT);
+    if (SOSPESO_SN[0]) statement.Add(" AND SOSPESO_SN='%s'", SOSPESO_SN);
+    GetConnection()->BeginTransaction();
+    bool ok = ExecuteBuilt(statement);
+    GetConnection()->CommitTransaction();
+    return ok;
+}
+
+bool QVObjMOVCO::DeleteSimulatedRows(const char* from, const char* to) {
+    SqlCondition statement("DELETE FROM MOVCO WHERE MOVCO.SIMULAZ_SN='S'");
+    statement.Add(" AND MOVCO.DATAREG>='%s' AND MOVCO.DATAREG<='%s'", from ? from : "", to ? to : "");
+    if (UTENTE[0]) statement.Add(" AND MOVCO.UTENTE='%s'", UTENTE);
+    if (!IsBlank(theCausalFilter)) statement.Add(" AND MOVCO.CAUSALE='%s'", theCausalFilter);
+    return ExecuteBuilt(statement);
+}
+
 bool QVObjMOVCO::SelectByCausal(const char* causal) {
     return SelectWhere(SqlCondition("CAUSALE='%s'", causal ? causal : ""), true);
 }

@@ -35,6 +35,16 @@ public:
     bool SetEventCode(const char* number, const char* eventCode);
     bool SetInvoiceControlFlag(const char* number);
     bool DeleteItemRoundingRows(const char* reference, const char* account, bool euro);
+    // The bank-list data of one row: its account and presenting bank, the numbering kind unless the
+    // kind begins with 'A', the user and date when given.
+    bool SetBankListData(const char* number, const char* row, const char* kind, const char* account,
+                         const char* presentingBank, const char* numbering, const char* user, const char* updated);
+    // Frees the due dates of a bank list, narrowed by the record's UTENTE, ATT_PASSIV, TIPOEFFETT
+    // and SOSPESO_SN when set; in a transaction of its own, committed whatever the result.
+    bool ReleaseBankList(const char* bankList);
+    // Deletes the simulated rows registered between two dates, of the record's UTENTE and of
+    // theCausalFilter when set.
+    bool DeleteSimulatedRows(const char* from, const char* to);
     // Selections of the first row of a causal, cost centre or account (the row found is current).
     bool SelectByCausal(const char* causal);
     bool SelectByCostCentre(const char* costCentre);

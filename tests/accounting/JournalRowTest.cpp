@@ -243,4 +243,47 @@ TEST_P(JournalRowTest, MaintenanceStatements) {
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_P(JournalRowTest, BankListsAndSimulatedRows) {
+    AddOpenItems();
+    QVObjMOVCO rows(Db(), "2024", "", "", false, false);
+    struct Case {
+        const char* kind;
+        const char* user;
+        const char* numbering;
+        const char* user2;
+    } cases[] = {{"A", "", "", ""}, {"B", "O'NEIL", "2", "O'NEIL"}};
+    for (const Case& c : cases) {
+        Db()->ExecuteDirect("UPDATE MOVCO SET TIPONUMERA=NULL");
+        ASSERT_TRUE(rows.SetBankListData("0000003", "00001", c.kind, "600", "01234.05678", "2", c.user, ""));
+        EXPECT_EQ(QueryText("SELECT SOTDISTINT || CODBANCAPR FROM MOVCO WHERE NUMERO='0000003'"), "60001234.05678");
+        EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVCO WHERE TIPONUMERA IS NOT NULL"), c.numbering[0] && c.kind[0] != 'A' ? "1" : "0")
+            << c.kind;
+    }
+    EXPECT_EQ(QueryText("SELECT RTRIM(UTENTE) FROM MOVCO WHERE NUMERO='0000003'"), "O'NEIL");
+    Db()->ExecuteDirect("UPDATE MOVCO SET NUMDISTINT='0000050', SCADENZ_SN='S', DATAPRESEN='20240201'");
+    Db()->ExecuteDirect("UPDATE MOVCO SET SCADENZ_SN='N' WHERE NUMERO='0000001'");
+    rows.ClearRecord();
+    std::strcpy(rows.UTENTE, "O'NEIL");
+    rows.SOSPESO_SN[0] = '\0';
+    ASSERT_TRUE(rows.ReleaseBankList("0000050"));
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVCO WHERE NUMDISTINT IS NULL"), "1") << "the user's due date, quote and all";
+    rows.ClearRecord();
+    rows.UTENTE[0] = rows.SOSPESO_SN[0] = '\0';
+    ASSERT_TRUE(rows.ReleaseBankList("0000050"));
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVCO WHERE NUMDISTINT IS NOT NULL"), "2") << "rows that are no due dates stay";
+    EXPECT_FALSE(Db()->InTransaction());
+    rows.ClearRecord();
+    rows.UTENTE[0] = '\0';
+    std::strcpy(rows.theCausalFilter, "XX");
+    ASSERT_TRUE(rows.DeleteSimulatedRows("20240101", "20241231"));
+    EXPECT_TRUE(Exists("MOVCO", "NUMERO='0000004'")) << "another causal";
+    rows.theCausalFilter[0] = '\0';
+    ASSERT_TRUE(rows.DeleteSimulatedRows("20240111", "20241231"));
+    EXPECT_TRUE(Exists("MOVCO", "NUMERO='0000004'")) << "outside the dates";
+    ASSERT_TRUE(rows.DeleteSimulatedRows("20240101", "20241231"));
+    EXPECT_FALSE(Exists("MOVCO", "NUMERO='0000004'"));
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVCO"), "8");
+    EXPECT_TRUE(Errors().empty());
+}
+
 TELVO_DB_TEST_SUITE(JournalRowTest);
