@@ -170,7 +170,7 @@ TEST_P(QVDbaseTest, ReadingSessionHoldsNoTransaction) {
     ASSERT_TRUE(reader.Select("", false));
     auto other = OpenConnection();
     if (IsPostgres()) {
-        EXPECT_EQ(QueryText(other.get(), "SELECT COUNT(*) FROM pg_stat_activity WHERE state LIKE 'idle in transaction%'"), "0");
+        EXPECT_EQ(IdleInTransaction({other.get(), db}), 0);
     }
     // A writer on another connection is neither blocked by the reader nor hidden from its next read.
     ASSERT_TRUE(other->ExecuteDirect("INSERT INTO TESTART (CODICE) VALUES ('X2')"));

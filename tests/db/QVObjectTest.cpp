@@ -226,7 +226,7 @@ TEST_P(QVObjectTest, LockedRowIsReadAgainAndReleasedByUnlock) {
     EXPECT_FALSE(row.IsLocked());
     EXPECT_TRUE(other->ExecuteDirect("UPDATE TESTART SET DESCRIZION='terza' WHERE CODICE='L1'"));
     if (IsPostgres()) {
-        EXPECT_EQ(QueryText(other.get(), "SELECT COUNT(*) FROM pg_stat_activity WHERE state LIKE 'idle in transaction%'"), "0");
+        EXPECT_EQ(IdleInTransaction({other.get(), Db()}), 0);
     }
 }
 

@@ -108,3 +108,14 @@ std::string DbTest::QueryText(QVDbase* db, const std::string& sql) {
 double DbTest::QueryNumber(QVDbase* db, const std::string& sql) {
     return std::strtod(QueryText(db, sql).c_str(), nullptr);
 }
+
+int DbTest::IdleInTransaction(std::initializer_list<QVDbase*> sessions) {
+    std::string pids;
+    for (QVDbase* db : sessions) {
+        if (!pids.empty()) pids += ",";
+        pids += QueryText(db, "SELECT pg_backend_pid()");
+    }
+    QVDbase* observer = *sessions.begin();
+    return static_cast<int>(QueryNumber(observer, "SELECT COUNT(*) FROM pg_stat_activity WHERE pid IN (" + pids +
+                                                      ") AND state LIKE 'idle in transaction%'"));
+}

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -49,6 +50,9 @@ protected:
     static std::string QueryText(QVDbase* db, const std::string& sql);
     double QueryNumber(const std::string& sql) const { return QueryNumber(Db(), sql); }
     static double QueryNumber(QVDbase* db, const std::string& sql);
+    // PostgreSQL: how many of these sessions sit idle inside a transaction. Only the test's own
+    // sessions count, since other tests run at the same time on the same server.
+    static int IdleInTransaction(std::initializer_list<QVDbase*> sessions);
 
 private:
     void CreateSchema();
