@@ -24,7 +24,7 @@ awk -v name="[$dsn]" '
   { printf "%s%s\n", blanks, $0; blanks = "" }
   END { if (NR > 0) print "" }
 ' "$ini" > "$new"
-printf '[%s]\nDescription=telvo demo common database\nDriver=SQLite3\nDatabase=%s\n' "$dsn" "$demo/$dsn.db" >> "$new"
+printf '[%s]\nDescription=telvo demo common database\nDriver=SQLite3\nDatabase=%s\nTimeout=5000\n' "$dsn" "$demo/$dsn.db" >> "$new"
 chmod --reference="$ini" "$new"
 mv "$new" "$ini"
 
