@@ -162,7 +162,8 @@ bool QVObjRIGINV::RenumberRows() {
     }
     if (GetErrorCode() != 0) return false;
     QVDbase* db = GetConnection();
-    db->BeginTransaction();
+    // Without transactions on the connection each update stands by itself.
+    bool transaction = db->BeginTransaction();
     int number = 0;
     for (const Row& row : rows) {
         // The row's own values: a short inventory code right-aligned in five would name no row.
@@ -174,9 +175,9 @@ bool QVObjRIGINV::RenumberRows() {
         bool updated = ExecuteBuilt(SqlCondition("UPDATE RIGINV SET NUMERO=%d WHERE ", ++number).AddText(identifier));
         Unlock();
         if (!updated) {
-            db->RollbackTransaction();
+            if (transaction) db->RollbackTransaction();
             return false;
         }
     }
-    return db->CommitTransaction();
+    return !transaction || db->CommitTransaction();
 }

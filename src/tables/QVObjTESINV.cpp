@@ -5,6 +5,7 @@
 #include "db/RecordSettings.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 // The date padded to its eight characters, so that its day, month and year parts can be cut.
@@ -103,8 +104,10 @@ bool QVObjTESINV::FormatPrintLine(char* buffer, int printKind) {
 }
 
 bool QVObjTESINV::DeleteInventory() {
+    // The code without the blanks that pad it, so that it matches however the tables store it.
     char code[sizeof CODICE];
     std::snprintf(code, sizeof code, "%s", CODICE);
+    for (size_t n = std::strlen(code); n > 0 && code[n - 1] == ' '; --n) code[n - 1] = '\0';
     QVObjRIGINV rows(GetConnection(), code, 30, "A", false);
     if (!rows.DeleteInventory(code)) return false;
     if (!ExecuteBuilt(SqlCondition("DELETE FROM TAGINV WHERE CODICE='%s'", code))) return false;
