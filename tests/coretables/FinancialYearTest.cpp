@@ -82,6 +82,7 @@ protected:
         ASSERT_TRUE(AddYear("2023", "20230101", "20231231"));
         Run("INSERT INTO TESDOCUM VALUES ('2023','0000001')");
         Run("INSERT INTO GIACESE VALUES ('2023')");
+        Run("INSERT INTO TESINV (CODICE, ESERCIZIO) VALUES ('I1','2023')");
         Run(breakage);
         QVObjESC years(Db());
         EXPECT_FALSE(years.DeleteYear("2023", "2023"));
@@ -89,6 +90,7 @@ protected:
         EXPECT_EQ(Count("TESDOCUM"), 1);
         EXPECT_EQ(Count("GIACESE"), 1);
         EXPECT_EQ(Count("ESC"), 1);
+        EXPECT_EQ(Count("TESINV"), 1);
         EXPECT_FALSE(Db()->TransactionsEnabled()) << "the switch is back as it was";
     }
 
@@ -214,6 +216,10 @@ TEST_P(FinancialYearTest, AFailingStatementLeavesTheYearAsItWas) {
 
 TEST_P(FinancialYearTest, AFailingSelectionDoesNotReadAsNothingToDo) {
     ExpectDeletionUndone("DROP TABLE MOVCO");
+}
+
+TEST_P(FinancialYearTest, AFailingInventoryStepLeavesTheYearAsItWas) {
+    ExpectDeletionUndone("DROP TABLE RIGINV");
 }
 
 TELVO_DB_TEST_SUITE(FinancialYearTest);
