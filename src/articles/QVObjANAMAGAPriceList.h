@@ -42,6 +42,20 @@ public:
     // usual supplier.
     QVObjTABVALUT* GetCurrencies() const { return currencies_; }
     QVObjCLIFO* GetSuppliers() const { return suppliers_; }
+    // The other owned code-table records, the search records of the article's codes (VAT codes,
+    // customs codes and services on the common connection, the others on the company's).
+    QVObjTABTELIS* GetSalesPriceLists() const { return salesLists_.get(); }
+    QVObjTABTELIS* GetPurchasePriceLists() const { return purchaseLists_.get(); }
+    QVObjRAGRFISC* GetFiscalGroups() const { return fiscalGroups_.get(); }
+    QVObjTABIVA* GetVatCodes() const { return vatCodes_.get(); }
+    QVObjCODDOGAN* GetCustomsCodes() const { return customsCodes_.get(); }
+    QVObjSERVIZI* GetServices() const { return services_.get(); }
+    QVObjIMBALLI* GetPackages() const { return packages_.get(); }
+    QVObjTABSUDSC* GetDiscountCategories() const { return discountCategories_.get(); }
+    QVObjTABUBICA* GetLocations() const { return locations_.get(); }
+    QVObjTAGLIE* GetSizeGrids() const { return sizeGrids_.get(); }
+    QVObjQVCONFIG* GetConfiguration() const { return configuration_.get(); }
+    QVObjTMARCHI* GetBrands() const { return brands_.get(); }
 
     // The code as shown and typed, its stored 30-character form and whether it is empty.
     const char* NormalizeCode(const char* text) { return code_.Normalize(text); }

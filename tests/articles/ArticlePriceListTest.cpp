@@ -1,13 +1,24 @@
 // The article class of lists and price lists on both databases: code formats, lookups, browses by
 // three keys with their column subsets and extra description lines, the filtered ranges, the
 // price-list replacement, the cascaded prices and the three list prints.
-#include "tables/QVObjARTFATPA.h"
+#include "admin/QVObjQVCONFIG.h"
 #include "articles/QVObjANAMAGAPriceList.h"
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
 #include "db/TraceText.h"
+#include "tables/QVObjARTFATPA.h"
+#include "tables/QVObjCODDOGAN.h"
+#include "tables/QVObjIMBALLI.h"
+#include "tables/QVObjSERVIZI.h"
+#include "tables/QVObjTABSUDSC.h"
+#include "tables/QVObjTABTELIS.h"
+#include "tables/QVObjTAGLIE.h"
+#include "tables/QVObjTMARCHI.h"
 #include "vat/QVObjCLIFO.h"
 #include "vat/QVObjTABVALUT.h"
+#include "warehouse/QVObjRAGRFISC.h"
+#include "warehouse/QVObjTABIVA.h"
+#include "warehouse/QVObjTABUBICA.h"
 #include "support/RecordTest.h"
 
 #include <cstring>
@@ -78,6 +89,28 @@ TEST_P(ArticlePriceListTest, CurrenciesLiveOnTheCommonConnectionAndSuppliersOnTh
     EXPECT_EQ(articles.GetSuppliers()->GetConnection(), Db());
     EXPECT_STREQ(articles.GetSuppliers()->TIPO, "F");
     EXPECT_STREQ(articles.GetSuppliers()->GetKeyMask(1), "######") << "supplier codes in the account format";
+}
+
+TEST_P(ArticlePriceListTest, CodeTablesLiveOnTheConnectionOfTheirDatabase) {
+    std::unique_ptr<QVDbase> common = OpenConnection();
+    QVObjANAMAGAPriceList articles(Db(), common.get(), 6, "N", true, 6);
+    struct Case {
+        const QVObject* record;
+        QVDbase* connection;
+    } cases[] = {
+        {articles.GetVatCodes(), common.get()},      {articles.GetCustomsCodes(), common.get()},
+        {articles.GetServices(), common.get()},      {articles.GetSalesPriceLists(), Db()},
+        {articles.GetPurchasePriceLists(), Db()},    {articles.GetFiscalGroups(), Db()},
+        {articles.GetPackages(), Db()},              {articles.GetDiscountCategories(), Db()},
+        {articles.GetLocations(), Db()},             {articles.GetSizeGrids(), Db()},
+        {articles.GetConfiguration(), Db()},         {articles.GetBrands(), Db()},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.record, nullptr);
+        EXPECT_EQ(c.record->GetConnection(), c.connection) << c.record->GetObjectId();
+    }
+    EXPECT_STREQ(articles.GetSalesPriceLists()->TIPO, "V");
+    EXPECT_STREQ(articles.GetPurchasePriceLists()->TIPO, "A");
 }
 
 TEST_P(ArticlePriceListTest, CodeFormatsOfNumericAndTextCodes) {
