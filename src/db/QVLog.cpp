@@ -13,6 +13,8 @@ QVLog* DbLog = nullptr;
 
 namespace {
 constexpr const char* DefaultName = "KORMADEBUG";
+// A line holds a whole statement (16,384 bytes) with its prefix, so the log never cuts one.
+constexpr size_t LineSize = 17000;
 
 std::string LocalTimeText() {
     std::time_t now = std::time(nullptr);
@@ -78,7 +80,7 @@ void QVLog::Write(int level, const char* format, ...) {
     if (level_ == 0) return;
     if (!begun_) Begin(nullptr);
     if (level > level_) return;
-    char text[4096];
+    char text[LineSize];
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
@@ -128,7 +130,7 @@ void LogDb(int level, const char* format, ...) {
         DbLog->Begin(nullptr);
         return;
     }
-    char text[4096];
+    char text[LineSize];
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);

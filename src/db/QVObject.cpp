@@ -118,6 +118,7 @@ bool QVObject::SetField(int tableIndex, const char* columnName, short cType, voi
 // A condition that does not fit is not kept in part: a cut condition could name more rows than
 // the one read, and Update or Delete would then change them all.
 void QVObject::SetUniqueIdentifier(const char* condition) {
+    if (condition == uniqueIdentifier_) return;
     const char* text = condition ? condition : "";
     if (std::strlen(text) >= UniqueIdentifierSize) {
         uniqueIdentifier_[0] = '\0';
@@ -492,6 +493,12 @@ bool QVObject::Select(const char* condition, bool storeIdentifier) {
     if (tableCount_ == 0) {
         errorCode_ = ErrNoTable;
         return false;
+    }
+    // Reading the current row again by its own identifier: the condition must outlive the clearing.
+    char kept[UniqueIdentifierSize];
+    if (condition == uniqueIdentifier_) {
+        std::memcpy(kept, uniqueIdentifier_, sizeof kept);
+        condition = kept;
     }
     ClearUniqueIdentifier();
     SqlWriter sql(SqlStatementBuffer, SqlStatementSize);

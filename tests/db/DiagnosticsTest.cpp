@@ -233,4 +233,53 @@ TEST_P(DiagnosticsTest, ErrorLevelLogsTheFailedStatement) {
     EXPECT_NE(text.find(": Errore esecuzione SQL - QVDbase"), std::string::npos) << text;
 }
 
+// The dialect rules of DBMS that have no driver here, seen in the statements the error level logs
+// (each rewritten statement fails on both test databases).
+TEST_P(DiagnosticsTest, StatementsTakeTheFormOfTheirDialect) {
+    SampleRecord table(Db());
+    ASSERT_TRUE(table.CreateTable(0));
+    ScopedTemporaryFolder folder;
+    ScopedVariable log("KORMADEBUG", "E");
+    struct Case { const char* dbms; bool direct; const char* statement; const char* runs; };
+    const Case cases[] = {
+        {"MySQL", false, "DROP INDEX TESTART.IXNONE", "DROP INDEX IXNONE ON TESTART"},
+        {"MariaDB", true, "DROP INDEX TESTART.IXNONE", "DROP INDEX IXNONE ON TESTART"},
+        {"DB2/400 SQL", false, "SELECT NOSUCH FROM TESTART", "SELECT NOSUCH FROM TESTART FOR FETCH ONLY"},
+        {"DB2/400 SQL", true, "SELECT NOSUCH FROM TESTART", "SELECT NOSUCH FROM TESTART FOR FETCH ONLY"},
+        {"DB2/6000", false, "SELECT NOSUCH FROM TESTART", "SELECT NOSUCH FROM TESTART"},
+        {"ACCESS", false, "DROP INDEX IXNONE", "DROP INDEX IXNONE ON TESTART"},
+        {"FOXPRO 2.6", false, "DROP INDEX IXNONE", "DROP INDEX IXNONE ON TESTART"},
+        {"ACCESS", true, "DROP INDEX IXNONE", "DROP INDEX IXNONE"},
+    };
+    std::string real = Db()->GetDbmsName();
+    {
+        QVDbEnvironment environment;
+        for (const Case& c : cases) {
+            Db()->OverrideDbmsName(c.dbms);
+            SampleRecord row(Db());
+            EXPECT_FALSE(c.direct ? Db()->ExecuteDirect(c.statement) : row.ExecuteSQL(c.statement)) << c.dbms;
+        }
+        Db()->OverrideDbmsName(real.c_str());
+    }
+    std::string text = ReadFile(folder.PrivateFile("KORMADEBUG.LOG"));
+    for (const Case& c : cases) {
+        EXPECT_NE(text.find(std::string("      ") + c.runs + "\n"), std::string::npos) << c.dbms << ": " << c.runs;
+    }
+    EXPECT_EQ(text.find("FOR FETCH ONLY FOR FETCH ONLY"), std::string::npos);
+}
+
+TEST_P(DiagnosticsTest, LongStatementIsLoggedWhole) {
+    SampleRecord table(Db());
+    ASSERT_TRUE(table.CreateTable(0));
+    ScopedTemporaryFolder folder;
+    ScopedVariable log("KORMADEBUG", "I");
+    std::string statement = "SELECT CODICE FROM TESTART WHERE CODICE<>'" + std::string(12000, 'A') + "'";
+    {
+        QVDbEnvironment environment;
+        SampleRecord row(Db());
+        EXPECT_TRUE(row.ExecuteSQL(statement.c_str()));
+    }
+    EXPECT_NE(ReadFile(folder.PrivateFile("KORMADEBUG.LOG")).find("      " + statement + "\n"), std::string::npos);
+}
+
 TELVO_DB_TEST_SUITE(DiagnosticsTest);

@@ -164,4 +164,65 @@ TEST_P(QVObjectCrudTest, CountExpressionIsSelectedWithoutTablePrefix) {
     EXPECT_EQ(counter.count, 2);
 }
 
+TEST_P(QVObjectCrudTest, RowIsReadAgainByItsOwnIdentifier) {
+    ASSERT_TRUE(Insert("R1", "primo"));
+    ASSERT_TRUE(Insert("R2", "secondo"));
+    SampleRecord row(Db());
+    ASSERT_TRUE(row.Select(CodeIs("R2").c_str(), true));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE TESTART SET DESCRIZION='cambiato' WHERE CODICE='R2'"));
+    ASSERT_TRUE(row.Select(row.GetUniqueIdentifier(), true));
+    EXPECT_STREQ(row.codice, "R2        ");
+    EXPECT_EQ(std::string(row.descrizion).substr(0, 8), "cambiato");
+    EXPECT_FALSE(row.Fetch()) << "the identified row only";
+    EXPECT_STREQ(row.GetUniqueIdentifier(), CodeIs("R2").c_str());
+}
+
+TEST_P(QVObjectCrudTest, ObjectWithoutWrittenTableWritesNothing) {
+    ASSERT_TRUE(Insert("J1", "uno", 1, 1));
+    struct LookupRecord : TestRecord {
+        explicit LookupRecord(QVDbase* db) : TestRecord(db, 10406) {
+            SetTableName("TESTART", false);
+            SetField(0, "CODICE", DbCType::Char, codice, sizeof codice);
+            SetField(0, "QTA", DbCType::Long, &qta, sizeof qta);
+        }
+        char codice[11] = "J2";
+        int32_t qta = 9;
+    } lookup(Db());
+    lookup.SetUniqueIdentifier("CODICE='J1'");
+    for (bool direct : {false, true}) {
+        EXPECT_TRUE(lookup.Append(direct));
+        EXPECT_TRUE(lookup.Update(direct));
+        EXPECT_TRUE(lookup.Delete(direct));
+    }
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM TESTART"), "1");
+    EXPECT_EQ(QueryText("SELECT QTA FROM TESTART").substr(0, 1), "1");
+}
+
+// NOTE is a reserved word there: tables and columns of that name are NNOTE, and texts are written
+// in capitals, buffers included.
+TEST_P(QVObjectCrudTest, AccessStoresNoteAsNnoteInCapitals) {
+    std::string real = Db()->GetDbmsName();
+    Db()->OverrideDbmsName("ACCESS");
+    struct NoteRecord : TestRecord {
+        explicit NoteRecord(QVDbase* db) : TestRecord(db, 10407) {
+            SetTableName("NOTE", true);
+            SetField(0, "CODICE", DbCType::Char, codice, sizeof codice);
+            SetField(0, "NOTE", DbCType::Char, note, sizeof note);
+        }
+        char codice[5] = "N001";
+        char note[21] = "nota minuscola";
+    } record(Db());
+    EXPECT_STREQ(record.GetTableName(0), "NNOTE");
+    ASSERT_TRUE(record.CreateTable(0));
+    ASSERT_TRUE(record.Append(false));
+    EXPECT_STREQ(record.note, "NOTA MINUSCOLA      ");
+    ASSERT_TRUE(record.Select("CODICE='N001'", true));
+    std::snprintf(record.note, sizeof record.note, "altra");
+    ASSERT_TRUE(record.Update(false));
+    EXPECT_STREQ(record.note, "ALTRA               ");
+    Db()->OverrideDbmsName(real.c_str());
+    EXPECT_EQ(QueryText("SELECT NNOTE FROM NNOTE WHERE CODICE='N001'").substr(0, 6), "ALTRA ");
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 TELVO_DB_TEST_SUITE(QVObjectCrudTest);

@@ -353,4 +353,48 @@ TEST_P(QVObjectTest, RecordTextCarriesTheObjectId) {
     EXPECT_STREQ(line, "");
 }
 
+TEST_P(QVObjectTest, FailedSearchKeepsTheModeForTheNextSelection) {
+    Insert(Db(), "AB1", "x");
+    Insert(Db(), "XAB", "x");
+    SampleRecord row(Db());
+    Db()->SetSearchMode(2);
+    EXPECT_FALSE(row.Select("NOSUCH>='AB'", false));
+    EXPECT_EQ(row.GetErrorCode(), QVObject::ErrStatement);
+    EXPECT_EQ(Db()->GetSearchMode(), 2);
+    EXPECT_EQ(Codes(row, row.Select("CODICE>='AB' ORDER BY CODICE", false)), "AB1|");
+    EXPECT_EQ(Db()->GetSearchMode(), 0);
+}
+
+TEST_P(QVObjectTest, ColumnsOfEveryTypeAreReachedOnTheFirstTableOnly) {
+    struct Typed : TestRecord {
+        explicit Typed(QVDbase* db) : TestRecord(db, 10408) {
+            SetTableName("TESTART", true);
+            SetTableName("ALTRA", false);
+            SetField(0, "NUMERO", 35, &number, sizeof number);
+            SetField(0, "FLAG", 36, &flag, sizeof flag);
+            SetField(0, "ALTRO", 99, &other, sizeof other);
+            SetField(1, "LONTANO", DbCType::Long, &far, sizeof far);
+        }
+        int32_t number = -12;
+        unsigned char flag = 200;
+        int32_t other = 5;
+        int32_t far = 42;
+    } object(Db());
+    struct Read { const char* name; bool ok; const char* value; };
+    for (const Read& c : {Read{"numero", true, "-12"}, Read{"FLAG", true, "200"}, Read{"ALTRO", true, "x"},
+                          Read{"LONTANO", false, "x"}}) {
+        char out[32] = "x";
+        EXPECT_EQ(GetFieldValue(&object, c.name, out, sizeof out), c.ok) << c.name;
+        EXPECT_STREQ(out, c.value) << c.name;
+    }
+    EXPECT_TRUE(SetFieldValue(&object, "NUMERO", "77"));
+    EXPECT_EQ(object.number, 77);
+    EXPECT_TRUE(SetFieldValue(&object, "FLAG", "300"));
+    EXPECT_EQ(object.flag, 44) << "one byte";
+    EXPECT_TRUE(SetFieldValue(&object, "ALTRO", "9"));
+    EXPECT_EQ(object.other, 5) << "a type without conversion is left alone";
+    EXPECT_FALSE(SetFieldValue(&object, "LONTANO", "1"));
+    EXPECT_EQ(object.far, 42);
+}
+
 TELVO_DB_TEST_SUITE(QVObjectTest);
