@@ -159,8 +159,10 @@ bool CopyDiskFile(const char* source, const char* destination, bool overwrite) {
 bool CheckFolderExists(const char* path, bool report) {
     std::string folder = Trimmed(path);
     struct stat st {};
-    if (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
-    int error = errno ? errno : ENOTDIR;
+    bool exists = stat(folder.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) return true;
+    // A path that exists but is no folder: errno still holds whatever an earlier call left.
+    int error = exists ? ENOTDIR : errno;
     if (report) {
         ShowError(PrintfFormat::Format(GetMessageText(FolderCheckFailed), error, ServiceMessages::SystemErrorText(error)));
     }

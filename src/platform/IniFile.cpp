@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -114,6 +115,12 @@ bool IniFile::Write(const std::string& file, const std::string& section, const s
             std::remove(temp.c_str());
             return false;
         }
+    }
+    // The rewritten file keeps the permissions of the one it replaces (a setting may be private).
+    struct stat old {};
+    if (stat(file.c_str(), &old) == 0 && chmod(temp.c_str(), old.st_mode & 07777) != 0) {
+        std::remove(temp.c_str());
+        return false;
     }
     if (std::rename(temp.c_str(), file.c_str()) != 0) {
         std::remove(temp.c_str());

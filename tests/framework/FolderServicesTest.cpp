@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -101,6 +103,13 @@ TEST_F(FolderServicesTest, CheckingAndCreatingFolders) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].substr(0, 63), "KORMA - Errore|Errore controllando l'esistenza della cartella!\n");
     EXPECT_EQ(boxes[1].substr(0, 54), "KORMA - Errore|Errore in creazione della cartella!\nErr");
+    // A file in the folder's place is reported as such, whatever an earlier call left in errno.
+    boxes.clear();
+    std::string file = dir_.Write("un-file", "x");
+    errno = EACCES;
+    EXPECT_FALSE(CheckFolderExists(file.c_str(), true));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Errore " + std::to_string(ENOTDIR) + ": "), std::string::npos) << boxes[0];
 }
 
 TEST_F(FolderServicesTest, CopyDiskFileNeverLeavesHalfAFile) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 TEST(IniFileTest, ReadsWithoutRegardToCaseAndGivesTheDefault) {
     ScratchFolder dir;
     std::string file = dir.Write("A.CFG",
@@ -39,4 +41,17 @@ TEST(IniFileTest, WriteCreatesFileAndSectionAndKeepsOtherLines) {
 
 TEST(IniFileTest, FailedWriteLeavesNothingBehind) {
     EXPECT_FALSE(IniFile::Write("/nonexistent-folder/X.CFG", "A", "B", "C"));
+}
+
+TEST(IniFileTest, RewrittenFileKeepsItsPermissions) {
+    ScratchFolder dir;
+    for (mode_t mode : {0600u, 0640u}) {
+        std::string file = dir.Write("PRIVATE.INI", "[WEBLINK]\nCIPHERKEY=abc\n");
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        ASSERT_TRUE(IniFile::Write(file, "WEBLINK", "OTHER", "1"));
+        struct stat st {};
+        ASSERT_EQ(stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode);
+        EXPECT_EQ(IniFile::Read(file, "WEBLINK", "CIPHERKEY"), "abc");
+    }
 }
