@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <strings.h>
 
 namespace {
@@ -12,17 +13,37 @@ bool KeyAt(const std::string& text, size_t at, const char* key, size_t length) {
 }
 }
 
-size_t ConnectString::FindPasswordValue(const std::string& connect, size_t from) {
+size_t ConnectString::FindKeyValue(const std::string& connect, size_t from, const char* const* keys, size_t count) {
     size_t at = from;
     while (at < connect.size()) {
         while (at < connect.size() && (connect[at] == ' ' || connect[at] == ';')) ++at;
-        if (KeyAt(connect, at, "PWD=", 4)) return at + 4;
-        if (KeyAt(connect, at, "PASSWORD=", 9)) return at + 9;
+        for (size_t k = 0; k < count; ++k) {
+            size_t length = std::strlen(keys[k]);
+            if (KeyAt(connect, at, keys[k], length)) return at + length;
+        }
         size_t equals = connect.find('=', at);
         if (equals == std::string::npos) return std::string::npos;
         at = ValueEnd(connect, equals + 1);
     }
     return std::string::npos;
+}
+
+size_t ConnectString::FindPasswordValue(const std::string& connect, size_t from) {
+    static const char* const keys[] = {"PWD=", "PASSWORD="};
+    return FindKeyValue(connect, from, keys, 2);
+}
+
+bool ConnectString::HasKey(const std::string& connect, const char* key) {
+    std::string withEquals = std::string(key) + "=";
+    const char* keys[] = {withEquals.c_str()};
+    return FindKeyValue(connect, 0, keys, 1) != std::string::npos;
+}
+
+std::string ConnectString::WithEntry(const std::string& connect, const char* key, const char* value) {
+    std::string out = connect;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    if (!out.empty() && out.back() != ';') out += ';';
+    return out + key + "=" + value + ";";
 }
 
 size_t ConnectString::ValueEnd(const std::string& connect, size_t start) {

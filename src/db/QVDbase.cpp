@@ -29,6 +29,8 @@ const char* const DeadlockLogText =
     "Il DBMS ha rilevato una possibile condizione di deadlock. Lo statement SQL sar\xE0 rieseguito.";
 // How long a PostgreSQL statement waits for a row lock before it fails with a message.
 const char* const PostgresLockTimeout = "SET lock_timeout = '5s'";
+// The same for SQLite, which locks the whole file: the driver's own default waits minutes.
+const char* const SqliteBusyTimeout = "5000";
 
 bool BeginsWith(const std::string& text, const char* prefix) {
     return text.compare(0, std::strlen(prefix), prefix) == 0;
@@ -175,12 +177,7 @@ bool QVDbase::Connect(const char* connectString) {
     LogDb(4, "      allocato hdbc:%p", hdbc_);
     while (!text.empty() && text.back() == ' ') text.pop_back();
     SQLCHAR completed[256] = {0};
-    SQLSMALLINT completedLength = 0;
-    SQLUSMALLINT completion = ConnectPromptWindow ? SQL_DRIVER_COMPLETE : SQL_DRIVER_NOPROMPT;
-    SQLRETURN rc = SQLDriverConnect(hdbc_, static_cast<SQLHWND>(ConnectPromptWindow),
-                                    reinterpret_cast<SQLCHAR*>(text.data()), static_cast<SQLSMALLINT>(text.size()),
-                                    completed, sizeof completed, &completedLength, completion);
-    if (!SQL_SUCCEEDED(rc)) {
+    if (!SQL_SUCCEEDED(DriverConnect(text, completed, sizeof completed))) {
         DbDiagnostic diagnostic = DbDiagnostic::Read(SQL_HANDLE_DBC, hdbc_, 512);
         if (!diagnostic.present || diagnostic.message.empty())
             LogDb(2, "      Connessione fallita: descrizione errore non disponibile");
@@ -198,6 +195,10 @@ bool QVDbase::Connect(const char* connectString) {
     LogDb(5, "      stringa di connessione completata: %s", ConnectString::Masked(CompletedConnectString).c_str());
     ReadTypeInfo();
     errorCode_ = ErrNone;
+    if (IsSQLite() && !ConnectString::HasKey(text, "Timeout") && !ReconnectWithBusyTimeout(text, completed)) {
+        errorCode_ = ErrConnect;
+        return false;
+    }
     TraceDb("----- Stringa identificazione database: %s", dbmsName_);
     SQLUSMALLINT active = 0;
     if (!SQL_SUCCEEDED(SQLGetInfo(hdbc_, SQL_ACTIVE_STATEMENTS, &active, sizeof active, nullptr))) {
@@ -213,6 +214,34 @@ bool QVDbase::Connect(const char* connectString) {
         LogDb(4, "      impostato ordinamento DB2/UDB");
     }
     PrepareSession();
+    return true;
+}
+
+SQLRETURN QVDbase::DriverConnect(const std::string& text, unsigned char* completed, short size) {
+    SQLSMALLINT completedLength = 0;
+    SQLUSMALLINT completion = ConnectPromptWindow ? SQL_DRIVER_COMPLETE : SQL_DRIVER_NOPROMPT;
+    return SQLDriverConnect(hdbc_, static_cast<SQLHWND>(ConnectPromptWindow),
+                            reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.data())), static_cast<SQLSMALLINT>(text.size()),
+                            completed, size, &completedLength, completion);
+}
+
+// A SQLite connect string that sets no busy timeout is connected again with one, so that a write
+// to a file another program holds locked fails with "database is locked" after a few seconds.
+bool QVDbase::ReconnectWithBusyTimeout(const std::string& text, unsigned char* completed) {
+    SQLDisconnect(hdbc_);
+    std::string timed = ConnectString::WithEntry(text, "Timeout", SqliteBusyTimeout);
+    std::memset(completed, 0, 256);
+    if (!SQL_SUCCEEDED(DriverConnect(timed, completed, 256))) {
+        DbDiagnostic diagnostic = DbDiagnostic::Read(SQL_HANDLE_DBC, hdbc_, 512);
+        LogDb(2, "      Connessione fallita (native error %ld - SQLSTATE %s): %s", diagnostic.native,
+              diagnostic.state.c_str(), diagnostic.message.c_str());
+        SQLFreeHandle(SQL_HANDLE_DBC, hdbc_);
+        hdbc_ = nullptr;
+        connected_ = false;
+        return false;
+    }
+    CopyText(CompletedConnectString, sizeof CompletedConnectString, reinterpret_cast<char*>(completed));
+    LogDb(4, "      SQLite, attesa massima sui blocchi: %s ms", SqliteBusyTimeout);
     return true;
 }
 

@@ -123,6 +123,8 @@ private:
     bool ReadTypeName(short sqlType, char* name, char* createParams);
     void ReadDbmsInfo();
     bool ReadTransactionBehaviour();
+    short DriverConnect(const std::string& text, unsigned char* completed, short size);
+    bool ReconnectWithBusyTimeout(const std::string& text, unsigned char* completed);
     void PrepareSession();
     void RunSessionStatement(const char* text);
     void LogConnect(const char* connectString);

@@ -99,6 +99,11 @@ TEST(ConnectStringTest, PasswordsAreMaskedWhateverTheirCase) {
         EXPECT_EQ(ConnectString::Masked(c.connect), c.masked) << c.connect;
         EXPECT_EQ(ConnectString::Brief(c.connect), c.brief) << c.connect;
     }
+    EXPECT_TRUE(ConnectString::HasKey("DRIVER=SQLite3;timeout=100;", "Timeout"));
+    EXPECT_FALSE(ConnectString::HasKey("DRIVER=SQLite3;PWD={Timeout=1};DATABASE=x", "Timeout"));
+    EXPECT_FALSE(ConnectString::HasKey("DRIVER=SQLite3;NoTimeout=1;", "Timeout"));
+    EXPECT_EQ(ConnectString::WithEntry("DSN=a ", "Timeout", "5"), "DSN=a;Timeout=5;");
+    EXPECT_EQ(ConnectString::WithEntry("DSN=a;", "Timeout", "5"), "DSN=a;Timeout=5;");
 }
 
 TEST(QVLogTest, LevelComesFromTheVariableOrTheSettingsFile) {

@@ -179,4 +179,21 @@ TEST_P(QVDbaseTest, ReadingSessionHoldsNoTransaction) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// The SQLite driver waits minutes for a file another program holds locked unless the connect
+// string sets its Timeout: the connection sets one when the string does not.
+TEST_P(QVDbaseTest, SqliteWaitsForALockedFileOnlyAFewSeconds) {
+    if (IsPostgres()) GTEST_SKIP() << "PostgreSQL has its lock_timeout";
+    CreateSample();
+    std::string bare = ConnectString();
+    bare.erase(bare.find("Timeout=2000;"), 13);
+    QVDbase db(Env());
+    ASSERT_TRUE(db.Connect(bare.c_str()));
+    EXPECT_NE(std::string(CompletedConnectString).find("Timeout=5000;"), std::string::npos) << CompletedConnectString;
+    EXPECT_STREQ(db.GetDbmsName(), "SQLite");
+    EXPECT_EQ(QueryText(&db, "SELECT COUNT(*) FROM TESTART"), "0") << "the same database";
+    QVDbase given(Env());
+    ASSERT_TRUE(given.Connect(ConnectString().c_str()));
+    EXPECT_NE(std::string(CompletedConnectString).find("Timeout=2000;"), std::string::npos) << CompletedConnectString;
+}
+
 TELVO_DB_TEST_SUITE(QVDbaseTest);
