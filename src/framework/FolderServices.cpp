@@ -49,7 +49,7 @@ std::string Trimmed(const char* path) {
 }
 
 void ShowError(const std::string& text) {
-    ServiceMessages::Show(GetMessageText(ErrorCaption), text, ServiceMessages::Icon::Error);
+    ServiceMessages::Show(GetMessageText(ErrorCaption), text);
 }
 
 bool StartsWithNoCase(const std::string& text, const char* start) {

@@ -1,19 +1,11 @@
 #include "ServiceMessages.h"
 
-#include <cstdio>
+#include "ErrorSink.h"
+
 #include <cstring>
 
-namespace {
-ServiceMessages::Sink sink = nullptr;
-}
-
-void ServiceMessages::SetSink(Sink newSink) {
-    sink = newSink;
-}
-
-int ServiceMessages::Show(const std::string& caption, const std::string& text, Icon icon) {
-    if (sink) return sink(caption.c_str(), text.c_str(), icon);
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+int ServiceMessages::Show(const std::string& caption, const std::string& text) {
+    ErrorSink::Post(caption, text);
     return 1;
 }
 

@@ -62,7 +62,7 @@ int FailureCode(const ProcessLauncher::Result& r) {
 int ShowShellFailure(int code) {
     std::string text = std::string(GetMessageText(ShellFailed)) + GetMessageText(ReasonMessage(code));
     if (text.size() > 127) text.resize(127);  // the box's text is built in 128 characters
-    return ServiceMessages::Show(GetMessageText(ErrorCaption), text, ServiceMessages::Icon::Error);
+    return ServiceMessages::Show(GetMessageText(ErrorCaption), text);
 }
 
 size_t CopyOut(const std::string& text, char* buffer, size_t size) {
@@ -213,5 +213,5 @@ int ShowSystemError(const char* caption, const char* message, const char* detail
     } else {
         text = PrintfFormat::Format(GetMessageText(SystemErrorAfter), message, error, reason);
     }
-    return ServiceMessages::Show(caption ? caption : "", text, ServiceMessages::Icon::Error);
+    return ServiceMessages::Show(caption ? caption : "", text);
 }

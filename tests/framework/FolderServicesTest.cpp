@@ -1,5 +1,6 @@
 #include "FolderServices.h"
 
+#include "ErrorSink.h"
 #include "FileLookup.h"
 #include "Folders.h"
 #include "MessageCatalogue.h"
@@ -17,20 +18,17 @@
 namespace {
 
 std::vector<std::string> boxes;
-int Box(const char* caption, const char* text, ServiceMessages::Icon) {
-    boxes.push_back(std::string(caption) + "|" + text);
-    return 1;
-}
+void Box(const std::string& caption, const std::string& text) { boxes.push_back(caption + "|" + text); }
 
 class FolderServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         OpenMessageCatalogue();
-        ServiceMessages::SetSink(&Box);
+        ErrorSink::SetHandler(&Box);
         boxes.clear();
     }
     void TearDown() override {
-        ServiceMessages::SetSink(nullptr);
+        ErrorSink::SetHandler(nullptr);
         SetPortableLayout(false);
         Folders::SetCommonData("");
         CloseMessageCatalogue();
@@ -150,4 +148,14 @@ TEST_F(FolderServicesTest, StandardReportTemplates) {
     EXPECT_FALSE(FileLookup::Exists(to + "/tipo_base.REPX"));
     EXPECT_FALSE(FileLookup::Exists(to + "/TIPO_altro.repx"));
     EXPECT_FALSE(FileLookup::Exists(to + "/nota.txt"));
+}
+
+// The window layer installs a handler of the text alone: the services' boxes reach it too.
+TEST_F(FolderServicesTest, BoxesGoToTheProgramsOneErrorBox) {
+    std::vector<std::string> shown;
+    ErrorSink::SetHandler([&shown](const std::string& text) { shown.push_back(text); });
+    EXPECT_FALSE(EnsureFolder(dir_.File("a/b").c_str(), true));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].substr(0, 36), "Errore in creazione della cartella!\n");
+    EXPECT_TRUE(boxes.empty());
 }

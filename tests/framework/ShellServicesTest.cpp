@@ -1,5 +1,6 @@
 #include "ShellServices.h"
 
+#include "ErrorSink.h"
 #include "FileLookup.h"
 #include "IniFile.h"
 #include "MessageCatalogue.h"
@@ -19,20 +20,17 @@
 namespace {
 
 std::vector<std::string> boxes;
-int Box(const char* caption, const char* text, ServiceMessages::Icon) {
-    boxes.push_back(std::string(caption) + "|" + text);
-    return 1;
-}
+void Box(const std::string& caption, const std::string& text) { boxes.push_back(caption + "|" + text); }
 
 class ShellServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         OpenMessageCatalogue();  // the catalogue built beside the tests
-        ServiceMessages::SetSink(&Box);
+        ErrorSink::SetHandler(&Box);
         boxes.clear();
     }
     void TearDown() override {
-        ServiceMessages::SetSink(nullptr);
+        ErrorSink::SetHandler(nullptr);
         ProcessLauncher::SetDesktopOpener("xdg-open");
         QVLinkKey::SetCipherKey("");
         CloseMessageCatalogue();
