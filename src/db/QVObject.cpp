@@ -138,8 +138,18 @@ void QVObject::SetActiveRowFilter(int tableIndex) {
 
 // ---------------------------------------------------------------- execution and fetch
 
+// A text that does not fit the statement buffer is refused whole: its cut beginning could be a
+// statement of its own (a DELETE without its WHERE).
 bool QVObject::ExecuteSQL(const char* text) {
-    if (text != SqlStatementBuffer) std::snprintf(SqlStatementBuffer, SqlStatementSize, "%s", text ? text : "");
+    if (text != SqlStatementBuffer) {
+        const char* source = text ? text : "";
+        size_t length = strnlen(source, SqlStatementSize);
+        if (length >= static_cast<size_t>(SqlStatementSize)) {
+            resultColumnCount_ = 0;
+            return ReportOverflow();
+        }
+        std::memcpy(SqlStatementBuffer, source, length + 1);
+    }
     return ExecuteStatement();
 }
 

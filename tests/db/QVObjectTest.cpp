@@ -397,4 +397,15 @@ TEST_P(QVObjectTest, ColumnsOfEveryTypeAreReachedOnTheFirstTableOnly) {
     EXPECT_EQ(object.far, 42);
 }
 
+TEST_P(QVObjectTest, StatementTooLongForTheBufferIsNotRunInPart) {
+    Insert(Db(), "K1", "resta");
+    SampleRecord row(Db());
+    std::string statement = "DELETE FROM TESTART" + std::string(SqlStatementSize, ' ') + "WHERE CODICE='NONE'";
+    EXPECT_FALSE(row.ExecuteSQL(statement.c_str()));
+    EXPECT_EQ(row.GetErrorCode(), QVObject::ErrStatement);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find(": Errore esecuzione SQL - ID oggetto: 10400"), std::string::npos) << Errors()[0];
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM TESTART"), "1");
+}
+
 TELVO_DB_TEST_SUITE(QVObjectTest);
