@@ -6,6 +6,7 @@
 #include "QVDbEnvironment.h"
 #include "QVLog.h"
 #include "QVTraceFile.h"
+#include "SqlText.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -605,17 +606,24 @@ void QVDbase::ReportDirectFailure(const DbDiagnostic& diagnostic, const std::str
     if (!filtered) ErrorSink::Post(error);
 }
 
+// The date's eight characters (padded with blanks) between quotes, a quote in them doubled: a
+// malformed date can make the statement fail but never change it.
 const char* QVDbase::DateLiteral(const char* date) {
+    auto quoted = [date](const char* after) {
+        char eight[9];
+        std::snprintf(eight, sizeof eight, "%-8.8s", date);
+        return SqlText::Quote(std::string(eight) + after);
+    };
     if (!date || !date[0] || date[0] == ' ') {
         CopyText(literal_, sizeof literal_, "CURRENT_TIMESTAMP");
     } else if (DbmsBeginsWith("DB2")) {
-        std::snprintf(literal_, sizeof literal_, "TIMESTAMP('%-8.8s0000000')", date);
+        std::snprintf(literal_, sizeof literal_, "TIMESTAMP(%s)", quoted("0000000").c_str());
     } else if (DbmsBeginsWith("Oracle")) {
-        std::snprintf(literal_, sizeof literal_, "TO_DATE('%-8.8s','YYYYMMDD')", date);
+        std::snprintf(literal_, sizeof literal_, "TO_DATE(%s,'YYYYMMDD')", quoted("").c_str());
     } else if (IsOneStatement()) {
-        std::snprintf(literal_, sizeof literal_, "CONVERT(datetime,'%-8.8s',112)", date);
+        std::snprintf(literal_, sizeof literal_, "CONVERT(datetime,%s,112)", quoted("").c_str());
     } else if (DbmsBeginsWith("PostgreSQL")) {
-        std::snprintf(literal_, sizeof literal_, "TO_TIMESTAMP('%-8.8s','YYYYMMDD')", date);
+        std::snprintf(literal_, sizeof literal_, "TO_TIMESTAMP(%s,'YYYYMMDD')", quoted("").c_str());
     } else if (DbmsBeginsWith("MySQL") || DbmsBeginsWith("MariaDB") || DbmsBeginsWith("SQLite")) {
         auto number = [date](int from, int count) {
             int value = 0;

@@ -43,15 +43,18 @@ TEST_P(QVDbaseTest, ConnectWithoutEnoughInformationFailsWithoutPrompt) {
 }
 
 TEST_P(QVDbaseTest, DateAndTimestampLiteralsOfEachDialect) {
-    struct Case { const char* dbms; bool real; const char* date; const char* timestamp; };
+    // quoted: the literal of the malformed date "20'4", whose quote must never end the text.
+    struct Case { const char* dbms; bool real; const char* date; const char* timestamp; const char* quoted; };
     const Case cases[] = {
-        {"SQLite", true, "'2024-01-31 00:00:00.000'", "'2024-01-31 10:20:30.456'"},
-        {"PostgreSQL", true, "TO_TIMESTAMP('20240131','YYYYMMDD')", "'2024-01-31 10:20:30.456'"},
-        {"MySQL", false, "'2024-01-31 00:00:00.000'", "'2024-01-31 10:20:30.456'"},
-        {"DB2/400 SQL", false, "TIMESTAMP('202401310000000')", "'2024-01-31 10:20:30.456'"},
+        {"SQLite", true, "'2024-01-31 00:00:00.000'", "'2024-01-31 10:20:30.456'", "' 204-00-00 00:00:00.000'"},
+        {"PostgreSQL", true, "TO_TIMESTAMP('20240131','YYYYMMDD')", "'2024-01-31 10:20:30.456'",
+         "TO_TIMESTAMP('20''4    ','YYYYMMDD')"},
+        {"MySQL", false, "'2024-01-31 00:00:00.000'", "'2024-01-31 10:20:30.456'", "' 204-00-00 00:00:00.000'"},
+        {"DB2/400 SQL", false, "TIMESTAMP('202401310000000')", "'2024-01-31 10:20:30.456'",
+         "TIMESTAMP('20''4    0000000')"},
         {"Oracle", false, "TO_DATE('20240131','YYYYMMDD')",
-         "TO_TIMESTAMP('20240131 10:20:30.456','YYYYMMDD HH24:MI:SS.FF')"},
-        {"Informix", false, "", ""},
+         "TO_TIMESTAMP('20240131 10:20:30.456','YYYYMMDD HH24:MI:SS.FF')", "TO_DATE('20''4    ','YYYYMMDD')"},
+        {"Informix", false, "", "", ""},
     };
     DbTimestamp ts{2024, 1, 31, 10, 20, 30, 456789000};
     for (const Case& c : cases) {
@@ -64,6 +67,7 @@ TEST_P(QVDbaseTest, DateAndTimestampLiteralsOfEachDialect) {
         EXPECT_STREQ(db->DateLiteral(""), "CURRENT_TIMESTAMP") << c.dbms;
         EXPECT_STREQ(db->DateLiteral(" 2024"), "CURRENT_TIMESTAMP") << c.dbms;
         EXPECT_STREQ(db->TimestampLiteral(nullptr), "CURRENT_TIMESTAMP") << c.dbms;
+        EXPECT_STREQ(db->DateLiteral("20'4"), c.quoted) << c.dbms;
         db->OverrideDbmsName(saved.c_str());
     }
 }
