@@ -1,6 +1,9 @@
 #include "FrameBridge.h"
 
 #include "DynamicLibrary.h"
+#include "QVObject.h"
+
+#include <cstring>
 
 unsigned char FrameLoaded = 0;
 char FrameVersion[32];
@@ -50,6 +53,14 @@ bool Abandon() {
 }
 
 }  // namespace
+
+bool FrameGetFieldValue(QVObject* object, const char* column, char* value) {
+    // Large enough for any column: a text buffer's length is a 16-bit number.
+    static char text[65536];
+    if (!value || !GetFieldValue(object, column, text, sizeof text)) return false;
+    std::memcpy(value, text, std::strlen(text) + 1);
+    return true;
+}
 
 bool FrameLoad(void* mainWindow) {
     if (!library.Load("KMXFRAME")) {

@@ -18,6 +18,11 @@ using FrameSetFieldFcn = bool (*)(QVObject* object, const char* column, const ch
 using FrameCallKMXFcn = int (*)(long action, char* p1, char* p2, char* p3, char* p4, char* p5);
 using FramePrintLockFcn = bool (*)(const char* text1, const char* text2);
 
+// The table layer's GetFieldValue in the form the library takes (FrameSetGetFieldFcn): the text of
+// a column of the first table, by name, into the library's output, which holds the value.
+// SetFieldValue has that form already (FrameSetSetFieldFcn).
+bool FrameGetFieldValue(QVObject* object, const char* column, char* value);
+
 // Loads and initialises the library; true only when everything succeeded.
 bool FrameLoad(void* mainWindow);
 int FrameExit();

@@ -5,6 +5,7 @@
 #include "FrameBridge.h"
 #include "LogBridge.h"
 #include "MessageCatalogue.h"
+#include "support/TestRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -313,4 +314,44 @@ TEST_F(HooksTest, LoggingLibraryLoadRules) {
     EXPECT_EQ(LogEvent("x", 1), 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"log start 0", "log event 4.53.0.0 3", "log event 9.9.9 0",
                                                "log event finestra 1", "log end 0"}));
+}
+
+// The library reads and sets the columns of the records the hooks offer it through the two
+// functions the start-up hands it.
+namespace {
+FrameGetFieldFcn libraryGet = nullptr;
+FrameSetFieldFcn librarySet = nullptr;
+void TakeGet(FrameGetFieldFcn fcn) { libraryGet = fcn; }
+void TakeSet(FrameSetFieldFcn fcn) { librarySet = fcn; }
+bool FrameSaveReadingColumns(void* object, int code) {
+    char code8[16] = "";
+    char quantity[32] = "";
+    QVObject* record = static_cast<QVObject*>(object);
+    bool read = libraryGet(record, "codice", code8) && libraryGet(record, "QTA", quantity);
+    Note(std::string("frame read ") + code8 + "/" + quantity, code);
+    return read && librarySet(record, "QTA", "12");
+}
+}  // namespace
+
+TEST_F(HooksTest, TheFrameworkLibraryReachesColumnsByName) {
+    DynamicLibrary::Entries entries = FrameEntries();
+    entries["KMXFrameSetGetFieldFcn"] = reinterpret_cast<void*>(&TakeGet);
+    entries["KMXFrameSetSetFieldFcn"] = reinterpret_cast<void*>(&TakeSet);
+    entries["KMXFrameSaveObject"] = reinterpret_cast<void*>(&FrameSaveReadingColumns);
+    DynamicLibrary::RegisterStandIn("KMXFRAME", entries);
+    ASSERT_TRUE(FrameLoad(nullptr));
+    FrameSetGetFieldFcn(&FrameGetFieldValue);
+    FrameSetSetFieldFcn(&SetFieldValue);
+    struct Row : TestRecord {
+        Row() : TestRecord(nullptr, 10400) {
+            SetTableName("ARTICOLI", true);
+            SetField(0, "CODICE", DbCType::Char, codice, sizeof codice);
+            SetField(0, "QTA", DbCType::Long, &qta, sizeof qta);
+        }
+        char codice[9] = "ART00001";
+        int32_t qta = 7;
+    } row;
+    EXPECT_TRUE(HookSaveObject(&row, 198));
+    EXPECT_EQ(calls, (std::vector<std::string>{"frame read ART00001/7 198"}));
+    EXPECT_EQ(row.qta, 12);
 }
