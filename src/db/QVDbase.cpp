@@ -609,14 +609,15 @@ void QVDbase::ReportDirectFailure(const DbDiagnostic& diagnostic, const std::str
 // The date's eight characters (padded with blanks) between quotes, a quote in them doubled: a
 // malformed date can make the statement fail but never change it.
 const char* QVDbase::DateLiteral(const char* date) {
-    auto quoted = [date](const char* after) {
-        char eight[9];
-        std::snprintf(eight, sizeof eight, "%-8.8s", date);
-        return SqlText::Quote(std::string(eight) + after);
-    };
     if (!date || !date[0] || date[0] == ' ') {
         CopyText(literal_, sizeof literal_, "CURRENT_TIMESTAMP");
-    } else if (DbmsBeginsWith("DB2")) {
+        return literal_;
+    }
+    // The date's eight characters, a shorter text padded with blanks (never read past its end).
+    char eight[9];
+    std::snprintf(eight, sizeof eight, "%-8.8s", date);
+    auto quoted = [&eight](const char* after) { return SqlText::Quote(std::string(eight) + after); };
+    if (DbmsBeginsWith("DB2")) {
         std::snprintf(literal_, sizeof literal_, "TIMESTAMP(%s)", quoted("0000000").c_str());
     } else if (DbmsBeginsWith("Oracle")) {
         std::snprintf(literal_, sizeof literal_, "TO_DATE(%s,'YYYYMMDD')", quoted("").c_str());
@@ -625,14 +626,14 @@ const char* QVDbase::DateLiteral(const char* date) {
     } else if (DbmsBeginsWith("PostgreSQL")) {
         std::snprintf(literal_, sizeof literal_, "TO_TIMESTAMP(%s,'YYYYMMDD')", quoted("").c_str());
     } else if (DbmsBeginsWith("MySQL") || DbmsBeginsWith("MariaDB") || DbmsBeginsWith("SQLite")) {
-        auto number = [date](int from, int count) {
+        auto number = [&eight](int from, int count) {
             int value = 0;
-            for (int i = from; i < from + count && date[i]; ++i)
-                if (std::isdigit(static_cast<unsigned char>(date[i]))) value = value * 10 + (date[i] - '0');
+            for (int i = from; i < from + count; ++i)
+                if (std::isdigit(static_cast<unsigned char>(eight[i]))) value = value * 10 + (eight[i] - '0');
             return value;
         };
-        std::snprintf(literal_, sizeof literal_, "'%4d-%02d-%02d 00:00:00.000'", number(0, 4) % 10000,
-                      number(4, 2) % 100, number(6, 2) % 100);
+        std::snprintf(literal_, sizeof literal_, "'%4d-%02d-%02d 00:00:00.000'", number(0, 4), number(4, 2),
+                      number(6, 2));
     } else {
         literal_[0] = '\0';
     }
