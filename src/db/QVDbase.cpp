@@ -582,7 +582,9 @@ bool QVDbase::ExecuteDirectOnce(void* hstmt, const std::string& text, bool& retr
         return false;
     }
     bool write = BeginsWith(text, "INSERT") || BeginsWith(text, "UPDATE") || BeginsWith(text, "DELETE");
-    if (write && diagnostic.IsDeadlock() && deadlocks < MaxDeadlockRetries) {
+    // Only a driver of one statement at a time gets the statement run again after a deadlock; elsewhere
+    // committing here would split the caller's transaction, so the deadlock is an ordinary failure.
+    if (write && diagnostic.IsDeadlock() && IsOneStatement() && deadlocks < MaxDeadlockRetries) {
         ++deadlocks;
         CommitTransaction();
         LogDb(3, "      %s", DeadlockLogText);

@@ -110,6 +110,10 @@ public:
     int GetStatementCount(int objectId) const;
     void* GetStatementHandle(int objectId) const;
 
+protected:
+    // How many statements the driver allows at once, as learnt at connection (0: no limit).
+    void SetActiveStatements(int count) { activeStatements_ = count; }
+
 private:
     friend class QVObject;
 

@@ -253,7 +253,8 @@ QVObject::Outcome QVObject::ExecuteOnce(bool& again, int& deadlocks, int& retrie
         again = true;
         return Outcome::Failed;
     }
-    if (IsWrite(SqlStatementBuffer) && diagnostic.IsDeadlock() && deadlocks < QVDbase::MaxDeadlockRetries) {
+    if (IsWrite(SqlStatementBuffer) && diagnostic.IsDeadlock() && connection_->IsOneStatement() &&
+        deadlocks < QVDbase::MaxDeadlockRetries) {
         ++deadlocks;
         connection_->CommitTransaction();
         LogDb(3, "      Il DBMS ha rilevato una possibile condizione di deadlock. Lo statement SQL sar\xE0 rieseguito.");

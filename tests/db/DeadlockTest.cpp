@@ -1,12 +1,38 @@
-// Writes that PostgreSQL reports as deadlocks (40P01) or serialization failures (40001): the open
-// transaction is committed, the user told, and the statement run again a bounded number of times.
+// Writes that PostgreSQL reports as deadlocks (40P01) or serialization failures (40001). On a driver of
+// one statement at a time the open transaction is committed, the user told, and the statement run again
+// a bounded number of times; on any other connection the deadlock is a failure like any other, and the
+// caller's transaction stays whole.
 #include "SampleRecord.h"
 #include "support/DbTest.h"
 
+#include <memory>
 #include <string>
+
+// A connection whose driver allows one statement at a time.
+class OneStatementConnection : public QVDbase {
+public:
+    explicit OneStatementConnection(QVDbEnvironment* environment) : QVDbase(environment) {}
+    bool ConnectOne(const std::string& text) {
+        if (!Connect(text.c_str())) return false;
+        SetActiveStatements(1);
+        return true;
+    }
+};
+
+// A row for a one-statement connection: such drivers write timestamps in a dialect of their own, so the
+// row takes the server's clock.
+void SetForOneStatement(SampleRecord& row, const char* code) {
+    row.Set(code, "vittima");
+    row.datareg = DbTimestamp{};
+}
 
 class DeadlockTest : public DbTest {
 protected:
+    std::unique_ptr<OneStatementConnection> OneStatement() {
+        auto db = std::make_unique<OneStatementConnection>(Env());
+        return db->ConnectOne(ConnectString()) ? std::move(db) : nullptr;
+    }
+
     void SetUp() override {
         DbTest::SetUp();
         if (HasFatalFailure() || !IsPostgres()) return;
@@ -35,6 +61,8 @@ protected:
 
 TEST_P(DeadlockTest, TransientDeadlockCommitsTellsAndRunsAgain) {
     if (!IsPostgres()) GTEST_SKIP() << "SQLite reports no deadlocks";
+    auto one = OneStatement();
+    ASSERT_TRUE(one);
     struct Case { const char* state; bool direct; };
     for (const Case& c : {Case{"40P01", false}, Case{"40001", true}}) {
         SCOPED_TRACE(c.state);
@@ -43,12 +71,12 @@ TEST_P(DeadlockTest, TransientDeadlockCommitsTellsAndRunsAgain) {
         ASSERT_TRUE(Db()->ExecuteDirect("ALTER SEQUENCE DEADSEQ RESTART"));
         FailInserts(c.state, 1);
         Errors().clear();
-        Db()->EnableTransactions(true);
-        SampleRecord earlier(Db());
-        earlier.Set(c.direct ? "E2" : "E1", "scritta prima");
+        one->EnableTransactions(true);
+        SampleRecord earlier(one.get());
+        SetForOneStatement(earlier, c.direct ? "E2" : "E1");
         ASSERT_TRUE(earlier.Append(false));
-        SampleRecord row(Db(), SampleRecord::Id, "TDEAD");
-        row.Set(c.direct ? "V2" : "V1", "vittima");
+        SampleRecord row(one.get(), SampleRecord::Id, "TDEAD");
+        SetForOneStatement(row, c.direct ? "V2" : "V1");
         EXPECT_TRUE(row.Append(c.direct));
         ASSERT_EQ(Errors().size(), 1u);
         EXPECT_EQ(Errors()[0], Notice());
@@ -56,8 +84,8 @@ TEST_P(DeadlockTest, TransientDeadlockCommitsTellsAndRunsAgain) {
         EXPECT_EQ(QueryText(other.get(), std::string("SELECT COUNT(*) FROM TESTART WHERE CODICE='") + (c.direct ? "E2" : "E1") + "'"),
                   "1")
             << "the earlier write was committed";
-        EXPECT_TRUE(Db()->InTransaction()) << "the statement ran again in a new transaction";
-        EXPECT_TRUE(Db()->CommitTransaction());
+        EXPECT_TRUE(one->InTransaction()) << "the statement ran again in a new transaction";
+        EXPECT_TRUE(one->CommitTransaction());
         EXPECT_EQ(QueryText(other.get(), "SELECT COUNT(*) FROM TDEAD"), c.direct ? "2" : "1");
     }
 }
@@ -65,19 +93,46 @@ TEST_P(DeadlockTest, TransientDeadlockCommitsTellsAndRunsAgain) {
 TEST_P(DeadlockTest, RepeatedDeadlockEndsInAReportedFailure) {
     if (!IsPostgres()) GTEST_SKIP() << "SQLite reports no deadlocks";
     FailInserts("40P01", 1000);
+    auto one = OneStatement();
+    ASSERT_TRUE(one);
     for (bool direct : {false, true}) {
         SCOPED_TRACE(direct ? "through the connection" : "on the object's statement");
         Errors().clear();
-        SampleRecord row(Db(), SampleRecord::Id, "TDEAD");
-        row.Set("V1", "vittima");
+        SampleRecord row(one.get(), SampleRecord::Id, "TDEAD");
+        SetForOneStatement(row, "V1");
         EXPECT_FALSE(row.Append(direct));
         EXPECT_EQ(row.GetErrorCode(), QVObject::ErrStatement);
-        ASSERT_EQ(Errors().size(), static_cast<size_t>(QVDbase::MaxDeadlockRetries) + 1);
+        ASSERT_EQ(Errors().size(), static_cast<size_t>(QVDbase::MaxDeadlockRetries) + 1) << Errors().front();
         for (int i = 0; i < QVDbase::MaxDeadlockRetries; ++i) EXPECT_EQ(Errors()[i], Notice());
         EXPECT_NE(Errors().back().find("conflitto simulato"), std::string::npos) << Errors().back();
         EXPECT_NE(Errors().back().find(": Errore esecuzione SQL - "), std::string::npos) << Errors().back();
     }
     EXPECT_EQ(QueryText("SELECT COUNT(*) FROM TDEAD"), "0");
+}
+
+TEST_P(DeadlockTest, OnAnOrdinaryConnectionADeadlockFailsAndLeavesTheTransactionWhole) {
+    if (!IsPostgres()) GTEST_SKIP() << "SQLite reports no deadlocks";
+    FailInserts("40P01", 1);
+    for (bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "through the connection" : "on the object's statement");
+        ASSERT_TRUE(Db()->ExecuteDirect("ALTER SEQUENCE DEADSEQ RESTART"));
+        Errors().clear();
+        Db()->EnableTransactions(true);
+        SampleRecord earlier(Db());
+        earlier.Set("E1", "scritta prima");
+        ASSERT_TRUE(earlier.Append(false));
+        SampleRecord row(Db(), SampleRecord::Id, "TDEAD");
+        row.Set("V1", "vittima");
+        EXPECT_FALSE(row.Append(direct));
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find("conflitto simulato"), std::string::npos) << Errors()[0];
+        auto other = OpenConnection();
+        EXPECT_EQ(QueryText(other.get(), "SELECT COUNT(*) FROM TESTART"), "0") << "nothing was committed halfway";
+        EXPECT_TRUE(Db()->InTransaction());
+        EXPECT_TRUE(Db()->RollbackTransaction());
+        EXPECT_EQ(QueryText(other.get(), "SELECT COUNT(*) FROM TESTART"), "0");
+        EXPECT_EQ(QueryText(other.get(), "SELECT COUNT(*) FROM TDEAD"), "0");
+    }
 }
 
 TELVO_DB_TEST_SUITE(DeadlockTest);
