@@ -9,6 +9,9 @@ public:
     static constexpr int LineWidth = 200;
     // The rectangle in pixels (usually from QVCharRect); the lines are copied.
     QVListBox(CView* parent, const CRect& rect, const std::vector<std::string>& lines, bool horizontalBar);
+    // Repaints only the previous selection (when not -1) and the current one, without clearing the
+    // list; the caller makes sure both rows are on the page.
+    void RedrawSelection(int previous) { RepaintSelection(previous); }
 
 protected:
     bool TabGoesToWindowWithSelection() const override { return true; }
