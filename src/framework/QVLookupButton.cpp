@@ -164,6 +164,32 @@ void QVLookupButton::SwitchLookupMode(QVForm& form) {
     form.SetLookupMode(!wasOn);
 }
 
+void QVLookupButton::FollowField(QVTextField* field, bool enabled) {
+    QVForm* form = QVForm::Of(field);
+    if (!form || !form->GetLookupMode()) {
+        return;
+    }
+    for (CView* control : CurrentPageControls(*form)) {
+        auto* lookup = dynamic_cast<QVLookupButton*>(control);
+        if (lookup && lookup->linked_ == field && control->GetId() >= QVForm::FirstLookupButtonId) {
+            enabled ? control->Show() : control->Hide();
+        }
+    }
+    for (CView* control : AllPageControls(*form)) {
+        auto* lookup = dynamic_cast<QVLookupButton*>(control);
+        if (!lookup || lookup->linked_ != field || lookup->GetId() != TargetCommand) {
+            continue;
+        }
+        // A target already in the wanted state is left alone: the field itself, and fields whose
+        // buttons target each other, would otherwise follow one another without end.
+        CView* target = lookup->GetTextTarget();
+        if (!target || target == field || target->IsEnabled() == enabled) {
+            continue;
+        }
+        enabled ? target->Enable() : target->Disable();
+    }
+}
+
 QVLookupButton* QVLookupButton::ForTarget(QVForm& form, const CView* target) {
     for (CView* control : CurrentPageControls(form)) {
         auto* lookup = dynamic_cast<QVLookupButton*>(control);

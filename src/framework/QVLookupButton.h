@@ -30,6 +30,9 @@ public:
     // "Cerca" flips the window's lookup mode: the lookup buttons of the current page are shown or
     // hidden, and the targets of 29997 buttons on every page are enabled or disabled.
     static void SwitchLookupMode(QVForm& form);
+    // A field enabled or disabled in lookup mode: its lookup buttons on the current page are shown or
+    // hidden, and the text targets of its 29997 buttons on every page enabled or disabled with it.
+    static void FollowField(QVTextField* field, bool enabled);
     // Ctrl+F in a field or text area: the request of the first lookup button of the current page
     // whose text target is the view; nothing while a search window is open or when there is none,
     // a beep when the button's field has no table.

@@ -334,10 +334,13 @@ void QVTextField::Hide() { NLineText::Hide(); }
 void QVTextField::Enable() {
     NLineText::Enable();
     UseLook(HasFocus() ? Look::Focused : Look::Normal);
+    // After the field's own state: targets that lead back to this field then find it settled.
+    QVLookupButton::FollowField(this, true);
 }
 
 void QVTextField::Disable() {
     NLineText::Disable();
     UseLook(Look::Disabled);
+    QVLookupButton::FollowField(this, false);
 }
 

@@ -170,6 +170,69 @@ INSTANTIATE_TEST_SUITE_P(Rule, LookupButtonOnPage,
                                            LookupPageCase{"mode_on_field_disabled", true, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct FieldStateCase {
+    const char* name;
+    bool lookupMode;
+    bool disable;         // disable the field, else disable it and enable it again
+    bool buttonShown;     // its lookup button on the current page
+    bool targetEnabled;   // the text target of that button, a field of page 3
+};
+
+void PrintTo(const FieldStateCase& c, std::ostream* os) { *os << c.name; }
+
+class LookupButtonFollowsItsField : public FormTest, public ::testing::WithParamInterface<FieldStateCase> {};
+
+// Enabling or disabling a field in lookup mode shows or hides its lookup buttons on the current page
+// and enables or disables the targets of its 29997 buttons; buttons of other fields stay as they are.
+TEST_P(LookupButtonFollowsItsField, ShowsAndEnablesWithTheField) {
+    const FieldStateCase& c = GetParam();
+    auto* window = new PagedWindow;
+    window->SetLookupMode(c.lookupMode);
+    QVTextField* field = window->fields[0][0];
+    QVTextField* target = window->fields[2][0];
+    auto* own = new QVLookupButton(window, QVCharRect(14, 3, 15, 4), field, target, 0, 1);
+    window->AddToPage(0, own);
+    auto* other = new QVLookupButton(window, QVCharRect(14, 5, 15, 6), window->fields[0][1], window->fields[0][1], 0, 1);
+    window->AddToPage(0, other);
+    auto* later = new QVLookupButton(window, QVCharRect(14, 3, 15, 4), window->fields[1][0], window->fields[1][0], 0, 1);
+    window->AddToPage(1, later);
+    later->Hide();
+
+    field->Disable();
+    window->fields[1][0]->Disable();
+    if (!c.disable) {
+        field->Enable();
+        window->fields[1][0]->Enable();
+    }
+    EXPECT_EQ(own->IsVisible(), c.buttonShown);
+    EXPECT_EQ(target->IsEnabled(), c.targetEnabled);
+    EXPECT_EQ(other->IsVisible(), c.lookupMode);
+    EXPECT_FALSE(later->IsVisible()) << "a button of another page waits for its page";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, LookupButtonFollowsItsField,
+                         ::testing::Values(FieldStateCase{"mode_on_disabled", true, true, false, false},
+                                           FieldStateCase{"mode_on_enabled_again", true, false, true, true},
+                                           FieldStateCase{"mode_off_disabled", false, true, false, true},
+                                           FieldStateCase{"mode_off_enabled_again", false, false, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two fields whose 29997 buttons target each other follow one another once, and settle.
+TEST_F(FormTest, FieldsTargetingEachOtherSettle) {
+    auto* window = new PagedWindow;
+    window->SetLookupMode(true);
+    QVTextField* a = window->fields[0][0];
+    QVTextField* b = window->fields[0][1];
+    window->AddToPage(0, new QVLookupButton(window, QVCharRect(14, 3, 15, 4), a, b, 0, 1));
+    window->AddToPage(0, new QVLookupButton(window, QVCharRect(14, 5, 15, 6), b, a, 0, 1));
+    a->Disable();
+    EXPECT_FALSE(a->IsEnabled());
+    EXPECT_FALSE(b->IsEnabled());
+    b->Enable();
+    EXPECT_TRUE(a->IsEnabled());
+    EXPECT_TRUE(b->IsEnabled());
+}
+
 TEST_F(FormTest, OneTabWindowNeverTurns) {
     auto* window = new FormWindow;
     window->AddTab("Unica");
