@@ -28,7 +28,7 @@ void QVDisplayApplication::SetUpDisplay() {
     ScreenFont = CFont(CFont::FixedFamily, Appearance.GetFontStyleCode(), FontSizeSetting);
     MeasureCell(ScreenFont, CellWidth, CellHeight);
     ProgramFont = CFont(CFont::FixedFamily, Appearance.IsBold() ? CFont::BoldStyle : CFont::NormalStyle, FontSizeSetting);
-    ErrorSink::SetHandler([](const std::string& text) { ErrorBox::Show(text); });
+    ErrorSink::SetHandler([](const std::string& caption, const std::string& text) { ErrorBox::Show(caption, text); });
     OpenMessageCatalogue();
     for (int i = 0; i < 5; ++i) {
         StandardTexts[i] = GetMessageText(static_cast<unsigned short>(3 + i));

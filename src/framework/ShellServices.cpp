@@ -1,5 +1,10 @@
 #include "ShellServices.h"
 
+#include "CDesktop.h"
+#include "CWindow.h"
+#include "Cursor.h"
+#include "PrinterPage.h"
+
 #include "Folders.h"
 #include "IniFile.h"
 #include "MessageCatalogue.h"
@@ -133,6 +138,32 @@ int RunProgram(const char* commandLine) {
     if (r.started) return 33;
     return r.error == ENOENT ? 2 : 0;
 }
+
+int ArrangeIconWindows(CWindow* window) { return CDesktop::ArrangeMinimized(window); }
+
+int BringWindowToFront(CWindow* window) {
+    if (!window) {
+        return 0;
+    }
+    CDesktop::BringToFront(window);
+    return 1;
+}
+
+long SendWindowMessage(CWindow* window, int message, long first, long second) {
+    return window ? window->DoMessage(message, first, second) : 0;
+}
+
+void LoadWaitCursors() { Cursor::LoadMetronome(); }
+
+void SetWaitCursor(int which) {
+    if (which >= 0 && which <= 2) {
+        Cursor::Set(nullptr, Cursor::Metronome0 + which);
+    }
+}
+
+void DestroyWaitCursors() { Cursor::DestroyMetronome(); }
+
+bool GetPhysicalPageSize(int& width, int& height) { return PrinterPage::DefaultPhysicalSize(width, height); }
 
 int SetFileHandleCount(int count) {
     rlimit limit{};

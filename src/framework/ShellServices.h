@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 
+class CWindow;
+
 // Thin system services: documents and links opened with the desktop's handler, keyed links of the
 // maker's web services, programs started without a shell, profile files, locale separators and the
 // system-error box.
@@ -19,6 +21,22 @@ void BuildKeyedLink(const char* url, const char* key, char* out, size_t size);
 // Starts a program from a command line, split into words at blanks ("..." keeps blanks in a word);
 // never through a shell. Above 31 on success, 2 when the program was not found, 0 otherwise.
 int RunProgram(const char* commandLine);
+// Lines up the minimised program windows over the window; the number of windows placed.
+int ArrangeIconWindows(CWindow* window);
+// Brings the window to the front of the program's windows; 0 when there is none.
+int BringWindowToFront(CWindow* window);
+// Hands a message with its two parameters to the window at once (CWindow::DoMessage) and returns
+// its answer; 0 when there is no window.
+long SendWindowMessage(CWindow* window, int message, long first, long second);
+// The print run's cursors, a metronome swinging while the lines go out: 0 upright, 1 leaning left,
+// 2 leaning right. Other values, and any value before LoadWaitCursors or after DestroyWaitCursors,
+// change nothing.
+void LoadWaitCursors();
+void SetWaitCursor(int which);
+void DestroyWaitCursors();
+// The physical size of the default printer's page in points (1/72 inch); false, with both sizes 0,
+// when it is unknown (no default printer).
+bool GetPhysicalPageSize(int& width, int& height);
 // Raises the limit of open files of the process to the number (within the system's hard limit).
 int SetFileHandleCount(int count);
 // The current and the temporary folder (the latter private to the user, with a trailing '/').

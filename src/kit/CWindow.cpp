@@ -246,3 +246,14 @@ void CWindow::Unregister(CView* view) {
     }
     views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end());
 }
+
+long CWindow::DoMessage(int message, long first, long) {
+    DoCommand(message, first);
+    return 0;
+}
+
+void CWindow::Minimize() { Native()->showMinimized(); }
+
+void CWindow::Restore() { Native()->showNormal(); }
+
+bool CWindow::IsMinimized() const { return Native()->isMinimized(); }

@@ -29,10 +29,17 @@ public:
     virtual void DoKey(int key, bool shift, bool control);
     // Closes and destroys the window.
     virtual void Close();
+    // A message that the program sends to the window, answered at once: by default the command
+    // (message, first) of DoCommand, answered 0; windows that take both parameters override it.
+    virtual long DoMessage(int message, long first, long second);
 
     void Show() override;
     void Hide() override;
     void SetTitle(const std::string& title);
+    // Reduces the window to its entry on the desktop, and brings it back.
+    void Minimize();
+    void Restore();
+    bool IsMinimized() const;
     std::string GetTitle() const { return title_; }
     long GetAttributes() const { return attributes_; }
     int GetMenuBarId() const { return menuBarId_; }

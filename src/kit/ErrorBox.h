@@ -6,6 +6,8 @@
 class ErrorBox {
 public:
     static void Show(const std::string& text);
+    // The same under its own caption (an empty caption keeps the program's title).
+    static void Show(const std::string& caption, const std::string& text);
     // The title of the box (the program sets it from its catalogue; empty until then).
     static void SetTitle(const std::string& title);
 };

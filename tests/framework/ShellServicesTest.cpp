@@ -1,5 +1,8 @@
 #include "ShellServices.h"
 
+#include "CDesktop.h"
+#include "CWindow.h"
+#include "Cursor.h"
 #include "ErrorSink.h"
 #include "FileLookup.h"
 #include "IniFile.h"
@@ -8,6 +11,7 @@
 #include "QVLinkKey.h"
 #include "Rc4.h"
 #include "ServiceMessages.h"
+#include "support/GuiTestApplication.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -160,4 +164,62 @@ TEST_F(ShellServicesTest, SystemErrorBoxes) {
     EXPECT_EQ(boxes[0], "Titolo|Errore 2: " + reason);
     EXPECT_EQ(boxes[1], "Titolo|Messaggio\nErrore 2: " + reason);
     EXPECT_EQ(boxes[2], "Titolo|Messaggio\n" + std::string(1024, 'd') + "\nErrore 2: " + reason);
+}
+
+namespace {
+// A window that answers a message with both its parameters.
+class AnsweringWindow : public CWindow {
+public:
+    AnsweringWindow() : CWindow(nullptr, CRect(10, 10, 210, 110), "Prova", CWindow::CloseBox) {}
+    long DoMessage(int message, long first, long second) override { return message * 100 + first * 10 + second; }
+};
+
+class WaitCursors : public ::testing::Test {
+protected:
+    void TearDown() override {
+        DestroyWaitCursors();
+        Cursor::ClearBusy();
+    }
+};
+}  // namespace
+
+// The print run's metronome: every line count where it changes, then a value out of range that
+// changes nothing, then the end of the run.
+TEST_F(WaitCursors, SwingWhileLoadedAndStopWhenDestroyed) {
+    SetWaitCursor(1);
+    EXPECT_EQ(Cursor::Get(nullptr), Cursor::Arrow) << "nothing before the cursors are loaded";
+    LoadWaitCursors();
+    const std::pair<int, int> swing[] = {
+        {1, Cursor::Metronome1}, {0, Cursor::Metronome0}, {2, Cursor::Metronome2},
+        {3, Cursor::Metronome2}, {-1, Cursor::Metronome2}, {0, Cursor::Metronome0}};
+    for (const auto& [which, shown] : swing) {
+        SetWaitCursor(which);
+        EXPECT_EQ(Cursor::Get(nullptr), shown) << "SetWaitCursor(" << which << ")";
+    }
+    DestroyWaitCursors();
+    EXPECT_EQ(Cursor::Get(nullptr), Cursor::Arrow);
+    SetWaitCursor(2);
+    EXPECT_EQ(Cursor::Get(nullptr), Cursor::Arrow) << "nothing after they are destroyed";
+}
+
+TEST(WindowServices, AMessageIsAnsweredByTheWindow) {
+    auto* window = new AnsweringWindow;
+    EXPECT_EQ(SendWindowMessage(window, 7, 3, 2), 732);
+    EXPECT_EQ(SendWindowMessage(nullptr, 7, 3, 2), 0);
+    EXPECT_EQ(BringWindowToFront(window), 1);
+    EXPECT_EQ(CDesktop::FrontWindow(), window);
+    EXPECT_EQ(BringWindowToFront(nullptr), 0);
+    window->Close();
+}
+
+// Without a default printer the size is plainly unknown; with one it is a whole sheet.
+TEST(PrinterServices, PhysicalPageSizeIsKnownOrPlainlyUnknown) {
+    int width = -1, height = -1;
+    if (GetPhysicalPageSize(width, height)) {
+        EXPECT_GT(width, 0);
+        EXPECT_GT(height, 0);
+    } else {
+        EXPECT_EQ(width, 0);
+        EXPECT_EQ(height, 0);
+    }
 }

@@ -95,4 +95,16 @@ TEST_F(ModalScriptTest, ErrorBoxIsRecorded) {
     ASSERT_EQ(ModalScript::Shown().size(), 1u);
     EXPECT_TRUE(ModalScript::Shown()[0].Shows("Errore esecuzione SQL"));
 }
+
+// A caption of its own replaces the program's title; an empty one keeps it.
+TEST_F(ModalScriptTest, ErrorBoxCarriesItsCaption) {
+    ErrorBox::SetTitle("Programma");
+    ErrorBox::Show("Error", "ShellExecute failed! ");
+    ErrorBox::Show("", "Errore esecuzione SQL");
+    ErrorBox::SetTitle("");
+    ASSERT_EQ(ModalScript::Shown().size(), 2u);
+    EXPECT_EQ(ModalScript::Shown()[0].title, "Error");
+    EXPECT_TRUE(ModalScript::Shown()[0].Shows("ShellExecute failed! "));
+    EXPECT_EQ(ModalScript::Shown()[1].title, "Programma");
+}
 }  // namespace

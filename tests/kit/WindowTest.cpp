@@ -106,6 +106,105 @@ TEST(Window, TabAndCtrlKeysReachTheWindowWithoutFocus) {
     window->Close();
 }
 
+struct MetronomeCase {
+    const char* name;
+    bool loaded;
+    int code;
+    int shown;
+};
+
+void PrintTo(const MetronomeCase& c, std::ostream* os) { *os << c.name; }
+
+class MetronomeCursor : public ::testing::TestWithParam<MetronomeCase> {
+protected:
+    void TearDown() override {
+        Cursor::DestroyMetronome();
+        Cursor::ClearBusy();
+    }
+};
+
+// The metronome positions show only while their images are loaded; they replace the busy cursor and
+// one another, and destroying the images gives the arrow back.
+TEST_P(MetronomeCursor, ShowsOnlyWhileLoaded) {
+    const MetronomeCase& c = GetParam();
+    auto* window = new RecordingWindow;
+    window->Show();
+    if (c.loaded) {
+        Cursor::LoadMetronome();
+    }
+    Cursor::Set(window, Cursor::Busy);
+    Cursor::Set(nullptr, c.code);
+    EXPECT_EQ(Cursor::Get(window), c.shown);
+    Cursor::DestroyMetronome();
+    EXPECT_EQ(Cursor::Get(window), c.loaded ? Cursor::Arrow : Cursor::Busy);
+    window->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, MetronomeCursor,
+                         ::testing::Values(MetronomeCase{"upright", true, Cursor::Metronome0, Cursor::Metronome0},
+                                           MetronomeCase{"left", true, Cursor::Metronome1, Cursor::Metronome1},
+                                           MetronomeCase{"right", true, Cursor::Metronome2, Cursor::Metronome2},
+                                           MetronomeCase{"not_loaded", false, Cursor::Metronome1, Cursor::Busy}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cursor, MetronomeSwingsFromOnePositionToTheNext) {
+    auto* window = new RecordingWindow;
+    window->Show();
+    Cursor::LoadMetronome();
+    for (int code : {Cursor::Metronome1, Cursor::Metronome0, Cursor::Metronome2, Cursor::Metronome0}) {
+        Cursor::Set(nullptr, code);
+        EXPECT_EQ(Cursor::Get(window), code);
+    }
+    Cursor::ClearBusy();
+    EXPECT_EQ(Cursor::Get(window), Cursor::Arrow) << "one restore undoes the whole swing";
+    Cursor::DestroyMetronome();
+    window->Close();
+}
+
+TEST(Desktop, MinimisedWindowsLineUpAlongTheBottomOfTheirParent) {
+    auto* parent = new RecordingWindow;
+    parent->SetFrame(CRect(0, 0, 500, 400));
+    parent->Show();
+    std::vector<CWindow*> children;
+    for (int i = 0; i < 4; ++i) {
+        auto* child = new CWindow(parent, CRect(50, 50, 250, 150), "Figlia", CWindow::CloseBox);
+        child->Show();
+        children.push_back(child);
+    }
+    children[1]->Minimize();
+    children[2]->Minimize();
+    children[3]->Minimize();
+    EXPECT_EQ(CDesktop::ArrangeMinimized(parent), 3);
+    const PixelRect open = children[0]->GetPixelFrame();
+    EXPECT_EQ(open.left, 50) << "a window that is not minimised stays";
+    EXPECT_EQ(open.top, 50);
+    const PixelRect area = parent->GetPixelFrame();
+    const PixelRect first = children[1]->GetPixelFrame();
+    const PixelRect second = children[2]->GetPixelFrame();
+    const PixelRect third = children[3]->GetPixelFrame();
+    EXPECT_EQ(first.left, area.left);
+    EXPECT_EQ(first.bottom, area.bottom);
+    EXPECT_EQ(first.Width(), 200) << "the size is kept";
+    EXPECT_EQ(second.left, first.right) << "side by side";
+    EXPECT_EQ(second.bottom, area.bottom);
+    EXPECT_EQ(third.left, area.left) << "a full row starts another above it";
+    EXPECT_EQ(third.bottom, first.top);
+    EXPECT_TRUE(children[1]->IsMinimized());
+    EXPECT_EQ(CDesktop::ArrangeMinimized(nullptr), 0);
+    for (CWindow* child : children) {
+        child->Close();
+    }
+    parent->Close();
+}
+
+TEST(Window, AMessageReachesDoCommandWithItsFirstParameter) {
+    auto* window = new RecordingWindow;
+    EXPECT_EQ(window->DoMessage(1234, 56, 78), 0);
+    ASSERT_EQ(window->commands.size(), 1u);
+    EXPECT_EQ(window->commands[0], (std::pair<int, long>{1234, 56}));
+    window->Close();
+}
+
 TEST(Cursor, BusyLastsUntilTheMouseMoves) {
     auto* window = new RecordingWindow;
     window->Show();
