@@ -5,8 +5,22 @@
 #include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+namespace {
+// One field of a packed argument: width characters from offset, fewer when the text is shorter.
+std::string Packed(const char* text, size_t offset, size_t width) {
+    size_t length = std::strlen(text);
+    return offset >= length ? std::string() : std::string(text + offset, std::min(width, length - offset));
+}
+
+void Copy(char* target, size_t size, const char* value) {
+    std::snprintf(target, size, "%s", value ? value : "");
+}
+}
 
 QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* updateDate, const char* userCode,
                        bool joinAccounts, bool joinCustomerData)
@@ -196,6 +210,18 @@ void QVObjMOVCO::DeclareJoins() {
 void QVObjMOVCO::ClearRecord() {
     ClearColumns();
     theCausalFilter[0] = '\0';
+    theJournalCausalsOnly = false;
+    theIncludeSimulated = false;
+    theCardOrder = 0;
+    theAgentFrom[0] = theAgentTo[0] = '\0';
+    theOpenItemCurrency[0] = '\0';
+    SetCardDates("", "", "");
+}
+
+void QVObjMOVCO::SetCardDates(const char* from, const char* to, const char* previousYear) {
+    Copy(referenceDate, sizeof referenceDate, from);
+    Copy(theToDate, sizeof theToDate, to);
+    Copy(thePreviousYear, sizeof thePreviousYear, previousYear);
 }
 
 // ---------------------------------------------------------------- lookups and writes
@@ -330,7 +356,48 @@ bool QVObjMOVCO::SelectNumbers(SqlCondition& condition, const char* from, const 
     else
         condition.Add("NUMERO='%s'", hasFrom ? from : to);
     if (kind == 31) AddRoundingExclusion(condition, false);
+    if (kind == 53) {
+        // The rounding rows of the currency not entered are left out whatever the currency mode.
+        condition.Add(" AND ARROTOND<>'%s'", euroMode ? "L" : "E");
+        return SelectWhere(condition, false);
+    }
+    if (kind == 3100 && EuroPrint) condition.Add(" AND ARROTOND='%s'", euroMode ? "L" : "E");
     condition.AddText(" ORDER BY NUMERO,RIGA");
+    return SelectWhere(condition, false);
+}
+
+// Kinds 40, 42, 43 and 52: the rows of one VAT protocol, from the fields packed in the first text.
+bool QVObjMOVCO::SelectByProtocol(const char* from, int kind) {
+    SqlCondition condition;
+    if (kind == 52) {
+        condition.Add("ESEREGISTR='%s' AND TIPODOCIVA='%s' AND NUMPROTOC='%s' AND REGIVA='%s'",
+                      Packed(from, 0, 4).c_str(), Packed(from, 4, 2).c_str(), Packed(from, 6, 7).c_str(),
+                      Packed(from, 13, 2).c_str());
+        return SelectWhere(condition, false);
+    }
+    condition.Add("DATAREG='%s' AND REGIVA='%s' AND NUMPROTOC='%s'", Packed(from, 0, 8).c_str(),
+                  Packed(from, 8, 2).c_str(), Packed(from, 10, 7).c_str());
+    if (kind != 40) condition.Add(" AND TIPODOCIVA='%s'", Packed(from, 17, 2).c_str());
+    if (kind == 43) condition.AddText(" AND (RIGA='99998' OR RIGA='99999')");
+    condition.AddText(" ORDER BY NUMERO,RIGA");
+    return SelectWhere(condition, false);
+}
+
+// Kind 55: the first rows of the customer invoices of an account and a VAT register between two
+// protocol dates and numbers. From: account (10), date (8), number (7); to: register (2), date
+// (8), number (7); a blank field sets no bound.
+bool QVObjMOVCO::SelectInvoicesByProtocol(const char* from, const char* to) {
+    SqlCondition condition;
+    condition.AddText(" C_F='C' AND RIGA='00000' AND TEMPORA_SN='N' AND SIMULAZ_SN='N' AND SCADENZ_SN='N' AND CASO<>'4'");
+    struct Bound {
+        const char* format;
+        std::string value;
+    } bounds[] = {{" AND SOTTOCONTO='%s'", Packed(from, 0, 10)},   {" AND REGIVA='%s'", Packed(to, 0, 2)},
+                  {" AND DATAPROTOC>='%s'", Packed(from, 10, 8)}, {" AND DATAPROTOC<='%s'", Packed(to, 2, 8)},
+                  {" AND NUMPROTOC>='%s'", Packed(from, 18, 7)},  {" AND NUMPROTOC<='%s'", Packed(to, 10, 7)}};
+    for (const Bound& bound : bounds)
+        if (!IsBlank(bound.value.c_str())) condition.Add(bound.format, bound.value.c_str());
+    condition.AddText(" ORDER BY DATAPROTOC, SOTTOCONTO ");
     return SelectWhere(condition, false);
 }
 
@@ -355,16 +422,204 @@ bool QVObjMOVCO::SelectOpenItems(const char* fromIn, const char* toIn) {
     return SelectWhere(condition, false);
 }
 
+void QVObjMOVCO::AddUserFilter(SqlCondition& condition) const {
+    if (UTENTE[0]) condition.Add(" AND MOVCO.UTENTE='%s'", UTENTE);
+}
+
+void QVObjMOVCO::AddJournalCausals(SqlCondition& condition) const {
+    if (JournalCausalsOption && theJournalCausalsOnly) condition.AddText(" AND CAUSCONT.INCLGIO_SN='S'");
+}
+
+void QVObjMOVCO::AddAccountsJoin(SqlCondition& condition) const {
+    if (theJoinAccounts) condition.AddText(" AND MOVCO.SOTTOCONTO=PIACON.SOTTOCONTO AND MOVCO.CAUSALE=CAUSCONT.CODICE");
+}
+
+// The chart bounds of the account cards and of kind 51: kind of account, group account, group.
+void QVObjMOVCO::AddChartBounds(SqlCondition& condition) const {
+    if (theAccountKind[0]) condition.Add(" AND PIACON.TIPOCONTO='%s'", theAccountKind);
+    const struct {
+        const char* format;
+        const char* value;
+    } bounds[] = {{" AND PIACON.GCONTO>='%s'", theGroupAccountFrom},
+                  {" AND PIACON.GCONTO<='%s'", theGroupAccountTo},
+                  {" AND PIACON.GRUPPO>='%s'", theGroupFrom},
+                  {" AND PIACON.GRUPPO<='%s'", theGroupTo}};
+    for (const auto& bound : bounds)
+        if (!IsBlank(bound.value)) condition.Add(bound.format, bound.value);
+}
+
+// Kind 51: the open-item rows of the accounts kept by open items (PARTAP_SN 'S') between two
+// bounds, on an object that joins the accounts.
+bool QVObjMOVCO::SelectChartOpenItems(const char* from, const char* to) {
+    SqlCondition condition("MOVCO.SOTTOCONTO>='%s' AND MOVCO.SOTTOCONTO<='%s'", from, to);
+    condition.AddText(" AND MOVCO.SOTTOCONTO=PIACON.SOTTOCONTO AND MOVCO.CAUSALE=CAUSCONT.CODICE");
+    condition.AddText(" AND PIACON.PARTAP_SN='S'");
+    condition.AddText(" AND MOVCO.SIMULAZ_SN='N' AND MOVCO.SOLOANA_SN<>'S' AND MOVCO.TEMPORA_SN='N'");
+    if (theOpenItemCurrency[0]) condition.Add(" AND MOVCO.CODVALUTA='%s'", theOpenItemCurrency);
+    AddChartBounds(condition);
+    AddRoundingExclusion(condition, false);
+    if (!IsBlank(theOpenItemDate))
+        condition.Add(theOpenItemDateKind[0] == 'R' ? " AND MOVCO.DATAREG<='%s'" : " AND MOVCO.DATACOMPET<='%s'",
+                      theOpenItemDate);
+    condition.AddText(" ORDER BY MOVCO.SOTTOCONTO,MOVCO.NUMRIFSALD,MOVCO.DATAREG,MOVCO.SCADENZ_SN,MOVCO.DATASCAD");
+    return SelectWhere(condition, false);
+}
+
+// Journal kinds: 1 the rows not yet in the definitive journal, 300 those already printed, 150 all
+// of them (trial journal), 3 the rows not printed written between two dates, 4 the rows not
+// printed registered before a date.
+bool QVObjMOVCO::SelectJournal(const char* from, const char* to, int kind) {
+    static const char NotPrinted[] =
+        " AND MOVCO.SIMULAZ_SN='N' AND SOLOANA_SN<>'S' AND MOVCO.SOSPESO_SN='N' AND MOVCO.STAMPAT_SN='N' AND TEMPORA_SN='N'";
+    SqlCondition condition;
+    if (theJournalYearOnly) condition.Add("MOVCO.ESECOMPET='%s' AND ", theYear);
+    if (kind == 3)
+        condition.Add("MOVCO.ULT_AGG>='%s' AND MOVCO.ULT_AGG<='%s'", from, to);
+    else if (kind == 4)
+        condition.Add("MOVCO.DATAREG<'%s'", from);
+    else
+        condition.Add("MOVCO.DATAREG>='%s' AND MOVCO.DATAREG<='%s'", from, to);
+    if (kind == 300)
+        condition.AddText(" AND MOVCO.SIMULAZ_SN='N' AND SOLOANA_SN<>'S' AND MOVCO.SOSPESO_SN='N' AND "
+                          "MOVCO.STAMPAT_SN='S' AND TEMPORA_SN='N'");
+    else if (kind == 150)
+        condition.AddText(" AND MOVCO.SIMULAZ_SN='N' AND SOLOANA_SN<>'S' AND MOVCO.SOSPESO_SN='N' AND TEMPORA_SN='N'");
+    else
+        condition.AddText(NotPrinted);
+    if (kind != 4) AddUserFilter(condition);
+    if (kind != 150) AddJournalCausals(condition);
+    AddRoundingExclusion(condition, false);
+    AddAccountsJoin(condition);
+    condition.AddText(" ORDER BY MOVCO.DATAREG,MOVCO.NUMERO,MOVCO.RIGA");
+    return SelectWhere(condition, false);
+}
+
+// Ledger-card kinds: from holds the first account (10) and 8 unused characters, to the last
+// account (10) and the date up to (8); kinds from 1000 read competence dates.
+bool QVObjMOVCO::SelectLedgerCards(const char* from, const char* to, int kind) {
+    bool competence = kind >= 1000;
+    const char* date = competence ? "MOVCO.DATACOMPET" : "MOVCO.DATAREG";
+    std::string first = Packed(from, 0, 10);
+    std::string last = Packed(to, 0, 10);
+    std::string upTo = Packed(to, 10, 8);
+    SqlCondition condition("ESECOMPET='%s'", theYear);
+    if (!IsBlank(first.c_str())) condition.Add(" AND SOTTOCONTO>='%s'", first.c_str());
+    if (!IsBlank(last.c_str())) condition.Add(" AND SOTTOCONTO<='%s'", last.c_str());
+    if (!IsBlank(upTo.c_str())) condition.Add(competence ? " AND DATACOMPET<='%s'" : " AND DATAREG<='%s'", upTo.c_str());
+    AddRoundingExclusion(condition, false);
+    if (!IsBlank(theCausalFilter)) condition.Add(" AND CAUSALE='%s' ", theCausalFilter);
+    condition.AddText(" AND SIMULAZ_SN='N' AND SOLOANA_SN<>'S' AND SOSPESO_SN='N' AND TEMPORA_SN='N' ORDER BY ");
+    switch (kind % 1000) {
+    case 2: condition.Add("MOVCO.SOTTOCONTO,%s,MOVCO.NUMERO,MOVCO.RIGA", date); break;
+    case 102: condition.Add("MOVCO.SOTTOCONTO,MOVCO.NUMDOCUM,%s,MOVCO.NUMERO,MOVCO.RIGA", date); break;
+    case 202: condition.Add("MOVCO.SOTTOCONTO,MOVCO.NUMPROTOC,%s,MOVCO.NUMERO,MOVCO.RIGA", date); break;
+    case 302: condition.Add("MOVCO.SOTTOCONTO,MOVCO.CONTROPART,%s,MOVCO.NUMDOCUM,MOVCO.NUMERO,MOVCO.RIGA", date); break;
+    default: condition.Add("MOVCO.SOTTOCONTO,MOVCO.EIMPORTO,%s,MOVCO.NUMDOCUM,MOVCO.NUMERO,MOVCO.RIGA", date); break;
+    }
+    return SelectWhere(condition, false);
+}
+
+// Account-card kinds: the rows of the accounts between two bounds up to theToDate, of the year
+// and, for a card from the beginning (no referenceDate), of the previous year too.
+bool QVObjMOVCO::SelectAccountCards(const char* from, const char* to, int kind) {
+    bool competence = kind == 1011 || (kind >= 1000 && kind != 1012);
+    const char* date = competence ? "MOVCO.DATACOMPET" : "MOVCO.DATAREG";
+    SqlCondition condition;
+    if (!IsBlank(thePreviousYear) && IsBlank(referenceDate) && kind != 1310)
+        condition.Add("(ESECOMPET='%s' OR ESECOMPET='%s')", theYear, thePreviousYear);
+    else
+        condition.Add("ESECOMPET='%s'", theYear);
+    if (!IsBlank(from)) condition.Add(" AND MOVCO.SOTTOCONTO>='%s'", from);
+    if (!IsBlank(to)) condition.Add(" AND MOVCO.SOTTOCONTO<='%s'", to);
+    if (!IsBlank(theToDate))
+        condition.Add(competence ? " AND DATACOMPET<='%s'" : " AND DATAREG<='%s'", theToDate);
+    AddAccountsJoin(condition);
+    condition.AddText(theIncludeSimulated ? " AND SOLOANA_SN<>'S' AND SOSPESO_SN='N' AND TEMPORA_SN='N'"
+                                          : " AND SIMULAZ_SN='N' AND SOLOANA_SN<>'S' AND SOSPESO_SN='N' AND TEMPORA_SN='N'");
+    if (!IsBlank(theAgentFrom)) condition.Add(" AND MOVCO.AGENTE='%s'", theAgentFrom);
+    AddChartBounds(condition);
+    AddRoundingExclusion(condition, true);
+    if (kind == 1011 || kind == 1012) {
+        static const char* const Secondary[] = {"", "MOVCO.NUMDOCUM,", "MOVCO.NUMPROTOC,", "MOVCO.CONTROPART,",
+                                                "MOVCO.EIMPORTO,"};
+        if (theCardOrder >= 0 && theCardOrder <= 4)
+            condition.Add(" ORDER BY MOVCO.SOTTOCONTO,MOVCO.ESECOMPET,%s%s,MOVCO.NUMERO,MOVCO.RIGA",
+                          Secondary[theCardOrder], date);
+        return SelectWhere(condition, false);
+    }
+    const char* secondary = "";
+    switch (kind % 1000) {
+    case 110: secondary = "MOVCO.NUMDOCUM,"; break;
+    case 210: secondary = "MOVCO.NUMPROTOC,"; break;
+    case 310: secondary = "MOVCO.CONTROPART,"; break;
+    case 410: secondary = kind == 410 && !(EuroPrint && euroMode) ? "MOVCO.IMPORTO," : "MOVCO.EIMPORTO,"; break;
+    default: break;
+    }
+    condition.Add(" ORDER BY MOVCO.SOTTOCONTO,%s%s,MOVCO.NUMERO,MOVCO.RIGA", secondary, date);
+    return SelectWhere(condition, false);
+}
+
+// Cost-centre kinds: from holds the first cost centre (6) and the date from (8), to the last cost
+// centre and the date to; kind 11 reads registration dates, 12 cost-accounting competence dates.
+bool QVObjMOVCO::SelectCostCentres(const char* from, const char* to, int kind) {
+    SqlCondition condition;
+    condition.AddText(theCostSimulated ? "SOSPESO_SN='N' AND SOLOANA_SN<>'C' AND TEMPORA_SN='N'"
+                                       : "SIMULAZ_SN='N' AND SOSPESO_SN='N' AND SOLOANA_SN<>'C' AND TEMPORA_SN='N'");
+    if (theCostYearOnly) condition.Add(" AND ESEREGISTR='%s'", theYear);
+    const char* date = kind == 11 ? "DATAREG" : "DTCOMPCONT";
+    std::string values[] = {Packed(from, 0, 6), Packed(to, 0, 6), Packed(from, 6, 8), Packed(to, 6, 8)};
+    if (!IsBlank(values[0].c_str())) condition.Add(" AND CCOSTO>='%s'", values[0].c_str());
+    if (!IsBlank(values[1].c_str())) condition.Add(" AND CCOSTO<='%s'", values[1].c_str());
+    if (!IsBlank(values[2].c_str())) condition.Add(" AND %s>='%s'", date, values[2].c_str());
+    if (!IsBlank(values[3].c_str())) condition.Add(" AND %s<='%s'", date, values[3].c_str());
+    AddRoundingExclusion(condition, false);
+    AddAccountsJoin(condition);
+    condition.Add(" ORDER BY MOVCO.CCOSTO,MOVCO.SOTTOCONTO,MOVCO.%s,MOVCO.NUMERO,MOVCO.RIGA", date);
+    return SelectWhere(condition, false);
+}
+
 bool QVObjMOVCO::BrowseRange(const char* fromIn, const char* toIn, int kind) {
     const char* from = fromIn ? fromIn : "";
     const char* to = toIn ? toIn : "";
     orderedByName = kind == 777;
     SqlCondition condition;
     switch (kind) {
+    case 1:
+    case 3:
+    case 4:
+    case 150:
+    case 300:
+        return SelectJournal(from, to, kind);
+    case 2: case 102: case 202: case 302: case 402:
+    case 1002: case 1102: case 1202: case 1302: case 1402:
+        return SelectLedgerCards(from, to, kind);
+    case 10: case 110: case 210: case 310: case 410: case 1012:
+    case 1010: case 1110: case 1210: case 1310: case 1410: case 1011:
+        return SelectAccountCards(from, to, kind);
+    case 11:
+    case 12:
+        return SelectCostCentres(from, to, kind);
     case 30:
     case 31:
+    case 53:
+    case 3100:
     case 3101:
         return SelectNumbers(condition, from, to, kind);
+    case 40:
+    case 42:
+    case 43:
+    case 52:
+        return SelectByProtocol(from, kind);
+    case 41:
+        condition.Add("RIFENUMERO='%s'", from);
+        return SelectWhere(condition, false);
+    case 3333:
+        condition.Add("(RIFENUMERO='%s' OR NUMERO='%s') ORDER BY NUMERO,RIGA", from, from);
+        return SelectWhere(condition, false);
+    case 51:
+        return SelectChartOpenItems(from, to);
+    case 55:
+        return SelectInvoicesByProtocol(from, to);
     case 32:
         condition.Add("NUMERO='%s' AND ESECOMPET='%s' ORDER BY NUMERO,RIGA", from, to);
         return SelectWhere(condition, false);

@@ -62,10 +62,32 @@ public:
     bool JoinsAccounts() const { return theJoinAccounts; }
     bool JoinsCustomerData() const { return joinCFVEN; }
 
-    // Option fields read by the selections.
-    bool euroMode = false;          // amounts entered in euro (dual currency)
-    bool orderedByName = false;     // the last selection ordered the rows by name
-    char theCausalFilter[4] = "";   // CAUSALE of the ledger-card kinds
+    // Option fields read by the selections. Those marked "kept" survive ClearRecord.
+    bool euroMode = false;               // amounts entered in euro (dual currency)
+    bool orderedByName = false;          // the last selection ordered the rows by name
+    char theCausalFilter[4] = "";        // CAUSALE of the ledger-card kinds
+    bool theJournalYearOnly = false;     // kept: journal kinds also require ESECOMPET = the year
+    bool theJournalCausalsOnly = false;  // journal kinds keep the causals printed in the journal
+    char referenceDate[9] = "";          // from-date of an account card
+    char theToDate[9] = "";              // date up to of an account card
+    char thePreviousYear[5] = "";        // second year of an account card
+    bool theIncludeSimulated = false;    // account cards keep simulated rows
+    int theCardOrder = 0;                // secondary order of kinds 1011 and 1012
+    bool theCostSimulated = false;       // kept: cost-centre kinds keep simulated rows
+    bool theCostYearOnly = false;        // kept: cost-centre kinds keep the rows registered in the year
+    char theAgentFrom[6] = "";
+    char theAgentTo[6] = "";
+    char theAccountKind[2] = "";         // kept: PIACON.TIPOCONTO
+    char theGroupAccountFrom[8] = "";    // kept: PIACON.GCONTO bounds
+    char theGroupAccountTo[8] = "";
+    char theGroupFrom[4] = "";           // kept: PIACON.GRUPPO bounds
+    char theGroupTo[4] = "";
+    char theOpenItemCurrency[4] = "";    // currency of open-item kind 51
+    char theOpenItemDate[9] = "";        // kept: date bound of open-item kind 51 ...
+    char theOpenItemDateKind[2] = "";    // kept: ... on DATAREG ("R") or on DATACOMPET
+
+    // Sets the account-card dates: from (referenceDate), up to (theToDate) and the previous year.
+    void SetCardDates(const char* from, const char* to, const char* previousYear);
 
     char NUMERO[8];
     char RIGA[6];
@@ -225,6 +247,17 @@ private:
     void AddRoundingExclusion(SqlCondition& condition, bool qualified) const;
     bool SelectNumbers(SqlCondition& condition, const char* from, const char* to, int kind);
     bool SelectOpenItems(const char* from, const char* to);
+    bool SelectChartOpenItems(const char* from, const char* to);
+    bool SelectByProtocol(const char* from, int kind);
+    bool SelectInvoicesByProtocol(const char* from, const char* to);
+    bool SelectJournal(const char* from, const char* to, int kind);
+    bool SelectLedgerCards(const char* from, const char* to, int kind);
+    bool SelectAccountCards(const char* from, const char* to, int kind);
+    bool SelectCostCentres(const char* from, const char* to, int kind);
+    void AddUserFilter(SqlCondition& condition) const;
+    void AddJournalCausals(SqlCondition& condition) const;
+    void AddAccountsJoin(SqlCondition& condition) const;
+    void AddChartBounds(SqlCondition& condition) const;
 
     char theYear[7] = "";
     char theUpdateDate[9] = "";

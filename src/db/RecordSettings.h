@@ -18,6 +18,8 @@ extern char CurrentUserCode[9];
 extern bool GraphicalReports;
 // Prints show euro amounts (option 50000 'S').
 extern bool EuroPrint;
+// The journal selections may keep only the causals marked for the journal (application option).
+extern bool JournalCausalsOption;
 // The opened company keeps its accounts in euro.
 extern bool EuroCompany;
 // Decimals of euro amounts (2 until set) and of national-currency amounts.
