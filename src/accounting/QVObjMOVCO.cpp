@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -15,6 +16,16 @@ namespace {
 std::string Packed(const char* text, size_t offset, size_t width) {
     size_t length = std::strlen(text);
     return offset >= length ? std::string() : std::string(text + offset, std::min(width, length - offset));
+}
+
+// Today's date as YYYYMMDD, taken once for the whole run.
+std::string TodayText() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[9];
+    std::strftime(text, sizeof text, "%Y%m%d", &local);
+    return text;
 }
 
 void Copy(char* target, size_t size, const char* value) {
@@ -197,14 +208,21 @@ void QVObjMOVCO::DeclareJoins() {
         SetField(2, "CODICE", DbCType::Char, CausalCode, sizeof CausalCode);
         SetField(2, "DESCRIZION", DbCType::Char, CausalDescription, sizeof CausalDescription);
     } else if (joinCFVEN) {
-        SetTableName("CFVEN", false);
-        SetField(1, "CODCF", DbCType::Char, PartnerCode, sizeof PartnerCode);
-        SetField(1, "CLASSIFIC1", DbCType::Char, CLASSIFIC1, sizeof CLASSIFIC1);
-        SetField(1, "CLASSIFIC2", DbCType::Char, CLASSIFIC2, sizeof CLASSIFIC2);
-        SetField(1, "CLASSIFIC3", DbCType::Char, CLASSIFIC3, sizeof CLASSIFIC3);
-        SetField(1, "CLASSIFIC4", DbCType::Char, CLASSIFIC4, sizeof CLASSIFIC4);
-        SetField(1, "ZONA", DbCType::Char, ZONA, sizeof ZONA);
+        JoinCustomerData();
     }
+}
+
+// CFVEN as the next table of the FROM list, bound to the customer-data buffers.
+void QVObjMOVCO::JoinCustomerData() {
+    int table = GetTableCount();
+    if (!SetTableName("CFVEN", false)) return;
+    SetField(table, "CODCF", DbCType::Char, PartnerCode, sizeof PartnerCode);
+    SetField(table, "CLASSIFIC1", DbCType::Char, CLASSIFIC1, sizeof CLASSIFIC1);
+    SetField(table, "CLASSIFIC2", DbCType::Char, CLASSIFIC2, sizeof CLASSIFIC2);
+    SetField(table, "CLASSIFIC3", DbCType::Char, CLASSIFIC3, sizeof CLASSIFIC3);
+    SetField(table, "CLASSIFIC4", DbCType::Char, CLASSIFIC4, sizeof CLASSIFIC4);
+    SetField(table, "ZONA", DbCType::Char, ZONA, sizeof ZONA);
+    theCustomerDataJoined = true;
 }
 
 void QVObjMOVCO::ClearRecord() {
@@ -215,6 +233,14 @@ void QVObjMOVCO::ClearRecord() {
     theCardOrder = 0;
     theAgentFrom[0] = theAgentTo[0] = '\0';
     theOpenItemCurrency[0] = '\0';
+    theDocDateFrom[0] = theDocDateTo[0] = theRegDateFrom[0] = theRegDateTo[0] = '\0';
+    theClassCount = 0;
+    classFilter1[0] = classFilter2[0] = classFilter3[0] = classFilter4[0] = '\0';
+    theBankAbi = theBankCab = 0;
+    zoneFilter[0] = thePaymentCode[0] = '\0';
+    includeUnpaid = false;
+    theOpenAtDateOn = false;
+    dueDateConditionLength = 0;
     SetCardDates("", "", "");
 }
 
@@ -578,12 +604,276 @@ bool QVObjMOVCO::SelectCostCentres(const char* from, const char* to, int kind) {
     return SelectWhere(condition, false);
 }
 
+// ---------------------------------------------------------------- due dates and bank lists
+
+// The customer classes and zone filter the schedules through CFVEN, joined once when first needed.
+void QVObjMOVCO::JoinCustomerDataOnDemand() {
+    if (!joinCFVEN || theCustomerDataJoined) return;
+    if (IsBlank(classFilter1) && IsBlank(classFilter2) && IsBlank(classFilter3) && IsBlank(classFilter4) &&
+        IsBlank(zoneFilter))
+        return;
+    JoinCustomerData();
+}
+
+// Kinds 5, 6, 555 and 777: the due dates between two dates for the schedules. The part of the
+// condition that the schedule prints reuse for their own sums is kept in dueDateCondition.
+bool QVObjMOVCO::SelectSchedule(const char* from, const char* to, int kind) {
+    JoinCustomerDataOnDemand();
+    SqlCondition condition("MOVCO.DATASCAD>='%s' AND MOVCO.DATASCAD<='%s'", from, to);
+    SqlCondition kept(condition);
+    dueDateConditionLength = static_cast<int>(kept.Length());
+    auto both = [&](const char* format, const char* value) {
+        condition.Add(format, value);
+        kept.Add(format, value);
+    };
+    auto bothText = [&](const char* text) {
+        condition.AddText(text);
+        kept.AddText(text);
+    };
+    if (!includeUnpaid)
+        condition.AddText(" AND MOVCO.SCADENZ_SN='S'");
+    else if (!IsBlank(theItemsSide))
+        condition.Add(" AND ((MOVCO.SCADENZ_SN='S' AND MOVCO.ATT_PASSIV='%s') OR MOVCO.INSOLUT_SN='S')", theItemsSide);
+    else
+        condition.AddText(" AND (MOVCO.SCADENZ_SN='S' OR MOVCO.INSOLUT_SN='S')");
+    bothText(" AND TEMPORA_SN='N'");
+    if (UTENTE[0]) both(" AND MOVCO.UTENTE='%s'", UTENTE);
+    if (!includeUnpaid && !IsBlank(theItemsSide)) condition.Add(" AND MOVCO.ATT_PASSIV='%s'", theItemsSide);
+    if (TIPOEFFETT[0]) condition.Add(" AND MOVCO.TIPOEFFETT='%s'", TIPOEFFETT);
+    if (SOSPESO_SN[0]) condition.Add(" AND MOVCO.SOSPESO_SN='%s'", SOSPESO_SN);
+    if (SOTTOCONTO[0]) both(" AND MOVCO.SOTTOCONTO='%s'", SOTTOCONTO);
+    const struct {
+        const char* format;
+        const char* value;
+    } bounds[] = {{" AND MOVCO.DATAREG>='%s'", theRegDateFrom},   {" AND MOVCO.DATAREG<='%s'", theRegDateTo},
+                  {" AND MOVCO.DATADOCUM>='%s'", theDocDateFrom}, {" AND MOVCO.DATADOCUM<='%s'", theDocDateTo},
+                  {" AND CFVEN.CLASSIFIC1='%s'", classFilter1},   {" AND CFVEN.CLASSIFIC2='%s'", classFilter2},
+                  {" AND CFVEN.CLASSIFIC3='%s'", classFilter3},   {" AND CFVEN.CLASSIFIC4='%s'", classFilter4},
+                  {" AND CFVEN.ZONA='%s'", zoneFilter}};
+    for (const auto& bound : bounds)
+        if (!IsBlank(bound.value)) both(bound.format, bound.value);
+    if (theBankAbi != 0 && theBankCab != 0)
+        condition.Add(" AND MOVCO.CODBANCA='%.5ld.%.5ld'", theBankAbi, theBankCab);
+    else if (theBankAbi != 0)
+        condition.Add(" AND MOVCO.CODBANCA>='%.5ld.00000' AND MOVCO.CODBANCA<='%.5ld.99999'", theBankAbi, theBankAbi);
+    if (!IsBlank(theAgentFrom)) condition.Add(" AND MOVCO.AGENTE>='%s'", theAgentFrom);
+    if (!IsBlank(theAgentTo)) condition.Add(" AND MOVCO.AGENTE<='%s'", theAgentTo);
+    AddRoundingExclusion(condition, false);
+    AddAccountsJoin(condition);
+    foreignCurrency = false;
+    if (MOV_VAL_SN[0] == 'N') {
+        bothText(" AND (CODVALUTA='   ' OR CODVALUTA IS NULL)");
+    } else if (CODVALUTA[0]) {
+        both(" AND CODVALUTA='%s'", CODVALUTA);
+        foreignCurrency = true;
+    }
+    // Once CFVEN is in the FROM list it stays there: each row is paired with its own customer
+    // data whether or not this call filters on it, so that no row is repeated.
+    if (theCustomerDataJoined) bothText(" AND MOVCO.SOTTOCONTO=CFVEN.CODCF");
+    if (theOpenAtDateOn) condition.Add(" AND (MOVCO.SOSPESO_SN='S' OR MOVCO.DATASCAD>'%s')", theOpenAtDate);
+    if (!IsBlank(thePaymentCode)) condition.Add(" AND MOVCO.CODPAGAM='%s'", thePaymentCode);
+    AddScheduleOrder(condition, kind);
+    dueDateCondition = kept.Text();
+    return SelectWhere(condition, false);
+}
+
+void QVObjMOVCO::AddScheduleOrder(SqlCondition& condition, int kind) const {
+    bool agent = !IsBlank(theAgentFrom) || !IsBlank(theAgentTo);
+    condition.AddText(" ORDER BY ");
+    if (agent) condition.AddText("MOVCO.AGENTE,");
+    switch (kind) {
+    case 6: condition.AddText("MOVCO.SOTTOCONTO,MOVCO.DATASCAD,"); break;
+    case 777: condition.AddText("PIACON.DESCRIZION,MOVCO.SOTTOCONTO,MOVCO.DATASCAD,"); break;
+    case 555: condition.AddText(includeUnpaid ? "MOVCO.CODVALUTA,MOVCO.DATASCAD,MOVCO.SOTTOCONTO," : "MOVCO.CODVALUTA,MOVCO.DATASCAD,"); break;
+    default: condition.AddText(includeUnpaid ? "MOVCO.DATASCAD,MOVCO.SOTTOCONTO," : "MOVCO.DATASCAD,"); break;
+    }
+    condition.AddText("MOVCO.NUMERO,MOVCO.RIGA");
+}
+
+// The side, bill kind and suspension filters of the bank-list kinds, each when its column is set.
+void QVObjMOVCO::AddItemFilters(SqlCondition& condition) const {
+    if (ATT_PASSIV[0]) condition.Add(" AND MOVCO.ATT_PASSIV='%s'", ATT_PASSIV);
+    if (TIPOEFFETT[0]) condition.Add(" AND MOVCO.TIPOEFFETT='%s'", TIPOEFFETT);
+    if (SOSPESO_SN[0]) condition.Add(" AND MOVCO.SOSPESO_SN='%s'", SOSPESO_SN);
+}
+
+// Kinds 500 to 506 and 600: the due dates between two dates not yet in a bank list.
+bool QVObjMOVCO::SelectBankListCandidates(const char* from, const char* to, int kind) {
+    SqlCondition condition("MOVCO.DATASCAD>='%s' AND MOVCO.DATASCAD<='%s'", from, to);
+    condition.AddText(" AND MOVCO.SCADENZ_SN='S' AND (MOVCO.NUMDISTINT IS NULL OR MOVCO.NUMDISTINT='       ') AND "
+                      "MOVCO.TEMPORA_SN='N'");
+    if (kind == 500 && !IsBlank(SOTDISTINT)) {
+        condition.Add(" AND (MOVCO.SOTDISTINT='%s'", SOTDISTINT);
+        condition.AddText(" OR MOVCO.SOTDISTINT='          ' OR MOVCO.SOTDISTINT IS NULL)");
+    }
+    AddUserFilter(condition);
+    if (ATT_PASSIV[0]) condition.Add(" AND MOVCO.ATT_PASSIV='%s'", ATT_PASSIV);
+    if (TIPOEFFETT[0])
+        condition.Add(" AND MOVCO.TIPOEFFETT='%s'", TIPOEFFETT);
+    else
+        condition.AddText(" AND MOVCO.TIPOEFFETT<>'F'");
+    if (SOSPESO_SN[0]) condition.Add(" AND MOVCO.SOSPESO_SN='%s'", SOSPESO_SN);
+    if (SOTTOCONTO[0]) condition.Add(" AND MOVCO.SOTTOCONTO='%s'", SOTTOCONTO);
+    if (CODBANCA[0]) {
+        if (std::strlen(CODBANCA) > 6 && !IsBlank(CODBANCA + 6)) {
+            condition.Add(" AND MOVCO.CODBANCA='%s'", CODBANCA);
+        } else {
+            condition.Add(" AND MOVCO.CODBANCA>='%5.5s.00000'", CODBANCA);
+            condition.Add(" AND MOVCO.CODBANCA<='%5.5s.99999'", CODBANCA);
+        }
+    }
+    const struct {
+        const char* format;
+        const char* value;
+    } bounds[] = {{" AND MOVCO.DATAREG>='%s'", theRegDateFrom},
+                  {" AND MOVCO.DATAREG<='%s'", theRegDateTo},
+                  {" AND MOVCO.DATADOCUM>='%s'", theDocDateFrom},
+                  {" AND MOVCO.DATADOCUM<='%s'", theDocDateTo}};
+    for (const auto& bound : bounds)
+        if (!IsBlank(bound.value)) condition.Add(bound.format, bound.value);
+    AddRoundingExclusion(condition, true);
+    AddAccountsJoin(condition);
+    foreignCurrency = false;
+    if (CODVALUTA[0]) {
+        condition.Add(" AND MOVCO.CODVALUTA='%s'", CODVALUTA);
+        foreignCurrency = true;
+    }
+    switch (kind) {
+    case 500: condition.AddText(" ORDER BY MOVCO.DATASCAD,MOVCO.NUMERO,MOVCO.RIGA"); break;
+    case 600: condition.AddText(" ORDER BY MOVCO.SOTTOCONTO,MOVCO.DATASCAD,MOVCO.NUMERO,MOVCO.RIGA"); break;
+    case 501: condition.AddText(" ORDER BY PIACON.DESCRIZION,MOVCO.DATASCAD,MOVCO.NUMERO,MOVCO.RIGA"); break;
+    case 502: condition.AddText(" ORDER BY PIACON.DESCRIZION,MOVCO.DATADOCUM,MOVCO.DATASCAD,MOVCO.NUMERO,MOVCO.RIGA"); break;
+    case 503: condition.AddText(" ORDER BY PIACON.DESCRIZION,MOVCO.NUMDOCUM,MOVCO.DATASCAD,MOVCO.NUMERO,MOVCO.RIGA"); break;
+    case 504: condition.AddText(" ORDER BY MOVCO.DATAREG,MOVCO.DATASCAD,MOVCO.NUMERO,MOVCO.RIGA"); break;
+    case 505:
+        if (EuroPrint)
+            condition.Add(" ORDER BY PIACON.DESCRIZION,MOVCO.%s,MOVCO.NUMERO,MOVCO.RIGA", euroMode ? "EIMPORTO" : "IMPORTO");
+        break;
+    default: break;
+    }
+    return SelectWhere(condition, false);
+}
+
+// Kinds 7 (the rows to put in the list of the bank account SOTDISTINT), 8 (the rows of the list
+// NUMDISTINT) and 9 (the rows in no list).
+bool QVObjMOVCO::SelectBankListRows(const char* from, const char* to, int kind) {
+    SqlCondition condition("MOVCO.DATASCAD>='%s' AND MOVCO.DATASCAD<='%s'", from, to);
+    if (kind == 7) {
+        condition.AddText(" AND MOVCO.SCADENZ_SN='S' AND (MOVCO.NUMDISTINT IS NULL OR MOVCO.NUMDISTINT='       ')");
+        condition.Add(" AND MOVCO.SOTDISTINT='%s' AND MOVCO.TEMPORA_SN='N'", SOTDISTINT);
+        if (TIPONUMERA[0]) condition.Add(" AND MOVCO.TIPONUMERA='%s'", TIPONUMERA);
+    } else if (kind == 8) {
+        condition.AddText(" AND MOVCO.SCADENZ_SN='S' AND MOVCO.TEMPORA_SN='N'");
+        condition.Add(" AND MOVCO.NUMDISTINT='%s'", NUMDISTINT);
+    } else {
+        condition.AddText(" AND MOVCO.SCADENZ_SN='S' AND MOVCO.NUMDISTINT IS NULL AND MOVCO.TEMPORA_SN='N'");
+    }
+    AddUserFilter(condition);
+    if (kind == 9 && SOTDISTINT[0]) condition.Add(" AND MOVCO.SOTDISTINT='%s'", SOTDISTINT);
+    AddItemFilters(condition);
+    AddRoundingExclusion(condition, true);
+    AddAccountsJoin(condition);
+    if (kind != 9) {
+        condition.AddText(" ORDER BY MOVCO.DATASCAD,MOVCO.NUMERO,MOVCO.RIGA");
+    } else {
+        condition.AddText(SOTDISTINT[0] ? " ORDER BY MOVCO.DATASCAD,MOVCO.NUMDOCUM"
+                                        : " ORDER BY MOVCO.SOTTOCONTO,MOVCO.DATASCAD,MOVCO.NUMDOCUM");
+        if (!TIPOEFFETT[0]) condition.AddText(" ,MOVCO.TIPOEFFETT");
+    }
+    return SelectWhere(condition, false);
+}
+
+// Kinds 20 (the due dates between two dates) and 21 (the due dates of one registration), narrowed
+// by the record's side, bill kind, suspension, customer/supplier kind and account.
+bool QVObjMOVCO::SelectDueDates(const char* from, const char* to, int kind) {
+    SqlCondition condition;
+    if (kind == 20)
+        condition.Add("MOVCO.DATASCAD>='%s' AND MOVCO.DATASCAD<='%s'", from, to);
+    else
+        condition.Add("NUMERO='%s'", from);
+    condition.AddText(" AND MOVCO.SCADENZ_SN='S' AND TEMPORA_SN='N'");
+    AddUserFilter(condition);
+    AddItemFilters(condition);
+    if (C_F[0]) condition.Add(" AND MOVCO.C_F='%s'", C_F);
+    if (SOTTOCONTO[0]) condition.Add(" AND MOVCO.SOTTOCONTO='%s'", SOTTOCONTO);
+    AddRoundingExclusion(condition, false);
+    AddAccountsJoin(condition);
+    if (kind == 20) {
+        foreignCurrency = false;
+        if (CODVALUTA[0]) {
+            condition.Add(" AND CODVALUTA='%s'", CODVALUTA);
+            foreignCurrency = true;
+        }
+    }
+    condition.AddText(" ORDER BY MOVCO.DATASCAD,MOVCO.NUMERO,MOVCO.RIGA");
+    return SelectWhere(condition, false);
+}
+
+// Kind 131: the receivable instalments still open today (not due, or due and not yet matured) of
+// the accounts between two bounds.
+bool QVObjMOVCO::SelectOpenReceivables(const char* from, const char* to) {
+    static const std::string today = TodayText();
+    SqlCondition condition;
+    condition.AddText(" SCADENZ_SN='S' AND ATT_PASSIV='A' AND SOSPESO_SN='N'");
+    condition.Add(" AND ((DATASCAD<='%s' AND DATAMATURA>'%s' AND DATAMATURA IS NOT NULL) OR DATASCAD>'%s')",
+                  today.c_str(), today.c_str(), today.c_str());
+    if (!IsBlank(from)) condition.Add("  AND SOTTOCONTO>='%s'", from);
+    if (!IsBlank(to)) condition.Add("  AND SOTTOCONTO<='%s'", to);
+    condition.AddText(" ORDER BY SOTTOCONTO ");
+    return SelectWhere(condition, false);
+}
+
+// Kind 888: the due dates of the accounts of the kind held in the joined PIACON.TIPO buffer.
+bool QVObjMOVCO::SelectDueDatesOfAccountKind(const char* from, const char* to) {
+    SqlCondition condition("PIACON.TIPOCONTO='%s' AND ", AccountType);
+    condition.AddText("MOVCO.SCADENZ_SN='S' AND TEMPORA_SN='N'");
+    if (ATT_PASSIV[0]) condition.Add(" AND MOVCO.ATT_PASSIV='%s'", ATT_PASSIV);
+    if (!IsBlank(from)) condition.Add(" AND MOVCO.SOTTOCONTO>='%s'", from);
+    if (!IsBlank(to)) condition.Add(" AND MOVCO.SOTTOCONTO<='%s'", to);
+    AddRoundingExclusion(condition, true);
+    condition.AddText(" AND MOVCO.SOTTOCONTO=PIACON.SOTTOCONTO AND MOVCO.CAUSALE=CAUSCONT.CODICE");
+    foreignCurrency = false;
+    condition.AddText(" ORDER BY MOVCO.SOTTOCONTO,MOVCO.DATASCAD,MOVCO.NUMERO,MOVCO.RIGA");
+    return SelectWhere(condition, false);
+}
+
+// Kind 2000: the bills of the years from the record's ESECOMPET in no list and not yet printed.
+bool QVObjMOVCO::SelectBillsToPrint() {
+    SqlCondition condition("ESECOMPET>='%s' AND ", ESECOMPET);
+    condition.AddText("MOVCO.SCADENZ_SN='S' AND(MOVCO.NUMDISTINT IS NULL OR MOVCO.NUMDISTINT='       ') AND "
+                      "STAMPAT_SN='N' AND MOVCO.TEMPORA_SN='N' AND SOSPESO_SN='N'");
+    AddAccountsJoin(condition);
+    AddRoundingExclusion(condition, false);
+    return SelectWhere(condition, false);
+}
+
 bool QVObjMOVCO::BrowseRange(const char* fromIn, const char* toIn, int kind) {
     const char* from = fromIn ? fromIn : "";
     const char* to = toIn ? toIn : "";
     orderedByName = kind == 777;
+    dueDateCondition.clear();
     SqlCondition condition;
     switch (kind) {
+    case 5:
+    case 6:
+    case 555:
+    case 777:
+        return SelectSchedule(from, to, kind);
+    case 500: case 501: case 502: case 503: case 504: case 505: case 506: case 600:
+        return SelectBankListCandidates(from, to, kind);
+    case 7:
+    case 8:
+    case 9:
+        return SelectBankListRows(from, to, kind);
+    case 20:
+    case 21:
+        return SelectDueDates(from, to, kind);
+    case 131:
+        return SelectOpenReceivables(from, to);
+    case 888:
+        return SelectDueDatesOfAccountKind(from, to);
+    case 2000:
+        return SelectBillsToPrint();
     case 1:
     case 3:
     case 4:

@@ -1,6 +1,8 @@
 #pragma once
 #include "db/QVTableRecord.h"
 
+#include <string>
+
 // The accounting movements (table MOVCO): every row of a journal registration, every due-date
 // instalment (open item) and every balancing or rounding row. Besides its columns the record
 // carries the year, date and user it was made for (the defaults and the audit stamp of its
@@ -85,6 +87,28 @@ public:
     char theOpenItemCurrency[4] = "";    // currency of open-item kind 51
     char theOpenItemDate[9] = "";        // kept: date bound of open-item kind 51 ...
     char theOpenItemDateKind[2] = "";    // kept: ... on DATAREG ("R") or on DATACOMPET
+
+    // Filters of the due-date and bank-list kinds (cleared by ClearRecord unless marked "kept").
+    char theDocDateFrom[11] = "";        // DATADOCUM bounds
+    char theDocDateTo[11] = "";
+    char theRegDateFrom[11] = "";        // DATAREG bounds
+    char theRegDateTo[11] = "";
+    int theClassCount = 0;               // customer classes in use (CFVEN.CLASSIFIC1 to 4)
+    char classFilter1[6] = "";
+    char classFilter2[6] = "";
+    char classFilter3[6] = "";
+    char classFilter4[6] = "";
+    long theBankAbi = 0;                 // CODBANCA: the ABI alone, or ABI and CAB
+    long theBankCab = 0;
+    char zoneFilter[5] = "";             // CFVEN.ZONA
+    char thePaymentCode[5] = "";         // CODPAGAM
+    bool includeUnpaid = false;          // the schedules also take the unpaid rows
+    char theItemsSide[2] = "";           // kept: ATT_PASSIV of the schedules
+    char theOpenAtDate[9] = "";          // kept: the rows still open at this date ...
+    bool theOpenAtDateOn = false;        // ... when on
+    bool foreignCurrency = false;        // kept: the last selection asked for one currency
+    std::string dueDateCondition;        // the schedule condition the schedule prints reuse ...
+    int dueDateConditionLength = 0;      // ... whose first characters are the due-date range
 
     // Sets the account-card dates: from (referenceDate), up to (theToDate) and the previous year.
     void SetCardDates(const char* from, const char* to, const char* previousYear);
@@ -244,6 +268,7 @@ public:
 
 private:
     void DeclareJoins();
+    void JoinCustomerData();
     void AddRoundingExclusion(SqlCondition& condition, bool qualified) const;
     bool SelectNumbers(SqlCondition& condition, const char* from, const char* to, int kind);
     bool SelectOpenItems(const char* from, const char* to);
@@ -258,10 +283,21 @@ private:
     void AddJournalCausals(SqlCondition& condition) const;
     void AddAccountsJoin(SqlCondition& condition) const;
     void AddChartBounds(SqlCondition& condition) const;
+    void JoinCustomerDataOnDemand();
+    bool SelectSchedule(const char* from, const char* to, int kind);
+    void AddScheduleOrder(SqlCondition& condition, int kind) const;
+    bool SelectBankListCandidates(const char* from, const char* to, int kind);
+    bool SelectBankListRows(const char* from, const char* to, int kind);
+    void AddItemFilters(SqlCondition& condition) const;
+    bool SelectDueDates(const char* from, const char* to, int kind);
+    bool SelectOpenReceivables(const char* from, const char* to);
+    bool SelectDueDatesOfAccountKind(const char* from, const char* to);
+    bool SelectBillsToPrint();
 
     char theYear[7] = "";
     char theUpdateDate[9] = "";
     char theUserCode[9] = "";
     bool theJoinAccounts;
     bool joinCFVEN;
+    bool theCustomerDataJoined = false;  // CFVEN is in the FROM list
 };

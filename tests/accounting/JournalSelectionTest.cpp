@@ -79,6 +79,41 @@ protected:
         ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO CAUSCONT VALUES ('FT','Fattura','S')"));
         ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO CAUSCONT VALUES ('IN','Incasso','N')"));
     }
+
+    // Due dates of three accounts: receivables of 300 and 310, a payable in dollars of 400, one
+    // row in bank list 0000050, an unpaid row, a suspended and a temporary one.
+    void AddDueDates() {
+        const char* base = "SCADENZ_SN='S',CAUSALE='FT',";
+        AddWith("0000030", "00001", std::string(base) + "ATT_PASSIV='A',DATASCAD='20240131',SOTTOCONTO='300',"
+                "TIPOEFFETT='R',CODBANCA='01234.05678',AGENTE='AG1',DATAREG='20240105',CODPAGAM='RB1'");
+        AddWith("0000030", "00002", std::string(base) + "ATT_PASSIV='A',DATASCAD='20240229',SOTTOCONTO='300',"
+                "TIPOEFFETT='F',CODBANCA='01234.09999',AGENTE='AG2',NUMDISTINT='0000050',SOTDISTINT='600'");
+        AddWith("0000031", "00001", std::string(base) + "ATT_PASSIV='P',DATASCAD='20240215',SOTTOCONTO='400',"
+                "TIPOEFFETT='B',CODVALUTA='USD',MOV_VAL_SN='S',DATAREG='20240102'");
+        AddWith("0000032", "00001", "CAUSALE='FT',INSOLUT_SN='S',ATT_PASSIV='A',DATASCAD='20240210',SOTTOCONTO='300'");
+        AddWith("0000033", "00001", std::string(base) + "ATT_PASSIV='A',DATASCAD='20240120',SOTTOCONTO='310',"
+                "SOSPESO_SN='S'");
+        AddWith("0000034", "00001", std::string(base) + "ATT_PASSIV='A',DATASCAD='20240125',SOTTOCONTO='310',"
+                "TEMPORA_SN='S'");
+        AddWith("0000035", "00001", std::string(base) + "ATT_PASSIV='A',DATASCAD='20240205',SOTTOCONTO='310',"
+                "SOTDISTINT='600',TIPOEFFETT='R',CODBANCA='07777.00001',DATAMATURA='29991231',DATAREG='20240101'");
+        AddWith("0000036", "00001", std::string(base) + "ATT_PASSIV='A',DATASCAD='29990101',SOTTOCONTO='300',"
+                "TIPOEFFETT='R'");
+        ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE PIACON (SOTTOCONTO VARCHAR(10), DESCRIZION VARCHAR(50), "
+                                        "TIPO VARCHAR(1), BLOCCO_SN VARCHAR(1), TIPOCONTO VARCHAR(1))"));
+        ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE CAUSCONT (CODICE VARCHAR(3), DESCRIZION VARCHAR(15))"));
+        ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE CFVEN (CODCF VARCHAR(10), CLASSIFIC1 VARCHAR(5), "
+                                        "CLASSIFIC2 VARCHAR(5), CLASSIFIC3 VARCHAR(5), CLASSIFIC4 VARCHAR(5), "
+                                        "ZONA VARCHAR(4))"));
+        for (const char* statement : {"INSERT INTO PIACON VALUES ('300','Beta','A','N','C')",
+                                      "INSERT INTO PIACON VALUES ('310','Alfa','A','N','C')",
+                                      "INSERT INTO PIACON VALUES ('400','Gamma','P','N','F')",
+                                      "INSERT INTO CAUSCONT VALUES ('FT','Fattura')",
+                                      "INSERT INTO CFVEN VALUES ('300','C1','','','','NORD')",
+                                      "INSERT INTO CFVEN VALUES ('310','C2','','','','SUD')",
+                                      "INSERT INTO CFVEN VALUES ('400','C1','','','','NORD')"})
+            ASSERT_TRUE(Db()->ExecuteDirect(statement)) << statement;
+    }
 };
 
 TEST_P(JournalSelectionTest, RegistrationsByProtocolAndReference) {
@@ -354,6 +389,201 @@ TEST_P(JournalSelectionTest, CostCentres) {
         EXPECT_EQ(Rows(rows, rows.BrowseRange(c.from.c_str(), c.to.c_str(), c.kind)), c.rows)
             << c.kind << " [" << c.from << "]-[" << c.to << "]";
     }
+    EXPECT_TRUE(Errors().empty());
+}
+
+namespace {
+const char* const D1 = "0000030/00001";
+const char* const D2 = "0000030/00002";
+const char* const D3 = "0000031/00001";
+const char* const D4 = "0000032/00001";
+const char* const D5 = "0000033/00001";
+const char* const D7 = "0000035/00001";
+const char* const D8 = "0000036/00001";
+}
+
+TEST_P(JournalSelectionTest, ScheduleKinds) {
+    AddDueDates();
+    QVObjMOVCO rows(Db(), "2024", "", "", false, false);
+    struct Case {
+        int kind = 5;
+        bool unpaid = false;
+        const char* side = "";
+        const char* billKind = "";
+        const char* suspended = "N";
+        const char* account = "";
+        long abi = 0;
+        long cab = 0;
+        const char* agentFrom = "";
+        const char* agentTo = "";
+        const char* inCurrency = "N";
+        const char* currency = "";
+        const char* openAt = "";
+        const char* payment = "";
+        const char* regFrom = "";
+        List rows;
+        bool foreign = false;
+    } cases[] = {
+        {.rows = {D1, D7, D2}},
+        {.unpaid = true, .rows = {D1, D7, D4, D2}},
+        {.unpaid = true, .side = "P", .rows = {D4}},
+        {.side = "A", .rows = {D1, D7, D2}},
+        {.billKind = "R", .rows = {D1, D7}},
+        {.suspended = "", .rows = {D5, D1, D7, D2}},
+        {.account = "310", .rows = {D7}},
+        {.account = "3'0", .rows = {}},
+        {.abi = 1234, .rows = {D1, D2}},
+        {.abi = 1234, .cab = 5678, .rows = {D1}},
+        {.agentTo = "AG1", .rows = {D1}},
+        {.agentFrom = "AG1", .rows = {D1, D2}},
+        {.inCurrency = "S", .currency = "USD", .rows = {D3}, .foreign = true},
+        {.kind = 555, .currency = "USD", .rows = {D1, D7, D2}},
+        {.openAt = "20240205", .rows = {D2}},
+        {.payment = "RB1", .rows = {D1}},
+        {.regFrom = "20240104", .rows = {D1}},
+        {.kind = 6, .rows = {D1, D2, D7}},
+    };
+    for (const Case& c : cases) {
+        rows.ClearRecord();
+        rows.includeUnpaid = c.unpaid;
+        std::snprintf(rows.theItemsSide, sizeof rows.theItemsSide, "%s", c.side);
+        std::snprintf(rows.TIPOEFFETT, sizeof rows.TIPOEFFETT, "%s", c.billKind);
+        std::snprintf(rows.SOSPESO_SN, sizeof rows.SOSPESO_SN, "%s", c.suspended);
+        std::snprintf(rows.SOTTOCONTO, sizeof rows.SOTTOCONTO, "%s", c.account);
+        rows.theBankAbi = c.abi;
+        rows.theBankCab = c.cab;
+        std::snprintf(rows.theAgentFrom, sizeof rows.theAgentFrom, "%s", c.agentFrom);
+        std::snprintf(rows.theAgentTo, sizeof rows.theAgentTo, "%s", c.agentTo);
+        std::snprintf(rows.MOV_VAL_SN, sizeof rows.MOV_VAL_SN, "%s", c.inCurrency);
+        std::snprintf(rows.CODVALUTA, sizeof rows.CODVALUTA, "%s", c.currency);
+        std::snprintf(rows.theOpenAtDate, sizeof rows.theOpenAtDate, "%s", c.openAt);
+        rows.theOpenAtDateOn = c.openAt[0] != '\0';
+        std::snprintf(rows.thePaymentCode, sizeof rows.thePaymentCode, "%s", c.payment);
+        std::snprintf(rows.theRegDateFrom, sizeof rows.theRegDateFrom, "%s", c.regFrom);
+        rows.foreignCurrency = !c.foreign;
+        EXPECT_EQ(Rows(rows, rows.BrowseRange("20240101", "20241231", c.kind)), c.rows)
+            << c.kind << " side " << c.side << " account " << c.account << " agent " << c.agentFrom << c.agentTo;
+        EXPECT_EQ(rows.foreignCurrency, c.foreign) << c.kind << " " << c.currency;
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(JournalSelectionTest, ScheduleKeepsTheConditionOfItsSums) {
+    AddDueDates();
+    QVObjMOVCO rows(Db(), "2024", "", "", false, false);
+    ASSERT_TRUE(rows.BrowseRange("20240101", "20241231", 5));
+    const std::string range = "MOVCO.DATASCAD>='20240101' AND MOVCO.DATASCAD<='20241231'";
+    ASSERT_EQ(rows.dueDateConditionLength, static_cast<int>(range.size()));
+    EXPECT_EQ(rows.dueDateCondition.substr(0, range.size()), range);
+    // The kept part has no item, side or suspension condition: every row in the dates, neither
+    // temporary nor in a currency.
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVCO WHERE " + rows.dueDateCondition), "5");
+    EXPECT_TRUE(rows.BrowseRange("0000030", "", 21));
+    EXPECT_EQ(rows.dueDateCondition, "") << "every selection empties it";
+    rows.ClearRecord();
+    EXPECT_EQ(rows.dueDateConditionLength, 0);
+}
+
+TEST_P(JournalSelectionTest, ScheduleByNameAndCustomerData) {
+    AddDueDates();
+    QVObjMOVCO rows(Db(), "2024", "", "", true, true);
+    EXPECT_EQ(Rows(rows, rows.BrowseRange("20240101", "20241231", 777)), (List{D7, D1, D2}));
+    EXPECT_TRUE(rows.orderedByName);
+    EXPECT_EQ(rows.GetTableCount(), 3) << "no customer filter, no CFVEN";
+    struct Case {
+        const char* classCode;
+        const char* zone;
+        List rows;
+    } cases[] = {{"C1", "", {D1, D2}}, {"", "SUD", {D7}}, {"C2", "NORD", {}}, {"C'1", "", {}}};
+    for (const Case& c : cases) {
+        rows.ClearRecord();
+        std::snprintf(rows.classFilter1, sizeof rows.classFilter1, "%s", c.classCode);
+        std::snprintf(rows.zoneFilter, sizeof rows.zoneFilter, "%s", c.zone);
+        EXPECT_EQ(Rows(rows, rows.BrowseRange("20240101", "20241231", 5)), c.rows) << c.classCode << " " << c.zone;
+        EXPECT_EQ(rows.GetTableCount(), 4) << "CFVEN joined once";
+    }
+    std::strcpy(rows.classFilter1, "C1");
+    ASSERT_TRUE(rows.BrowseRange("20240101", "20241231", 5));
+    EXPECT_EQ(std::string(rows.CLASSIFIC1).substr(0, 2), "C1") << "the customer data of the row";
+    rows.ClearRecord();
+    EXPECT_EQ(Rows(rows, rows.BrowseRange("20240101", "20241231", 5)), (List{D1, D7, D2}))
+        << "once joined, CFVEN stays paired with each row: every row once";
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(JournalSelectionTest, BankListKinds) {
+    AddDueDates();
+    QVObjMOVCO rows(Db(), "2024", "", "", false, false);
+    struct Case {
+        int kind;
+        const char* listAccount = "";
+        const char* bank = "";
+        const char* side = "";
+        const char* billKind = "";
+        const char* currency = "";
+        const char* list = "";
+        const char* numbering = "";
+        List rows;
+    } cases[] = {
+        {.kind = 500, .rows = {D1, D7, D3}},
+        {.kind = 500, .listAccount = "600", .rows = {D1, D7, D3}},
+        {.kind = 500, .listAccount = "700", .rows = {D1, D3}},
+        {.kind = 500, .bank = "01234", .rows = {D1}},
+        {.kind = 500, .bank = "07777.00001", .rows = {D7}},
+        {.kind = 500, .side = "P", .rows = {D3}},
+        {.kind = 500, .billKind = "F", .rows = {}},
+        {.kind = 500, .currency = "USD", .rows = {D3}},
+        {.kind = 600, .rows = {D1, D7, D3}},
+        {.kind = 504, .rows = {D7, D3, D1}},
+        {.kind = 7, .listAccount = "600", .rows = {D7}},
+        {.kind = 7, .listAccount = "600", .numbering = "1", .rows = {}},
+        {.kind = 8, .list = "0000050", .rows = {D2}},
+        {.kind = 8, .list = "000'050", .rows = {}},
+        {.kind = 9, .rows = {D1, D7, D3}},
+        {.kind = 9, .listAccount = "600", .rows = {D7}},
+    };
+    for (const Case& c : cases) {
+        rows.ClearRecord();
+        std::snprintf(rows.SOTDISTINT, sizeof rows.SOTDISTINT, "%s", c.listAccount);
+        std::snprintf(rows.CODBANCA, sizeof rows.CODBANCA, "%s", c.bank);
+        std::snprintf(rows.ATT_PASSIV, sizeof rows.ATT_PASSIV, "%s", c.side);
+        std::snprintf(rows.TIPOEFFETT, sizeof rows.TIPOEFFETT, "%s", c.billKind);
+        std::snprintf(rows.CODVALUTA, sizeof rows.CODVALUTA, "%s", c.currency);
+        std::snprintf(rows.NUMDISTINT, sizeof rows.NUMDISTINT, "%s", c.list);
+        std::snprintf(rows.TIPONUMERA, sizeof rows.TIPONUMERA, "%s", c.numbering);
+        EXPECT_EQ(Rows(rows, rows.BrowseRange("20240101", "20241231", c.kind)), c.rows)
+            << c.kind << " " << c.listAccount << " " << c.bank;
+        EXPECT_EQ(rows.foreignCurrency, c.kind >= 500 && c.currency[0]);
+    }
+    rows.ClearRecord();
+    EXPECT_EQ(Sorted(Rows(rows, rows.BrowseRange("20240101", "20241231", 505))), Sorted({D1, D7, D3}))
+        << "one currency: no order";
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(JournalSelectionTest, DueDatesByDateRegistrationAndAccountKind) {
+    AddDueDates();
+    QVObjMOVCO rows(Db(), "2024", "", "", false, false);
+    EXPECT_EQ(Rows(rows, rows.BrowseRange("20240101", "20241231", 20)), (List{D1, D7, D3, D2}));
+    std::strcpy(rows.CODVALUTA, "USD");
+    EXPECT_EQ(Rows(rows, rows.BrowseRange("20240101", "20241231", 20)), (List{D3}));
+    EXPECT_TRUE(rows.foreignCurrency);
+    rows.ClearRecord();
+    std::strcpy(rows.SOTTOCONTO, "300");
+    EXPECT_EQ(Rows(rows, rows.BrowseRange("20240101", "20241231", 20)), (List{D1, D2}));
+    rows.ClearRecord();
+    EXPECT_EQ(Rows(rows, rows.BrowseRange("0000030", "", 21)), (List{D1, D2}));
+    // Open receivables today: a due date to come, and one due whose maturity is to come.
+    EXPECT_EQ(Rows(rows, rows.BrowseRange("", "", 131)), (List{D8, D7}));
+    EXPECT_EQ(Rows(rows, rows.BrowseRange("301", "", 131)), (List{D7}));
+    EXPECT_EQ(Sorted(Rows(rows, rows.BrowseRange("", "", 2000))), Sorted({D1, D3, D7, D8}));
+    QVObjMOVCO joined(Db(), "2024", "", "", true, false);
+    std::strcpy(joined.AccountType, "C");
+    EXPECT_EQ(Rows(joined, joined.BrowseRange("", "", 888)), (List{D1, D2, D8, D5, D7}));
+    std::strcpy(joined.AccountType, "F");
+    EXPECT_EQ(Rows(joined, joined.BrowseRange("", "", 888)), (List{D3}));
+    std::strcpy(joined.AccountType, "C");
+    EXPECT_EQ(Rows(joined, joined.BrowseRange("301", "", 888)), (List{D5, D7}));
     EXPECT_TRUE(Errors().empty());
 }
 
