@@ -4,6 +4,7 @@
 #include "db/QVDbase.h"
 #include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
+#include "admin/QVAppendFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -241,7 +242,84 @@ void QVObjMOVCO::ClearRecord() {
     includeUnpaid = false;
     theOpenAtDateOn = false;
     dueDateConditionLength = 0;
+    firstTransferNumberSet = false;
     SetCardDates("", "", "");
+}
+
+void QVObjMOVCO::SetOpenAtDate(const char* date) {
+    Copy(theOpenAtDate, sizeof theOpenAtDate, date);
+    theOpenAtDateOn = true;
+}
+
+bool QVObjMOVCO::MarkJournalRowsPrinted(const char* from, const char* to) {
+    SqlCondition statement("UPDATE MOVCO SET STAMPAT_SN='S' WHERE MOVCO.SIMULAZ_SN='N' AND SOLOANA_SN<>'S' AND "
+                           "MOVCO.SOSPESO_SN='N' AND MOVCO.STAMPAT_SN='N' AND TEMPORA_SN='N' AND DATAREG>='%s' AND "
+                           "DATAREG<='%s'",
+                           from ? from : "", to ? to : "");
+    if (theJournalYearOnly) statement.Add(" AND ESECOMPET='%s'", theYear);
+    return !statement.Overflowed() && GetConnection()->ExecuteDirect(statement.Text());
+}
+
+// ---------------------------------------------------------------- accounting transfer file
+
+// One more than the number in the first seven characters of the file's last line (the lines
+// are read up to the end or to the first empty line); 1 for an empty file, 0 for an unreadable one.
+long QVObjMOVCO::NextTransferNumber(const char* path) const {
+    QVFile file(path);
+    if (!file.IsOpen()) return 0;
+    char line[QVFile::LineSize];
+    std::string last;
+    while (file.ReadLine(line) > 0) last = line;
+    size_t at = 0;
+    while (at < last.size() && at < 7 && last[at] == ' ') ++at;
+    long number = 0;
+    for (; at < last.size() && at < 7 && last[at] >= '0' && last[at] <= '9'; ++at) number = number * 10 + (last[at] - '0');
+    return number + 1;
+}
+
+void QVObjMOVCO::WriteTransferRow(const char* path, int mode) {
+    if (!transferNumberKnown) {
+        transferNumber = NextTransferNumber(path);
+        if (!firstTransferNumberSet) {
+            firstTransferNumber = transferNumber;
+            firstTransferNumberSet = true;
+        }
+        transferNumberKnown = true;
+    }
+    QVAppendFile file(path, true);
+    bool taken = mode == 1 || (mode == 2 && CASO[0] != '4') || (mode == 3 && CASO[0] == '4');
+    if (CASO[0] == '1' || CASO[0] == '2') taken = false;
+    if (!taken) return;
+    lastTransferLine = FormatTransferLine(transferNumber);
+    file.WriteLine(lastTransferLine.c_str());
+}
+
+// The MOVCO columns in their order, text right-aligned and cut to its width, numbers "%19.5f";
+// NUMERO carries the transfer number, MOTBLOCCO is followed by 19 blanks, and the columns the
+// receiving side does not know are left out.
+std::string QVObjMOVCO::FormatTransferLine(long number) const {
+    static const char* const NotWritten[] = {"EXTNUMBER", "TRANSF_NR", "TRANSF_DT",  "MAG_NUMERO", "MAG_RIGA",
+                                             "EIMPSLOR",  "AGGIODW_SN", "TIPOSEQSDD", "TPSQSDDANA"};
+    std::string line;
+    char field[64];
+    ColumnView column{};
+    for (int index = 0; GetColumn(index, column); ++index) {
+        if (std::strcmp(column.table, "MOVCO") != 0) break;
+        if (std::any_of(std::begin(NotWritten), std::end(NotWritten),
+                        [&](const char* name) { return std::strcmp(name, column.name) == 0; }))
+            continue;
+        if (std::strcmp(column.name, "NUMERO") == 0) {
+            std::snprintf(field, sizeof field, "%.7ld", number);
+        } else if (column.cType == DbCType::Double) {
+            std::snprintf(field, sizeof field, "%19.5f", *static_cast<const double*>(column.buffer));
+        } else {
+            int width = column.bufferLength - 1;
+            std::snprintf(field, sizeof field, "%*.*s", width, width, static_cast<const char*>(column.buffer));
+        }
+        line += field;
+        if (std::strcmp(column.name, "MOTBLOCCO") == 0) line.append(19, ' ');
+    }
+    return line;
 }
 
 void QVObjMOVCO::SetCardDates(const char* from, const char* to, const char* previousYear) {

@@ -110,6 +110,28 @@ public:
     std::string dueDateCondition;        // the schedule condition the schedule prints reuse ...
     int dueDateConditionLength = 0;      // ... whose first characters are the due-date range
 
+    // The accounting transfer file: which rows the row writer takes (1 every row, 2 the rows whose
+    // CASO is not "4", 3 only those whose CASO is "4", any other value none; CASO "1" and "2"
+    // never), the transfer number of the registration being written and the last line written.
+    int theExportMode = 0;
+    long transferNumber = 0;
+    bool transferNumberKnown = false;
+    long firstTransferNumber = 0;
+    bool firstTransferNumberSet = false;
+    std::string lastTransferLine;
+
+    // Appends the current row to the transfer file at path as one fixed-width line, numbered one
+    // more than the file's last registration (0 when the file cannot be read). Every row of a
+    // registration carries the same number until transferNumberKnown is cleared.
+    void WriteTransferRow(const char* path, int mode);
+    // The transfer line of the current row with the given transfer number.
+    std::string FormatTransferLine(long number) const;
+    // The due-date selections keep only the rows suspended or due after the date.
+    void SetOpenAtDate(const char* date);
+    // Marks as printed in the definitive journal the rows registered between two dates (of the
+    // year when theJournalYearOnly is set), through the connection.
+    bool MarkJournalRowsPrinted(const char* from, const char* to);
+
     // Sets the account-card dates: from (referenceDate), up to (theToDate) and the previous year.
     void SetCardDates(const char* from, const char* to, const char* previousYear);
 
@@ -269,6 +291,7 @@ public:
 private:
     void DeclareJoins();
     void JoinCustomerData();
+    long NextTransferNumber(const char* path) const;
     void AddRoundingExclusion(SqlCondition& condition, bool qualified) const;
     bool SelectNumbers(SqlCondition& condition, const char* from, const char* to, int kind);
     bool SelectOpenItems(const char* from, const char* to);

@@ -456,8 +456,7 @@ TEST_P(JournalSelectionTest, ScheduleKinds) {
         std::snprintf(rows.theAgentTo, sizeof rows.theAgentTo, "%s", c.agentTo);
         std::snprintf(rows.MOV_VAL_SN, sizeof rows.MOV_VAL_SN, "%s", c.inCurrency);
         std::snprintf(rows.CODVALUTA, sizeof rows.CODVALUTA, "%s", c.currency);
-        std::snprintf(rows.theOpenAtDate, sizeof rows.theOpenAtDate, "%s", c.openAt);
-        rows.theOpenAtDateOn = c.openAt[0] != '\0';
+        if (c.openAt[0]) rows.SetOpenAtDate(c.openAt);
         std::snprintf(rows.thePaymentCode, sizeof rows.thePaymentCode, "%s", c.payment);
         std::snprintf(rows.theRegDateFrom, sizeof rows.theRegDateFrom, "%s", c.regFrom);
         rows.foreignCurrency = !c.foreign;
