@@ -1,0 +1,134 @@
+#include "ArticleColumns.h"
+
+void ArticleColumns::RegisterLeadingColumns(bool descriptionColumns, const ClearedValues& cleared) {
+    Column(0, "CODICE", CODICE);
+    Column(0, "DESCRIZION", DESCRIZION);
+    Column(0, "DESARCOMPL", DESARCOMPL);
+    if (descriptionColumns) {
+        Column(0, "DESCRART01", DESCRART01);
+        Column(0, "DESCRART02", DESCRART02);
+    }
+    Column(0, "CODICEALTE", CODICEALTE);
+    Column(0, "TIPO", TIPO);
+    Column(0, "UNITAMIACQ", UNITAMIACQ);
+    Column(0, "UNITAMIVEN", UNITAMIVEN);
+    Column(0, "UNITAMITEC", UNITAMITEC);
+    Column(0, "COEFACQVEN", COEFACQVEN, cleared.coefficients);
+    Column(0, "COEFTECVEN", COEFTECVEN, cleared.coefficients);
+    Column(0, "VALUTAVEND", VALUTAVEND);
+    Column(0, "PREZZOVALU", PREZZOVALU);
+    Column(0, "DATACREAZI", DATACREAZI, "        ");
+    Column(0, "VALORIZZAZ", VALORIZZAZ, "S");
+    Column(0, "LISTINOACQ", LISTINOACQ);
+    Column(0, "LISTINOVEN", LISTINOVEN);
+    Column(0, "GRUPPOMERC", GRUPPOMERC);
+    Column(0, "RAGGRUPFIS", RAGGRUPFIS);
+    Column(0, "CODICEIVA", CODICEIVA);
+    Column(0, "CODIVAOLD", CODIVAOLD);
+    Column(0, "CODIVARID", CODIVARID);
+    Column(0, "CODIVARIDB", CODIVARIDB);
+    Column(0, "DATVECALIQ", DATVECALIQ, "        ");
+    Column(0, "CONTRASIVA", CONTRASIVA);
+    Column(0, "CLASDOGANA", CLASDOGANA);
+    Column(0, "CODICEFORN", CODICEFORN);
+    Column(0, "CONTROACQ", CONTROACQ);
+    Column(0, "CONTROVEN", CONTROVEN);
+    Column(0, "PRULTACQUI", PRULTACQUI);
+    Column(0, "DTULTACQUI", DTULTACQUI, "        ");
+    Column(0, "SCORTASICU", SCORTASICU);
+    Column(0, "NUMPEZCONF", NUMPEZCONF, 1);
+    Column(0, "PUNTORIORD", PUNTORIORD);
+    Column(0, "QUANTRIORD", QUANTRIORD);
+    Column(0, "GIORNRIORD", GIORNRIORD);
+    Column(0, "PRSTANDARD", PRSTANDARD);
+    Column(0, "PESOKG", PESOKG);
+    Column(0, "CODICEIMBA", CODICEIMBA);
+    Column(0, "NUMPEZIMBA", NUMPEZIMBA);
+    Column(0, "NUMPEZSTRA", NUMPEZSTRA);
+    Column(0, "NUMSTRATI", NUMSTRATI);
+    Column(0, "CODTAGLIA", CODTAGLIA);
+    Column(0, "CODICEVUOT", CODICEVUOT);
+    Column(0, "CATESCONTO", CATESCONTO);
+    Column(0, "PAGLISTINO", PAGLISTINO);
+    Column(0, "PROGINTPAG", PROGINTPAG);
+    Column(0, "ASSORTIMEN", ASSORTIMEN, cleared.stockFlags);
+    Column(0, "ESAURIMENT", ESAURIMENT, cleared.stockFlags);
+    Column(0, "INARRIVO", INARRIVO, cleared.stockFlags);
+    Column(0, "CODICEUBIC", CODICEUBIC);
+}
+
+void ArticleColumns::RegisterFlagColumns() {
+    Column(0, "FILE1", FILE1);
+    Column(0, "FILE2", FILE2);
+    Column(0, "FILE3", FILE3);
+    Column(0, "FLAG1", FLAG1);
+    Column(0, "FLAG2", FLAG2);
+    Column(0, "FLAG3", FLAG3);
+    Column(0, "FLAG4", FLAG4);
+    Column(0, "FLAG5", FLAG5);
+    Column(0, "STATO", STATO, "S");
+    Column(0, "UTENTE", UTENTE);
+    Column(0, "ULT_AGG", ULT_AGG);
+    Column(0, "CODICERICE", CODICERICE);
+}
+
+void ArticleColumns::RegisterTrailingColumns(const ClearedValues& cleared) {
+    Column(0, "UBICAZ_SN", UBICAZ_SN, cleared.locations);
+    Column(0, "LOTTI_SN", LOTTI_SN, cleared.lots);
+    Column(0, "TIP_OR_LOT", TIP_OR_LOT, cleared.lotOrder);
+    Column(0, "SOLOQT_SN", SOLOQT_SN, "N");
+    Column(0, "NOTASTD", NOTASTD);
+    Column(0, "PREZZOLIRE", PREZZOLIRE);
+    Column(0, "SCACQ1", SCACQ1);
+    Column(0, "SCACQ2", SCACQ2);
+    Column(0, "SCACQ3", SCACQ3);
+    Column(0, "SCACQ4", SCACQ4);
+    Column(0, "SCACQ5", SCACQ5);
+    Column(0, "SCACQ6", SCACQ6);
+    Column(0, "SCACQ7", SCACQ7);
+    Column(0, "SCVEN1", SCVEN1);
+    Column(0, "SCVEN2", SCVEN2);
+    Column(0, "SCVEN3", SCVEN3);
+    Column(0, "SCVEN4", SCVEN4);
+    Column(0, "SCVEN5", SCVEN5);
+    Column(0, "SCVEN6", SCVEN6);
+    Column(0, "SCVEN7", SCVEN7);
+    Column(0, "PREZZOEURO", PREZZOEURO);
+    Column(0, "USAPRACQ", USAPRACQ, "N");
+    Column(0, "PRZLIRE2", PRZLIRE2);
+    Column(0, "SCACQ12", SCACQ12);
+    Column(0, "SCACQ22", SCACQ22);
+    Column(0, "SCACQ32", SCACQ32);
+    Column(0, "SCACQ42", SCACQ42);
+    Column(0, "SCACQ52", SCACQ52);
+    Column(0, "SCACQ62", SCACQ62);
+    Column(0, "SCACQ72", SCACQ72);
+    Column(0, "SCVEN12", SCVEN12);
+    Column(0, "SCVEN22", SCVEN22);
+    Column(0, "SCVEN32", SCVEN32);
+    Column(0, "SCVEN42", SCVEN42);
+    Column(0, "SCVEN52", SCVEN52);
+    Column(0, "SCVEN62", SCVEN62);
+    Column(0, "SCVEN72", SCVEN72);
+    Column(0, "PRZEURO2", PRZEURO2);
+    Column(0, "DATAVALID", DATAVALID, "        ");
+    Column(0, "USAPRACQ2", USAPRACQ2, "N");
+    Column(0, "MATRIC_SN", MATRIC_SN, "N");
+    Column(0, "DTIGAR_SN", DTIGAR_SN, "N");
+    Column(0, "DTFGAR_SN", DTFGAR_SN, "N");
+    Column(0, "DTIMAN_SN", DTIMAN_SN, "N");
+    Column(0, "DTFMAN_SN", DTFMAN_SN, "N");
+    Column(0, "MATUSR1_SN", MATUSR1_SN, "N");
+    Column(0, "MATUSR2_SN", MATUSR2_SN, "N");
+    Column(0, "MATUSR3_SN", MATUSR3_SN, "N");
+    Column(0, "DESCRUSR1", DESCRUSR1);
+    Column(0, "DESCRUSR2", DESCRUSR2);
+    Column(0, "DESCRUSR3", DESCRUSR3);
+    Column(0, "DURGARANZ", DURGARANZ);
+    Column(0, "SERVIZI_SN", SERVIZI_SN);
+    Column(0, "COD_SERVIZ", COD_SERVIZ);
+    Column(0, "EROGAZIONE", EROGAZIONE);
+    Column(0, "NATURAPAG", NATURAPAG, cleared.paymentNature);
+    Column(0, "PER_FATPA", PER_FATPA, "N");
+    Column(0, "RIF_AM_PAR", RIF_AM_PAR);
+}
