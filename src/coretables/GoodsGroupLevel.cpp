@@ -58,6 +58,62 @@ void GoodsGroupLevel::ShownCode(char* out, size_t size) const {
         std::snprintf(out, size, "%s.%s.%s", group, family, subfamily);
 }
 
+bool GoodsGroupLevel::FormatBrowseLine(char* buffer, int key) {
+    if (key != 0 && key != 1) return false;
+    char code[16];
+    ShownCode(code, sizeof code);
+    std::snprintf(buffer, 80, "%s %s", code, DESCRIZION);
+    std::snprintf(buffer + 80, 80, "%s", code);
+    return true;
+}
+
+bool GoodsGroupLevel::BrowseLevelFrom(const char* value, int key, const Selections& selections) {
+    SqlCondition condition;
+    if (key == 1) {
+        const char* text = value ? value : "";
+        char code[12] = "";
+        size_t length = 0;
+        for (int i = 0; i < 4 * level_.parts - 1 && text[i]; ++i)
+            if (i % 4 != 3) code[length++] = text[i];
+        code[length] = '\0';
+        char padded[12];
+        int width = 3 * level_.parts;
+        std::snprintf(padded, sizeof padded, "%-*.*s", width, width, code);
+        condition.AddText(selections.codeFrom).Add("COMPLETO>='%s'", padded);
+        if (OrderByOn()) condition.AddText(selections.codeOrder);
+    } else if (key == 0) {
+        condition.AddText(selections.descriptionFrom).Add("DESCRIZION>='%s'", value ? value : "");
+        if (OrderByOn()) condition.AddText(" ORDER BY DESCRIZION");
+    } else {
+        return false;
+    }
+    return SelectWhere(condition, false);
+}
+
+bool GoodsGroupLevel::BrowseLevelRange(const char* from, const char* to, int key, const Selections& selections) {
+    SqlCondition condition;
+    if (key == 1) {
+        char low[16];
+        char high[16];
+        int width = 3 * level_.parts;
+        condition.Add("COMPLETO>='%s' AND COMPLETO<='%s'", RangeBound(from, width, false, low, sizeof low),
+                      RangeBound(to, width, true, high, sizeof high));
+        condition.AddText(selections.codeRange);
+    } else if (key == 0) {
+        condition.Add("DESCRIZION>='%s' AND DESCRIZION<='%s'", from ? from : "", to ? to : "");
+        condition.AddText(selections.descriptionRange);
+    } else {
+        return false;
+    }
+    return SelectWhere(condition, false);
+}
+
+void GoodsGroupLevel::CodeParts(const char* code, char (&parts)[3][4]) {
+    const char* text = code ? code : "";
+    size_t length = std::strlen(text);
+    for (size_t i = 0; i < 3; ++i) std::snprintf(parts[i], sizeof parts[i], "%.3s", length > 3 * i ? text + 3 * i : "");
+}
+
 const char* GoodsGroupLevel::RangeBound(const char* bound, int width, bool upper, char* out, size_t size) {
     if (bound && static_cast<int>(std::strlen(bound)) == width) {
         std::snprintf(out, size, "%-9.*s", width, bound);

@@ -9,7 +9,6 @@ public:
     QVObjGRUPMERCSubfamily(QVDbase* connection, bool numericAccounts, int accountLength, const char* accountKind);
 
     bool BrowseFrom(const char* value, int key) override;
-    bool FormatBrowseLine(char* buffer, int key) override;
     bool FindByCode(const char* code) override;
     bool BrowseRange(const char* from, const char* to, int key) override;
     void ClearRecord() override { ClearColumns(); }
