@@ -1,5 +1,6 @@
 #include "NLineText.h"
 #include "Key.h"
+#include "MouseRoutedEdit.h"
 #include "QtText.h"
 #include "ViewEvents.h"
 #include <QFontMetrics>
@@ -8,7 +9,7 @@
 #include <QPalette>
 
 namespace {
-class LineWidget : public QLineEdit, public ViewLink {
+class LineWidget : public MouseRoutedEdit<QLineEdit> {
 public:
     LineWidget() {
         setFocusPolicy(Qt::TabFocus);
@@ -21,28 +22,6 @@ public:
         setAttribute(Qt::WA_InputMethodEnabled, false);
         setMaxLength(32767);
     }
-    QMouseEvent* current = nullptr;
-    void NativePress() {
-        if (current) {
-            QLineEdit::mousePressEvent(current);
-        }
-    }
-    void NativeMove() {
-        if (current) {
-            QLineEdit::mouseMoveEvent(current);
-        }
-    }
-    void NativeRelease() {
-        if (current) {
-            QLineEdit::mouseReleaseEvent(current);
-        }
-    }
-    void NativeDoubleClick() {
-        if (current) {
-            QLineEdit::mouseDoubleClickEvent(current);
-        }
-    }
-
 protected:
     bool event(QEvent* e) override {
         if (ViewEvents::KeyboardEvent(view, e)) {
@@ -54,18 +33,8 @@ protected:
         QLineEdit::paintEvent(e);
         ViewEvents::Paint(view, this);
     }
-    void mousePressEvent(QMouseEvent* e) override { Route(e, &ViewEvents::MousePress); }
-    void mouseMoveEvent(QMouseEvent* e) override { Route(e, &ViewEvents::MouseMove); }
-    void mouseReleaseEvent(QMouseEvent* e) override { Route(e, &ViewEvents::MouseRelease); }
+    // A double click goes to the view as well.
     void mouseDoubleClickEvent(QMouseEvent* e) override { Route(e, &ViewEvents::DoubleClick); }
-
-private:
-    void Route(QMouseEvent* e, void (*handler)(CView*, QMouseEvent*)) {
-        QMouseEvent* saved = current;
-        current = e;
-        handler(view, e);
-        current = saved;
-    }
 };
 
 LineWidget* Edit(QWidget* w) { return static_cast<LineWidget*>(w); }

@@ -1,5 +1,6 @@
 #include "NTextEdit.h"
 #include "Key.h"
+#include "MouseRoutedEdit.h"
 #include "QtText.h"
 #include "ViewEvents.h"
 #include <QKeyEvent>
@@ -8,7 +9,7 @@
 #include <QTextCursor>
 
 namespace {
-class TextWidget : public QPlainTextEdit, public ViewLink {
+class TextWidget : public MouseRoutedEdit<QPlainTextEdit> {
 public:
     TextWidget() {
         setFocusPolicy(Qt::TabFocus);
@@ -18,23 +19,6 @@ public:
         setAttribute(Qt::WA_InputMethodEnabled, false);
         viewport()->setMouseTracking(true);
     }
-    QMouseEvent* current = nullptr;
-    void NativePress() {
-        if (current) {
-            QPlainTextEdit::mousePressEvent(current);
-        }
-    }
-    void NativeMove() {
-        if (current) {
-            QPlainTextEdit::mouseMoveEvent(current);
-        }
-    }
-    void NativeRelease() {
-        if (current) {
-            QPlainTextEdit::mouseReleaseEvent(current);
-        }
-    }
-
 protected:
     bool event(QEvent* e) override {
         if (ViewEvents::KeyboardEvent(view, e)) {
@@ -46,18 +30,6 @@ protected:
             ViewEvents::Paint(view, this);
         }
         return handled;
-    }
-    void mousePressEvent(QMouseEvent* e) override { Route(e, &ViewEvents::MousePress); }
-    void mouseMoveEvent(QMouseEvent* e) override { Route(e, &ViewEvents::MouseMove); }
-    void mouseReleaseEvent(QMouseEvent* e) override { Route(e, &ViewEvents::MouseRelease); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { QPlainTextEdit::mouseDoubleClickEvent(e); }
-
-private:
-    void Route(QMouseEvent* e, void (*handler)(CView*, QMouseEvent*)) {
-        QMouseEvent* saved = current;
-        current = e;
-        handler(view, e);
-        current = saved;
     }
 };
 
