@@ -243,7 +243,21 @@ void QVObjMOVCO::ClearRecord() {
     theOpenAtDateOn = false;
     dueDateConditionLength = 0;
     firstTransferNumberSet = false;
+    reportVariant = -1;
+    reportVariantSet = false;
     SetCardDates("", "", "");
+}
+
+bool QVObjMOVCO::SetB2BFileReference(const char* number, const char* fileName, const char* position) {
+    if (!number || IsBlank(number)) return false;
+    return ExecuteBuilt(SqlCondition("UPDATE MOVCO SET FILEXMLB2B='%s',POSXMLB2B='%s' WHERE NUMERO='%.7s'",
+                                     fileName ? fileName : "", position ? position : "", number));
+}
+
+bool QVObjMOVCO::SetReportVariant(int variant) {
+    reportVariant = variant;
+    reportVariantSet = variant >= 1 && variant <= 3;
+    return reportVariantSet;
 }
 
 void QVObjMOVCO::SetOpenAtDate(const char* date) {

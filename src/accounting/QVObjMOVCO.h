@@ -126,6 +126,13 @@ public:
     void WriteTransferRow(const char* path, int mode);
     // The transfer line of the current row with the given transfer number.
     std::string FormatTransferLine(long number) const;
+    // Links every row of the registration (its first seven characters) to a B2B XML file and a
+    // position in it; false, and nothing done, for a blank number.
+    bool SetB2BFileReference(const char* number, const char* fileName, const char* position);
+    // The graphical layout variant of the open-item cards: true for 1 to 3.
+    bool SetReportVariant(int variant);
+    int reportVariant = -1;
+    bool reportVariantSet = false;
     // The due-date selections keep only the rows suspended or due after the date.
     void SetOpenAtDate(const char* date);
     // Marks as printed in the definitive journal the rows registered between two dates (of the

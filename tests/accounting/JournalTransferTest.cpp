@@ -150,4 +150,30 @@ TEST_P(JournalTransferTest, MarkJournalRowsPrinted) {
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_P(JournalTransferTest, B2BFileReferenceAndReportVariant) {
+    AddWith("0000001", "00000", "");
+    AddWith("0000001", "00001", "");
+    AddWith("0000002", "00000", "");
+    QVObjMOVCO rows(Db(), "2024", "", "", false, false);
+    EXPECT_FALSE(rows.SetB2BFileReference("   ", "IT01_a.xml", "0001"));
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVCO WHERE FILEXMLB2B IS NOT NULL"), "0");
+    ASSERT_TRUE(rows.SetB2BFileReference("0000001XYZ", "IT01_d'a.xml", "0002"));
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVCO WHERE RTRIM(FILEXMLB2B)='IT01_d''a.xml' AND POSXMLB2B='0002'"), "2")
+        << "every row of the registration, quote and all";
+    EXPECT_FALSE(Exists("MOVCO", "NUMERO='0000002' AND FILEXMLB2B IS NOT NULL"));
+    struct Case {
+        int variant;
+        bool set;
+    } cases[] = {{0, false}, {1, true}, {3, true}, {4, false}, {-1, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(rows.SetReportVariant(c.variant), c.set) << c.variant;
+        EXPECT_EQ(rows.reportVariantSet, c.set);
+    }
+    rows.SetReportVariant(2);
+    rows.ClearRecord();
+    EXPECT_EQ(rows.reportVariant, -1);
+    EXPECT_FALSE(rows.reportVariantSet);
+    EXPECT_TRUE(Errors().empty());
+}
+
 TELVO_DB_TEST_SUITE(JournalTransferTest);
