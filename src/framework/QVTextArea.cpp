@@ -11,6 +11,7 @@
 #include "QVForm.h"
 #include "QVLookupButton.h"
 #include "TextAndAmount.h"
+#include "TextKeyFilter.h"
 #include <algorithm>
 
 namespace {
@@ -20,15 +21,6 @@ CRect AreaRect(const CPoint& origin, float columns, float rows) {
     return CRect(origin.h - static_cast<float>(w / 2 - 1), origin.v - static_cast<float>(h / 4),
                  origin.h + columns * static_cast<float>(w) + static_cast<float>(w / 2 - 1),
                  origin.v + rows * static_cast<float>(h) - static_cast<float>(h / 4));
-}
-
-// Keys the window moves with: they never reach the text.
-bool WindowKey(int key) {
-    switch (key) {
-    case Key::Tab: case Key::Enter: case Key::Escape: case Key::Up: case Key::Down:
-    case Key::BackTab: case Key::PreviousPage: case Key::NextPage: return true;
-    default: return false;
-    }
 }
 
 // Keys that never add text: they stay usable in a full area.
@@ -94,33 +86,13 @@ int QVTextArea::Typed(int key) const {
 }
 
 int QVTextArea::KeyFilter(int key, bool shift, bool control) {
-    if (key == '\'') {
-        key = '`';
-    }
-    if (MySqlCompanyDatabase && !control && key == '\\') {
-        key = '/';
-    }
-    if (key == 6 && !shift) {
-        QVLookupButton::RequestFor(this);
-        return 0;
-    }
-    if (control) {
-        if (key == 11 && HasSelection()) {
-            Clipboard::SetText(GetSelectedText());
-        } else if (key == 8) {
-            Paste();
-        }
-        if (key >= 1 && key <= 20) {
-            return 0;
-        }
-    }
-    if (WindowKey(key)) {
-        return 0;
-    }
-    if (key < 0) {
-        key = ((key % 256) + 256) % 256;
-    }
-    if (key < 32 && key != Key::Backspace) {
+    key = TextKeyFilter::Leading(
+        key, shift, control, this,
+        [this] {
+            if (HasSelection()) Clipboard::SetText(GetSelectedText());
+        },
+        [this] { Paste(); });
+    if (key == 0) {
         return 0;
     }
     if (shift && (key == Key::Right || key == Key::Left)) {

@@ -10,16 +10,7 @@
 #include "QVDisplayApplication.h"
 #include "QVForm.h"
 #include "TextAndAmount.h"
-
-namespace {
-bool IsWindowKey(int key) {
-    switch (key) {
-    case Key::Tab: case Key::Enter: case Key::Escape: case Key::Up: case Key::Down:
-    case Key::BackTab: case Key::PreviousPage: case Key::NextPage: return true;
-    default: return false;
-    }
-}
-}  // namespace
+#include "TextKeyFilter.h"
 
 QVTextField::QVTextField(CView* parent, const CPoint& origin, float widthInCells, const std::string& mask,
                          long attributes, float, int, bool concealed)
@@ -204,33 +195,8 @@ void QVTextField::Paste() {
 }
 
 int QVTextField::KeyFilter(int key, bool shift, bool control) {
-    if (key == '\'') {
-        key = '`';
-    }
-    if (MySqlCompanyDatabase && !control && key == '\\') {
-        key = '/';
-    }
-    if (key == 6 && !shift) {
-        QVLookupButton::RequestFor(this);
-        return 0;
-    }
-    if (control) {
-        if (key == 11) {
-            CopySelection();
-        } else if (key == 8) {
-            Paste();
-        }
-        if (key >= 1 && key <= 20) {
-            return 0;
-        }
-    }
-    if (IsWindowKey(key)) {
-        return 0;
-    }
-    if (key < 0) {
-        key = ((key % 256) + 256) % 256;
-    }
-    if (key < 32 && key != Key::Backspace) {
+    key = TextKeyFilter::Leading(key, shift, control, this, [this] { CopySelection(); }, [this] { Paste(); });
+    if (key == 0) {
         return 0;
     }
     if (shift && (key == Key::Right || key == Key::Left) && typeLetter_ != 'N') {
