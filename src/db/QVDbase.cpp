@@ -265,8 +265,14 @@ bool QVDbase::ReadTransactionBehaviour() {
 }
 
 // Session settings of the dialect: PostgreSQL talks Windows-1252 with the program, takes quotes
-// literally in strings and gives up waiting for a locked row with an error.
+// literally in strings and gives up waiting for a locked row with an error. SQLite builds no
+// automatic indexes: they compare text without the columns' RTRIM collation, so a join of "AB" with
+// "AB   " would silently find nothing.
 void QVDbase::PrepareSession() {
+    if (IsSQLite()) {
+        RunSessionStatement("PRAGMA automatic_index = OFF");
+        return;
+    }
     if (!IsPostgreSQL()) return;
     RunSessionStatement("SET client_encoding TO 'WIN1252'");
     RunSessionStatement("SET standard_conforming_strings = on");

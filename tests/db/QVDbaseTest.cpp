@@ -200,4 +200,18 @@ TEST_P(QVDbaseTest, SqliteWaitsForALockedFileOnlyAFewSeconds) {
     EXPECT_NE(std::string(CompletedConnectString).find("Timeout=2000;"), std::string::npos) << CompletedConnectString;
 }
 
+TEST_P(QVDbaseTest, TextJoinsIgnoreTrailingBlanks) {
+    // Codes reach the database padded by the program and unpadded by anyone else; a join must match them.
+    CreateSample();
+    SampleRecord other(Db(), SampleRecord::Id, "TJOIN");
+    ASSERT_TRUE(other.CreateTable(0));
+    for (int i = 0; i < 20; ++i) {
+        std::string code = "C" + std::to_string(i);
+        ASSERT_TRUE(Db()->ExecuteDirect(("INSERT INTO TESTART (CODICE) VALUES ('" + code + "')").c_str()));
+        ASSERT_TRUE(Db()->ExecuteDirect(("INSERT INTO TJOIN (CODICE) VALUES ('" + code + "     ')").c_str()));
+    }
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM TESTART, TJOIN WHERE TESTART.CODICE=TJOIN.CODICE"), "20");
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM TESTART JOIN TJOIN ON TJOIN.CODICE=TESTART.CODICE WHERE TESTART.CODICE='C7'"), "1");
+}
+
 TELVO_DB_TEST_SUITE(QVDbaseTest);
