@@ -65,7 +65,7 @@ protected:
             accounts->ClearRecord();
             std::snprintf(accounts->SOTTOCONTO, sizeof accounts->SOTTOCONTO, "%s", Code(i).c_str());
             std::snprintf(accounts->DESCRIZION, sizeof accounts->DESCRIZION, "%s", Description(i).c_str());
-            std::snprintf(accounts->GRUPPO, sizeof accounts->GRUPPO, "%03d", (i / 100) % 1000);
+            std::snprintf(accounts->GRUPPO, sizeof accounts->GRUPPO, "%03u", static_cast<unsigned>(i / 100) % 1000u);
             ASSERT_TRUE(accounts->Append(false)) << i;
         }
         ASSERT_TRUE(Db()->CommitTransaction());
