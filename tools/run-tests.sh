@@ -19,6 +19,6 @@ export QT_QPA_PLATFORM=offscreen
 if [ "${TELVO_SKIP_SANITIZE:-0}" != 1 ]; then
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$top/tools/lsan.supp:print_suppressions=0 \
-    run "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTELVO_SANITIZE=ON -DTELVO_BENCH=OFF
+    run "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTELVO_SANITIZE=ON -DTELVO_BENCH=OFF -DTELVO_TESTS=ON
 fi
-run "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVO_TESTS=ON
