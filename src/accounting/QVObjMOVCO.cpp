@@ -435,7 +435,7 @@ bool QVObjMOVCO::DeleteSimulatedRows(const char* from, const char* to) {
     SqlCondition statement("DELETE FROM MOVCO WHERE MOVCO.SIMULAZ_SN='S'");
     statement.Add(" AND MOVCO.DATAREG>='%s' AND MOVCO.DATAREG<='%s'", from ? from : "", to ? to : "");
     if (UTENTE[0]) statement.Add(" AND MOVCO.UTENTE='%s'", UTENTE);
-    if (!IsBlank(theCausalFilter)) statement.Add(" AND MOVCO.CAUSALE='%s'", theCausalFilter);
+    statement.AddIfGiven(" AND MOVCO.CAUSALE='%s'", theCausalFilter);
     return ExecuteBuilt(statement);
 }
 
@@ -555,15 +555,10 @@ void QVObjMOVCO::AddAccountsJoin(SqlCondition& condition) const {
 // The chart bounds of the account cards and of kind 51: kind of account, group account, group.
 void QVObjMOVCO::AddChartBounds(SqlCondition& condition) const {
     if (theAccountKind[0]) condition.Add(" AND PIACON.TIPOCONTO='%s'", theAccountKind);
-    const struct {
-        const char* format;
-        const char* value;
-    } bounds[] = {{" AND PIACON.GCONTO>='%s'", theGroupAccountFrom},
-                  {" AND PIACON.GCONTO<='%s'", theGroupAccountTo},
-                  {" AND PIACON.GRUPPO>='%s'", theGroupFrom},
-                  {" AND PIACON.GRUPPO<='%s'", theGroupTo}};
-    for (const auto& bound : bounds)
-        if (!IsBlank(bound.value)) condition.Add(bound.format, bound.value);
+    condition.AddIfGiven(" AND PIACON.GCONTO>='%s'", theGroupAccountFrom);
+    condition.AddIfGiven(" AND PIACON.GCONTO<='%s'", theGroupAccountTo);
+    condition.AddIfGiven(" AND PIACON.GRUPPO>='%s'", theGroupFrom);
+    condition.AddIfGiven(" AND PIACON.GRUPPO<='%s'", theGroupTo);
 }
 
 // Kind 51: the open-item rows of the accounts kept by open items (PARTAP_SN 'S') between two
@@ -625,7 +620,7 @@ bool QVObjMOVCO::SelectLedgerCards(const char* from, const char* to, int kind) {
     if (!IsBlank(last.c_str())) condition.Add(" AND SOTTOCONTO<='%s'", last.c_str());
     if (!IsBlank(upTo.c_str())) condition.Add(competence ? " AND DATACOMPET<='%s'" : " AND DATAREG<='%s'", upTo.c_str());
     AddRoundingExclusion(condition, false);
-    if (!IsBlank(theCausalFilter)) condition.Add(" AND CAUSALE='%s' ", theCausalFilter);
+    condition.AddIfGiven(" AND CAUSALE='%s' ", theCausalFilter);
     condition.AddText(" AND SIMULAZ_SN='N' AND SOLOANA_SN<>'S' AND SOSPESO_SN='N' AND TEMPORA_SN='N' ORDER BY ");
     switch (kind % 1000) {
     case 2: condition.Add("MOVCO.SOTTOCONTO,%s,MOVCO.NUMERO,MOVCO.RIGA", date); break;
@@ -647,14 +642,14 @@ bool QVObjMOVCO::SelectAccountCards(const char* from, const char* to, int kind) 
         condition.Add("(ESECOMPET='%s' OR ESECOMPET='%s')", theYear, thePreviousYear);
     else
         condition.Add("ESECOMPET='%s'", theYear);
-    if (!IsBlank(from)) condition.Add(" AND MOVCO.SOTTOCONTO>='%s'", from);
-    if (!IsBlank(to)) condition.Add(" AND MOVCO.SOTTOCONTO<='%s'", to);
+    condition.AddIfGiven(" AND MOVCO.SOTTOCONTO>='%s'", from);
+    condition.AddIfGiven(" AND MOVCO.SOTTOCONTO<='%s'", to);
     if (!IsBlank(theToDate))
         condition.Add(competence ? " AND DATACOMPET<='%s'" : " AND DATAREG<='%s'", theToDate);
     AddAccountsJoin(condition);
     condition.AddText(theIncludeSimulated ? " AND SOLOANA_SN<>'S' AND SOSPESO_SN='N' AND TEMPORA_SN='N'"
                                           : " AND SIMULAZ_SN='N' AND SOLOANA_SN<>'S' AND SOSPESO_SN='N' AND TEMPORA_SN='N'");
-    if (!IsBlank(theAgentFrom)) condition.Add(" AND MOVCO.AGENTE='%s'", theAgentFrom);
+    condition.AddIfGiven(" AND MOVCO.AGENTE='%s'", theAgentFrom);
     AddChartBounds(condition);
     AddRoundingExclusion(condition, true);
     if (kind == 1011 || kind == 1012) {
@@ -748,8 +743,8 @@ bool QVObjMOVCO::SelectSchedule(const char* from, const char* to, int kind) {
         condition.Add(" AND MOVCO.CODBANCA='%.5ld.%.5ld'", theBankAbi, theBankCab);
     else if (theBankAbi != 0)
         condition.Add(" AND MOVCO.CODBANCA>='%.5ld.00000' AND MOVCO.CODBANCA<='%.5ld.99999'", theBankAbi, theBankAbi);
-    if (!IsBlank(theAgentFrom)) condition.Add(" AND MOVCO.AGENTE>='%s'", theAgentFrom);
-    if (!IsBlank(theAgentTo)) condition.Add(" AND MOVCO.AGENTE<='%s'", theAgentTo);
+    condition.AddIfGiven(" AND MOVCO.AGENTE>='%s'", theAgentFrom);
+    condition.AddIfGiven(" AND MOVCO.AGENTE<='%s'", theAgentTo);
     AddRoundingExclusion(condition, false);
     AddAccountsJoin(condition);
     foreignCurrency = false;
@@ -763,7 +758,7 @@ bool QVObjMOVCO::SelectSchedule(const char* from, const char* to, int kind) {
     // data whether or not this call filters on it, so that no row is repeated.
     if (theCustomerDataJoined) bothText(" AND MOVCO.SOTTOCONTO=CFVEN.CODCF");
     if (theOpenAtDateOn) condition.Add(" AND (MOVCO.SOSPESO_SN='S' OR MOVCO.DATASCAD>'%s')", theOpenAtDate);
-    if (!IsBlank(thePaymentCode)) condition.Add(" AND MOVCO.CODPAGAM='%s'", thePaymentCode);
+    condition.AddIfGiven(" AND MOVCO.CODPAGAM='%s'", thePaymentCode);
     AddScheduleOrder(condition, kind);
     dueDateCondition = kept.Text();
     return SelectWhere(condition, false);
@@ -814,15 +809,10 @@ bool QVObjMOVCO::SelectBankListCandidates(const char* from, const char* to, int 
             condition.Add(" AND MOVCO.CODBANCA<='%5.5s.99999'", CODBANCA);
         }
     }
-    const struct {
-        const char* format;
-        const char* value;
-    } bounds[] = {{" AND MOVCO.DATAREG>='%s'", theRegDateFrom},
-                  {" AND MOVCO.DATAREG<='%s'", theRegDateTo},
-                  {" AND MOVCO.DATADOCUM>='%s'", theDocDateFrom},
-                  {" AND MOVCO.DATADOCUM<='%s'", theDocDateTo}};
-    for (const auto& bound : bounds)
-        if (!IsBlank(bound.value)) condition.Add(bound.format, bound.value);
+    condition.AddIfGiven(" AND MOVCO.DATAREG>='%s'", theRegDateFrom);
+    condition.AddIfGiven(" AND MOVCO.DATAREG<='%s'", theRegDateTo);
+    condition.AddIfGiven(" AND MOVCO.DATADOCUM>='%s'", theDocDateFrom);
+    condition.AddIfGiven(" AND MOVCO.DATADOCUM<='%s'", theDocDateTo);
     AddRoundingExclusion(condition, true);
     AddAccountsJoin(condition);
     foreignCurrency = false;
@@ -909,8 +899,8 @@ bool QVObjMOVCO::SelectOpenReceivables(const char* from, const char* to) {
     condition.AddText(" SCADENZ_SN='S' AND ATT_PASSIV='A' AND SOSPESO_SN='N'");
     condition.Add(" AND ((DATASCAD<='%s' AND DATAMATURA>'%s' AND DATAMATURA IS NOT NULL) OR DATASCAD>'%s')",
                   today.c_str(), today.c_str(), today.c_str());
-    if (!IsBlank(from)) condition.Add("  AND SOTTOCONTO>='%s'", from);
-    if (!IsBlank(to)) condition.Add("  AND SOTTOCONTO<='%s'", to);
+    condition.AddIfGiven("  AND SOTTOCONTO>='%s'", from);
+    condition.AddIfGiven("  AND SOTTOCONTO<='%s'", to);
     condition.AddText(" ORDER BY SOTTOCONTO ");
     return SelectWhere(condition, false);
 }
@@ -920,8 +910,8 @@ bool QVObjMOVCO::SelectDueDatesOfAccountKind(const char* from, const char* to) {
     SqlCondition condition("PIACON.TIPOCONTO='%s' AND ", AccountType);
     condition.AddText("MOVCO.SCADENZ_SN='S' AND TEMPORA_SN='N'");
     if (ATT_PASSIV[0]) condition.Add(" AND MOVCO.ATT_PASSIV='%s'", ATT_PASSIV);
-    if (!IsBlank(from)) condition.Add(" AND MOVCO.SOTTOCONTO>='%s'", from);
-    if (!IsBlank(to)) condition.Add(" AND MOVCO.SOTTOCONTO<='%s'", to);
+    condition.AddIfGiven(" AND MOVCO.SOTTOCONTO>='%s'", from);
+    condition.AddIfGiven(" AND MOVCO.SOTTOCONTO<='%s'", to);
     AddRoundingExclusion(condition, true);
     condition.AddText(" AND MOVCO.SOTTOCONTO=PIACON.SOTTOCONTO AND MOVCO.CAUSALE=CAUSCONT.CODICE");
     foreignCurrency = false;

@@ -267,10 +267,10 @@ bool QVObjANAMAGAPriceList::BrowseRange(const char* fromIn, const char* toIn, in
             std::snprintf(suppliers[i], sizeof suppliers[i], "%10.10s", supplier);
         }
         condition.AddText(euroCompany_ ? "(PREZZOEURO<>0 OR USAPRACQ<>'N') " : "(PREZZOLIRE<>0 OR USAPRACQ<>'N') ");
-        if (!IsBlank(codes[0])) condition.Add("AND CODICE>='%s' ", codes[0]);
-        if (!IsBlank(codes[1])) condition.Add("AND CODICE<='%s' ", codes[1]);
-        if (!IsBlank(suppliers[0])) condition.Add("AND CODICEFORN>='%s' ", suppliers[0]);
-        if (!IsBlank(suppliers[1])) condition.Add("AND CODICEFORN<='%s' ", suppliers[1]);
+        condition.AddIfGiven("AND CODICE>='%s' ", codes[0]);
+        condition.AddIfGiven("AND CODICE<='%s' ", codes[1]);
+        condition.AddIfGiven("AND CODICEFORN>='%s' ", suppliers[0]);
+        condition.AddIfGiven("AND CODICEFORN<='%s' ", suppliers[1]);
         condition.AddText(" ORDER BY CODICE ");
         return SelectWhere(condition, false);
     }
@@ -284,8 +284,8 @@ bool QVObjANAMAGAPriceList::BrowseRange(const char* fromIn, const char* toIn, in
         return false;
     if (activeOnly_) condition.AddText(" AND ANAMAGA.STATO='S'");
     if (inactiveOnly_) condition.AddText(" AND ANAMAGA.STATO='N'");
-    if (!IsBlank(GroupFrom)) condition.Add(" AND ANAMAGA.GRUPPOMERC>='%s'", GroupFrom);
-    if (!IsBlank(GroupTo)) condition.Add(" AND ANAMAGA.GRUPPOMERC<='%s'", GroupTo);
+    condition.AddIfGiven(" AND ANAMAGA.GRUPPOMERC>='%s'", GroupFrom);
+    condition.AddIfGiven(" AND ANAMAGA.GRUPPOMERC<='%s'", GroupTo);
     if (withoutVatCode_) condition.AddText(" AND ANAMAGA.CODICEIVA IS NULL");
     if (withoutCustomsClass_)
         condition.AddText(" AND (ANAMAGA.CLASDOGANA='    .  .  ' OR ANAMAGA.CLASDOGANA IS NULL)");

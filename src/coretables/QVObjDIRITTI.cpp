@@ -97,7 +97,7 @@ bool QVObjDIRITTI::BrowseRange(const char* text, const char* text2, int kind) {
         return SelectWhere(SqlCondition("QVF1='S' AND UTENTE<>'%s'", first), false);
     case 1: {
         SqlCondition condition("UTENTE>='%s'", first);
-        if (!IsBlank(text2)) condition.Add(" AND UTENTE<='%s'", text2);
+        condition.AddIfGiven(" AND UTENTE<='%s'", text2);
         return SelectWhere(condition, false);
     }
     case 2:

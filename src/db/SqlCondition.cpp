@@ -1,6 +1,7 @@
 #include "SqlCondition.h"
 
 #include "SqlText.h"
+#include "TextAndAmount.h"
 
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,11 @@ SqlCondition& SqlCondition::Add(const char* format, ...) {
     va_start(args, format);
     AddV(format, args);
     va_end(args);
+    return *this;
+}
+
+SqlCondition& SqlCondition::AddIfGiven(const char* format, const char* value) {
+    if (value && !IsBlank(value)) Add(format, value);
     return *this;
 }
 

@@ -22,6 +22,8 @@ public:
     // Appends one more formatted part.
     SqlCondition& Add(const char* format, ...) __attribute__((format(printf, 2, 3)));
     SqlCondition& AddV(const char* format, va_list args);
+    // Appends a part of one value ("AND CODICE>='%s'") only when the value is given (not blank).
+    SqlCondition& AddIfGiven(const char* format, const char* value);
     // Appends a text as it stands (no conversions).
     SqlCondition& AddText(const char* text);
 

@@ -86,8 +86,8 @@ bool QVObjRIGINV::FormatBrowseLine(char* buffer, int key) {
 
 bool QVObjRIGINV::FindByCode(const char* article) {
     SqlCondition condition("CODICE='%s' AND ARTICOLO='%s'", inventory_, article ? article : "");
-    if (!IsBlank(VAVEVOZED)) condition.Add(" AND VAVEVOZED='%s'", VAVEVOZED);
-    if (!IsBlank(UBICAZIONE)) condition.Add(" AND UBICAZIONE='%s'", UBICAZIONE);
+    condition.AddIfGiven(" AND VAVEVOZED='%s'", VAVEVOZED);
+    condition.AddIfGiven(" AND UBICAZIONE='%s'", UBICAZIONE);
     return SelectWhere(condition, true);
 }
 

@@ -80,11 +80,11 @@ bool QVObjANAMAGA::ChangeVatCode(const char* newCode, const char* oldCode, const
     SqlCondition statement("UPDATE ANAMAGA SET CODICEIVA='%s'", newCode ? newCode : "");
     statement.Add(",CODIVAOLD='%s',DATVECALIQ='%s' ", oldCode ? oldCode : "", changeDate ? changeDate : "");
     statement.Add("WHERE CODICEIVA='%s' ", oldCode ? oldCode : "");
-    if (!IsBlank(codeFrom)) statement.Add(" AND CODICE>='%s'", codeFrom);
-    if (!IsBlank(codeTo)) statement.Add(" AND CODICE<='%s'", codeTo);
-    if (!IsBlank(groupFrom)) statement.Add(" AND GRUPPOMERC>='%s'", groupFrom);
-    if (!IsBlank(groupTo)) statement.Add(" AND GRUPPOMERC<='%s'", groupTo);
-    if (!IsBlank(type)) statement.Add(" AND TIPO='%s'", type);
+    statement.AddIfGiven(" AND CODICE>='%s'", codeFrom);
+    statement.AddIfGiven(" AND CODICE<='%s'", codeTo);
+    statement.AddIfGiven(" AND GRUPPOMERC>='%s'", groupFrom);
+    statement.AddIfGiven(" AND GRUPPOMERC<='%s'", groupTo);
+    statement.AddIfGiven(" AND TIPO='%s'", type);
     return BulkUpdate(statement);
 }
 
@@ -177,8 +177,8 @@ bool QVObjANAMAGA::BrowseRange(const char* fromIn, const char* toIn, int key) {
     case 2: {
         condition.Add("CODICE>='%s'", low);
         if (!IsBlank(to)) condition.Add(" AND CODICE<='%s'", high);
-        if (!IsBlank(GroupFrom)) condition.Add(" AND GRUPPOMERC>='%s' ", GroupFrom);
-        if (!IsBlank(GroupTo)) condition.Add(" AND GRUPPOMERC<='%s'", GroupTo);
+        condition.AddIfGiven(" AND GRUPPOMERC>='%s' ", GroupFrom);
+        condition.AddIfGiven(" AND GRUPPOMERC<='%s'", GroupTo);
         if (OnlyActive) condition.AddText(" AND STATO='S'");
         if (OnlyInactive) condition.AddText(" AND STATO='N'");
         if (FilterCreatedUpTo && !IsBlank(CreatedUpTo)) {
