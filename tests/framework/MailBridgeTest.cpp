@@ -1,0 +1,319 @@
+#include "MailBridge.h"
+
+#include "DesktopMail.h"
+#include "ErrorSink.h"
+#include "HandOffFolder.h"
+#include "MailMessage.h"
+#include "MailOutbox.h"
+#include "MessageCatalogue.h"
+#include "support/ScratchFolder.h"
+
+#include <gmime/gmime.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <utime.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> boxes;
+void Box(const std::string& caption, const std::string& text) { boxes.push_back(caption + "|" + text); }
+
+// An .eml file read back with GMime.
+struct ParsedMail {
+    std::string subject;
+    std::string body;
+    std::vector<std::string> from, to, bcc;
+    std::vector<std::string> headers;                               // the names of the top headers
+    std::vector<std::pair<std::string, std::string>> attachments;  // name and decoded bytes
+};
+
+std::vector<std::string> Addresses(GMimeMessage* m, GMimeAddressType type) {
+    std::vector<std::string> out;
+    InternetAddressList* list = g_mime_message_get_addresses(m, type);
+    for (int i = 0; list && i < internet_address_list_length(list); ++i) {
+        InternetAddress* a = internet_address_list_get_address(list, i);
+        if (INTERNET_ADDRESS_IS_MAILBOX(a)) out.push_back(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(a)));
+        else out.push_back("(group)");
+    }
+    return out;
+}
+
+std::string Decoded(GMimePart* part) {
+    GMimeStream* mem = g_mime_stream_mem_new();
+    g_mime_data_wrapper_write_to_stream(g_mime_part_get_content(part), mem);
+    GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(mem));
+    std::string out(reinterpret_cast<const char*>(bytes->data), bytes->len);
+    g_object_unref(mem);
+    return out;
+}
+
+ParsedMail Parse(const std::string& path) {
+    g_mime_init();
+    ParsedMail mail;
+    GMimeStream* stream = g_mime_stream_fs_open(path.c_str(), O_RDONLY, 0, nullptr);
+    if (!stream) return mail;
+    GMimeParser* parser = g_mime_parser_new_with_stream(stream);
+    GMimeMessage* m = g_mime_parser_construct_message(parser, nullptr);
+    g_object_unref(parser);
+    g_object_unref(stream);
+    if (!m) return mail;
+    const char* subject = g_mime_message_get_subject(m);
+    mail.subject = subject ? subject : "";
+    mail.from = Addresses(m, GMIME_ADDRESS_TYPE_FROM);
+    mail.to = Addresses(m, GMIME_ADDRESS_TYPE_TO);
+    mail.bcc = Addresses(m, GMIME_ADDRESS_TYPE_BCC);
+    GMimeHeaderList* headers = g_mime_object_get_header_list(GMIME_OBJECT(m));
+    for (int i = 0; i < g_mime_header_list_get_count(headers); ++i) {
+        mail.headers.push_back(g_mime_header_get_name(g_mime_header_list_get_header_at(headers, i)));
+    }
+    GMimePartIter* iter = g_mime_part_iter_new(GMIME_OBJECT(m));
+    do {
+        GMimeObject* current = g_mime_part_iter_get_current(iter);
+        if (!current || !GMIME_IS_PART(current)) continue;
+        const char* name = g_mime_part_get_filename(GMIME_PART(current));
+        if (name) {
+            mail.attachments.emplace_back(name, Decoded(GMIME_PART(current)));
+        } else if (GMIME_IS_TEXT_PART(current)) {
+            char* text = g_mime_text_part_get_text(GMIME_TEXT_PART(current));
+            mail.body = text ? text : "";
+            g_free(text);
+        }
+    } while (g_mime_part_iter_next(iter));
+    g_mime_part_iter_free(iter);
+    if (!GMIME_IS_MULTIPART(g_mime_message_get_mime_part(m)) && GMIME_IS_TEXT_PART(g_mime_message_get_mime_part(m))) {
+        char* text = g_mime_text_part_get_text(GMIME_TEXT_PART(g_mime_message_get_mime_part(m)));
+        mail.body = text ? text : "";
+        g_free(text);
+    }
+    g_object_unref(m);
+    return mail;
+}
+
+std::vector<std::string> Files(const std::string& folder, const std::string& extension) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        if (e.path().extension() == extension) out.push_back(e.path().string());
+    }
+    return out;
+}
+
+// A stand-in xdg-email: writes its arguments, NUL-terminated, to "xdg-email.args" and exits with the code.
+void StandInMailer(const ScratchFolder& dir, int exitCode) {
+    std::string path = dir.Write("xdg-email", "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"" + dir.File("xdg-email.args") +
+                                                  "\"\nexit " + std::to_string(exitCode) + "\n");
+    chmod(path.c_str(), 0755);
+}
+
+std::vector<std::string> RecordedArguments(const ScratchFolder& dir) {
+    std::string all = dir.Read("xdg-email.args");
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t nul; (nul = all.find('\0', start)) != std::string::npos; start = nul + 1) {
+        out.push_back(all.substr(start, nul - start));
+    }
+    return out;
+}
+
+const std::string kBinary = std::string("%PDF-1.4\r\n\0\x01\xff\xe0 fine", 20);
+
+class MailBridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        OpenMessageCatalogue();
+        ErrorSink::SetHandler(&Box);
+        boxes.clear();
+    }
+    void TearDown() override {
+        SetMailSettings(MailSettings());
+        ErrorSink::SetHandler(nullptr);
+        CloseMessageCatalogue();
+    }
+
+    ScratchFolder dir_;
+    ScopedEnvironment tmp_{"TMPDIR", dir_.Path().c_str()};
+};
+
+}  // namespace
+
+TEST(MailMessageTest, RecipientsAndAttachmentsOfTheProgramText) {
+    struct Case {
+        const char* recipients;
+        const char* attachments;
+        const char* display;
+        std::string to, bcc;
+        std::vector<std::pair<std::string, std::string>> files;  // path and shown name
+    };
+    const Case cases[] = {
+        {"", "", "", "", "", {}},
+        {"mario@rossi.it   ", "/tmp/x1.tmp", "DOCUM.PDF", "mario@rossi.it", "", {{"/tmp/x1.tmp", "DOCUM.PDF"}}},
+        {"@a@x.it,b@y.it", "/tmp/x1.tmp", "", "a@x.it", "b@y.it", {{"/tmp/x1.tmp", "x1.tmp"}}},
+        {"@a@x.it", "", "DOCUM.PDF", "a@x.it", "", {}},
+        {"a@x.it,b@y.it", "C:\\a\\b.pdf;/tmp/c.txt;", "DOCUM.PDF", "a@x.it,b@y.it", "",
+         {{"C:/a/b.pdf", "b.pdf"}, {"/tmp/c.txt", "c.txt"}}},
+        {"a@x.it", "/tmp/x", "../../etc/passwd", "a@x.it", "", {{"/tmp/x", "passwd"}}},
+        {"a@x.it\r\nBcc: spia@evil.it", "/tmp/x", "DOC\r\nUM.PDF", "a@x.it  Bcc: spia@evil.it", "",
+         {{"/tmp/x", "DOCUM.PDF"}}},
+    };
+    for (const Case& c : cases) {
+        MailMessage mail = MailMessage::FromProgramText("S", c.recipients, c.attachments, c.display, "B");
+        EXPECT_EQ(mail.to, c.to) << c.recipients;
+        EXPECT_EQ(mail.bcc, c.bcc) << c.recipients;
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const MailMessage::Attachment& a : mail.attachments) files.emplace_back(a.path, a.name);
+        EXPECT_EQ(files, c.files) << c.attachments;
+    }
+    MailMessage accented = MailMessage::FromProgramText("Fattura n\xB0 12 \x80\n", "", "", "", "Saluti\n\xE0");
+    EXPECT_EQ(accented.subject, "Fattura n\xC2\xB0 12 \xE2\x82\xAC");
+    EXPECT_EQ(accented.body, "Saluti\n\xC3\xA0");
+}
+
+TEST_F(MailBridgeTest, OutboxMailReadsBackWithItsAttachment) {
+    std::string outbox = dir_.File("outbox");
+    SetMailSettings({MailTransport::Outbox, outbox, "ufficio@ditta.it"});
+    std::string attachment = dir_.Write("x1.tmp", kBinary);
+    ASSERT_TRUE(SendMapiMail("Fattura n\xB0 12 \x80", "@cliente@x.it,archivio@ditta.it  ", attachment.c_str(),
+                             "DOCUM.PDF", "Buongiorno,\nin allegato la fattura.\n\xC8 tutto.", false));
+    std::vector<std::string> mails = Files(outbox, ".eml");
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(LastOutboxMail(), mails[0]);
+    EXPECT_TRUE(Files(outbox, ".part").empty());
+    ParsedMail mail = Parse(mails[0]);
+    EXPECT_EQ(mail.subject, "Fattura n\xC2\xB0 12 \xE2\x82\xAC");
+    EXPECT_EQ(mail.from, std::vector<std::string>{"ufficio@ditta.it"});
+    EXPECT_EQ(mail.to, std::vector<std::string>{"cliente@x.it"});
+    EXPECT_EQ(mail.bcc, std::vector<std::string>{"archivio@ditta.it"});
+    ASSERT_EQ(mail.attachments.size(), 1u);
+    EXPECT_EQ(mail.attachments[0].first, "DOCUM.PDF");
+    EXPECT_EQ(mail.attachments[0].second, kBinary);
+    EXPECT_NE(mail.body.find("\xC3\x88 tutto."), std::string::npos);
+    // The file itself: CR LF lines, the attachment in base64.
+    std::string raw = dir_.Read("outbox/" + fs::path(mails[0]).filename().string());
+    EXPECT_NE(raw.find("Content-Transfer-Encoding: base64\r\n"), std::string::npos);
+    EXPECT_EQ(raw.find("\n\n"), std::string::npos);
+    EXPECT_EQ(raw.find("Fattura n\xB0"), std::string::npos);  // the subject is encoded, never raw bytes
+    // The caller may delete its file at once: the mail already holds the bytes.
+    EXPECT_TRUE(fs::remove(attachment));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MailBridgeTest, HostileHeaderValuesStayInsideTheirHeader) {
+    std::string outbox = dir_.File("outbox");
+    SetMailSettings({MailTransport::Outbox, outbox, ""});
+    ASSERT_TRUE(SendMapiMail("Ciao\r\nBcc: spia@evil.it\r\nX-Injected: 1", "a@x.it\r\nX-Injected: 2\nCc: c@evil.it",
+                             "", "", "corpo\r\n.\r\nRCPT TO:<x@evil.it>", false));
+    std::vector<std::string> mails = Files(outbox, ".eml");
+    ASSERT_EQ(mails.size(), 1u);
+    ParsedMail mail = Parse(mails[0]);
+    for (const std::string& name : mail.headers) {
+        EXPECT_NE(name, "X-Injected");
+        EXPECT_NE(name, "Bcc");
+        EXPECT_NE(name, "Cc");
+    }
+    EXPECT_TRUE(mail.bcc.empty());
+    EXPECT_EQ(mail.subject.rfind("Ciao", 0), 0u);
+    EXPECT_EQ(mail.subject.find('\n'), std::string::npos);
+    EXPECT_EQ(mail.to.size(), 1u);
+    EXPECT_EQ(mail.from.size(), 1u);  // the user at this host
+    std::string raw = dir_.Read("outbox/" + fs::path(mails[0]).filename().string());
+    EXPECT_EQ(raw.find("\r\nX-Injected"), std::string::npos);
+    EXPECT_EQ(raw.find("\r\nBcc:"), std::string::npos);
+    EXPECT_TRUE(mail.attachments.empty());
+    EXPECT_NE(mail.body.find("RCPT TO"), std::string::npos);  // the body is text, kept as it is
+}
+
+TEST_F(MailBridgeTest, OutboxFailuresWriteNothing) {
+    std::string outbox = dir_.File("outbox");
+    SetMailSettings({MailTransport::Outbox, outbox, ""});
+    EXPECT_FALSE(SendMapiMail("S", "a@x.it", dir_.File("missing.pdf").c_str(), "DOCUM.PDF", "", false));
+    EXPECT_TRUE(Files(outbox, ".eml").empty());
+    EXPECT_TRUE(Files(outbox, ".part").empty());
+    EXPECT_TRUE(boxes.empty());  // the caller reports its own outcome
+    SetMailSettings({MailTransport::Outbox, "", ""});
+    EXPECT_FALSE(SendMapiMail("S", "a@x.it", "", "", "", false));
+    EXPECT_EQ(boxes, std::vector<std::string>{"|Impossibile caricare MAPI"});
+}
+
+TEST_F(MailBridgeTest, EveryMailGetsItsOwnFile) {
+    std::string outbox = dir_.File("outbox");
+    for (int i = 0; i < 5; ++i) {
+        MailMessage mail;
+        mail.subject = "S" + std::to_string(i);
+        ASSERT_TRUE(MailOutbox::Write(outbox, mail, "a@b.it"));
+    }
+    EXPECT_EQ(Files(outbox, ".eml").size(), 5u);
+}
+
+TEST_F(MailBridgeTest, DesktopMailCopiesTheAttachmentsBeforeCallingXdgEmail) {
+    ScratchFolder bin;
+    StandInMailer(bin, 0);
+    std::string path = bin.Path() + ":" + (getenv("PATH") ? getenv("PATH") : "");
+    ScopedEnvironment scopedPath("PATH", path.c_str());
+    std::string first = dir_.Write("a.tmp", kBinary);
+    std::string second = dir_.Write("b.txt", "testo");
+    std::string list = first + ";" + second + ";" + dir_.File("other/a.tmp");
+    fs::create_directory(dir_.File("other"));
+    dir_.Write("other/a.tmp", "altro");
+    ASSERT_TRUE(SendMapiMail("Fattura \x80", "@a@x.it,b@y.it", list.c_str(), "", "Testo\n\xE0", false));
+    std::string folder = DesktopMail::LastFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.rfind(HandOffFolder::Root(), 0), 0u);
+    std::vector<std::string> expected = {"--utf8",
+                                         "--subject", "Fattura \xE2\x82\xAC",
+                                         "--body", "Testo\n\xC3\xA0",
+                                         "--attach", folder + "/a.tmp",
+                                         "--attach", folder + "/b.txt",
+                                         "--attach", folder + "/a (2).tmp",
+                                         "--bcc", "b@y.it",
+                                         "--to", "a@x.it"};
+    EXPECT_EQ(RecordedArguments(bin), expected);
+    // The caller deletes its files at once; the mail client still finds the copies.
+    fs::remove(first);
+    fs::remove(second);
+    EXPECT_EQ(fs::file_size(folder + "/a.tmp"), kBinary.size());
+    EXPECT_EQ(fs::file_size(folder + "/a (2).tmp"), 5u);
+    EXPECT_EQ(fs::file_size(folder + "/b.txt"), 5u);
+
+    // One attachment under its display name; a hostile display name stays a plain file name.
+    std::string third = dir_.Write("x9.tmp", "pdf");
+    ASSERT_TRUE(SendMapiMail("S", "mario@x.it", third.c_str(), "../DOCUM.PDF", "", true));
+    expected = {"--utf8", "--subject", "S", "--attach", DesktopMail::LastFolder() + "/DOCUM.PDF", "--to", "mario@x.it"};
+    EXPECT_EQ(RecordedArguments(bin), expected);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MailBridgeTest, DesktopMailFailuresLeaveNoCopies) {
+    ScratchFolder bin;
+    ScopedEnvironment emptyPath("PATH", bin.Path().c_str());
+    std::string attachment = dir_.Write("a.tmp", "x");
+    EXPECT_FALSE(SendMapiMail("S", "a@x.it", attachment.c_str(), "DOCUM.PDF", "", false));  // no xdg-email
+    EXPECT_EQ(boxes, std::vector<std::string>{"|Impossibile caricare MAPI"});
+    StandInMailer(bin, 3);
+    EXPECT_FALSE(SendMapiMail("S", "a@x.it", attachment.c_str(), "DOCUM.PDF", "", false));  // refused
+    StandInMailer(bin, 0);
+    EXPECT_FALSE(SendMapiMail("S", "a@x.it", dir_.File("missing").c_str(), "DOCUM.PDF", "", false));
+    EXPECT_EQ(boxes.size(), 1u);
+    std::error_code ec;
+    size_t left = 0;
+    for (const auto& e : fs::directory_iterator(HandOffFolder::Root(), ec)) left += !e.path().empty();
+    EXPECT_EQ(left, 0u);
+}
+
+TEST_F(MailBridgeTest, OldHandOffFoldersArePurged) {
+    std::string old = HandOffFolder::Create();
+    std::string fresh = HandOffFolder::Create();
+    ASSERT_FALSE(old.empty());
+    dir_.Write(old.substr(dir_.Path().size() + 1) + "/DOCUM.PDF", "x");
+    utimbuf past{time(nullptr) - 13 * 3600, time(nullptr) - 13 * 3600};
+    ASSERT_EQ(utime(old.c_str(), &past), 0);
+    EXPECT_EQ(HandOffFolder::Purge(), 1);
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_TRUE(fs::exists(fresh));
+}
