@@ -40,7 +40,7 @@ bool CopyAttachments(const MailMessage& mail, const std::string& folder, std::ve
 DesktopMail::Outcome Hand(const MailMessage& mail, const std::string& folder) {
     std::vector<std::string> files;
     if (folder.empty() || !CopyAttachments(mail, folder, files)) return DesktopMail::Outcome::CopyFailed;
-    ProcessLauncher::Result r = ProcessLauncher::Run(DesktopMail::Arguments(mail, files), 10000);
+    ProcessLauncher::Result r = ProcessLauncher::Run(DesktopMail::Arguments(mail, files), 5000);
     if (!r.started) return DesktopMail::Outcome::ClientMissing;
     return !r.finished || r.exitCode == 0 ? DesktopMail::Outcome::Sent : DesktopMail::Outcome::ClientRefused;
 }

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <mutex>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -124,7 +125,14 @@ GMimeMessage* BuildMessage(const MailMessage& mail, const std::string& sender,
     return message;
 }
 
+// Reads a regular file whole (never a device or a pipe, which could have no end).
 bool ReadAll(const std::string& path, std::string& bytes) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return false;
+    if (!S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

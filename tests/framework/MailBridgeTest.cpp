@@ -202,6 +202,16 @@ TEST_F(MailBridgeTest, OutboxMailReadsBackWithItsAttachment) {
     // The caller may delete its file at once: the mail already holds the bytes.
     EXPECT_TRUE(fs::remove(attachment));
     EXPECT_TRUE(boxes.empty());
+
+    // A display name with an accented letter reads back as it was; a device is never read.
+    std::string second = dir_.Write("x2.tmp", "abc");
+    ASSERT_TRUE(SendMapiMail("S", "a@x.it", second.c_str(), "Fattura \xE0 1.PDF", "", false));
+    mail = Parse(LastOutboxMail());
+    ASSERT_EQ(mail.attachments.size(), 1u);
+    EXPECT_EQ(mail.attachments[0].first, "Fattura \xC3\xA0 1.PDF");
+    EXPECT_EQ(mail.attachments[0].second, "abc");
+    EXPECT_FALSE(SendMapiMail("S", "a@x.it", "/dev/zero", "DOCUM.PDF", "", false));
+    EXPECT_EQ(Files(outbox, ".eml").size(), 2u);
 }
 
 TEST_F(MailBridgeTest, HostileHeaderValuesStayInsideTheirHeader) {
