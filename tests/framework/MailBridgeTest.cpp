@@ -1,11 +1,10 @@
 #include "MailBridge.h"
 
 #include "DesktopMail.h"
-#include "ErrorSink.h"
 #include "HandOffFolder.h"
 #include "MailMessage.h"
 #include "MailOutbox.h"
-#include "MessageCatalogue.h"
+#include "support/BoxRecordingTest.h"
 #include "support/ScratchFolder.h"
 
 #include <gmime/gmime.h>
@@ -21,9 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> boxes;
-void Box(const std::string& caption, const std::string& text) { boxes.push_back(caption + "|" + text); }
 
 // An .eml file read back with GMime.
 struct ParsedMail {
@@ -124,17 +120,11 @@ std::vector<std::string> RecordedArguments(const ScratchFolder& dir) {
 
 const std::string kBinary = std::string("%PDF-1.4\r\n\0\x01\xff\xe0 fine", 20);
 
-class MailBridgeTest : public ::testing::Test {
+class MailBridgeTest : public BoxRecordingTest {
 protected:
-    void SetUp() override {
-        OpenMessageCatalogue();
-        ErrorSink::SetHandler(&Box);
-        boxes.clear();
-    }
     void TearDown() override {
         SetMailSettings(MailSettings());
-        ErrorSink::SetHandler(nullptr);
-        CloseMessageCatalogue();
+        BoxRecordingTest::TearDown();
     }
 
     ScratchFolder dir_;
@@ -201,7 +191,7 @@ TEST_F(MailBridgeTest, OutboxMailReadsBackWithItsAttachment) {
     EXPECT_EQ(raw.find("Fattura n\xB0"), std::string::npos);  // the subject is encoded, never raw bytes
     // The caller may delete its file at once: the mail already holds the bytes.
     EXPECT_TRUE(fs::remove(attachment));
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes_.empty());
 
     // A display name with an accented letter reads back as it was; a device is never read.
     std::string second = dir_.Write("x2.tmp", "abc");
@@ -245,10 +235,10 @@ TEST_F(MailBridgeTest, OutboxFailuresWriteNothing) {
     EXPECT_FALSE(SendMapiMail("S", "a@x.it", dir_.File("missing.pdf").c_str(), "DOCUM.PDF", "", false));
     EXPECT_TRUE(Files(outbox, ".eml").empty());
     EXPECT_TRUE(Files(outbox, ".part").empty());
-    EXPECT_TRUE(boxes.empty());  // the caller reports its own outcome
+    EXPECT_TRUE(boxes_.empty());  // the caller reports its own outcome
     SetMailSettings({MailTransport::Outbox, "", ""});
     EXPECT_FALSE(SendMapiMail("S", "a@x.it", "", "", "", false));
-    EXPECT_EQ(boxes, std::vector<std::string>{"|Impossibile caricare MAPI"});
+    EXPECT_EQ(boxes_, std::vector<std::string>{"|Impossibile caricare MAPI"});
 }
 
 TEST_F(MailBridgeTest, EveryMailGetsItsOwnFile) {
@@ -296,7 +286,7 @@ TEST_F(MailBridgeTest, DesktopMailCopiesTheAttachmentsBeforeCallingXdgEmail) {
     ASSERT_TRUE(SendMapiMail("S", "mario@x.it", third.c_str(), "../DOCUM.PDF", "", true));
     expected = {"--utf8", "--subject", "S", "--attach", DesktopMail::LastFolder() + "/DOCUM.PDF", "--to", "mario@x.it"};
     EXPECT_EQ(RecordedArguments(bin), expected);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(MailBridgeTest, DesktopMailFailuresLeaveNoCopies) {
@@ -304,12 +294,12 @@ TEST_F(MailBridgeTest, DesktopMailFailuresLeaveNoCopies) {
     ScopedEnvironment emptyPath("PATH", bin.Path().c_str());
     std::string attachment = dir_.Write("a.tmp", "x");
     EXPECT_FALSE(SendMapiMail("S", "a@x.it", attachment.c_str(), "DOCUM.PDF", "", false));  // no xdg-email
-    EXPECT_EQ(boxes, std::vector<std::string>{"|Impossibile caricare MAPI"});
+    EXPECT_EQ(boxes_, std::vector<std::string>{"|Impossibile caricare MAPI"});
     StandInMailer(bin, 3);
     EXPECT_FALSE(SendMapiMail("S", "a@x.it", attachment.c_str(), "DOCUM.PDF", "", false));  // refused
     StandInMailer(bin, 0);
     EXPECT_FALSE(SendMapiMail("S", "a@x.it", dir_.File("missing").c_str(), "DOCUM.PDF", "", false));
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes_.size(), 1u);
     std::error_code ec;
     size_t left = 0;
     for (const auto& e : fs::directory_iterator(HandOffFolder::Root(), ec)) left += !e.path().empty();

@@ -1,9 +1,8 @@
 #include "OfficeBridge.h"
 
-#include "ErrorSink.h"
-#include "MessageCatalogue.h"
 #include "ProcessLauncher.h"
 #include "RtfDocument.h"
+#include "support/BoxRecordingTest.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> boxes;
-void Box(const std::string& caption, const std::string& text) { boxes.push_back(caption + "|" + text); }
 
 std::vector<std::string> conversions;
 int converterAnswer = 0;
@@ -36,20 +32,17 @@ std::string StandIn(const ScratchFolder& dir, const std::string& name, const std
     return path;
 }
 
-class OfficeBridgeTest : public ::testing::Test {
+class OfficeBridgeTest : public BoxRecordingTest {
 protected:
     void SetUp() override {
-        OpenMessageCatalogue();
-        ErrorSink::SetHandler(&Box);
-        boxes.clear();
+        BoxRecordingTest::SetUp();
         conversions.clear();
         converterAnswer = 0;
     }
     void TearDown() override {
         SetOfficeFileConverter(nullptr);
         ProcessLauncher::SetDesktopOpener("xdg-open");
-        ErrorSink::SetHandler(nullptr);
-        CloseMessageCatalogue();
+        BoxRecordingTest::TearDown();
     }
 };
 
@@ -91,8 +84,8 @@ D\par
 
 TEST_F(OfficeBridgeTest, OfficeFilesGoThroughTheInstalledConverter) {
     EXPECT_EQ(CreateOfficeFile("o.PDF", "i.txt", "Pdf", "", 10, 1, 0, "L"), -998);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "KMXOLE|KMXOLE.DLL non trovata o da aggiornare.");
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0], "KMXOLE|KMXOLE.DLL non trovata o da aggiornare.");
     EXPECT_TRUE(conversions.empty());
 
     SetOfficeFileConverter(&Convert);
@@ -106,8 +99,8 @@ TEST_F(OfficeBridgeTest, OfficeFilesGoThroughTheInstalledConverter) {
                                          "o.PDF|i.txt|Pdf||10|1|0|", "o.PDF|i.txt|Pdf||10|1|0|",
                                          "o.PDF|i.txt|Pdf||10|1|0|L"};
     EXPECT_EQ(conversions, expected);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1], "KMXOLE|Si e' verificato un errore con codice -5");
+    ASSERT_EQ(boxes_.size(), 2u);
+    EXPECT_EQ(boxes_[1], "KMXOLE|Si e' verificato un errore con codice -5");
 }
 
 TEST_F(OfficeBridgeTest, WordProcessorOpensAnRtfThatOutlivesThePrintFile) {
@@ -133,13 +126,13 @@ TEST_F(OfficeBridgeTest, WordProcessorOpensAnRtfThatOutlivesThePrintFile) {
     EXPECT_NE(text.find("{\\header\\pard\\plain\\f0\\fs18\\i\nDITTA\\par\nPAG. 1\\par\nTITOLO\\par\nSOTTO\\par\n}"),
               std::string::npos);
     EXPECT_NE(text.find("RIGA 1 \\'e0\\par\n\\page\nRIGA 2\\par\n}"), std::string::npos);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes_.empty());
 
     // A new document starts empty again; a handler that fails shows the shell's box.
     StartWordProcessor();
     ProcessLauncher::SetDesktopOpener("false");
     EXPECT_EQ(ShowWordProcessor(), 0);
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(dir.Read(std::string(LastWordProcessorFile()).substr(dir.Path().size() + 1)).find("RIGA"),
               std::string::npos);
 }
@@ -155,7 +148,7 @@ TEST_F(OfficeBridgeTest, PdfReaderIsTheDesktopDefault) {
     EXPECT_EQ(IsPdfReaderAvailable(0), 0);
     StandIn(dir, "xdg-mime", "okular.desktop\\n", 4);
     EXPECT_EQ(IsPdfReaderAvailable(0), 0);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(OfficeBridgeTest, PdfViewerOpensTheFileWithTheDesktopHandler) {
@@ -166,5 +159,5 @@ TEST_F(OfficeBridgeTest, PdfViewerOpensTheFileWithTheDesktopHandler) {
     EXPECT_EQ(dir.Read("opener.args"), "C:/stampe/DOCUM.PDF\n");
     EXPECT_EQ(ViewPdfFile("", 1), 0);
     EXPECT_EQ(StopPdfViewer(), 1);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes_.empty());
 }
