@@ -6,6 +6,7 @@
 #include "MailOutbox.h"
 #include "support/BoxRecordingTest.h"
 #include "support/ScratchFolder.h"
+#include "support/StandInProgram.h"
 
 #include <gmime/gmime.h>
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
 #include <utime.h>
 #include <vector>
 
@@ -97,23 +97,6 @@ std::vector<std::string> Files(const std::string& folder, const std::string& ext
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder, ec)) {
         if (e.path().extension() == extension) out.push_back(e.path().string());
-    }
-    return out;
-}
-
-// A stand-in xdg-email: writes its arguments, NUL-terminated, to "xdg-email.args" and exits with the code.
-void StandInMailer(const ScratchFolder& dir, int exitCode) {
-    std::string path = dir.Write("xdg-email", "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"" + dir.File("xdg-email.args") +
-                                                  "\"\nexit " + std::to_string(exitCode) + "\n");
-    chmod(path.c_str(), 0755);
-}
-
-std::vector<std::string> RecordedArguments(const ScratchFolder& dir) {
-    std::string all = dir.Read("xdg-email.args");
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t nul; (nul = all.find('\0', start)) != std::string::npos; start = nul + 1) {
-        out.push_back(all.substr(start, nul - start));
     }
     return out;
 }
@@ -253,9 +236,8 @@ TEST_F(MailBridgeTest, EveryMailGetsItsOwnFile) {
 
 TEST_F(MailBridgeTest, DesktopMailCopiesTheAttachmentsBeforeCallingXdgEmail) {
     ScratchFolder bin;
-    StandInMailer(bin, 0);
-    std::string path = bin.Path() + ":" + (getenv("PATH") ? getenv("PATH") : "");
-    ScopedEnvironment scopedPath("PATH", path.c_str());
+    StandInProgram mailer(bin, "xdg-email");
+    ScopedEnvironment path("PATH", StandInProgram::OnPath(bin).c_str());
     std::string first = dir_.Write("a.tmp", kBinary);
     std::string second = dir_.Write("b.txt", "testo");
     std::string list = first + ";" + second + ";" + dir_.File("other/a.tmp");
@@ -273,7 +255,7 @@ TEST_F(MailBridgeTest, DesktopMailCopiesTheAttachmentsBeforeCallingXdgEmail) {
                                          "--attach", folder + "/a (2).tmp",
                                          "--bcc", "b@y.it",
                                          "--to", "a@x.it"};
-    EXPECT_EQ(RecordedArguments(bin), expected);
+    EXPECT_EQ(mailer.Arguments(), expected);
     // The caller deletes its files at once; the mail client still finds the copies.
     fs::remove(first);
     fs::remove(second);
@@ -285,19 +267,19 @@ TEST_F(MailBridgeTest, DesktopMailCopiesTheAttachmentsBeforeCallingXdgEmail) {
     std::string third = dir_.Write("x9.tmp", "pdf");
     ASSERT_TRUE(SendMapiMail("S", "mario@x.it", third.c_str(), "../DOCUM.PDF", "", true));
     expected = {"--utf8", "--subject", "S", "--attach", DesktopMail::LastFolder() + "/DOCUM.PDF", "--to", "mario@x.it"};
-    EXPECT_EQ(RecordedArguments(bin), expected);
+    EXPECT_EQ(mailer.Arguments(), expected);
     EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(MailBridgeTest, DesktopMailFailuresLeaveNoCopies) {
     ScratchFolder bin;
-    ScopedEnvironment emptyPath("PATH", bin.Path().c_str());
+    ScopedEnvironment emptyPath("PATH", StandInProgram::OnPath(bin, true).c_str());
     std::string attachment = dir_.Write("a.tmp", "x");
     EXPECT_FALSE(SendMapiMail("S", "a@x.it", attachment.c_str(), "DOCUM.PDF", "", false));  // no xdg-email
     EXPECT_EQ(boxes_, std::vector<std::string>{"|Impossibile caricare MAPI"});
-    StandInMailer(bin, 3);
+    StandInProgram refusing(bin, "xdg-email", "", 3);
     EXPECT_FALSE(SendMapiMail("S", "a@x.it", attachment.c_str(), "DOCUM.PDF", "", false));  // refused
-    StandInMailer(bin, 0);
+    StandInProgram accepting(bin, "xdg-email");
     EXPECT_FALSE(SendMapiMail("S", "a@x.it", dir_.File("missing").c_str(), "DOCUM.PDF", "", false));
     EXPECT_EQ(boxes_.size(), 1u);
     std::error_code ec;

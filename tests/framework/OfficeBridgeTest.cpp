@@ -4,12 +4,12 @@
 #include "RtfDocument.h"
 #include "support/BoxRecordingTest.h"
 #include "support/ScratchFolder.h"
+#include "support/StandInProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -22,14 +22,6 @@ int Convert(const char* output, const char* input, const char* kind, const char*
                           std::to_string(fontSize) + "|" + std::to_string(fontCode) + "|" +
                           std::to_string(rowLength) + "|" + orientation);
     return converterAnswer;
-}
-
-// A stand-in program: writes its arguments, one a line, to the record file and prints the text.
-std::string StandIn(const ScratchFolder& dir, const std::string& name, const std::string& print, int exitCode = 0) {
-    std::string path = dir.Write(name, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + dir.File(name + ".args") +
-                                           "\"\nprintf '" + print + "'\nexit " + std::to_string(exitCode) + "\n");
-    chmod(path.c_str(), 0755);
-    return path;
 }
 
 class OfficeBridgeTest : public BoxRecordingTest {
@@ -106,7 +98,8 @@ TEST_F(OfficeBridgeTest, OfficeFilesGoThroughTheInstalledConverter) {
 TEST_F(OfficeBridgeTest, WordProcessorOpensAnRtfThatOutlivesThePrintFile) {
     ScratchFolder dir;
     ScopedEnvironment tmp("TMPDIR", dir.Path().c_str());
-    ProcessLauncher::SetDesktopOpener(StandIn(dir, "opener", ""));
+    StandInProgram opener(dir, "opener");
+    ProcessLauncher::SetDesktopOpener(opener.Path());
     std::string print = dir.Write("print.txt", "RIGA 1 \xE0\r\n\f\r\nRIGA 2\r\n");
     EXPECT_EQ(StartWordProcessor(), 1);
     EXPECT_EQ(SetDocumentOrientation(2), 0);
@@ -119,7 +112,7 @@ TEST_F(OfficeBridgeTest, WordProcessorOpensAnRtfThatOutlivesThePrintFile) {
     EXPECT_EQ(ShowWordProcessor(), 1);
     std::string rtf = LastWordProcessorFile();
     ASSERT_FALSE(rtf.empty());
-    EXPECT_EQ(dir.Read("opener.args"), rtf + "\n");
+    EXPECT_EQ(opener.Arguments(), std::vector<std::string>{rtf});
     EXPECT_EQ(rtf.rfind(dir.Path(), 0), 0u);  // in the private folder below TMPDIR
     std::string text = dir.Read(rtf.substr(dir.Path().size() + 1));
     EXPECT_NE(text.find("\\landscape"), std::string::npos);
@@ -139,24 +132,25 @@ TEST_F(OfficeBridgeTest, WordProcessorOpensAnRtfThatOutlivesThePrintFile) {
 
 TEST_F(OfficeBridgeTest, PdfReaderIsTheDesktopDefault) {
     ScratchFolder dir;
-    ScopedEnvironment path("PATH", dir.Path().c_str());
+    ScopedEnvironment path("PATH", StandInProgram::OnPath(dir, true).c_str());
     EXPECT_EQ(IsPdfReaderAvailable(0), 0);  // no xdg-mime at all
-    StandIn(dir, "xdg-mime", "okular.desktop\\n");
+    StandInProgram named(dir, "xdg-mime", "okular.desktop\n");
     EXPECT_EQ(IsPdfReaderAvailable(0), 1);
-    EXPECT_EQ(dir.Read("xdg-mime.args"), "query\ndefault\napplication/pdf\n");
-    StandIn(dir, "xdg-mime", "\\n");
+    EXPECT_EQ(named.Arguments(), (std::vector<std::string>{"query", "default", "application/pdf"}));
+    StandInProgram none(dir, "xdg-mime", "\n");
     EXPECT_EQ(IsPdfReaderAvailable(0), 0);
-    StandIn(dir, "xdg-mime", "okular.desktop\\n", 4);
+    StandInProgram failing(dir, "xdg-mime", "okular.desktop\n", 4);
     EXPECT_EQ(IsPdfReaderAvailable(0), 0);
     EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(OfficeBridgeTest, PdfViewerOpensTheFileWithTheDesktopHandler) {
     ScratchFolder dir;
-    ProcessLauncher::SetDesktopOpener(StandIn(dir, "opener", ""));
+    StandInProgram opener(dir, "opener");
+    ProcessLauncher::SetDesktopOpener(opener.Path());
     EXPECT_EQ(StartPdfViewer(), 1);
     EXPECT_EQ(ViewPdfFile("C:\\stampe\\DOCUM.PDF", 1), 1);
-    EXPECT_EQ(dir.Read("opener.args"), "C:/stampe/DOCUM.PDF\n");
+    EXPECT_EQ(opener.Arguments(), std::vector<std::string>{"C:/stampe/DOCUM.PDF"});
     EXPECT_EQ(ViewPdfFile("", 1), 0);
     EXPECT_EQ(StopPdfViewer(), 1);
     EXPECT_TRUE(boxes_.empty());
