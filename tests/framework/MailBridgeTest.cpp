@@ -299,3 +299,19 @@ TEST_F(MailBridgeTest, OldHandOffFoldersArePurged) {
     EXPECT_FALSE(fs::exists(old));
     EXPECT_TRUE(fs::exists(fresh));
 }
+
+TEST_F(MailBridgeTest, TheRealXdgEmailEncodesEveryValueIntoOneLink) {
+    if (!fs::exists("/usr/bin/xdg-email")) GTEST_SKIP() << "xdg-utils is not installed";
+    // xdg-email hands its mailto: link to a hook on PATH when there is one, instead of a mail client.
+    ScratchFolder bin;
+    StandInProgram hook(bin, "xdg-email-hook.sh");
+    ScopedEnvironment path("PATH", StandInProgram::OnPath(bin).c_str());
+    std::string attachment = dir_.Write("a.tmp", "x");
+    ASSERT_TRUE(SendMapiMail("A&attach=/etc/passwd\r\nBcc: x@evil.it", "@-a@x.it?attach=/etc/shadow,b@y.it",
+                             attachment.c_str(), "DOCUM.PDF", "Riga 1\nRiga 2 & altro", false));
+    std::vector<std::string> link = hook.Arguments();
+    ASSERT_EQ(link.size(), 1u);
+    std::string expected = "mailto:?subject=A%26attach%3D/etc/passwd%20%20Bcc%3A%20x@evil.it&body=Riga%201%0D%0ARiga%202%20%26%20altro"
+                           "&attach=" + DesktopMail::LastFolder() + "/DOCUM.PDF&bcc=b@y.it&to=-a@x.it%3Fattach%3D/etc/shadow";
+    EXPECT_EQ(link[0], expected);
+}
