@@ -3,16 +3,13 @@
 #include "Cp1252.h"
 #include "MessageCatalogue.h"
 #include "PrintfFormat.h"
+#include "RegularFile.h"
 
 #include <algorithm>
-
 #include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
-#include <vector>
 
 CredentialFile::Failure CredentialFile::Describe(const std::string& path, int code) {
     constexpr size_t MaxDescription = 511;
@@ -21,74 +18,22 @@ CredentialFile::Failure CredentialFile::Describe(const std::string& path, int co
     return Failure{code, description};
 }
 
-int CredentialFile::WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return ENOSPC;  // nothing stored: the disk is full
-        done += static_cast<size_t>(n);
-    }
-    return 0;
-}
-
-int CredentialFile::ReadUpTo(int fd, size_t limit, std::string& bytes) {
-    bytes.assign(limit, '\0');
-    size_t done = 0;
-    while (done < limit) {
-        ssize_t n = ::read(fd, bytes.data() + done, limit - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) break;
-        done += static_cast<size_t>(n);
-    }
-    bytes.resize(done);
-    return 0;
-}
-
-void CredentialFile::SyncFolderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);  // makes the rename itself durable; the file is already in place either way
-    ::close(fd);
-}
-
 std::optional<CredentialFile::Failure> CredentialFile::Write(const std::string& path, const std::string& connectText,
                                                              const CredentialScrambleText& scramble) {
     if (connectText.size() > ReadLimit) return Describe(path, EFBIG);
-    std::string pattern = path + ".XXXXXX";
-    std::vector<char> temporary(pattern.begin(), pattern.end());
-    temporary.push_back('\0');
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return Describe(path, errno);
-
-    int error = ::fchmod(fd, S_IRUSR | S_IWUSR) != 0 ? errno : 0;
-    if (error == 0) error = WriteAll(fd, scramble.Apply(connectText));
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.data(), path.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(temporary.data());
-        return Describe(path, error);
-    }
-    SyncFolderOf(path);
+    int error = RegularFile::Replace(path, scramble.Apply(connectText), S_IRUSR | S_IWUSR);
+    if (error != 0) return Describe(path, error);
     return std::nullopt;
 }
 
 std::optional<std::string> CredentialFile::Read(const std::string& path, const CredentialScrambleText& scramble,
                                                 Failure* failure) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) return std::string(DefaultConnectText);
-    int error = fd < 0 ? errno : 0;
+    int error = 0;
+    int fd = RegularFile::Open(path, 0, error);
+    if (fd < 0 && error == ENOENT) return std::string(DefaultConnectText);
     std::string bytes;
     if (fd >= 0) {
-        struct stat st {};
-        if (::fstat(fd, &st) != 0) error = errno;
-        else if (!S_ISREG(st.st_mode)) error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        else error = ReadUpTo(fd, ReadLimit, bytes);
+        error = RegularFile::ReadAll(fd, bytes, ReadLimit);
         ::close(fd);
     }
     if (error != 0) {

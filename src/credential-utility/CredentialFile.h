@@ -55,7 +55,4 @@ private:
     static bool IsPrintable(unsigned char c);
     static bool NextPair(const std::string& text, size_t& at, std::string& key);
     static Failure Describe(const std::string& path, int code);
-    static int WriteAll(int fd, const std::string& bytes);
-    static int ReadUpTo(int fd, size_t limit, std::string& bytes);
-    static void SyncFolderOf(const std::string& path);
 };

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "Cp1252.h"
+#include "RegularFile.h"
 
 #include <cerrno>
 #include <chrono>
@@ -19,49 +20,6 @@ std::string Trim(const std::string& text) {
     while (a < b && Cp1252::IsSpace(static_cast<unsigned char>(text[a]))) ++a;
     while (b > a && Cp1252::IsSpace(static_cast<unsigned char>(text[b - 1]))) --b;
     return text.substr(a, b - a);
-}
-
-// Why an open descriptor cannot be read as a settings file: 0 for a regular file.
-int NotRegular(int fd, struct stat& st) {
-    if (::fstat(fd, &st) != 0) return errno;
-    if (S_ISREG(st.st_mode)) return 0;
-    return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-}
-
-// Opens a settings file for reading without waiting on a pipe or device planted at its name.
-int OpenRegular(const std::string& file, int flags, int& error, struct stat& st) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags, 0666);
-    if (fd < 0) {
-        error = errno;
-        return -1;
-    }
-    error = NotRegular(fd, st);
-    if (error == 0) return fd;
-    ::close(fd);
-    return -1;
-}
-
-int ReadAll(int fd, std::string& content) {
-    char buffer[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return 0;
-        content.append(buffer, static_cast<size_t>(n));
-    }
-}
-
-int WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return ENOSPC;
-        done += static_cast<size_t>(n);
-    }
-    return 0;
 }
 
 std::vector<std::string> SplitLines(const std::string& content) {
@@ -155,9 +113,9 @@ int WaitForTurn(int fd, Clock::time_point deadline) {
 int OpenLocked(const std::string& file, struct stat& st, int& error) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(IniFile::LockWait);
     for (;;) {
-        int fd = OpenRegular(file, 0, error, st);
+        int fd = RegularFile::Open(file, 0, error, &st);
         if (fd < 0 && error == ENOENT) {
-            fd = OpenRegular(file, O_CREAT | O_EXCL, error, st);
+            fd = RegularFile::Open(file, O_CREAT | O_EXCL, error, &st);
             struct stat link {};
             if (fd < 0 && error == EEXIST && ::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
                 error = ENOENT;  // a link to nothing: no file is created at its target
@@ -179,23 +137,6 @@ int OpenLocked(const std::string& file, struct stat& st, int& error) {
     }
 }
 
-// Puts the text in place of the file: a new file beside it, private from its creation and given
-// the mode before any byte, flushed to disk and renamed over the file.
-int Replace(const std::string& file, const std::string& text, mode_t mode) {
-    std::string pattern = file + ".XXXXXX";
-    std::vector<char> temporary(pattern.begin(), pattern.end());
-    temporary.push_back('\0');
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return errno;
-    int error = ::fchmod(fd, mode) != 0 ? errno : 0;
-    if (error == 0) error = WriteAll(fd, text);
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.data(), file.c_str()) != 0) error = errno;
-    if (error != 0) ::unlink(temporary.data());
-    return error;
-}
-
 bool Fail(const std::string& file, int code, IniFile::Failure* failure) {
     if (failure) *failure = IniFile::Failure{code, file + ": " + std::generic_category().message(code)};
     return false;
@@ -206,11 +147,10 @@ bool Fail(const std::string& file, int code, IniFile::Failure* failure) {
 std::string IniFile::Read(const std::string& file, const std::string& section, const std::string& key,
                           const std::string& fallback) {
     int error = 0;
-    struct stat st {};
-    int fd = OpenRegular(file, 0, error, st);
+    int fd = RegularFile::Open(file, 0, error);
     if (fd < 0) return fallback;
     std::string content;
-    error = ReadAll(fd, content);
+    error = RegularFile::ReadAll(fd, content);
     ::close(fd);
     if (error != 0) return fallback;
     bool inside = false;
@@ -246,8 +186,8 @@ bool IniFile::Write(const std::string& file, const std::string& section, const s
     int fd = OpenLocked(file, old, error);
     if (fd < 0) return Fail(file, error, failure);
     std::string content;
-    error = ReadAll(fd, content);
-    if (error == 0) error = Replace(file, Rewritten(SplitLines(content), section, key, value), old.st_mode & 07777);
+    error = RegularFile::ReadAll(fd, content);
+    if (error == 0) error = RegularFile::Replace(file, Rewritten(SplitLines(content), section, key, value), old.st_mode & 07777);
     ::close(fd);  // ends this writer's turn, after the new file is in place
     return error == 0 || Fail(file, error, failure);
 }

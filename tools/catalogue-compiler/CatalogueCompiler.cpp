@@ -1,10 +1,10 @@
 #include "CatalogueCompiler.h"
 
 #include "MessageCatalogueWriter.h"
+#include "RegularFile.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -28,25 +28,15 @@ std::string Hex(unsigned char byte) {
 }  // namespace
 
 bool CatalogueCompiler::ReadSource(const std::string& path, std::string& content, std::ostream& errors) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        errors << path << ": cannot be read: " << SystemMessage(errno) << "\n";
-        return false;
-    }
-    struct stat st {};
-    int error = ::fstat(fd, &st) != 0 ? errno : 0;
-    if (error == 0 && !S_ISREG(st.st_mode)) {
-        errors << path << (S_ISDIR(st.st_mode) ? ": is a folder, not a source\n" : ": is not a regular file\n");
+    int error = 0;
+    int fd = RegularFile::Open(path, 0, error);
+    if (fd >= 0) {
+        error = RegularFile::ReadAll(fd, content);
         ::close(fd);
-        return false;
     }
-    char buffer[65536];
-    for (ssize_t n; error == 0 && (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
-        if (n > 0) content.append(buffer, static_cast<size_t>(n));
-        else if (errno != EINTR) error = errno;
-    }
-    ::close(fd);
-    if (error != 0) errors << path << ": cannot be read: " << SystemMessage(error) << "\n";
+    if (error == EISDIR) errors << path << ": is a folder, not a source\n";
+    else if (error == EINVAL) errors << path << ": is not a regular file\n";
+    else if (error != 0) errors << path << ": cannot be read: " << SystemMessage(error) << "\n";
     return error == 0;
 }
 
@@ -85,30 +75,11 @@ bool CatalogueCompiler::CheckCharacters(const std::string& path, const std::stri
 }
 
 bool CatalogueCompiler::WriteOutput(const std::string& output, const std::string& image, std::ostream& errors) {
-    std::string pattern = output + ".XXXXXX";
-    std::vector<char> temporary(pattern.begin(), pattern.end());
-    temporary.push_back('\0');
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        errors << output << ": cannot be written: " << SystemMessage(errno) << "\n";
-        return false;
-    }
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    int error = ::fchmod(fd, 0666 & ~mask) != 0 ? errno : 0;
-    for (size_t done = 0; error == 0 && done < image.size();) {
-        ssize_t n = ::write(fd, image.data() + done, image.size() - done);
-        if (n > 0) done += static_cast<size_t>(n);
-        else if (n == 0) error = ENOSPC;
-        else if (errno != EINTR) error = errno;
-    }
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.data(), output.c_str()) != 0) error = errno;
-    if (error == 0) return true;
-    ::unlink(temporary.data());
-    errors << output << ": cannot be written: " << SystemMessage(error) << "\n";
-    return false;
+    int error = RegularFile::Replace(output, image, 0666 & ~mask);
+    if (error != 0) errors << output << ": cannot be written: " << SystemMessage(error) << "\n";
+    return error == 0;
 }
 
 int CatalogueCompiler::Run(const std::vector<std::string>& arguments, std::ostream& errors) {
