@@ -3,24 +3,62 @@
 #include "TextFunctions.h"
 #include "platform/Cp1252.h"
 
+#include "ErrorSink.h"
+#include "MessageCatalogue.h"
+#include "platform/PrintfFormat.h"
+
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
 
-// The value of a decimal number at the start of the text, as the C library reads one (blanks
-// before it skipped, the rest after it ignored), without regard to the locale; 0 when none.
-double LeadingNumber(const char* text)
+bool IsXmlBlank(char c)
 {
-    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r')
-        ++text;
-    if (*text == '+')
-        ++text;
-    double value = 0;
-    std::from_chars(text, text + std::strlen(text), value, std::chars_format::general);
-    return value;
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The value of a decimal number written as in XML data ("-12.50": a sign, digits, a point and
+// digits, blanks around it), without regard to the locale. False for anything else: an exponent,
+// a comma, "nan" or "inf", letters after the number, an empty text, a value beyond a double.
+bool DecimalNumber(const std::string& text, double& value)
+{
+    size_t first = 0, last = text.size();
+    while (first < last && IsXmlBlank(text[first]))
+        ++first;
+    while (last > first && IsXmlBlank(text[last - 1]))
+        --last;
+    size_t at = first;
+    if (at < last && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    size_t digits = 0, points = 0;
+    for (size_t i = at; i < last; ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            ++digits;
+        else if (text[i] == '.' && ++points == 1)
+            continue;
+        else
+            return false;
+    }
+    if (digits == 0 || last - first > XmlNumberWidth)
+        return false;
+    if (text[first] == '+')
+        ++first; // the conversion takes a minus sign only
+    double number = 0;
+    auto [end, error] = std::from_chars(text.data() + first, text.data() + last, number, std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + last || !std::isfinite(number))
+        return false;
+    value = number;
+    return true;
+}
+
+// Reports an element whose text is no number, naming it and showing the text.
+void ReportMalformedNumber(const char* name, const char* text)
+{
+    std::string shown = Cp1252::FromUtf8(text).substr(0, 64);
+    ErrorSink::Post(PrintfFormat::Format(GetMessageText(XmlMalformedNumberMessage), name, shown));
 }
 
 } // namespace
@@ -57,10 +95,10 @@ bool GetXmlElementNumber(const tinyxml2::XMLNode* node, const char* name, double
     if (!IsXmlElementNamed(node, name))
         return false;
     const char* text = node->ToElement()->GetText();
-    char number[513];
-    std::snprintf(number, sizeof number, "%s", text != nullptr ? text : "");
-    out = LeadingNumber(number);
-    return true;
+    if (DecimalNumber(text != nullptr ? text : "", out))
+        return true;
+    ReportMalformedNumber(name, text != nullptr ? text : "");
+    return false;
 }
 
 void StripXmlNamespaces(tinyxml2::XMLNode* node)

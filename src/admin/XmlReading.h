@@ -12,9 +12,15 @@ bool IsXmlElementNamed(const tinyxml2::XMLNode* node, const char* name);
 // apostrophe turned into a grave accent, into out (width + 1 bytes); true. Otherwise false and
 // out unchanged.
 bool FindXmlElementText(const tinyxml2::XMLNode* node, const char* name, char* out, int width);
-// When the node is an element named name: the decimal value of its text (0 when it is no number),
-// true. Otherwise false and out unchanged.
+// When the node is an element named name whose text is a decimal number as XML data writes one
+// (a sign, digits, a decimal point and digits, blanks around it, at most XmlNumberWidth characters
+// without them): its value, true. Otherwise false and out unchanged; an element of that name whose
+// text is anything else (empty, "nan", "inf", "1e400", "1,5", "12abc") is reported as malformed in
+// the error box (ErrorSink), with its name and text, and never becomes a value.
 bool GetXmlElementNumber(const tinyxml2::XMLNode* node, const char* name, double& out);
+// Catalogue number of that report: a format with the element's name and its text (%s, %s).
+constexpr unsigned short XmlMalformedNumberMessage = 59401;
+constexpr size_t XmlNumberWidth = 512;
 // Removes the namespace prefix ("p:FatturaElettronica" becomes "FatturaElettronica") from the
 // element and every element below it. A node that is not an element is left alone.
 void StripXmlNamespaces(tinyxml2::XMLNode* node);

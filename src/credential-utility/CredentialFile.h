@@ -1,6 +1,7 @@
 #pragma once
 #include "CredentialScrambleText.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -30,16 +31,28 @@ public:
     static std::optional<Failure> Write(const std::string& path, const std::string& connectText,
                                         const CredentialScrambleText& scramble);
 
+    // The cause code of a file that is read but does not unscramble into a connect text: it is
+    // damaged or was written under another scramble text.
+    static constexpr int Damaged = EILSEQ;
+    // Catalogue number of the description of such a file (a format: the file's name, %s).
+    static constexpr unsigned short DamagedMessage = 59400;
+
     // The connect text of the file at path: its first 511 bytes unscrambled, up to the first zero
     // byte of the result (the text goes to the driver as a C string). DefaultConnectText when there
     // is no file at path. Nothing, with failure filled when given, when the file exists but cannot
-    // be read: the caller decides whether to connect elsewhere.
+    // be read: the caller decides whether to connect elsewhere. Only a regular file is read (a pipe
+    // or a device at the name is refused without being read, EINVAL), and only a text that
+    // IsConnectText accepts is handed on (else Damaged).
     static std::optional<std::string> Read(const std::string& path, const CredentialScrambleText& scramble,
                                            Failure* failure = nullptr);
 
+    // True for a text of the form a driver takes: "key=value" pairs separated by ';' (a last ';'
+    // optional), the first key DSN, DRIVER or FILEDSN in any case, keys not blank, a value in
+    // braces when it holds a ';', and every character a printable one of the code page.
+    static bool IsConnectText(const std::string& text);
+
 private:
+    static bool IsPrintable(unsigned char c);
+    static bool NextPair(const std::string& text, size_t& at, std::string& key);
     static Failure Describe(const std::string& path, int code);
-    static int WriteAll(int fd, const std::string& bytes);
-    static int ReadUpTo(int fd, size_t limit, std::string& bytes);
-    static void SyncFolderOf(const std::string& path);
 };

@@ -2,6 +2,9 @@
 #include "admin/XmlHandle.h"
 #include "admin/XmlReading.h"
 #include "admin/XmlText.h"
+#include "ErrorSink.h"
+#include "MessageCatalogue.h"
+#include "platform/Cp1252.h"
 #include "support/ScratchFolder.h"
 
 #include <cstdlib>
@@ -264,12 +267,19 @@ TEST(XmlReadingTest, ReadsTextsAndNumbers)
 
     XmlHandle goods = root.Child("FatturaElettronicaBody", 0).Child("DatiBeniServizi", 0);
     std::vector<double> amounts;
+    std::vector<bool> read;
+    std::vector<std::string> reports;
+    ErrorSink::Handler previous = ErrorSink::SetHandler([&](const std::string& text) { reports.push_back(text); });
     for (tinyxml2::XMLElement* line : goods.Children("DettaglioLinee")) {
         double amount = -1;
-        EXPECT_TRUE(GetXmlElementNumber(line->FirstChildElement(), "Importo", amount));
+        read.push_back(GetXmlElementNumber(line->FirstChildElement(), "Importo", amount));
         amounts.push_back(amount);
     }
-    EXPECT_EQ(amounts, (std::vector<double>{10.5, 2.25, 0}));
+    ErrorSink::SetHandler(previous);
+    // text after the number, or no number at all: reported, never an amount
+    EXPECT_EQ(read, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(amounts, (std::vector<double>{10.5, -1, -1}));
+    EXPECT_EQ(reports.size(), 2u);
     double untouched = 7;
     EXPECT_FALSE(GetXmlElementNumber(goods.ToNode(), "Importo", untouched));
     EXPECT_DOUBLE_EQ(untouched, 7);
@@ -317,3 +327,45 @@ TEST(XmlReadingTest, ExtractHashField)
 }
 
 } // namespace
+
+// Amounts are read only from texts written as XML data writes a decimal number; anything else is
+// reported as malformed, naming the element, and leaves the amount as it was.
+TEST(XmlReadingTest, MalformedNumbersAreReportedAndNeverBecomeAmounts)
+{
+    OpenMessageCatalogue(); // the catalogue built beside the tests
+    struct Valid { const char* text; double value; };
+    const Valid valid[] = {
+        {"12.50", 12.5}, {" -3.10 ", -3.1}, {"+7", 7}, {"0", 0}, {"\n 1234567.89\t", 1234567.89},
+        {".5", 0.5}, {"5.", 5}, {"00012", 12}, {"-0.00", 0},
+    };
+    const std::string malformed[] = {
+        "", " ", "nan", "NaN", "-nan", "inf", "-inf", "infinity", "1e400", "1e2", "1E5", "1,5", "1.000,50",
+        "12abc", " 2.25xyz", "12 abc", "1 2", "0x1A", "1.2.3", "+-1", "--1", "-", ".", "+", "\xD9\xA1\xD9\xA2",
+        std::string(400, '9'), std::string(XmlNumberWidth + 1, '1'),
+    };
+    std::vector<std::string> reports;
+    ErrorSink::Handler previous = ErrorSink::SetHandler([&](const std::string& text) { reports.push_back(text); });
+    auto read = [](const std::string& text, double& out) {
+        tinyxml2::XMLDocument document;
+        std::string xml = "<Importo>" + text + "</Importo>";
+        EXPECT_EQ(document.Parse(xml.c_str()), tinyxml2::XML_SUCCESS) << xml;
+        return GetXmlElementNumber(document.RootElement(), "Importo", out);
+    };
+    for (const Valid& c : valid) {
+        double out = 99;
+        EXPECT_TRUE(read(c.text, out)) << c.text;
+        EXPECT_DOUBLE_EQ(out, c.value) << c.text;
+    }
+    EXPECT_TRUE(reports.empty());
+    for (const std::string& text : malformed) {
+        SCOPED_TRACE(testing::PrintToString(text.substr(0, 20)));
+        reports.clear();
+        double out = 99;
+        EXPECT_FALSE(read(text, out));
+        EXPECT_EQ(out, 99);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find("<Importo>"), std::string::npos) << reports[0];
+        EXPECT_NE(reports[0].find(Cp1252::FromUtf8(text).substr(0, 20)), std::string::npos) << reports[0];
+    }
+    ErrorSink::SetHandler(previous);
+}

@@ -1,4 +1,5 @@
 #include "CredentialFile.h"
+#include "MessageCatalogue.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -73,7 +75,8 @@ TEST_F(CredentialFileTest, ReadsBackExactlyWhatItWrote) {
         std::string("dsn=") + std::string(96, 'x'),  // exactly 100 bytes
         std::string("dsn=") + std::string(97, 'x'),  // 101 bytes
         LongConnectText(),
-        std::string(CredentialFile::ReadLimit, 'z'),
+        "dsn=" + std::string(CredentialFile::ReadLimit - 4, 'z'),
+        "DRIVER={PostgreSQL ANSI};SERVER=127.0.0.1;PORT=5433;DATABASE=telvo_test;UID=telvo;",
     };
     for (const std::string& text : texts) {
         ASSERT_FALSE(CredentialFile::Write(file, text, scramble)) << text;
@@ -146,7 +149,7 @@ TEST_F(CredentialFileTest, WithoutAFileTheDefaultConnectTextApplies) {
 }
 
 TEST_F(CredentialFileTest, ReadsAtMost511Bytes) {
-    std::string text(600, 'q');
+    std::string text = "dsn=" + std::string(596, 'q');
     folder.Write(CredentialFile::FileName, scramble.Apply(text));
     EXPECT_EQ(CredentialFile::Read(file, scramble), text.substr(0, 511));
 }
@@ -183,4 +186,85 @@ TEST_F(CredentialFileTest, FailedWriteKeepsTheOlderFile) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->code, EACCES);
     EXPECT_EQ(folder.Read(CredentialFile::FileName), "older");
+}
+
+// Only a regular file is read: a pipe at the name does not hold the reader up (it would wait for a
+// writer for ever), and a link to a device is not read as text.
+TEST_F(CredentialFileTest, ReadsRegularFilesOnly) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(10);
+        CredentialFile::Failure failure;
+        _exit(!CredentialFile::Read(file, scramble, &failure) && failure.code == EINVAL ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+
+    ASSERT_EQ(unlink(file.c_str()), 0);
+    ASSERT_EQ(symlink("/dev/zero", file.c_str()), 0);
+    CredentialFile::Failure failure;
+    EXPECT_EQ(CredentialFile::Read(file, scramble, &failure), std::nullopt);
+    EXPECT_EQ(failure.code, EINVAL);
+    EXPECT_EQ(failure.description.rfind(file + ": ", 0), 0u) << failure.description;
+
+    // A link to a regular file is read as that file.
+    std::string target = folder.Write("elsewhere", scramble.Apply("dsn=a;uid=b;"));
+    ASSERT_EQ(unlink(file.c_str()), 0);
+    ASSERT_EQ(symlink(target.c_str(), file.c_str()), 0);
+    EXPECT_EQ(CredentialFile::Read(file, scramble), "dsn=a;uid=b;");
+}
+
+// A file written under another scramble text, or damaged, unscrambles into no connect text: it is
+// reported, naming the file, and no text goes to the driver.
+TEST_F(CredentialFileTest, TextThatIsNoConnectTextIsReportedAsDamaged) {
+    OpenMessageCatalogue();  // the catalogue built beside the tests
+    ASSERT_FALSE(CredentialFile::Write(file, "dsn=KORMAPLUS;uid=admin;pwd=segreto;", TestScramble()));
+    CredentialFile::Failure failure;
+    EXPECT_EQ(CredentialFile::Read(file, scramble, &failure), std::nullopt);
+    EXPECT_EQ(failure.code, CredentialFile::Damaged);
+    EXPECT_NE(failure.description.find(file), std::string::npos) << failure.description;
+    EXPECT_NE(failure.description.find("danneggiato"), std::string::npos) << failure.description;
+
+    struct Case { std::string text; bool accepted; };
+    const Case cases[] = {
+        {"dsn=a;uid=b;", true},
+        {"DSN=KORMAPLUS", true},
+        {"Dsn=x;uid=y;pwd=s\xE8gr\x80to;", true},
+        {"dsn=   ;uid= ;", true},
+        {"dsn=;uid=b;", true},
+        {"driver={SQLite3};Database=/tmp/a;b.db;", false},  // ';' in a value without braces
+        {"driver={SQLite3};Database={/tmp/a;b.db};", true},
+        {"FILEDSN=/etc/telvo.dsn;PWD=a=b", true},
+        {std::string("dsn=a;uid=b;\0\x01\x02", 15), true},  // the driver sees the text up to the zero
+        {"", false},
+        {std::string("\0dsn=a;", 7), false},
+        {"uid=b;dsn=a;", false},
+        {"xdsn=a;uid=b;", false},
+        {" dsn=a;", false},
+        {"dsn", false},
+        {"dsn=a;uid", false},
+        {"dsn=a;;uid=b", false},
+        {"dsn=a;=b;", false},
+        {"dsn=a;  =b;", false},
+        {"dsn=a\x01;uid=b;", false},
+        {"dsn=a;uid=b;\x7F", false},
+        {"dsn=a\n;uid=b;", false},
+        {"dsn=a\t;uid=b;", false},
+        {"dsn=\x81;uid=b;", false},
+        {"dsn=a{b;uid=c;", false},
+        {"dsn={a;uid=c;", false},
+        {"dsn={a}b;uid=c;", false},
+        {"d{sn=a;", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        EXPECT_EQ(CredentialFile::IsConnectText(c.text.substr(0, c.text.find('\0'))), c.accepted);
+        folder.Write(CredentialFile::FileName, scramble.Apply(c.text));
+        failure = CredentialFile::Failure{};
+        std::optional<std::string> read = CredentialFile::Read(file, scramble, &failure);
+        EXPECT_EQ(read.has_value(), c.accepted);
+        EXPECT_EQ(failure.code, c.accepted ? 0 : CredentialFile::Damaged);
+    }
 }
