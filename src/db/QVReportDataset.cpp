@@ -688,12 +688,12 @@ void QVReportDataset::WriteReport(std::FILE* out, int report) {
     }
 
     Put(out, "<DATASET NAME='Dataset" + std::to_string(report) + "'>");
-    if (level) {
+    if (level && level->schema.IsOpen()) {
         level->schema.Write(level->schemaOpened ? "</TABLE>" : "<SCHEMA>");
         level->schema.Close(false);
         level->schema.CopyTo(out);
     } else {
-        Put(out, "<SCHEMA>");
+        Put(out, "<SCHEMA>");  // a schema part that could not be made gives an empty schema
     }
     WriteHeadingTable(out, true, slot.id);
     Put(out, "</SCHEMA><DATA>");
