@@ -19,7 +19,7 @@ bool QVReportPart::Create(const char* prefix) {
 
 void QVReportPart::Write(std::string_view text) {
     if (!file_ || text.empty()) return;
-    if (std::fwrite(text.data(), 1, text.size(), file_) == text.size()) position_ += static_cast<long>(text.size());
+    position_ += static_cast<long>(std::fwrite(text.data(), 1, text.size(), file_));
 }
 
 void QVReportPart::SeekTo(long position) {
