@@ -1,41 +1,13 @@
 #include "XmlText.h"
 
 #include "platform/Cp1252.h"
+#include "platform/XmlCharReference.h"
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace {
-
-bool IsHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-bool IsXmlChar(unsigned long code)
-{
-    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
-           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
-}
-
-// The length of a well-formed hexadecimal character reference at the start of the text
-// ("&#x" hex digits ";"), 0 when there is none.
-size_t ReferenceLength(std::string_view text, unsigned long& code)
-{
-    if (text.size() < 5 || text.compare(0, 3, "&#x") != 0)
-        return 0;
-    size_t end = 3;
-    code = 0;
-    while (end < text.size() && IsHexDigit(text[end]) && end < 12) {
-        char digit[2] = {text[end], '\0'};
-        code = code * 16 + std::strtoul(digit, nullptr, 16);
-        ++end;
-    }
-    if (end == 3 || end >= text.size() || text[end] != ';')
-        return 0;
-    return end + 1;
-}
 
 // The replacement of one character, or null when the character goes through unchanged or as
 // UTF-8.
@@ -87,8 +59,8 @@ std::string Convert(std::string_view value, std::vector<size_t>* ends)
         unsigned char c = static_cast<unsigned char>(value[i]);
         unsigned long code = 0;
         if (c == '&') {
-            if (size_t reference = ReferenceLength(value.substr(i), code)) {
-                if (IsXmlChar(code))
+            if (size_t reference = XmlCharReference::Length(value.substr(i), code)) {
+                if (XmlCharReference::IsXmlChar(code))
                     out.append(value.substr(i, reference));
                 i += reference - 1;
                 if (ends != nullptr)

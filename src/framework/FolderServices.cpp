@@ -96,18 +96,6 @@ bool GetCommonDataFolder(char* buffer, size_t size) {
     return !folder.empty() && CopyOut(folder, buffer, size);
 }
 
-int CreateTempFileName(const char* prefix, char* out, size_t size) {
-    std::string base = Folders::Private();
-    std::string folder = Path::Join(base.empty() ? std::string(".") : base, "$korma.tmp");
-    std::string letters = std::string(prefix ? prefix : "").substr(0, 2) + "0";
-    std::string path = TempFile::Create(folder, letters, ".TMP");
-    if (path.empty() || !CopyOut(path, out, size)) {
-        if (!path.empty()) unlink(path.c_str());
-        return 0;
-    }
-    return 1;
-}
-
 int CreateTempFileNameIn(const char* folder, const char* prefix, char* out, size_t size) {
     std::string where;
     if (folder) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "TempFileName.h"
+
 #include <cstddef>
 
 // Where the program keeps per-user data, finds the user's documents and the data common to all
@@ -14,10 +16,7 @@ bool GetUserDataFolder(char* buffer, size_t size);
 bool GetDocumentsFolder(char* buffer, size_t size);
 bool GetCommonDataFolder(char* buffer, size_t size);
 
-// A new empty file "<two letters of the prefix>0XXXXXX.TMP" in the program's temporary folder
-// ("$korma.tmp" in the user's private temporary folder). Nonzero on success; out receives the path
-// (size bytes).
-int CreateTempFileName(const char* prefix, char* out, size_t size);
+// CreateTempFileName (TempFileName.h) names the program's temporary files.
 // A new empty file "<prefix>XXXXXX.TMP" in the folder (null: "$qvk.tmp" in the private temporary
 // folder), created when missing. 0 on success, else the system error.
 int CreateTempFileNameIn(const char* folder, const char* prefix, char* out, size_t size);

@@ -1,8 +1,8 @@
 #include "QVWindow.h"
+#include "QVWExtraCommands.h"
 #include "QVUserFields.h"
 #include "QVFieldSnapshot.h"
 #include "CDesktop.h"
-#include "CPopupMenu.h"
 #include "CPainter.h"
 #include "Cursor.h"
 #include "ExternalWindowTableType.h"
@@ -328,25 +328,18 @@ void QVWindow::OnMouseDown(const CPoint& where, int button, bool, bool) {
     }
 }
 
-// The extra commands listed in order; a command chosen goes to the application's menu dispatch (the
-// main window's menu commands) as if it had been chosen from the menu, after this window comes to
-// the front.
-void QVWindow::ChooseExtraCommand(const CPoint& where) {
+// The extra commands listed in their window; the one chosen there goes to the application's menu
+// dispatch as if it had been chosen from the menu.
+void QVWindow::ChooseExtraCommand(const CPoint&) {
     if (GetExtraCommands().empty()) {
         return;
     }
-    std::vector<CPopupMenu::Item> items;
+    auto* list = new QVWExtraCommands(this, this);
     for (const ExtraCommand& extra : GetExtraCommands()) {
-        items.push_back({extra.command, extra.caption});
+        list->AddCommand(extra.caption, extra.command);
     }
-    const int command = CPopupMenu::Choose(*this, where, items);
-    if (command == 0) {
-        return;
-    }
-    CDesktop::BringToFront(this);
-    if (MainWindow) {
-        MainWindow->DoMenuCommand(command);
-    }
+    list->Show();
+    CDesktop::RunModal(list);
 }
 
 PixelRect QVWindow::PageArea() const {

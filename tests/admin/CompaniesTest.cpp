@@ -1,5 +1,6 @@
 #include "admin/QVObjDITTE.h"
 #include "db/QVReportDataset.h"
+#include "support/ReportDatasetFile.h"
 #include "support/RecordTest.h"
 
 #include <cstdio>
@@ -291,12 +292,13 @@ TEST_P(CompaniesTest, RegisterHeadingsFillTheReportDataset)
     char line[QVObjDITTE::PrintLineSize];
     while (!company.FormatPrintLine(line, QVObjDITTE::RegisterHeadings)) {
     }
-    QVReportDataset* dataset = company.GetReportDataset();
-    ASSERT_NE(dataset, nullptr);
-    EXPECT_EQ(dataset->GetReportId(), 2071);
-    EXPECT_EQ(dataset->GetTitle(), "Intestazione Bollati");
-    EXPECT_FALSE(dataset->IsAutomatic());
-    EXPECT_EQ(dataset->GetRows().size(), 2u);
+    ASSERT_NE(company.GetReportDataset(), nullptr);
+    EXPECT_FALSE(company.GetReportDataset()->IsAutomatic());
+    ReportDatasetFile dataset = ReportDatasetFile::Assemble(*company.GetReportDataset());
+    ASSERT_EQ(dataset.Error(), "");
+    EXPECT_EQ(dataset.ReportId(), 2071);
+    EXPECT_EQ(dataset.Title(), "Intestazione Bollati");
+    EXPECT_EQ(dataset.Rows().size(), 2u);
     CloseMessageCatalogue();
 }
 

@@ -5,6 +5,7 @@
 #include "articles/QVObjANAMAGAPriceList.h"
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
+#include "support/ReportDatasetFile.h"
 #include "db/TraceText.h"
 #include "tables/QVObjARTFATPA.h"
 #include "tables/QVObjCODDOGAN.h"
@@ -293,11 +294,12 @@ TEST_P(ArticlePriceListTest, SinglePriceListPrintsSixLinesPerPrintableArticle) {
                             Padded("Ferramenta Rossi", 45))
         << "the article without a price is left out; the supplier's name";
     EXPECT_EQ(lines[11], "");
-    const QVReportDataset& dataset = *articles->GetReportDataset();
-    EXPECT_EQ(dataset.GetReportId(), 1620);
-    EXPECT_EQ(dataset.GetHeadingLayout(), 3);
-    ASSERT_EQ(dataset.GetRows().size(), 2u);
-    EXPECT_EQ(dataset.GetValue(1, "CALCOLATO.PrezzoVenditaStampa"), "55.000000");
+    EXPECT_EQ(articles->GetReportDataset()->GetHeadingLayout(), 3);
+    ReportDatasetFile dataset = ReportDatasetFile::Assemble(*articles->GetReportDataset());
+    ASSERT_EQ(dataset.Error(), "");
+    EXPECT_EQ(dataset.ReportId(), 1620);
+    ASSERT_EQ(dataset.Rows().size(), 2u);
+    EXPECT_EQ(dataset.Value(1, "CALCOLATO.PrezzoVenditaStampa"), "55.000000");
 
     auto fresh = Numeric();
     ASSERT_TRUE(fresh->BrowseRange(from.c_str(), Stored("9").c_str(), 1));

@@ -4,6 +4,7 @@
 #include "articles/QVObjBARCODE.h"
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
+#include "support/ReportDatasetFile.h"
 #include "support/RecordTest.h"
 #include "warehouse/QVObjANAMAGA.h"
 
@@ -138,12 +139,13 @@ TEST_P(BarcodeTest, ListPrintNamesEachArticleOnce) {
     std::string article3 = "     3 " + Padded("Rondella", 40);
     EXPECT_EQ(lines, (List{"     1 " + Padded("Vite", 40) + " " + Padded("111", 21), article3 + " " + Padded("222", 21),
                            Blanks(article3.size()) + " " + Padded("333", 21)}));
-    const QVReportDataset& dataset = *barcodes.GetReportDataset();
-    EXPECT_EQ(dataset.GetReportId(), 1452);
-    ASSERT_EQ(dataset.GetRows().size(), 3u);
-    EXPECT_EQ(dataset.GetValue(1, "CALCOLATO.DescrizioneArticoloVavevozed"), "Rondella");
-    EXPECT_EQ(dataset.GetValue(2, "CALCOLATO.DescrizioneArticoloVavevozed"), "") << "the same article once";
-    EXPECT_EQ(dataset.GetValue(2, "BARCODE.BARCODE"), "333");
+    ReportDatasetFile dataset = ReportDatasetFile::Assemble(*barcodes.GetReportDataset());
+    ASSERT_EQ(dataset.Error(), "");
+    EXPECT_EQ(dataset.ReportId(), 1452);
+    ASSERT_EQ(dataset.Rows().size(), 3u);
+    EXPECT_EQ(dataset.Value(1, "CALCOLATO.DescrizioneArticoloVavevozed"), "Rondella");
+    EXPECT_EQ(dataset.Value(2, "CALCOLATO.DescrizioneArticoloVavevozed"), "") << "the same article once";
+    EXPECT_EQ(dataset.Value(2, "BARCODE.BARCODE"), "333");
 }
 
 TEST_P(BarcodeTest, RecordTextRoundTrip) {

@@ -6,6 +6,7 @@
 #include "coretables/QVObjPIACON.h"
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
+#include "support/ReportDatasetFile.h"
 
 #include <cstring>
 #include <memory>
@@ -238,12 +239,13 @@ TEST_P(ChartOfAccountsTest, SubaccountListPrintsTwoLinesPerAccount) {
     EXPECT_EQ(lines[0], "  S   Clienti   002    001   300      " + Blanks(7) + "300 " + Padded("Clienti Italia", 50));
     EXPECT_EQ(lines[1], Blanks(44) + " Dare  " + Blanks(10) + " " + Blanks(40) + "   N       N       N");
     EXPECT_EQ(lines[2].substr(0, 16), "  S   Fornitori ");
-    const QVReportDataset& dataset = *accounts.GetReportDataset();
-    EXPECT_EQ(dataset.GetReportId(), 761);
-    ASSERT_EQ(dataset.GetRows().size(), 2u);
-    EXPECT_EQ(dataset.GetValue(0, "CALCOLATO.TipoContoDec"), "Clienti");
-    EXPECT_EQ(dataset.GetValue(1, "CALCOLATO.SegnoDec"), "Dare");
-    EXPECT_EQ(dataset.GetColumns().size(), 24u + 4u);
+    ReportDatasetFile dataset = ReportDatasetFile::Assemble(*accounts.GetReportDataset());
+    ASSERT_EQ(dataset.Error(), "");
+    EXPECT_EQ(dataset.ReportId(), 761);
+    ASSERT_EQ(dataset.Rows().size(), 2u);
+    EXPECT_EQ(dataset.Value(0, "CALCOLATO.TipoContoDec"), "Clienti");
+    EXPECT_EQ(dataset.Value(1, "CALCOLATO.SegnoDec"), "Dare");
+    EXPECT_EQ(dataset.Columns().size(), 1u + 24u + 4u) << "the row number, the record and the computed columns";
     std::strcpy(buffer, "x");
     EXPECT_TRUE(accounts.FormatPrintLine(buffer, 7));
     EXPECT_STREQ(buffer, "") << "an unknown kind gives an empty line";

@@ -8,6 +8,7 @@
 #include "coretables/QVObjPIACON.h"
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
+#include "support/ReportDatasetFile.h"
 
 #include <cstring>
 #include <string>
@@ -273,22 +274,22 @@ TEST_P(GoodsGroupTest, GraphicalReportsFillTheDatasetOfThePrint) {
     char buffer[400];
     do families.FormatPrintLine(buffer, 0);
     while (families.Fetch());
-    const QVReportDataset& dataset = *families.GetReportDataset();
-    EXPECT_EQ(dataset.GetReportId(), 732);
-    EXPECT_EQ(dataset.GetTitle(), "Famiglie Merceologiche");
-    EXPECT_FALSE(dataset.IsAutomatic());
-    std::vector<std::string> names;
-    for (const auto& column : dataset.GetColumns()) names.push_back(column.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"GRUPMERC.CODGRU", "GRUPMERC.CODFAM", "GRUPMERC.CODSFAM",
+    EXPECT_FALSE(families.GetReportDataset()->IsAutomatic());
+    ReportDatasetFile dataset = ReportDatasetFile::Assemble(*families.GetReportDataset());
+    ASSERT_EQ(dataset.Error(), "");
+    EXPECT_EQ(dataset.ReportId(), 732);
+    EXPECT_EQ(dataset.Title(), "Famiglie Merceologiche");
+    std::vector<std::string> names = dataset.Columns();
+    EXPECT_EQ(names, (std::vector<std::string>{"CALCOLATO.ID_Riga", "GRUPMERC.CODGRU", "GRUPMERC.CODFAM", "GRUPMERC.CODSFAM",
                                                "GRUPMERC.COMPLETO", "GRUPMERC.DESCRIZION", "GRUPMERC.ARROTONDAM",
                                                "GRUPMERC.CONTROACQ", "GRUPMERC.CONTROVEN", "GRUPMERC.STATO",
                                                "GRUPMERC.UTENTE", "GRUPMERC.ULT_AGG", "GRUPMERC.EARROTONDA",
                                                "CALCOLATO.ArrotondamentoStampa", "CALCOLATO.CodiceFamigliaStampa"}));
-    ASSERT_EQ(dataset.GetRows().size(), 2u);
-    EXPECT_EQ(dataset.GetValue(1, "CALCOLATO.CodiceFamigliaStampa"), "001.003");
-    EXPECT_EQ(dataset.GetValue(1, "GRUPMERC.DESCRIZION"), "Viti ottone");
-    EXPECT_EQ(dataset.GetValue(0, "CALCOLATO.ArrotondamentoStampa"), "0.020000") << "the euro value, rounded";
-    EXPECT_EQ(dataset.GetValue(0, "GRUPMERC.CODSFAM"), "") << "empty values are not written";
+    ASSERT_EQ(dataset.Rows().size(), 2u);
+    EXPECT_EQ(dataset.Value(1, "CALCOLATO.CodiceFamigliaStampa"), "001.003");
+    EXPECT_EQ(dataset.Value(1, "GRUPMERC.DESCRIZION"), "Viti ottone");
+    EXPECT_EQ(dataset.Value(0, "CALCOLATO.ArrotondamentoStampa"), "0.020000") << "the euro value, rounded";
+    EXPECT_EQ(dataset.Value(0, "GRUPMERC.CODSFAM"), "") << "empty values are not written";
 }
 
 TEST_P(GoodsGroupTest, AccountLookupsFillOrEmptyTheDescriptions) {

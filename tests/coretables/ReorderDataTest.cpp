@@ -5,6 +5,7 @@
 #include "coretables/QVObjSCMINMAG.h"
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
+#include "support/ReportDatasetFile.h"
 
 #include <string>
 
@@ -144,11 +145,12 @@ TEST_P(ReorderDataTest, ListPrintSeparatesWarehousesWithABlankLine) {
         "M02      1 " + Padded("Vite", 40) + " PZ  " + amount("1.00") + amount("1.00") + amount("1.00") + " 30 ",
     };
     EXPECT_EQ(lines, expected);
-    const QVReportDataset& dataset = *reorder.GetReportDataset();
-    EXPECT_EQ(dataset.GetReportId(), 1453);
-    EXPECT_EQ(dataset.GetTitle(), "Scorta Sicurezza per Vavevozed");
-    EXPECT_EQ(dataset.GetRows().size(), 3u);
-    EXPECT_EQ(dataset.GetValue(2, "ANAMAGA.DESCRIZION"), "Vite");
+    ReportDatasetFile dataset = ReportDatasetFile::Assemble(*reorder.GetReportDataset());
+    ASSERT_EQ(dataset.Error(), "");
+    EXPECT_EQ(dataset.ReportId(), 1453);
+    EXPECT_EQ(dataset.Title(), "Scorta Sicurezza per Vavevozed");
+    EXPECT_EQ(dataset.Rows().size(), 3u);
+    EXPECT_EQ(dataset.Value(2, "ANAMAGA.DESCRIZION"), "Vite");
 }
 
 TEST_P(ReorderDataTest, UniqueIndexRefusesASecondRowOfTheSameWarehouseAndArticle) {

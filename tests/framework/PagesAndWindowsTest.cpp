@@ -6,6 +6,8 @@
 #include "QVButtonFine.h"
 #include "QVLookupButton.h"
 #include "QVTextField.h"
+#include "QVListBox.h"
+#include "QVWExtraCommands.h"
 #include "TestInput.h"
 
 namespace {
@@ -88,8 +90,8 @@ TEST_F(FormTest, ClickOnATabTurnsThePage) {
 struct ChooserCase {
     const char* name;
     bool withExtras;
-    int answer;            // the command the user chooses, 0 for none
-    bool menuShown;
+    int answer;            // the line the user picks in the list of extra commands, -1 for none (Annulla)
+    bool listShown;
     std::vector<int> dispatched;  // menu commands that reach the main window
 };
 
@@ -97,7 +99,7 @@ void PrintTo(const ChooserCase& c, std::ostream* os) { *os << c.name; }
 
 class PageCornerChooser : public FormTest, public ::testing::WithParamInterface<ChooserCase> {};
 
-// The right button on the page-turn corner offers the window's extra commands; the one chosen goes
+// The right button on the page-turn corner lists the window's extra commands; the one chosen goes
 // to the menu dispatch of the main window. The page never turns.
 TEST_P(PageCornerChooser, OffersTheExtraCommands) {
     const ChooserCase& c = GetParam();
@@ -109,21 +111,30 @@ TEST_P(PageCornerChooser, OffersTheExtraCommands) {
     }
     window->Show();
     window->SetCurrentField(window->fields[1][0]);
-    ModalScript::AnswerMenu(c.answer);
+    std::vector<std::string> lines;
+    const int answer = c.answer;
+    ModalScript::Answer({ModalAction::Do([&lines, answer](CModal& modal) {
+                             auto& list = dynamic_cast<QVWExtraCommands&>(modal);
+                             list.List()->GetItems(lines);
+                             if (answer >= 0) list.List()->SetSelection(answer);
+                         }),
+                         ModalAction::Button(answer >= 0 ? 20001 : 20005)});
     const PixelRect corner = window->GetPageTurnCorner();
     TestInput::ClickAt(*window, CPoint(static_cast<float>(corner.left + 12), static_cast<float>(corner.top + 12)), CView::RightButton);
     EXPECT_EQ(window->GetCurrentPage(), 2);
     EXPECT_EQ(main->menuCommands, c.dispatched);
-    ASSERT_EQ(ModalScript::Shown().size(), c.menuShown ? 1u : 0u);
-    if (c.menuShown) {
-        EXPECT_EQ(ModalScript::Shown()[0].texts, (std::vector<std::string>{"Scadenzario", "Estratto conto"}));
+    ASSERT_EQ(ModalScript::Shown().size(), c.listShown ? 1u : 0u);
+    if (c.listShown) {
+        EXPECT_EQ(ModalScript::Shown()[0].title, "Comandi aggiuntivi");
+        EXPECT_EQ(lines, (std::vector<std::string>{"Scadenzario", "Estratto conto"}));
+        EXPECT_FALSE(ModalScript::Shown()[0].leftOpen);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Corner, PageCornerChooser,
-                         ::testing::Values(ChooserCase{"chosen", true, 1005, true, {1005}},
-                                           ChooserCase{"closed_without_choice", true, 0, true, {}},
-                                           ChooserCase{"no_extra_commands", false, 1005, false, {}}),
+                         ::testing::Values(ChooserCase{"chosen", true, 1, true, {1005}},
+                                           ChooserCase{"closed_without_choice", true, -1, true, {}},
+                                           ChooserCase{"no_extra_commands", false, 1, false, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, ResetFormGoesBackToPageOneWithoutEvent) {

@@ -4,6 +4,7 @@
 // and the exact browse and print lines.
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
+#include "support/ReportDatasetFile.h"
 #include "db/RecordSettings.h"
 #include "support/RecordTest.h"
 #include "tables/QVObjCODDOGAN.h"
@@ -238,10 +239,11 @@ TEST_P(CodeTableLinesTest, ClassificationItemPrintNamesTheTypeAndFillsTheReport)
         ASSERT_EQ(line.size(), 2u + 1 + 2 + 10 + 1 + 75 + 1 + 20 + 1 + 10 + 1 + 1) << c.type;
         EXPECT_EQ(line.substr(92, 20), std::string(20 - std::strlen(c.text), ' ') + c.text) << c.type;
     }
-    const QVReportDataset& dataset = *items.GetReportDataset();
-    EXPECT_EQ(dataset.GetReportId(), 725);
-    ASSERT_EQ(dataset.GetRows().size(), 4u);
-    EXPECT_EQ(dataset.GetValue(0, "CALCOLATO.TipoSottocontoBilancio"), "Attivit\xE0") << "catalogue texts are Windows-1252";
+    ReportDatasetFile dataset = ReportDatasetFile::Assemble(*items.GetReportDataset());
+    ASSERT_EQ(dataset.Error(), "");
+    EXPECT_EQ(dataset.ReportId(), 725);
+    ASSERT_EQ(dataset.Rows().size(), 4u);
+    EXPECT_EQ(dataset.Value(0, "CALCOLATO.TipoSottocontoBilancio"), "Attivit\xE0") << "catalogue texts are Windows-1252";
     char buffer[300];
     EXPECT_TRUE(items.FormatBrowseLine(buffer, 0));
     EXPECT_EQ(std::string(buffer), "CEE01 " + std::string(45, ' ') + "Cassa") << "the description right-aligned in 50";

@@ -2,6 +2,7 @@
 // three lines per grid, on both databases.
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
+#include "support/ReportDatasetFile.h"
 #include "support/RecordTest.h"
 #include "tables/QVObjTABTELIS.h"
 #include "tables/QVObjTAGLIE.h"
@@ -113,10 +114,11 @@ TEST_P(PriceListAndSizeGridTest, SizeGridPrintsThreeLinesAndFillsItsReport) {
     EXPECT_EQ(lines[0], "S 01  " + Padded("Abiti", 25) + " 40   42   44   46   48   50   52   54  " + std::string(7, ' '));
     EXPECT_EQ(lines[1], std::string(32, ' ') + "XL     ");
     EXPECT_EQ(lines[2], "");
-    const QVReportDataset& dataset = *grids.GetReportDataset();
-    EXPECT_EQ(dataset.GetReportId(), 65);
-    EXPECT_EQ(dataset.GetTitle(), "Stampa Tabella Taglie");
-    EXPECT_EQ(dataset.GetRows().size(), 1u);
+    ReportDatasetFile dataset = ReportDatasetFile::Assemble(*grids.GetReportDataset());
+    ASSERT_EQ(dataset.Error(), "");
+    EXPECT_EQ(dataset.ReportId(), 65);
+    EXPECT_EQ(dataset.Title(), "Stampa Tabella Taglie");
+    EXPECT_EQ(dataset.Rows().size(), 1u);
     std::string text = RecordText(grids);
     QVObjTAGLIE read(Db());
     ASSERT_TRUE(ReadText(read, text));

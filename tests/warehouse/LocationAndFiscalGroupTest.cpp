@@ -4,6 +4,7 @@
 // and the list print of one or three lines.
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
+#include "support/ReportDatasetFile.h"
 #include "db/RecordSettings.h"
 #include "support/RecordTest.h"
 #include "warehouse/QVObjRAGRFISC.h"
@@ -174,10 +175,11 @@ TEST_P(LocationAndFiscalGroupTest, ManagedListPrintTakesThreeLinesAndFillsTheRep
         EXPECT_EQ(lines[1].size(), c.secondLength);
         EXPECT_EQ(lines[2], "");
     }
-    const QVReportDataset& dataset = *locations.GetReportDataset();
-    EXPECT_EQ(dataset.GetReportId(), 723);
-    ASSERT_EQ(dataset.GetRows().size(), 2u);
-    EXPECT_EQ(dataset.GetValue(0, "CALCOLATO.DescrizioneDimensioneUno"), "Piano");
+    ReportDatasetFile dataset = ReportDatasetFile::Assemble(*locations.GetReportDataset());
+    ASSERT_EQ(dataset.Error(), "");
+    EXPECT_EQ(dataset.ReportId(), 723);
+    ASSERT_EQ(dataset.Rows().size(), 2u);
+    EXPECT_EQ(dataset.Value(0, "CALCOLATO.DescrizioneDimensioneUno"), "Piano");
 }
 
 TELVO_DB_TEST_SUITE(LocationAndFiscalGroupTest);

@@ -2,6 +2,7 @@
 // that order under it, the record text of 26 values and the three-line table print.
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
+#include "support/ReportDatasetFile.h"
 #include "support/RecordTest.h"
 #include "warehouse/QVObjTABIVA.h"
 
@@ -98,11 +99,12 @@ TEST_P(VatCodeTest, TablePrintTakesThreeLinesPerCode) {
     std::strcpy(buffer, "keep");
     EXPECT_TRUE(codes.FormatPrintLine(buffer, 5));
     EXPECT_STREQ(buffer, "keep");
-    const QVReportDataset& dataset = *codes.GetReportDataset();
-    EXPECT_EQ(dataset.GetReportId(), 60);
-    ASSERT_EQ(dataset.GetRows().size(), 1u);
-    EXPECT_EQ(dataset.GetValue(0, "CALCOLATO.TipoIVA"), "Imponibile");
-    EXPECT_EQ(dataset.GetValue(0, "CALCOLATO.RegimeAgViaggi"), "Agenzie viaggi: CEE");
+    ReportDatasetFile dataset = ReportDatasetFile::Assemble(*codes.GetReportDataset());
+    ASSERT_EQ(dataset.Error(), "");
+    EXPECT_EQ(dataset.ReportId(), 60);
+    ASSERT_EQ(dataset.Rows().size(), 1u);
+    EXPECT_EQ(dataset.Value(0, "CALCOLATO.TipoIVA"), "Imponibile");
+    EXPECT_EQ(dataset.Value(0, "CALCOLATO.RegimeAgViaggi"), "Agenzie viaggi: CEE");
 }
 
 TEST_P(VatCodeTest, UniqueRebuildFailsOnDuplicatesAndLeavesTheDescriptionIndex) {
