@@ -127,7 +127,7 @@ TEST_P(SearchTest, LookupButtonSearchesByCodeAndReturnsTheChosenValue) {
                          }),
                          ModalAction::KeyPress(Key::Down), ModalAction::KeyPress(Key::Down), ModalAction::KeyPress(Key::Enter)});
     ASSERT_TRUE(TestInput::Click(*lookup));
-    EXPECT_EQ(shown, QVWTableSearch::BatchRows);
+    EXPECT_EQ(shown, QVWTableSearch::BatchLines);
     EXPECT_EQ(first, "C01000");
     EXPECT_TRUE(moreEnabled);
     EXPECT_EQ(Trimmed(field->GetText()), "C01001");
