@@ -11,6 +11,7 @@
 #include "QVTextField.h"
 #include "QVWTableSearch.h"
 #include "RecordSettings.h"
+#include "WindowTestHelpers.h"
 #include "TestInput.h"
 #include "db/SqlCondition.h"
 #include "support/DbTest.h"
@@ -23,15 +24,6 @@
 
 namespace {
 QVWTableSearch& Search(CModal& modal) { return dynamic_cast<QVWTableSearch&>(modal); }
-
-CView* FindView(CWindow& window, int id) {
-    for (CView* view : window.GetViews()) {
-        if (view->GetId() == id) {
-            return view;
-        }
-    }
-    return nullptr;
-}
 
 QVListButton* Modes(CWindow& window) { return dynamic_cast<QVListButton*>(FindView(window, QVWTableSearch::SearchModeList)); }
 QVCheckBox* ActiveRows(CWindow& window) { return dynamic_cast<QVCheckBox*>(FindView(window, QVWTableSearch::ActiveRowsBox)); }

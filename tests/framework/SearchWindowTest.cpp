@@ -17,6 +17,7 @@
 #include "QVTextArea.h"
 #include "QVTextField.h"
 #include "QVWTableSearch.h"
+#include "WindowTestHelpers.h"
 #include "TestInput.h"
 #include "coretables/QVObjPIACON.h"
 #include "support/DbTest.h"
@@ -97,14 +98,6 @@ protected:
         modes->SetSelected(mode);
         search.GetKeyField(key)->SetText(value);
         search.DoCommand(QVWTableSearch::FirstKeyField + key, 0);
-    }
-    static CView* FindView(CWindow& window, int id) {
-        for (CView* view : window.GetViews()) {
-            if (view->GetId() == id) {
-                return view;
-            }
-        }
-        return nullptr;
     }
 
     std::unique_ptr<QVObjPIACON> accounts;
@@ -250,22 +243,11 @@ struct PluginAnswer {
         QVObjValueMap::Put(request->C_OUTPUT, answer);
         return false;  // answered
     }
-    static void Unused() {}
     static void Install(const std::string& value) {
         answer = value;
-        DynamicLibrary::Entries entries;
-        for (const char* name : {"KORMAPLUSDeleteObject", "KORMAPLUSSetSconti", "KORMAPLUSSetPrezzo", "KORMAPLUSSetProvvigioni",
-                                 "KORMAPLUSStart", "KORMAPLUSStop", "KORMAPLUSInit", "KORMAPLUSDoMenuCommand"}) {
-            entries[name] = reinterpret_cast<void*>(&Unused);
-        }
-        entries["KORMAPLUSSaveObject"] = reinterpret_cast<void*>(&Save);
-        DynamicLibrary::RegisterStandIn("kormaplusdll", entries);
-        ASSERT_TRUE(CustomisationPlugin::Load());
+        SaveHookPlugin::Install(&Save);
     }
-    static void Remove() {
-        CustomisationPlugin::Unload();
-        DynamicLibrary::RemoveStandIn("kormaplusdll");
-    }
+    static void Remove() { SaveHookPlugin::Remove(); }
 };
 
 struct AnswerCase {

@@ -2,8 +2,6 @@
 // column names checked before they reach SQL, and bound fields saved and read with the record on
 // both databases.
 #include "DbCType.h"
-#include "CustomisationPlugin.h"
-#include "DynamicLibrary.h"
 #include "FormFixture.h"
 #include "Key.h"
 #include "ProgramFolders.h"
@@ -14,6 +12,7 @@
 #include "QVTextField.h"
 #include "QVUserFields.h"
 #include "RecordSettings.h"
+#include "WindowTestHelpers.h"
 #include "support/DbTest.h"
 #include "support/ScratchFolder.h"
 #include "support/TestRecord.h"
@@ -208,31 +207,16 @@ struct LayoutPlugin {
         }
         return true;
     }
-    static void Unused() {}
-    static void Install() {
-        DynamicLibrary::Entries entries;
-        for (const char* entry : {"KORMAPLUSDeleteObject", "KORMAPLUSSetSconti", "KORMAPLUSSetPrezzo", "KORMAPLUSSetProvvigioni",
-                                  "KORMAPLUSStart", "KORMAPLUSStop", "KORMAPLUSInit", "KORMAPLUSDoMenuCommand"}) {
-            entries[entry] = reinterpret_cast<void*>(&Unused);
-        }
-        entries["KORMAPLUSSaveObject"] = reinterpret_cast<void*>(&Save);
-        DynamicLibrary::RegisterStandIn("kormaplusdll", entries);
-        ASSERT_TRUE(CustomisationPlugin::Load());
-    }
-    static void Remove() {
-        CustomisationPlugin::Unload();
-        DynamicLibrary::RemoveStandIn("kormaplusdll");
-    }
 };
 
 TEST_F(UserFieldsTest, TheHooksReceiveAFreeValueRecordNamedAfterTheLayout) {
     Load("ANAG.USR", "LUtente\nIT0800520XXXXXXXX\nIN0720503\nIT0800521XXXXXXXX\n");
     ASSERT_EQ(fields->GetCount(), 3);
-    LayoutPlugin::Install();
+    SaveHookPlugin::Install(&LayoutPlugin::Save);
     static_cast<QVTextField*>(fields->GetField(0).control)->SetText("Oro");
     static_cast<QVNumberField*>(fields->GetField(1).control)->SetNumber(12.5);
     window->DoCommand(fields->GetField(0).control->GetId(), 0);
-    LayoutPlugin::Remove();
+    SaveHookPlugin::Remove();
     EXPECT_EQ(LayoutPlugin::code, -1000);
     EXPECT_EQ(LayoutPlugin::name, "ANAG");
     EXPECT_EQ(LayoutPlugin::objectId, QVObjQuery::ObjectId);
