@@ -150,7 +150,7 @@ void RunSearch(benchmark::State& state, bool toEnd) {
         CDesktop::RunModal(new QVWTableSearch(window, field, 1, "C0000000"));
         ModalScript::End();
     }
-    if (shown != (toEnd ? Rows : QVWTableSearch::BatchRows)) {
+    if (shown != (toEnd ? Rows : QVWTableSearch::BatchLines)) {
         state.SkipWithError("unexpected number of lines");
     }
     window->Close();

@@ -6,6 +6,7 @@
 #include "QVLog.h"
 #include "QVReportDataset.h"
 #include "QVTraceFile.h"
+#include "SearchCondition.h"
 #include "SqlText.h"
 #include "SqlWriter.h"
 #include "TextAndAmount.h"
@@ -449,45 +450,26 @@ void QVObject::AppendActiveRowFilter(SqlWriter& sql) {
     activeRowFilter_ = false;
 }
 
-// The search of the generic search window: the condition "COLUMN>='value' [ORDER BY ...]" becomes
-// an up-to, begins-with or contains search on the same column. False when the condition has no
-// such form; the statement is then left as it was.
+// The search of the generic search window: the key comparison "COLUMN>='value'" of the condition
+// becomes an up-to, begins-with or contains comparison on the same column; the rest of the
+// condition stays. False when the condition has no key comparison; the statement is then left as
+// it was. A ">=" without a quoted value drops the active-row filter with the comparison.
 bool QVObject::AppendSearchCondition(SqlWriter& sql, const char* condition) {
-    std::string_view text(condition ? condition : "");
     int mode = connection_->searchMode_;
-    size_t ge = text.find(">=");
-    if (ge == std::string_view::npos || mode < 1 || mode > 3) return false;
-    size_t quote = text.find('\'', ge);
-    std::string value;
-    size_t literalLength = 0;
-    if (quote == std::string_view::npos || !SqlText::ReadQuoted(text.substr(quote), value, literalLength)) return false;
+    if (mode < SearchCondition::UpTo || mode > SearchCondition::Contains) return false;
+    SearchCondition::Parts parts;
+    SearchCondition::Found found = SearchCondition::Split(condition ? condition : "", parts);
+    if (found == SearchCondition::Found::NoQuotedValue) activeRowFilter_ = false;
+    if (found != SearchCondition::Found::Comparison) return false;
+    SearchCondition::Dialect dialect = connection_->IsSQLite()       ? SearchCondition::Dialect::SQLite
+                                       : connection_->IsPostgreSQL() ? SearchCondition::Dialect::PostgreSQL
+                                       : connection_->DbmsBeginsWith("MySQL") || connection_->DbmsBeginsWith("MariaDB")
+                                           ? SearchCondition::Dialect::MySQL
+                                           : SearchCondition::Dialect::Other;
     sql.Append("WHERE ");
     AppendActiveRowFilter(sql);
-    sql.Append(text.substr(0, ge));
-    if (mode == 1) {
-        size_t end = value.find_last_not_of(' ');
-        size_t kept = end == std::string::npos ? 0 : end + 1;
-        std::fill(value.begin() + static_cast<std::ptrdiff_t>(kept), value.end(), connection_->highCharacter_);
-        sql.Append(" <= ").AppendQuoted(value);
-    } else {
-        size_t end = value.find_last_not_of(' ');
-        value.resize(end == std::string::npos ? 0 : end + 1);
-        // On these DBMS a backslash escapes the next character of a LIKE pattern.
-        if (connection_->IsPostgreSQL() || connection_->DbmsBeginsWith("MySQL") || connection_->DbmsBeginsWith("MariaDB")) {
-            std::string escaped;
-            for (char c : value) {
-                escaped.push_back(c);
-                if (c == '\\') escaped.push_back('\\');
-            }
-            value.swap(escaped);
-        }
-        sql.Append(" LIKE ").AppendQuoted((mode == 3 ? "%" : "") + value + "%");
-    }
-    std::string_view rest = text.substr(quote + literalLength);
-    size_t order = rest.find(" ORDER");
-    size_t group = rest.find(" GROUP");
-    size_t from = std::min(order, group);
-    if (from != std::string_view::npos) sql.Append(rest.substr(from));
+    sql.Append(parts.before).Append(SearchCondition::Comparison(parts, mode, dialect, connection_->highCharacter_));
+    sql.Append(parts.after);
     return true;
 }
 

@@ -15,8 +15,8 @@ bool WindowKey(int key, bool control) {
 }
 }  // namespace
 
-QVListButton::QVListButton(CView* parent, const CRect& rect, const std::vector<std::string>& items, int selection, long)
-    : NListButton(parent, Raised(rect)) {
+QVListButton::QVListButton(CView* parent, const CRect& rect, const std::vector<std::string>& items, int selection, long attributes)
+    : NListButton(parent, Raised(rect), attributes) {
     for (const std::string& item : items) {
         AddItem(item);
     }

@@ -11,6 +11,7 @@ public:
     static constexpr int ItemMargin = 4;
     static constexpr int FieldEdges = 6;
     // The rectangle in pixels (usually from QVCharRect); the closed field stands 5 pixels higher.
+    // The attributes are the kit's control attributes (NListButton).
     QVListButton(CView* parent, const CRect& rect, const std::vector<std::string>& items, int selection, long attributes = 0);
     void OnKey(int key, bool shift, bool control) override;
 };

@@ -42,21 +42,12 @@ std::map<const CView*, QVUserFields*>& Registry() {
     return registry;
 }
 
-// The number in positions from .. from + length - 1 (blanks read as 0); -1 when the text holds
-// anything but blanks and digits.
+// The number in positions from .. from + length - 1, read as the usual text-to-integer
+// conversion reads it: leading blanks, a sign, then the digits up to the first other character
+// (a field without digits reads as 0).
 int Number(const std::string& line, size_t from, size_t length) {
     const std::string part = from < line.size() ? line.substr(from, length) : std::string();
-    int value = 0;
-    for (char c : part) {
-        if (c == ' ') {
-            continue;
-        }
-        if (!std::isdigit(static_cast<unsigned char>(c))) {
-            return -1;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    return std::atoi(part.c_str());
 }
 
 std::string Trimmed(std::string text) {
@@ -97,6 +88,9 @@ std::string Message(int number) {
     return text ? text : "";
 }
 }  // namespace
+
+QVUserFields::QVUserFields(QVWindow& window, const std::string& name)
+    : window_(window), name_(name), record_(CommonConnection, name.c_str()), before_(CommonConnection, name.c_str()) {}
 
 std::unique_ptr<QVUserFields> QVUserFields::Load(QVWindow& window, const std::string& name) {
     const std::string folder = ProgramFolder;
@@ -240,7 +234,7 @@ bool QVUserFields::AddField(const std::string& line, bool boundLine) {
     if (type == 'D' && length != 8) {
         sound = false;
     }
-    const int width = std::clamp(length, 1, QVUserFieldRecord::TextSize - 1);
+    const int width = std::clamp(length, 1, QVObjQuery::ValueLength);
     const QVCharPoint at(static_cast<float>(std::max(0, column)), static_cast<float>(std::max(0, row)));
     QVTextField* control = nullptr;
     if (type == 'D') {
@@ -301,23 +295,23 @@ bool QVUserFields::AddColumns(QVObject* record, int tableNumber, int tableIndex)
         }
         const size_t slot = static_cast<size_t>(i);
         if (field.type == 'N') {
-            record->SetField(tableIndex, field.column.c_str(), DbCType::Double, &record_.Number[slot], sizeof(double));
+            record->SetField(tableIndex, field.column.c_str(), DbCType::Double, &record_.numbers[slot], sizeof(double));
         } else {
-            record->SetField(tableIndex, field.column.c_str(), DbCType::Char, record_.Text[slot], field.length + 1);
+            record->SetField(tableIndex, field.column.c_str(), DbCType::Char, record_.values[slot], field.length + 1);
         }
         field.bound = true;
     }
     return all;
 }
 
-void QVUserFields::ReadControl(int index, QVUserFieldRecord& record) const {
+void QVUserFields::ReadControl(int index, QVObjQuery& record) const {
     const Field& field = fields_[static_cast<size_t>(index)];
-    char* text = record.Text[index];
+    char* text = record.values[index];
     if (field.type == 'D') {
-        std::snprintf(text, QVUserFieldRecord::TextSize, "%s", static_cast<QVDateField*>(field.control)->GetDate().c_str());
+        std::snprintf(text, QVObjQuery::ValueLength + 1, "%s", static_cast<QVDateField*>(field.control)->GetDate().c_str());
     } else if (field.type == 'N') {
-        record.Number[index] = static_cast<QVNumberField*>(field.control)->GetNumber();
-        std::snprintf(text, QVUserFieldRecord::TextSize, "%f", record.Number[index]);
+        record.numbers[index] = static_cast<QVNumberField*>(field.control)->GetNumber();
+        std::snprintf(text, QVObjQuery::ValueLength + 1, "%f", record.numbers[index]);
     } else {
         std::snprintf(text, static_cast<size_t>(field.length + 1), "%s", static_cast<QVTextField*>(field.control)->GetText().c_str());
     }
@@ -325,11 +319,11 @@ void QVUserFields::ReadControl(int index, QVUserFieldRecord& record) const {
 
 void QVUserFields::ShowControl(int index) {
     const Field& field = fields_[static_cast<size_t>(index)];
-    const char* text = record_.Text[index];
+    const char* text = record_.values[index];
     if (field.type == 'D') {
         static_cast<QVDateField*>(field.control)->SetDate(IsBlank(text) ? std::string(8, ' ') : std::string(text));
     } else if (field.type == 'N') {
-        static_cast<QVNumberField*>(field.control)->SetNumber(record_.Number[index]);
+        static_cast<QVNumberField*>(field.control)->SetNumber(record_.numbers[index]);
     } else {
         static_cast<QVTextField*>(field.control)->SetText(text);
     }
@@ -344,14 +338,14 @@ void QVUserFields::StoreValues() {
 }
 
 void QVUserFields::ShowValues(const std::string& key) {
-    std::snprintf(record_.Key, sizeof record_.Key, "%s", key.c_str());
+    std::snprintf(record_.text1, sizeof record_.text1, "%s", key.c_str());
     for (int i = 0; i < GetCount(); ++i) {
         const Field& field = fields_[static_cast<size_t>(i)];
         if (!field.bound) {
             continue;
         }
         if (field.type == 'N') {
-            std::snprintf(record_.Text[i], QVUserFieldRecord::TextSize, "%f", record_.Number[i]);
+            std::snprintf(record_.values[i], QVObjQuery::ValueLength + 1, "%f", record_.numbers[i]);
         }
         ShowControl(i);
     }
@@ -359,29 +353,29 @@ void QVUserFields::ShowValues(const std::string& key) {
 }
 
 bool QVUserFields::Offer() {
+    QVObject* record = &record_;
     if (FrameLoaded) {
-        return FrameSaveObject(&record_, -999) ? CustomisationPlugin::SaveObject(&record_, -1000)
-                                               : FrameSaveObject(&record_, -1000);
+        return FrameSaveObject(record, -999) ? CustomisationPlugin::SaveObject(record, -1000) : FrameSaveObject(record, -1000);
     }
-    return CustomisationPlugin::SaveObject(&record_, -1000);
+    return CustomisationPlugin::SaveObject(record, -1000);
 }
 
 void QVUserFields::Raise(int event) {
     if (fields_.empty() && page_ < 0) {
         return;
     }
-    record_.EventCode = event;
+    record_.currentIndex = event;
     for (int i = 0; i < GetCount(); ++i) {
         ReadControl(i, record_);
     }
-    before_ = record_;
+    before_.CopyValues(record_);
     const bool accepted = Offer();
     if (accepted && event == -4) {
         for (int i = 0; i < GetCount(); ++i) {
             if (fields_[static_cast<size_t>(i)].bound) {
                 const char type = fields_[static_cast<size_t>(i)].type;
-                std::snprintf(record_.Text[i], QVUserFieldRecord::TextSize, "%s", type == 'D' ? "        " : "");
-                record_.Number[i] = 0;
+                std::snprintf(record_.values[i], QVObjQuery::ValueLength + 1, "%s", type == 'D' ? "        " : "");
+                record_.numbers[i] = 0;
             }
         }
     } else if (!accepted && event >= 0 && event < GetCount()) {
@@ -390,7 +384,7 @@ void QVUserFields::Raise(int event) {
         window_.FocusCurrentField();
     }
     for (int i = 0; i < GetCount(); ++i) {
-        if (std::strcmp(record_.Text[i], before_.Text[i]) != 0 || record_.Number[i] != before_.Number[i]) {
+        if (std::strcmp(record_.values[i], before_.values[i]) != 0 || record_.numbers[i] != before_.numbers[i]) {
             ShowControl(i);
         }
     }
@@ -417,7 +411,7 @@ void QVUserFields::SearchRequest(int id) {
     if (index < 0 || index >= GetCount()) {
         return;
     }
-    record_.SearchFlag = 1;
+    record_.searchFlag = 1;
     Raise(index);
-    record_.SearchFlag = 0;
+    record_.searchFlag = 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "QVUserFieldRecord.h"
+#include "QVObjQuery.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ class QVWindow;
 // name is refused with a message and the field stays free.
 class QVUserFields {
 public:
-    static constexpr int MaxFields = QVUserFieldRecord::MaxFields;
+    static constexpr int MaxFields = QVObjQuery::ValueCount;
     static constexpr int FirstId = -5000;
     static constexpr int MaxCaption = 11;
     static constexpr int MaxColumnName = 10;
@@ -58,16 +58,17 @@ public:
 
     int GetCount() const { return static_cast<int>(fields_.size()); }
     const Field& GetField(int index) const { return fields_[static_cast<size_t>(index)]; }
-    const QVUserFieldRecord& GetRecord() const { return record_; }
+    // The record the hooks receive, named after the layout.
+    const QVObjQuery& GetRecord() const { return record_; }
     int GetPage() const { return page_; }
 
 private:
-    explicit QVUserFields(QVWindow& window, const std::string& name) : window_(window), name_(name) {}
+    QVUserFields(QVWindow& window, const std::string& name);
     bool ReadLayout(const std::string& path);
     bool AddLine(const std::string& line);
     bool AddField(const std::string& line, bool boundLine);
     void Raise(int event);
-    void ReadControl(int index, QVUserFieldRecord& record) const;
+    void ReadControl(int index, QVObjQuery& record) const;
     void ShowControl(int index);
     bool Offer();
     // Whether the user page takes one more control; the first refusal is reported.
@@ -78,8 +79,8 @@ private:
     std::string name_;
     std::string shownName_;
     std::vector<Field> fields_;
-    QVUserFieldRecord record_;
-    QVUserFieldRecord before_;
+    QVObjQuery record_;
+    QVObjQuery before_;
     int page_ = -1;
     bool panelSet_ = false;
     bool tooManyReported_ = false;

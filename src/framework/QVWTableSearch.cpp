@@ -216,7 +216,7 @@ void QVWTableSearch::ChooseKey(int key) {
     radios_[static_cast<size_t>(currentKey_)]->SetValue(0);
     radio->SetValue(1);
     currentKey_ = key;
-    if (IsTextKey(key) && table_->GetObjectId() != NoSearchModeTable) {
+    if (IsTextKey(key)) {
         modes_->Enable();
     } else {
         modes_->SetSelected(0);
@@ -233,13 +233,19 @@ void QVWTableSearch::ApplyActiveRowsRule(bool searching) {
         // This key lists every row: no filter, and the box cannot be switched on.
         activeRows_->SetValue(0);
         activeRows_->Disable();
+        table_->ClearActiveRowFilter();
         return;
     }
     if (!activeRows_->IsEnabled()) {
         activeRows_->Enable();
     }
-    if (searching && activeRows_->GetValue()) {
+    if (!searching) {
+        return;
+    }
+    if (activeRows_->GetValue()) {
         table_->SetActiveRowFilter(0);
+    } else {
+        table_->ClearActiveRowFilter();
     }
 }
 
@@ -328,8 +334,8 @@ std::vector<std::string> QVWTableSearch::ReadBatch() {
         lines.emplace_back(buffer);
         values_.emplace_back(buffer + ValueOffset);
     };
-    int rows = 0;
-    while (!table_->IsEOF() && rows < BatchRows) {
+    // The limit counts lines and is tested between rows: a batch ends after the row that reaches it.
+    while (!table_->IsEOF() && static_cast<int>(lines.size()) < BatchLines) {
         std::memset(buffer, 0, sizeof buffer);
         BrowseLineContinues = 0;
         int continued = 0;
@@ -344,7 +350,6 @@ std::vector<std::string> QVWTableSearch::ReadBatch() {
         if (continued < MaxLinesPerRow) {
             add();
         }
-        ++rows;
         table_->Fetch();
     }
     return lines;

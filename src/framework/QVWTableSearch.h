@@ -29,13 +29,13 @@ extern short ActiveRowsDefault;
 extern short BrowseLineContinues;
 
 // The one search dialog of the program. A field linked to a table object opens it: the user picks a
-// browse key, types the beginning of a value (with a search mode on text keys), gets up to 100
-// matching rows at a time, and picks one; its key value is written into the field. Everything
+// browse key, types the beginning of a value (with a search mode on text keys), gets about 100
+// lines of matching rows at a time, and picks one; its key value is written into the field. Everything
 // particular to a table comes from the table object's browse operations.
 class QVWTableSearch : public QVModalWindow {
 public:
     static constexpr int MaxKeys = 10;
-    static constexpr int BatchRows = 100;
+    static constexpr int BatchLines = 100;
     static constexpr int ActiveRowsBox = 11000;
     static constexpr int AccountFilterField = 11010;
     static constexpr int FirstKeyRadio = 12000;

@@ -95,9 +95,7 @@ void QVWindow::Construct(bool) {
             pane->SetFont(CFont(Appearance.GetFontFamilyCode(), Appearance.GetFontStyleCode(), FontSizeSetting - 1));
         }
     }
-    for (int i = 0; i < MaxTabs; ++i) {
-        tabAreas_[i] = QVCharRect(static_cast<float>(9 * i), 0, static_cast<float>(9 * i + 9), 1).ToPixels();
-    }
+    BuildTabAreas(9);
     SetLookupMode(LookupModeDefault != 0);
     const PixelRect area = PageArea();
     pageTurnCorner_ = PixelRect{area.right - 1 - 24, area.bottom - 1 - 24, area.right - 1, area.bottom - 1};
@@ -426,6 +424,16 @@ void QVWindow::DrawTabs(CPainter& painter) {
 void QVWindow::LoadUserFields(const std::string& name) {
     if (!userFields_) {
         userFields_ = QVUserFields::Load(*this, name);
+        if (userFields_) {
+            // Narrower tabs, so that the user page's tab stays inside the window.
+            BuildTabAreas(8);
+        }
+    }
+}
+
+void QVWindow::BuildTabAreas(int columns) {
+    for (int i = 0; i < MaxTabs; ++i) {
+        tabAreas_[i] = QVCharRect(static_cast<float>(columns * i), 0, static_cast<float>(columns * i + columns), 1).ToPixels();
     }
 }
 

@@ -87,6 +87,8 @@ private:
     bool PressFirst(std::initializer_list<int> ids);
     bool ControlShortcut(int key, bool shift);
     void PageKey(bool forward);
+    // The ten tab hit areas, each the given number of columns wide on the first row.
+    void BuildTabAreas(int columns);
     void ChooseExtraCommand(const CPoint& where);
     void DrawStatusLine(CPainter& painter);
     void DrawTabs(CPainter& painter);

@@ -52,7 +52,15 @@ protected:
 ListWidget* List(QWidget* w) { return static_cast<ListWidget*>(w); }
 }  // namespace
 
-NListButton::NListButton(CView* parent, const CRect& frame) : CView(parent, frame, new ListWidget) {}
+NListButton::NListButton(CView* parent, const CRect& frame, long attributes)
+    : CView(parent, frame, new ListWidget), attributes_(attributes) {
+    if (attributes & DisabledAttribute) {
+        Disable();
+    }
+    if (attributes & InvisibleAttribute) {
+        Hide();
+    }
+}
 
 void NListButton::AddItem(const std::string& text) { List(Native())->addItem(QtText::ToQt(text)); }
 

@@ -7,9 +7,16 @@
 // A drop-down list: one line shows the chosen item; the list opens with the mouse or Alt+Down. A
 // choice by the user sends the list's id to its window (DoCommand(id, 0)); SetSelected does not.
 // Tab, Enter, Esc and the Ctrl keys go to the window as for every control.
+//
+// Control attributes: DisabledAttribute creates the list disabled, InvisibleAttribute hidden; other
+// bits are kept (GetAttributes) and change nothing.
 class NListButton : public CView {
 public:
-    NListButton(CView* parent, const CRect& frame);
+    static constexpr long DisabledAttribute = 0x1;
+    static constexpr long InvisibleAttribute = 0x2;
+
+    NListButton(CView* parent, const CRect& frame, long attributes = 0);
+    long GetAttributes() const { return attributes_; }
     void AddItem(const std::string& text);
     void Clear();
     int Count() const;
@@ -32,5 +39,6 @@ public:
     void CloseList();
 
 private:
+    long attributes_ = 0;
     int fieldHeight_ = 0;
 };

@@ -135,6 +135,24 @@ TEST(CurrencyTest, KnownCodesAndRates)
     EXPECT_DOUBLE_EQ(empty.FromBase(100, 2), -1);
 }
 
+// The table is filled from fixed-width columns, which come back padded with blanks ("   " for an
+// empty column, "DM " for a two-letter code), while documents and fields hand codes over without
+// them: both forms name the same currency, so that a blank code finds the blank entry (the base
+// rate) and a short code its rate. Letters are still compared as they are.
+TEST(CurrencyTest, CodesReadFromFixedWidthColumnsMatchTheCodeWithoutBlanks)
+{
+    QVCurrency table(true);
+    table.SetBaseCurrency("EUR", 1936.27);
+    table.AddCurrency("DM ", 1.95583);
+    table.AddCurrency("   ", 0);
+    EXPECT_DOUBLE_EQ(table.GetRate("", 0), 1936);
+    EXPECT_DOUBLE_EQ(table.GetRate("DM", 2), 1.96);
+    EXPECT_DOUBLE_EQ(table.GetRate("DM ", 2), 1.96);
+    EXPECT_DOUBLE_EQ(table.GetRate("dm", 2), -1);
+    EXPECT_TRUE(table.IsKnownCurrency("EUR"));
+    EXPECT_DOUBLE_EQ(table.GetCrossRate("DM", "DM "), 1);
+}
+
 TEST(CurrencyTest, RelativeRateFollowsTheEuroMode)
 {
     QVCurrency euro = MakeTable(true);

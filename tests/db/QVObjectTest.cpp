@@ -157,6 +157,84 @@ TEST_P(QVObjectTest, SearchKeepsATypedQuoteInTheValue) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// What the user types after "begins with" or "contains" is found as typed: '%', '_', '[' and the
+// escape character are no wildcards; the letters A to Z match in either case on both databases,
+// accented letters only as typed.
+TEST_P(QVObjectTest, SearchValuesAreLiteralAndIgnoreTheCaseOfPlainLetters) {
+    for (const char* code : {"A_1", "AB1", "A%2", "AX2", "A!3", "ab4", "[A5", "A\\6"}) Insert(Db(), code, code);
+    Insert(Db(), "E1", "perch\xE8");
+    Insert(Db(), "E2", "PERCH\xC8");
+    struct Case { int mode; const char* column; const char* value; const char* codes; };
+    const Case cases[] = {
+        {2, "CODICE", "A_", "A_1|"},
+        {2, "CODICE", "A%", "A%2|"},
+        {3, "CODICE", "_", "A_1|"},
+        {3, "CODICE", "%", "A%2|"},
+        {2, "CODICE", "A!", "A!3|"},
+        {2, "CODICE", "[A", "[A5|"},
+        {2, "CODICE", "A\\", "A\\6|"},
+        {2, "CODICE", "ab", "AB1|ab4|"},
+        {3, "CODICE", "B", "AB1|ab4|"},
+        {3, "DESCRIZION", "PERCH", "E1|E2|"},
+        {3, "DESCRIZION", "perch\xE8", "E1|"},
+        {2, "DESCRIZION", "PERCH\xC8", "E2|"},
+        {3, "DESCRIZION", "\xE8", "E1|"},
+    };
+    for (const Case& c : cases) {
+        SampleRecord row(Db());
+        Db()->SetSearchMode(c.mode);
+        std::string condition = std::string(c.column) + ">=" + SqlText::Quote(c.value) + " ORDER BY CODICE";
+        EXPECT_EQ(Codes(row, row.Select(condition.c_str(), false)), c.codes) << c.mode << " " << c.value;
+    }
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A search mode replaces the key comparison only: the conditions the selection wrote before and
+// after the value and its ORDER BY stay.
+TEST_P(QVObjectTest, SearchModesKeepTheOtherConditionsAndTheOrder) {
+    const struct { const char* code; const char* description; int quantity; } rows[] = {
+        {"AB1", "x", 1}, {"AB2", ">=", 2}, {"AB3", "x", 2}, {"AC4", "x", 2}, {"XAB", "x", 2}};
+    for (const auto& r : rows) {
+        SampleRecord row(Db());
+        row.Set(r.code, r.description, 1, r.quantity);
+        ASSERT_TRUE(row.Append(false)) << r.code;
+    }
+    struct Case { int mode; const char* condition; const char* codes; };
+    const Case cases[] = {
+        {1, "CODICE>='AB  ' AND QTA=2 ORDER BY CODICE DESC", "AB3|AB2|"},
+        {2, "CODICE>='AB' AND QTA=2 ORDER BY CODICE DESC", "AB3|AB2|"},
+        {3, "CODICE >= 'AB' AND QTA=2 ORDER BY CODICE DESC", "XAB|AB3|AB2|"},
+        {2, "QTA=2 AND CODICE>='AB' AND DESCRIZION<>'>=' ORDER BY CODICE", "AB3|"},
+        {2, "DESCRIZION<>'>=' AND CODICE>='AB' AND QTA=2 ORDER BY CODICE", "AB3|"},
+        {3, "(QTA=2 OR QTA=3) AND UPPER(CODICE)>='AB' ORDER BY CODICE DESC", "XAB|AB3|AB2|"},
+    };
+    for (const Case& c : cases) {
+        SampleRecord row(Db());
+        Db()->SetSearchMode(c.mode);
+        EXPECT_EQ(Codes(row, row.Select(c.condition, false)), c.codes) << c.mode << " " << c.condition;
+        EXPECT_EQ(Db()->GetSearchMode(), 0);
+    }
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A ">=" without a quoted value is no search: the selection runs as written, without the mode and
+// without the active-row filter that went with the comparison.
+TEST_P(QVObjectTest, SearchWithoutAQuotedValueDropsTheActiveRowFilter) {
+    Insert(Db(), "S1", "S0", "S");
+    Insert(Db(), "N1", "N0", "N");
+    SampleRecord row(Db());
+    row.SetActiveRowFilter(0);
+    Db()->SetSearchMode(2);
+    EXPECT_EQ(Codes(row, row.Select("CODICE>=DESCRIZION ORDER BY CODICE", false)), "N1|S1|");
+    EXPECT_FALSE(row.IsActiveRowFilterSet());
+    EXPECT_EQ(Db()->GetSearchMode(), 0);
+    row.SetActiveRowFilter(0);
+    Db()->SetSearchMode(2);
+    EXPECT_EQ(Codes(row, row.Select("CODICE='N1' OR CODICE='S1' ORDER BY CODICE", false)), "S1|")
+        << "no comparison at all: a plain selection with its filter";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 TEST_P(QVObjectTest, ActiveRowFilterListsActiveRowsOnce) {
     Insert(Db(), "S1", "attivo", "S");
     Insert(Db(), "N1", "annullato", "N");

@@ -378,4 +378,23 @@ TEST_F(ListTest, ListButtonPassesTheWindowKeysOn) {
     EXPECT_EQ(window->GetFocusedView(), after);
     EXPECT_FALSE(window->Saw(16000)) << "Tab leaves the list button without its field exit";
 }
+// The attributes given to the list button reach the kit's list: disabled, hidden, or neither.
+TEST_F(ListTest, ListButtonHonoursItsAttributes) {
+    window = new FormWindow;
+    struct Case { long attributes; bool enabled; bool visible; };
+    const Case cases[] = {{0, true, true},
+                          {NListButton::DisabledAttribute, false, true},
+                          {NListButton::InvisibleAttribute, true, false},
+                          {NListButton::DisabledAttribute | NListButton::InvisibleAttribute | 0x100, false, false}};
+    std::vector<QVListButton*> choices;
+    for (const Case& c : cases) {
+        choices.push_back(new QVListButton(window, QVCharRect(2, 2, 20, 8), {"Uno", "Due"}, 0, c.attributes));
+    }
+    window->Show();
+    for (size_t i = 0; i < choices.size(); ++i) {
+        EXPECT_EQ(choices[i]->GetAttributes(), cases[i].attributes) << i;
+        EXPECT_EQ(choices[i]->IsEnabled(), cases[i].enabled) << i;
+        EXPECT_EQ(choices[i]->IsVisible(), cases[i].visible) << i;
+    }
+}
 }  // namespace

@@ -17,6 +17,7 @@
 #include "QVTextArea.h"
 #include "QVTextField.h"
 #include "QVWTableSearch.h"
+#include "WindowTestHelpers.h"
 #include "TestInput.h"
 #include "coretables/QVObjPIACON.h"
 #include "support/DbTest.h"
@@ -98,14 +99,6 @@ protected:
         search.GetKeyField(key)->SetText(value);
         search.DoCommand(QVWTableSearch::FirstKeyField + key, 0);
     }
-    static CView* FindView(CWindow& window, int id) {
-        for (CView* view : window.GetViews()) {
-            if (view->GetId() == id) {
-                return view;
-            }
-        }
-        return nullptr;
-    }
 
     std::unique_ptr<QVObjPIACON> accounts;
     FormWindow* window = nullptr;
@@ -127,7 +120,7 @@ TEST_P(SearchTest, LookupButtonSearchesByCodeAndReturnsTheChosenValue) {
                          }),
                          ModalAction::KeyPress(Key::Down), ModalAction::KeyPress(Key::Down), ModalAction::KeyPress(Key::Enter)});
     ASSERT_TRUE(TestInput::Click(*lookup));
-    EXPECT_EQ(shown, QVWTableSearch::BatchRows);
+    EXPECT_EQ(shown, QVWTableSearch::BatchLines);
     EXPECT_EQ(first, "C01000");
     EXPECT_TRUE(moreEnabled);
     EXPECT_EQ(Trimmed(field->GetText()), "C01001");
@@ -250,22 +243,11 @@ struct PluginAnswer {
         QVObjValueMap::Put(request->C_OUTPUT, answer);
         return false;  // answered
     }
-    static void Unused() {}
     static void Install(const std::string& value) {
         answer = value;
-        DynamicLibrary::Entries entries;
-        for (const char* name : {"KORMAPLUSDeleteObject", "KORMAPLUSSetSconti", "KORMAPLUSSetPrezzo", "KORMAPLUSSetProvvigioni",
-                                 "KORMAPLUSStart", "KORMAPLUSStop", "KORMAPLUSInit", "KORMAPLUSDoMenuCommand"}) {
-            entries[name] = reinterpret_cast<void*>(&Unused);
-        }
-        entries["KORMAPLUSSaveObject"] = reinterpret_cast<void*>(&Save);
-        DynamicLibrary::RegisterStandIn("kormaplusdll", entries);
-        ASSERT_TRUE(CustomisationPlugin::Load());
+        SaveHookPlugin::Install(&Save);
     }
-    static void Remove() {
-        CustomisationPlugin::Unload();
-        DynamicLibrary::RemoveStandIn("kormaplusdll");
-    }
+    static void Remove() { SaveHookPlugin::Remove(); }
 };
 
 struct AnswerCase {

@@ -3,16 +3,20 @@
 // both databases.
 #include "DbCType.h"
 #include "FormFixture.h"
+#include "Key.h"
 #include "ProgramFolders.h"
 #include "QVButtonCercaPlus.h"
 #include "QVDateField.h"
 #include "QVNumberField.h"
+#include "QVObjQuery.h"
 #include "QVTextField.h"
 #include "QVUserFields.h"
 #include "RecordSettings.h"
+#include "WindowTestHelpers.h"
 #include "support/DbTest.h"
 #include "support/ScratchFolder.h"
 #include "support/TestRecord.h"
+#include "TestInput.h"
 #include <cstdio>
 #include <fstream>
 
@@ -118,6 +122,110 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Nome di colonna NOTEUTENTE1 non valido nel file ANAG.USR: il campo non viene salvato", 1}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
+// Numbers are read as the text-to-integer conversion reads them: leading blanks and a sign, then the
+// digits up to the first other character. Such a file is sound; only a negative number is a fault.
+struct NumberCase {
+    const char* name;
+    const char* line;
+    bool faulty;
+    int length;  // of the field built, -1 for a label
+    float column;
+};
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
+class UserFieldNumbers : public UserFieldsTest, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(UserFieldNumbers, ReadAsTheConversionReadsThem) {
+    const NumberCase& c = GetParam();
+    Load("ANAG.USR", std::string("LUtente\n") + c.line + "\n");
+    ASSERT_NE(fields, nullptr);
+    EXPECT_EQ(ShownBox("Errore nel file ANAG.USR"), c.faulty) << BoxTexts();
+    if (c.length < 0) {
+        return;
+    }
+    ASSERT_EQ(fields->GetCount(), 1);
+    EXPECT_EQ(fields->GetField(0).length, c.length);
+    EXPECT_FLOAT_EQ(fields->GetField(0).control->GetFrame().left, c.column * static_cast<float>(CellWidth));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserFieldNumbers,
+    ::testing::Values(NumberCase{"Digits", "IT0800520XXXXXXXX", false, 8, 5},
+                      NumberCase{"PlusSign", "IT+800520XXXXXXXX", false, 8, 5},
+                      NumberCase{"LeadingBlank", "IT 80 520XXXXXXXX", false, 8, 5},
+                      NumberCase{"StopsAtALetter", "IT8x0052oXXXXXXXX", false, 8, 5},
+                      NumberCase{"NoDigitsReadsZero", "ITxx00520XXXXXXXX", false, 1, 5},
+                      NumberCase{"LabelWithALetter", "T5a02Nota", false, -1, 0},
+                      NumberCase{"Negative", "IT-800520XXXXXXXX", true, 1, 5},
+                      NumberCase{"NegativeColumn", "T-102Nota", true, -1, 0}),
+    [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+
+// With user fields the tabs are 8 columns wide: a window of nine pages keeps the tenth, the user
+// page, inside its 80 columns, and the user reaches it by mouse and by Ctrl+PageDown.
+TEST_F(UserFieldsTest, TheTenthTabIsInsideTheWindowAndReachable) {
+    for (int page = 2; page <= 9; ++page) {
+        window->AddTab("Pag " + std::to_string(page));
+    }
+    Load("ANAG.USR", "LUtente\nIT0800520XXXXXXXX\n");
+    ASSERT_EQ(window->GetTabCount(), 10);
+    window->Show();
+    const PixelRect tenth = window->GetTabHitArea(9);
+    EXPECT_EQ(tenth.left, 72 * CellWidth);
+    EXPECT_LE(tenth.right, static_cast<int>(window->GetFrame().right - window->GetFrame().left));
+    EXPECT_EQ(window->GetTabHitArea(0).right, 8 * CellWidth);
+    TestInput::ClickAt(*window, CPoint(static_cast<float>((tenth.left + tenth.right) / 2), static_cast<float>(tenth.top + 3)));
+    EXPECT_EQ(window->GetCurrentPage(), 10);
+    const PixelRect ninth = window->GetTabHitArea(8);
+    TestInput::ClickAt(*window, CPoint(static_cast<float>((ninth.left + ninth.right) / 2), static_cast<float>(ninth.top + 3)));
+    ASSERT_EQ(window->GetCurrentPage(), 9);
+    TestInput::PressKey(*window, Key::NextPage);
+    EXPECT_EQ(window->GetCurrentPage(), 10);
+}
+
+// A customisation plug-in written to the free value record: it reads the record it is offered as a
+// QVObjQuery and answers a field exit by rewriting the second field.
+struct LayoutPlugin {
+    static inline std::string name;
+    static inline int objectId = 0;
+    static inline int event = 99;
+    static inline int code = 0;
+    static inline std::string firstValue;
+    static inline double secondNumber = -1;
+    static bool Save(void* object, int objectCode) {
+        auto* record = dynamic_cast<QVObjQuery*>(static_cast<QVObject*>(object));
+        code = objectCode;
+        if (!record) {
+            return true;
+        }
+        name = record->GetName();
+        objectId = record->GetObjectId();
+        event = record->currentIndex;
+        firstValue = record->values[0];
+        secondNumber = record->numbers[1];
+        if (event == 0) {
+            std::snprintf(record->values[2], QVObjQuery::ValueLength + 1, "%s", "Scritto");
+        }
+        return true;
+    }
+};
+
+TEST_F(UserFieldsTest, TheHooksReceiveAFreeValueRecordNamedAfterTheLayout) {
+    Load("ANAG.USR", "LUtente\nIT0800520XXXXXXXX\nIN0720503\nIT0800521XXXXXXXX\n");
+    ASSERT_EQ(fields->GetCount(), 3);
+    SaveHookPlugin::Install(&LayoutPlugin::Save);
+    static_cast<QVTextField*>(fields->GetField(0).control)->SetText("Oro");
+    static_cast<QVNumberField*>(fields->GetField(1).control)->SetNumber(12.5);
+    window->DoCommand(fields->GetField(0).control->GetId(), 0);
+    SaveHookPlugin::Remove();
+    EXPECT_EQ(LayoutPlugin::code, -1000);
+    EXPECT_EQ(LayoutPlugin::name, "ANAG");
+    EXPECT_EQ(LayoutPlugin::objectId, QVObjQuery::ObjectId);
+    EXPECT_EQ(LayoutPlugin::event, 0) << "the field's index";
+    EXPECT_EQ(LayoutPlugin::firstValue.substr(0, 3), "Oro");
+    EXPECT_DOUBLE_EQ(LayoutPlugin::secondNumber, 12.5);
+    EXPECT_EQ(static_cast<QVTextField*>(fields->GetField(2).control)->GetText().substr(0, 7), "Scritto") << "the hook's value is shown";
+}
+
 TEST_F(UserFieldsTest, ALowerCaseTypeIsShownDisabledAndNeverThePagePanel) {
     Load("ANAG.USR", "LUtente\nit0800520XXXXXXXX\nIN0720503\n");
     ASSERT_EQ(fields->GetCount(), 2);
@@ -167,8 +275,8 @@ TEST_F(UserFieldsTest, CercaPlusOnAUserFieldOpensNoSearchWindow) {
     ASSERT_TRUE(window->ClickButton(QVButtonCercaPlus::Command));
     EXPECT_TRUE(ModalScript::Shown().empty());
     EXPECT_EQ(Bell::Count(), 0);
-    EXPECT_EQ(fields->GetRecord().EventCode, 0) << "the field's own event";
-    EXPECT_EQ(fields->GetRecord().SearchFlag, 0) << "the flag is set only during the offer";
+    EXPECT_EQ(fields->GetRecord().currentIndex, 0) << "the field's own event";
+    EXPECT_EQ(fields->GetRecord().searchFlag, 0) << "the flag is set only during the offer";
 }
 
 TEST_F(UserFieldsTest, AnInvalidDateKeepsTheFocusOnTheField) {
@@ -245,7 +353,7 @@ TEST_P(BoundUserFieldsTest, ValuesAreSavedAndReadWithTheRecord) {
     EXPECT_EQ(static_cast<QVTextField*>(fields->GetField(0).control)->GetText().substr(0, 3), "Oro");
     EXPECT_DOUBLE_EQ(static_cast<QVNumberField*>(fields->GetField(1).control)->GetNumber(), 1250.5);
     EXPECT_EQ(static_cast<QVDateField*>(fields->GetField(2).control)->GetDate(), "20261217");
-    EXPECT_EQ(std::string(fields->GetRecord().Key), "C001");
+    EXPECT_EQ(std::string(fields->GetRecord().text1), "C001");
     EXPECT_TRUE(Errors().empty());
 }
 
