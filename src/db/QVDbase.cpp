@@ -7,6 +7,8 @@
 #include "QVLog.h"
 #include "QVTraceFile.h"
 #include "SqlText.h"
+#include "ValueReport.h"
+#include "platform/Cp1252.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -215,6 +217,8 @@ bool QVDbase::Connect(const char* connectString) {
         LogDb(4, "      impostato ordinamento DB2/UDB");
     }
     PrepareSession();
+    collationHigh_ = ReadHighestCharacter();
+    if (!DbmsBeginsWith("DB2")) highCharacter_ = collationHigh_;
     return true;
 }
 
@@ -277,6 +281,47 @@ void QVDbase::PrepareSession() {
     RunSessionStatement("SET client_encoding TO 'WIN1252'");
     RunSessionStatement("SET standard_conforming_strings = on");
     RunSessionStatement(PostgresLockTimeout);
+}
+
+// The greatest of the characters the program can store, in the order of the database's own
+// collation (with the C collation of a UTF-8 database, the trade mark sign 0x99: its code point
+// U+2122 is the highest of the code page).
+char QVDbase::ReadHighestCharacter() {
+    if (IsSQLite()) return static_cast<char>(0xFF);
+    if (!IsPostgreSQL()) return 'z';
+    std::string sql = "SELECT c FROM (VALUES ";
+    for (int b = 'z'; b <= 0xFF; ++b) {
+        if (Cp1252::IsUnassigned(static_cast<unsigned char>(b)) || b == 0x7F) continue;
+        if (b != 'z') sql += ',';
+        sql += "(" + SqlText::Quote(std::string(1, static_cast<char>(b))) + ")";
+    }
+    sql += ") AS t(c) ORDER BY c DESC LIMIT 1";
+    char highest = 'z';
+    SQLHSTMT hstmt = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, hdbc_, &hstmt))) return highest;
+    char value[8] = "";
+    SQLLEN length = 0;
+    if (SQL_SUCCEEDED(SQLExecDirect(hstmt, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS)) &&
+        SQL_SUCCEEDED(SQLFetch(hstmt)) &&
+        SQL_SUCCEEDED(SQLGetData(hstmt, 1, SQL_C_CHAR, value, sizeof value, &length)) && length == 1)
+        highest = value[0];
+    else
+        LogDb(2, "      carattere massimo dell'ordinamento non letto: uso 'z'");
+    SQLFreeStmt(hstmt, SQL_CLOSE);
+    FreeStatement(hstmt);
+    return highest;
+}
+
+bool QVDbase::RefusesUnassignedBytes(const char* statement) const {
+    std::string text = statement ? statement : "";
+    if ((!BeginsWith(text, "INSERT") && !BeginsWith(text, "UPDATE")) || !SqlText::HasUnassignedByte(text)) return false;
+    // The table: the word after UPDATE, or after INSERT INTO.
+    size_t from = text.find_first_not_of(' ', 6);
+    if (from != std::string::npos && BeginsWithNoCase(text.substr(from), "INTO ")) from = text.find_first_not_of(' ', from + 5);
+    std::string table = from == std::string::npos ? "" : text.substr(from, text.find_first_of(" (", from) - from);
+    LogDb(2, "***** scrittura rifiutata: carattere non ammesso nell'istruzione sulla tabella %s", table.c_str());
+    ValueReport::Post(ValueReport::UnassignedByteInStatement, table.c_str());
+    return true;
 }
 
 void QVDbase::RunSessionStatement(const char* text) {
@@ -421,7 +466,7 @@ void QVDbase::SetEbcdicOrder(bool on) {
         highCharacter_ = '9';
         return;
     }
-    highCharacter_ = 'z';
+    highCharacter_ = collationHigh_;
     if (DbmsBeginsWith("DB2")) {
         highCharacter_ = 'Z';
         TraceDb("----- Impostato ordinamento DB2/UDB ");
@@ -557,6 +602,11 @@ bool QVDbase::ExecuteDirect(const char* text) {
     SQLHSTMT hstmt = SQL_NULL_HSTMT;
     if (!hdbc_ || !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, hdbc_, &hstmt))) {
         errorCode_ = ErrAllocStatement;
+        return false;
+    }
+    if (RefusesUnassignedBytes(directText_.c_str())) {
+        FreeStatement(hstmt);
+        errorCode_ = ErrStatement;
         return false;
     }
     bool write = BeginsWith(directText_, "INSERT") || BeginsWith(directText_, "UPDAT") || BeginsWith(directText_, "DELETE");
