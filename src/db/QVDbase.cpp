@@ -690,8 +690,9 @@ const char* QVDbase::DateLiteral(const char* date) {
                 if (std::isdigit(static_cast<unsigned char>(eight[i]))) value = value * 10 + (eight[i] - '0');
             return value;
         };
-        std::snprintf(literal_, sizeof literal_, "'%4d-%02d-%02d 00:00:00.000'", number(0, 4), number(4, 2),
-                      number(6, 2));
+        char iso[48];
+        std::snprintf(iso, sizeof iso, "%4d-%02d-%02d 00:00:00.000", number(0, 4), number(4, 2), number(6, 2));
+        CopyText(literal_, sizeof literal_, SqlText::Quote(iso).c_str());
     } else {
         literal_[0] = '\0';
     }
@@ -707,18 +708,20 @@ const char* QVDbase::TimestampLiteral(const DbTimestamp* ts) {
     char compact[64];
     std::snprintf(compact, sizeof compact, "%4d%02d%02d %02d:%02d:%02d.%03d", ts->year, ts->month, ts->day,
                   ts->hour, ts->minute, ts->second, milliseconds);
-    char iso[64];
-    std::snprintf(iso, sizeof iso, "'%4d-%02d-%02d %02d:%02d:%02d.%03d'", ts->year, ts->month, ts->day, ts->hour,
+    char text[64];
+    std::snprintf(text, sizeof text, "%4d-%02d-%02d %02d:%02d:%02d.%03d", ts->year, ts->month, ts->day, ts->hour,
                   ts->minute, ts->second, milliseconds);
+    std::string iso = SqlText::Quote(text);
     if (DbmsBeginsWith("DB2")) {
-        CopyText(literal_, sizeof literal_, iso);
+        CopyText(literal_, sizeof literal_, iso.c_str());
     } else if (DbmsBeginsWith("Oracle")) {
-        std::snprintf(literal_, sizeof literal_, "TO_TIMESTAMP('%s','YYYYMMDD HH24:MI:SS.FF')", compact);
+        std::snprintf(literal_, sizeof literal_, "TO_TIMESTAMP(%s,'YYYYMMDD HH24:MI:SS.FF')", SqlText::Quote(compact).c_str());
     } else if (IsOneStatement()) {
-        std::snprintf(literal_, sizeof literal_, "CONVERT(%.60s,'%.40s',112)", timestampTypeName_, compact);
+        std::snprintf(literal_, sizeof literal_, "CONVERT(%.60s,%s,112)", timestampTypeName_,
+                      SqlText::Quote(std::string_view(compact, strnlen(compact, 40))).c_str());
     } else if (DbmsBeginsWith("PostgreSQL") || DbmsBeginsWith("MySQL") || DbmsBeginsWith("MariaDB") ||
                DbmsBeginsWith("SQLite")) {
-        CopyText(literal_, sizeof literal_, iso);
+        CopyText(literal_, sizeof literal_, iso.c_str());
     } else {
         literal_[0] = '\0';
     }
