@@ -1,5 +1,6 @@
 // Conditions built from printf formats: values between quotes go through the quoting routine with
 // their own width and precision; the rest of the format is written as it stands.
+#include "CommaLocale.h"
 #include "db/SqlCondition.h"
 
 #include "db/ErrorSink.h"
@@ -77,18 +78,7 @@ TEST(SqlConditionTest, OverflowIsReported) {
 // Numbers are written in the C locale. A locale with a decimal comma is taken when the machine has
 // one; without one the test says so and is skipped.
 TEST(SqlConditionTest, NumbersIgnoreACommaLocale) {
-    bool comma = false;
-    for (const char* name : {"it_IT.UTF-8", "it_IT.utf8", "it_IT", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8",
-                             "fr_FR.utf8"}) {
-        if (!std::setlocale(LC_NUMERIC, name)) continue;
-        char check[8];
-        std::snprintf(check, sizeof check, "%.1f", 1.5);
-        if ((comma = std::strcmp(check, "1,5") == 0)) break;
-    }
-    if (!comma) {
-        std::setlocale(LC_NUMERIC, "C");
-        GTEST_SKIP() << "no locale with a decimal comma on this machine";
-    }
+    if (!SwitchToCommaLocale()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
     struct Case {
         std::string built;
         std::string expected;

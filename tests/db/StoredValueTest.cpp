@@ -2,6 +2,7 @@
 // every character the program stores, a text longer than its buffer is reported and never written
 // back cut, NULL numbers read as 0, the bytes Windows-1252 leaves unassigned are refused before
 // any write, and numbers in conditions ignore the process locale.
+#include "CommaLocale.h"
 #include "SampleRecord.h"
 #include "db/QVDbase.h"
 #include "db/SqlCondition.h"
@@ -19,18 +20,6 @@ bool Mentions(const std::vector<std::string>& errors, const std::string& text) {
     return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(text) != std::string::npos; });
 }
 
-// Switches LC_NUMERIC to a locale whose decimal separator is a comma, when the machine has one.
-bool SwitchToCommaLocale() {
-    for (const char* name : {"it_IT.UTF-8", "it_IT.utf8", "it_IT", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8",
-                             "fr_FR.utf8", "es_ES.UTF-8", "nl_NL.UTF-8"}) {
-        if (!std::setlocale(LC_NUMERIC, name)) continue;
-        char check[8];
-        std::snprintf(check, sizeof check, "%.1f", 1.5);
-        if (std::strcmp(check, "1,5") == 0) return true;
-    }
-    std::setlocale(LC_NUMERIC, "C");
-    return false;
-}
 }
 
 class StoredValueTest : public RecordTest {
@@ -58,33 +47,23 @@ protected:
     }
 };
 
-// A record of the sample table whose description is wider than SampleRecord's: it creates the
-// table and stores what SampleRecord then reads cut.
-class WideRecord : public TestRecord {
+// A record of the table TESTCUT with a description of Width characters: a wide one creates the
+// table and stores what a narrow one then reads cut.
+template <int Width>
+class CutRecord : public TestRecord {
 public:
-    explicit WideRecord(QVDbase* db) : TestRecord(db, 10401) {
+    explicit CutRecord(QVDbase* db) : TestRecord(db, 10400 + Width) {
         SetTableName("TESTCUT", true);
         SetField(0, "CODICE", DbCType::Char, codice, sizeof codice);
         SetField(0, "DESCRIZION", DbCType::Char, descrizion, sizeof descrizion);
         SetField(0, "PREZZO", DbCType::Double, &prezzo, sizeof prezzo);
     }
     char codice[11] = "";
-    char descrizion[61] = "";
+    char descrizion[Width + 1] = "";
     double prezzo = 0;
 };
-
-class NarrowRecord : public TestRecord {
-public:
-    explicit NarrowRecord(QVDbase* db) : TestRecord(db, 10402) {
-        SetTableName("TESTCUT", true);
-        SetField(0, "CODICE", DbCType::Char, codice, sizeof codice);
-        SetField(0, "DESCRIZION", DbCType::Char, descrizion, sizeof descrizion);
-        SetField(0, "PREZZO", DbCType::Double, &prezzo, sizeof prezzo);
-    }
-    char codice[11] = "";
-    char descrizion[41] = "";
-    double prezzo = 0;
-};
+using WideRecord = CutRecord<60>;
+using NarrowRecord = CutRecord<40>;
 
 TEST_P(StoredValueTest, EveryRowBoundsTakeInEveryStorableFirstCharacter) {
     const char* codes[] = {"AA", "zz", "{A", "~B", "\xC0" "C", "\xE9" "D", "\x80" "E", "\x99" "F",
