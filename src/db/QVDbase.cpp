@@ -285,31 +285,39 @@ void QVDbase::PrepareSession() {
 
 // The greatest of the characters the program can store, in the order of the database's own
 // collation (with the C collation of a UTF-8 database, the trade mark sign 0x99: its code point
-// U+2122 is the highest of the code page).
+// U+2122 is the highest of the code page). A database whose encoding lacks the characters of
+// 0x80-0x9F (LATIN1) is asked again without them.
 char QVDbase::ReadHighestCharacter() {
     if (IsSQLite()) return static_cast<char>(0xFF);
     if (!IsPostgreSQL()) return 'z';
-    std::string sql = "SELECT c FROM (VALUES ";
-    for (int b = 'z'; b <= 0xFF; ++b) {
-        if (Cp1252::IsUnassigned(static_cast<unsigned char>(b)) || b == 0x7F) continue;
-        if (b != 'z') sql += ',';
-        sql += "(" + SqlText::Quote(std::string(1, static_cast<char>(b))) + ")";
-    }
-    sql += ") AS t(c) ORDER BY c DESC LIMIT 1";
     char highest = 'z';
+    for (bool withC1Range : {true, false}) {
+        std::string values;
+        for (int b = 'z'; b <= 0xFF; ++b) {
+            if (Cp1252::IsUnassigned(static_cast<unsigned char>(b)) || b == 0x7F) continue;
+            if (!withC1Range && b >= 0x80 && b <= 0x9F) continue;
+            values += (values.empty() ? "(" : ",(") + SqlText::Quote(std::string(1, static_cast<char>(b))) + ")";
+        }
+        if (QueryGreatest("SELECT c FROM (VALUES " + values + ") AS t(c) ORDER BY c DESC LIMIT 1", highest))
+            return highest;
+    }
+    LogDb(2, "      carattere massimo dell'ordinamento non letto: uso 'z'");
+    return 'z';
+}
+
+// The one-character text of the first row of the statement.
+bool QVDbase::QueryGreatest(std::string sql, char& out) {
     SQLHSTMT hstmt = SQL_NULL_HSTMT;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, hdbc_, &hstmt))) return highest;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, hdbc_, &hstmt))) return false;
     char value[8] = "";
     SQLLEN length = 0;
-    if (SQL_SUCCEEDED(SQLExecDirect(hstmt, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS)) &&
-        SQL_SUCCEEDED(SQLFetch(hstmt)) &&
-        SQL_SUCCEEDED(SQLGetData(hstmt, 1, SQL_C_CHAR, value, sizeof value, &length)) && length == 1)
-        highest = value[0];
-    else
-        LogDb(2, "      carattere massimo dell'ordinamento non letto: uso 'z'");
+    bool read = SQL_SUCCEEDED(SQLExecDirect(hstmt, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS)) &&
+                SQL_SUCCEEDED(SQLFetch(hstmt)) &&
+                SQL_SUCCEEDED(SQLGetData(hstmt, 1, SQL_C_CHAR, value, sizeof value, &length)) && length == 1;
+    if (read) out = value[0];
     SQLFreeStmt(hstmt, SQL_CLOSE);
     FreeStatement(hstmt);
-    return highest;
+    return read;
 }
 
 bool QVDbase::RefusesUnassignedBytes(const char* statement) const {

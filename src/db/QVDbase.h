@@ -135,6 +135,7 @@ private:
     void PrepareSession();
     void RunSessionStatement(const char* text);
     char ReadHighestCharacter();
+    bool QueryGreatest(std::string sql, char& out);
     // An INSERT or UPDATE whose text holds a byte Windows-1252 leaves unassigned is refused, with
     // a message naming its table: PostgreSQL could not store it, and SQLite must not either.
     bool RefusesUnassignedBytes(const char* statement) const;
