@@ -4,6 +4,7 @@
 #include "QVConfigurationRow.h"
 #include "db/QVDbase.h"
 #include "db/TraceText.h"
+#include "db/ValueReport.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +12,10 @@
 #include <cstring>
 
 namespace {
+
+// The numbers a counter row may hold and hand out: the increment and the read leave alone a row
+// whose NDATA is NULL or would not fit the 32-bit number the program reads it into.
+const char* const CounterRange = " AND NDATA>=-2147483648 AND NDATA<2147483647";
 
 // A whole number written as text, as the code of a row; false for anything else.
 bool ParseCode(const char* text, long& code)
@@ -129,8 +134,8 @@ bool QVObjConfigTable::IncrementReturning(long code)
 {
     char text[192];
     std::snprintf(text, sizeof text,
-                  "UPDATE %s SET NDATA=NDATA+1 WHERE CODICE=%ld RETURNING CODICE,DESCRIZION,STATO,DATA,NDATA",
-                  layout_.table, code);
+                  "UPDATE %s SET NDATA=NDATA+1 WHERE CODICE=%ld%s RETURNING CODICE,DESCRIZION,STATO,DATA,NDATA",
+                  layout_.table, code, CounterRange);
     return ExecuteSQL(text);
 }
 
@@ -144,12 +149,41 @@ long QVObjConfigTable::GetNumber(long code)
             return -1;
         }
         if (!IsEOF()) {
-            long number = static_cast<long>(NDATA) - 1;
+            long number = ReadNumber(code);
             FinishStatement();
             return number;
         }
+        if (GetErrorCode() == ErrFetch)
+            return NotANumber(code);
         Trace("QVConfig %ld per codice %ld", read, code);
     }
+    return NoNumberFound(code);
+}
+
+// No row with a number was found: a counter row that is there holds none (NULL, or beyond the
+// numbers a counter hands out), and that is reported; a missing row only gives -1.
+long QVObjConfigTable::NoNumberFound(long code)
+{
+    char key[32];
+    std::snprintf(key, sizeof key, "%ld", code);
+    if (FindByCode(key))
+        return NotANumber(code);
+    return -1;
+}
+
+// The number drawn from the row just read; -1, reported, when the row holds no number (NULL, or
+// a value the driver could not read as one).
+long QVObjConfigTable::ReadNumber(long code)
+{
+    if (WasNull(&NDATA) || IsEOF())
+        return NotANumber(code);
+    return static_cast<long>(NDATA) - 1;
+}
+
+long QVObjConfigTable::NotANumber(long code)
+{
+    Trace("GetNumber: QVConfig senza numero per codice %ld", code);
+    ValueReport::PostCounter(layout_.table, code);
     return -1;
 }
 
@@ -196,22 +230,25 @@ long QVObjConfigTable::IncrementThenReadInTransaction(long code)
 
 long QVObjConfigTable::IncrementThenRead(long code)
 {
-    char text[128];
-    std::snprintf(text, sizeof text, "UPDATE %s SET NDATA=NDATA+1 WHERE CODICE=%ld", layout_.table, code);
+    char text[160];
+    std::snprintf(text, sizeof text, "UPDATE %s SET NDATA=NDATA+1 WHERE CODICE=%ld%s", layout_.table, code, CounterRange);
     if (!ExecuteSQL(text)) {
         Trace("Fallita GetNumber:ExecuteSQL QVConfig per codice %ld", code);
         return -1;
     }
-    char key[32];
-    std::snprintf(key, sizeof key, "%ld", code);
+    char condition[96];
+    std::snprintf(condition, sizeof condition, "CODICE=%ld%s", code, CounterRange);
     for (int read = 1; read <= layout_.reads; ++read) {
-        if (FindByCode(key)) {
+        if (Select(condition, true)) {
             Lock();
-            long number = static_cast<long>(NDATA) - 1;
+            long number = ReadNumber(code);
             Unlock();
             return number;
         }
+        if (GetErrorCode() == ErrFetch)
+            return NotANumber(code);
         Trace("QVConfig %ld per codice %ld", read, code);
     }
-    return -1;
+    return NoNumberFound(code);
 }
+

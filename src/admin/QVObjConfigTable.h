@@ -62,6 +62,9 @@ private:
     long IncrementThenReadInTransaction(long code);
     bool CanReturnChangedRow() const;
     void FinishStatement();
+    long ReadNumber(long code);
+    long NotANumber(long code);
+    long NoNumberFound(long code);
     void Trace(const char* format, long first, long second = 0) const;
 
     Layout layout_;

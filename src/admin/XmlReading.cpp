@@ -81,6 +81,7 @@ bool FindXmlElementText(const tinyxml2::XMLNode* node, const char* name, char* o
         width = 0;
     const char* text = node->ToElement()->GetText();
     std::string value = Cp1252::FromUtf8(text != nullptr ? text : "");
+    Cp1252::ReplaceUnassigned(value);
     value.resize(static_cast<size_t>(width), ' ');
     value = Trimmed(value);
     for (char& c : value)

@@ -9,7 +9,8 @@
 bool IsXmlElementNamed(const tinyxml2::XMLNode* node, const char* name);
 // When the node (or, for a comment, the next sibling element after it) is an element named name:
 // its text cut or padded to width characters (at most 511), trimmed at both ends, with every
-// apostrophe turned into a grave accent, into out (width + 1 bytes); true. Otherwise false and
+// apostrophe turned into a grave accent and every character the code page leaves unassigned
+// (U+0081, U+008D, U+008F, U+0090, U+009D) into '?', into out (width + 1 bytes); true. Otherwise false and
 // out unchanged.
 bool FindXmlElementText(const tinyxml2::XMLNode* node, const char* name, char* out, int width);
 // When the node is an element named name whose text is a decimal number as XML data writes one

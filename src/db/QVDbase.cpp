@@ -7,6 +7,8 @@
 #include "QVLog.h"
 #include "QVTraceFile.h"
 #include "SqlText.h"
+#include "ValueReport.h"
+#include "platform/Cp1252.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -215,6 +217,8 @@ bool QVDbase::Connect(const char* connectString) {
         LogDb(4, "      impostato ordinamento DB2/UDB");
     }
     PrepareSession();
+    collationHigh_ = ReadHighestCharacter();
+    if (!DbmsBeginsWith("DB2")) highCharacter_ = collationHigh_;
     return true;
 }
 
@@ -277,6 +281,55 @@ void QVDbase::PrepareSession() {
     RunSessionStatement("SET client_encoding TO 'WIN1252'");
     RunSessionStatement("SET standard_conforming_strings = on");
     RunSessionStatement(PostgresLockTimeout);
+}
+
+// The greatest of the characters the program can store, in the order of the database's own
+// collation (with the C collation of a UTF-8 database, the trade mark sign 0x99: its code point
+// U+2122 is the highest of the code page). A database whose encoding lacks the characters of
+// 0x80-0x9F (LATIN1) is asked again without them.
+char QVDbase::ReadHighestCharacter() {
+    if (IsSQLite()) return static_cast<char>(0xFF);
+    if (!IsPostgreSQL()) return 'z';
+    char highest = 'z';
+    for (bool withC1Range : {true, false}) {
+        std::string values;
+        for (int b = 'z'; b <= 0xFF; ++b) {
+            if (Cp1252::IsUnassigned(static_cast<unsigned char>(b)) || b == 0x7F) continue;
+            if (!withC1Range && b >= 0x80 && b <= 0x9F) continue;
+            values += (values.empty() ? "(" : ",(") + SqlText::Quote(std::string(1, static_cast<char>(b))) + ")";
+        }
+        if (QueryGreatest("SELECT c FROM (VALUES " + values + ") AS t(c) ORDER BY c DESC LIMIT 1", highest))
+            return highest;
+    }
+    LogDb(2, "      carattere massimo dell'ordinamento non letto: uso 'z'");
+    return 'z';
+}
+
+// The one-character text of the first row of the statement.
+bool QVDbase::QueryGreatest(std::string sql, char& out) {
+    SQLHSTMT hstmt = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, hdbc_, &hstmt))) return false;
+    char value[8] = "";
+    SQLLEN length = 0;
+    bool read = SQL_SUCCEEDED(SQLExecDirect(hstmt, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS)) &&
+                SQL_SUCCEEDED(SQLFetch(hstmt)) &&
+                SQL_SUCCEEDED(SQLGetData(hstmt, 1, SQL_C_CHAR, value, sizeof value, &length)) && length == 1;
+    if (read) out = value[0];
+    SQLFreeStmt(hstmt, SQL_CLOSE);
+    FreeStatement(hstmt);
+    return read;
+}
+
+bool QVDbase::RefusesUnassignedBytes(const char* statement) const {
+    std::string text = statement ? statement : "";
+    if ((!BeginsWith(text, "INSERT") && !BeginsWith(text, "UPDATE")) || !SqlText::HasUnassignedByte(text)) return false;
+    // The table: the word after UPDATE, or after INSERT INTO.
+    size_t from = text.find_first_not_of(' ', 6);
+    if (from != std::string::npos && BeginsWithNoCase(text.substr(from), "INTO ")) from = text.find_first_not_of(' ', from + 5);
+    std::string table = from == std::string::npos ? "" : text.substr(from, text.find_first_of(" (", from) - from);
+    LogDb(2, "***** scrittura rifiutata: carattere non ammesso nell'istruzione sulla tabella %s", table.c_str());
+    ValueReport::Post(ValueReport::UnassignedByteInStatement, table.c_str());
+    return true;
 }
 
 void QVDbase::RunSessionStatement(const char* text) {
@@ -421,7 +474,7 @@ void QVDbase::SetEbcdicOrder(bool on) {
         highCharacter_ = '9';
         return;
     }
-    highCharacter_ = 'z';
+    highCharacter_ = collationHigh_;
     if (DbmsBeginsWith("DB2")) {
         highCharacter_ = 'Z';
         TraceDb("----- Impostato ordinamento DB2/UDB ");
@@ -559,6 +612,11 @@ bool QVDbase::ExecuteDirect(const char* text) {
         errorCode_ = ErrAllocStatement;
         return false;
     }
+    if (RefusesUnassignedBytes(directText_.c_str())) {
+        FreeStatement(hstmt);
+        errorCode_ = ErrStatement;
+        return false;
+    }
     bool write = BeginsWith(directText_, "INSERT") || BeginsWith(directText_, "UPDAT") || BeginsWith(directText_, "DELETE");
     if (transactionsEnabled_ && write) BeginTransaction();
     std::string rewritten;
@@ -640,8 +698,9 @@ const char* QVDbase::DateLiteral(const char* date) {
                 if (std::isdigit(static_cast<unsigned char>(eight[i]))) value = value * 10 + (eight[i] - '0');
             return value;
         };
-        std::snprintf(literal_, sizeof literal_, "'%4d-%02d-%02d 00:00:00.000'", number(0, 4), number(4, 2),
-                      number(6, 2));
+        char iso[48];
+        std::snprintf(iso, sizeof iso, "%4d-%02d-%02d 00:00:00.000", number(0, 4), number(4, 2), number(6, 2));
+        CopyText(literal_, sizeof literal_, SqlText::Quote(iso).c_str());
     } else {
         literal_[0] = '\0';
     }
@@ -657,18 +716,20 @@ const char* QVDbase::TimestampLiteral(const DbTimestamp* ts) {
     char compact[64];
     std::snprintf(compact, sizeof compact, "%4d%02d%02d %02d:%02d:%02d.%03d", ts->year, ts->month, ts->day,
                   ts->hour, ts->minute, ts->second, milliseconds);
-    char iso[64];
-    std::snprintf(iso, sizeof iso, "'%4d-%02d-%02d %02d:%02d:%02d.%03d'", ts->year, ts->month, ts->day, ts->hour,
+    char text[64];
+    std::snprintf(text, sizeof text, "%4d-%02d-%02d %02d:%02d:%02d.%03d", ts->year, ts->month, ts->day, ts->hour,
                   ts->minute, ts->second, milliseconds);
+    std::string iso = SqlText::Quote(text);
     if (DbmsBeginsWith("DB2")) {
-        CopyText(literal_, sizeof literal_, iso);
+        CopyText(literal_, sizeof literal_, iso.c_str());
     } else if (DbmsBeginsWith("Oracle")) {
-        std::snprintf(literal_, sizeof literal_, "TO_TIMESTAMP('%s','YYYYMMDD HH24:MI:SS.FF')", compact);
+        std::snprintf(literal_, sizeof literal_, "TO_TIMESTAMP(%s,'YYYYMMDD HH24:MI:SS.FF')", SqlText::Quote(compact).c_str());
     } else if (IsOneStatement()) {
-        std::snprintf(literal_, sizeof literal_, "CONVERT(%.60s,'%.40s',112)", timestampTypeName_, compact);
+        std::snprintf(literal_, sizeof literal_, "CONVERT(%.60s,%s,112)", timestampTypeName_,
+                      SqlText::Quote(std::string_view(compact, strnlen(compact, 40))).c_str());
     } else if (DbmsBeginsWith("PostgreSQL") || DbmsBeginsWith("MySQL") || DbmsBeginsWith("MariaDB") ||
                DbmsBeginsWith("SQLite")) {
-        CopyText(literal_, sizeof literal_, iso);
+        CopyText(literal_, sizeof literal_, iso.c_str());
     } else {
         literal_[0] = '\0';
     }

@@ -83,6 +83,9 @@ public:
     bool EbcdicOrder() const { return ebcdicOrder_; }
 
     // n (at most 127) lowest or highest characters of the collation: the open bounds of ranges.
+    // The highest is the greatest character the DBMS can store in the program's code page under
+    // its collation (SQLite compares bytes: 0xFF; PostgreSQL is asked at connection), so that a
+    // range from LowValue to HighValue holds every row whatever its first character.
     const char* LowValue(int n);
     const char* HighValue(int n);
     char GetLowCharacter() const { return lowCharacter_; }
@@ -131,6 +134,11 @@ private:
     bool ReconnectWithBusyTimeout(const std::string& text, unsigned char* completed);
     void PrepareSession();
     void RunSessionStatement(const char* text);
+    char ReadHighestCharacter();
+    bool QueryGreatest(std::string sql, char& out);
+    // An INSERT or UPDATE whose text holds a byte Windows-1252 leaves unassigned is refused, with
+    // a message naming its table: PostgreSQL could not store it, and SQLite must not either.
+    bool RefusesUnassignedBytes(const char* statement) const;
     void LogConnect(const char* connectString);
     void SetDriverAutocommit(bool on);
     bool EndDriverTransaction(bool commit);
@@ -169,6 +177,7 @@ private:
     char dbmsName_[128] = "";
     char lowCharacter_ = ' ';
     char highCharacter_ = 'z';
+    char collationHigh_ = 'z';
     char highValue_[128] = "";
     char lowValue_[128] = "";
     int statementCounts_[StatementSlots] = {};

@@ -10,6 +10,7 @@
 #include "SqlText.h"
 #include "SqlWriter.h"
 #include "TextAndAmount.h"
+#include "ValueReport.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -124,6 +125,7 @@ void QVObject::SetUniqueIdentifier(const char* condition) {
     if (std::strlen(text) >= UniqueIdentifierSize) {
         uniqueIdentifier_[0] = '\0';
         LogDb(2, "***** unique identifier troppo lungo oggetto:%d, identifier:%s", objectId_, text);
+        ValueReport::Post(ValueReport::IdentifierTooLong, GetTableName(0));
         return;
     }
     std::snprintf(uniqueIdentifier_, sizeof uniqueIdentifier_, "%s", text);
@@ -180,6 +182,10 @@ bool QVObject::ExecuteStatement() {
     CloseCursor();
     TraceDb("      Dopo SQLFreeStmnt sullo statement principale");
     LogDb(4, "      Dopo SQLFreeStmnt sullo statement principale oggetto:%d", objectId_);
+    if (connection_->RefusesUnassignedBytes(SqlStatementBuffer)) {
+        errorCode_ = ErrUnassignedByte;
+        return false;
+    }
     if (connection_->TransactionsEnabled() && IsWrite(SqlStatementBuffer)) connection_->BeginTransaction();
     std::string rewritten;
     if (connection_->RewriteForDialect(SqlStatementBuffer, rewritten))
@@ -300,6 +306,7 @@ bool QVObject::ReadResult() {
     connection_->statementOwners_[objectId_ - QVDbase::FirstObjectId] = this;
     firstRow_ = true;
     endOfData_ = true;
+    cutReported_ = false;
     if (BeginsWithNoCase(SqlStatementBuffer, "SELECT")) EmptyTextBuffers();
     LogDb(4, "      Prima di %s, oggetto:%d hdbc:%p hstmt:%p", "Fetch", objectId_, connection_->GetConnectionHandle(),
           hstmt_);
@@ -313,22 +320,102 @@ bool QVObject::ReadResult() {
 }
 
 // Positioned locks are not used, so rows are read with SQLFetch; a fetch the driver refuses is
-// tried once more through the scrolling call.
+// tried once more through the scrolling call, unless it refused a value of the row (a number out
+// of range, a text that is no number): that is reported, and the rows end there.
 bool QVObject::FetchRow() {
+    cutColumn_ = -1;
     SQLRETURN rc = SQLFetch(hstmt_);
     if (rc == SQL_ERROR) {
+        DbDiagnostic diagnostic = DbDiagnostic::Read(SQL_HANDLE_STMT, hstmt_);
+        if (diagnostic.state.rfind("22", 0) == 0 || diagnostic.state.rfind("07", 0) == 0) {
+            ReportFetchFailure(diagnostic);
+            endOfData_ = true;
+            return false;
+        }
         TraceDb("      Fetch in errore. Esecuzione Extended Fetch");
         LogDb(3, "      Fetch in errore esecuzione ExtendedFetch, oggetto:%d hdbc:%p hstmt:%p", objectId_,
               connection_->GetConnectionHandle(), hstmt_);
         rc = SQLFetchScroll(hstmt_, SQL_FETCH_NEXT, 0);
+        if (rc == SQL_ERROR) ReportFetchFailure(DbDiagnostic::Read(SQL_HANDLE_STMT, hstmt_));
     }
     if (!SQL_SUCCEEDED(rc)) {
         endOfData_ = true;
         return false;
     }
     endOfData_ = false;
+    CheckFetchedValues();
     PadTextBuffers();
     return true;
+}
+
+void QVObject::ReportFetchFailure(const DbDiagnostic& diagnostic) {
+    errorCode_ = ErrFetch;
+    LogDb(2, "***** errore lettura riga oggetto:%d state:%s errmsg:%s", objectId_, diagnostic.state.c_str(),
+          diagnostic.message.c_str());
+    ReportFailure(diagnostic);
+}
+
+// A NULL reads as 0, an empty text or a zero timestamp on every driver (some leave the buffer as
+// the previous row had it). A text longer than its buffer was read cut: the first such column of
+// the statement's rows is reported, and the record is not written back (RefuseCutRecord).
+void QVObject::CheckFetchedValues() {
+    size_t count = SelectedColumnCount();
+    for (size_t i = 0; i < count; ++i) {
+        Column& column = columns_[i];
+        if (column.indicator == SQL_NULL_DATA) {
+            switch (column.cType) {
+            case DbCType::Char: if (column.bufferLength > 0) static_cast<char*>(column.buffer)[0] = '\0'; break;
+            case DbCType::Long: *static_cast<int32_t*>(column.buffer) = 0; break;
+            case DbCType::Double: *static_cast<double*>(column.buffer) = 0; break;
+            case DbCType::Timestamp: *static_cast<DbTimestamp*>(column.buffer) = DbTimestamp{}; break;
+            default: break;
+            }
+            continue;
+        }
+        bool cut = column.cType == DbCType::Char &&
+                   (column.indicator == SQL_NO_TOTAL || column.indicator >= column.bufferLength);
+        if (cut && cutColumn_ < 0) cutColumn_ = static_cast<int>(i);
+    }
+    if (cutColumn_ < 0 || cutReported_) return;
+    cutReported_ = true;
+    const Column& column = columns_[static_cast<size_t>(cutColumn_)];
+    LogDb(2, "***** valore troncato in lettura oggetto:%d colonna:%s.%s", objectId_, tableNames_[column.tableIndex],
+          column.name);
+    ValueReport::Post(ValueReport::CutOnRead, tableNames_[column.tableIndex], column.name);
+}
+
+bool QVObject::WasNull(const void* buffer) const {
+    for (const Column& column : columns_)
+        if (column.buffer == buffer) return !endOfData_ && column.indicator == SQL_NULL_DATA;
+    return false;
+}
+
+bool QVObject::RefuseCutRecord() {
+    errorCode_ = ErrCutValue;
+    const Column& column = columns_[static_cast<size_t>(cutColumn_)];
+    LogDb(2, "***** Update rifiutato: colonna %s.%s letta troncata, ID oggetto: %d", tableNames_[column.tableIndex],
+          column.name, objectId_);
+    ValueReport::Post(ValueReport::CutRecordNotWritten, tableNames_[column.tableIndex], column.name);
+    return false;
+}
+
+// Before an insert or an update of the record: a text holding a byte that Windows-1252 leaves
+// unassigned is refused, naming its column, on every DBMS alike (PostgreSQL could not store it).
+bool QVObject::RefuseUnassignedBytes() {
+    if (!BeginsWith(SqlStatementBuffer, "INSERT") && !BeginsWith(SqlStatementBuffer, "UPDATE")) return false;
+    int table = WrittenTable();
+    for (const Column& column : columns_) {
+        if (column.tableIndex != table || column.cType != DbCType::Char || column.bufferLength <= 0) continue;
+        const char* text = static_cast<const char*>(column.buffer);
+        if (!SqlText::HasUnassignedByte(std::string_view(text, strnlen(text, static_cast<size_t>(column.bufferLength)))))
+            continue;
+        errorCode_ = ErrUnassignedByte;
+        LogDb(2, "***** scrittura rifiutata: carattere non ammesso in %s.%s, ID oggetto: %d", tableNames_[table],
+              column.name, objectId_);
+        ValueReport::Post(ValueReport::UnassignedByte, tableNames_[table], column.name);
+        return true;
+    }
+    return false;
 }
 
 bool QVObject::Fetch() {
@@ -578,7 +665,7 @@ void QVObject::LogRefusal(const char* format) {
 }
 
 bool QVObject::RunWrite(bool throughConnection) {
-    if (SqlStatementBuffer[0] == '\0') return false;
+    if (SqlStatementBuffer[0] == '\0' || RefuseUnassignedBytes()) return false;
     bool ok = throughConnection ? connection_->ExecuteDirect(SqlStatementBuffer) : ExecuteStatement();
     if (!ok && errorCode_ == ErrNone) errorCode_ = ErrStatement;
     return ok;
@@ -591,6 +678,7 @@ bool QVObject::Update(bool throughConnection) {
         LogRefusal("***** Errore Update: theUniqueIdentifier non impostato, ID oggetto: %d");
         return false;
     }
+    if (cutColumn_ >= 0) return RefuseCutRecord();
     int table = BeginWrite(throughConnection);
     if (table < 0) return true;
     SqlWriter sql(SqlStatementBuffer, SqlStatementSize);

@@ -29,7 +29,7 @@ public:
     // Error codes of the object.
     enum { ErrNone = 0, ErrAllocStatement = 5, ErrStatement = 7, ErrResultColumns = 9, ErrBind = 13,
            ErrCursorName = 14, ErrTooManyTables = 15, ErrTooManyColumns = 16, ErrTableIndex = 17,
-           ErrNoTable = 18, ErrNoUniqueIdentifier = 19 };
+           ErrNoTable = 18, ErrNoUniqueIdentifier = 19, ErrFetch = 20, ErrCutValue = 21, ErrUnassignedByte = 22 };
 
     QVObject(QVDbase* connection, int objectId, const char* shortName = nullptr);
     virtual ~QVObject();
@@ -53,6 +53,12 @@ public:
     bool IsEOF() const { return endOfData_; }
     bool IsFirstRow() const { return firstRow_; }
     bool IsLocked() const { return locked_; }
+    // Whether the column of this buffer was NULL in the row just read (its buffer then holds 0,
+    // an empty text or a zero timestamp).
+    bool WasNull(const void* buffer) const;
+    // Whether a text of the row just read was longer than its buffer and was read cut: Update
+    // then refuses to write the record back.
+    bool IsReadCut() const { return cutColumn_ >= 0; }
     int GetResultColumnCount() const { return resultColumnCount_; }
     int GetObjectId() const { return objectId_; }
     const char* GetShortName() const { return shortName_; }
@@ -149,6 +155,10 @@ private:
     void ReportFailure(const DbDiagnostic& diagnostic);
     bool ReadResult();
     bool FetchRow();
+    void ReportFetchFailure(const DbDiagnostic& diagnostic);
+    void CheckFetchedValues();
+    bool RefuseCutRecord();
+    bool RefuseUnassignedBytes();
     void EmptyTextBuffers();
     void PadTextBuffers();
     void DumpColumns();
@@ -174,6 +184,10 @@ private:
     bool activeRowFilter_ = false;
     int activeRowTable_ = 0;
     QVReportDataset* reportDataset_ = nullptr;
+    // The first column of the current row read cut (-1: none); whether the statement's rows
+    // have had their cut value reported already.
+    int cutColumn_ = -1;
+    bool cutReported_ = false;
 };
 
 bool GetFieldValue(QVObject* object, const char* columnName, char* output, size_t outputSize);

@@ -2,6 +2,7 @@
 
 #include "SqlText.h"
 #include "TextAndAmount.h"
+#include "ValueReport.h"
 
 #include <cstdio>
 #include <cstring>
@@ -38,6 +39,7 @@ void SqlCondition::Put(const char* text, size_t length) {
         overflowed_ = true;
         text_[0] = '\0';
         length_ = 0;
+        ValueReport::Post(ValueReport::ConditionTooLong);
         return;
     }
     std::memcpy(text_ + length_, text, length);
@@ -87,9 +89,10 @@ size_t ReadConversion(const char* format, Conversion& out) {
     return i;
 }
 
-// Formats one value with its own conversion; the whole value, however long (the capacity check
-// is the caller's).
+// Formats one value with its own conversion, in the C locale; the whole value, however long (the
+// capacity check is the caller's).
 std::string FormatOne(const Conversion& conversion, va_list& args) {
+    SqlText::CLocaleScope cLocale;
     int star[2] = {0, 0};
     for (int k = 0; k < conversion.stars; ++k) star[k] = va_arg(args, int);
     std::string out;
@@ -135,16 +138,9 @@ SqlCondition& SqlCondition::AddV(const char* format, va_list argsIn) {
     va_copy(args, argsIn);
     const char* p = format;
     while (*p && !overflowed_) {
-        // A quoted value: '%...s' with nothing else between the quotes.
-        if (p[0] == '\'' && p[1] == '%' && p[2] != '%') {
-            Conversion conversion;
-            size_t length = ReadConversion(p + 1, conversion);
-            if (length > 0 && p[1 + length] == '\'') {
-                std::string quoted = SqlText::Quote(FormatOne(conversion, args));
-                Put(quoted.data(), quoted.size());
-                p += length + 2;
-                continue;
-            }
+        if (p[0] == '\'') {
+            p = PutLiteral(p, args);
+            continue;
         }
         if (p[0] == '%') {
             if (p[1] == '%') {
@@ -166,4 +162,42 @@ SqlCondition& SqlCondition::AddV(const char* format, va_list argsIn) {
     }
     va_end(args);
     return *this;
+}
+
+// The literal that begins at p[0] == '\'': its text, with every conversion in it formatted, a
+// doubled quote standing for one and "%%" for a percent sign, is one value written through
+// SqlText::Quote. A literal the format leaves open takes the rest of the format. Returns the
+// format past the literal.
+const char* SqlCondition::PutLiteral(const char* p, va_list& args) {
+    std::string value;
+    ++p;
+    while (*p) {
+        if (p[0] == '\'') {
+            if (p[1] != '\'') {
+                ++p;
+                break;
+            }
+            value.push_back('\'');
+            p += 2;
+            continue;
+        }
+        if (p[0] == '%') {
+            if (p[1] == '%') {
+                value.push_back('%');
+                p += 2;
+                continue;
+            }
+            Conversion conversion;
+            size_t length = ReadConversion(p, conversion);
+            if (length > 0) {
+                value += FormatOne(conversion, args);
+                p += length;
+                continue;
+            }
+        }
+        value.push_back(*p++);
+    }
+    std::string quoted = SqlText::Quote(value);
+    Put(quoted.data(), quoted.size());
+    return p;
 }

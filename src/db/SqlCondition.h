@@ -3,14 +3,17 @@
 #include <cstddef>
 
 // The condition of a selection, built from a printf format as the record classes write them
-// ("CODGRU='%s' AND CODFAM='%-3.3s'"). Every conversion that stands between single quotes in the
-// format is a value: it is formatted with its own width and precision and then written through
+// ("CODGRU='%s' AND CODFAM='%-3.3s'"). Every literal between single quotes in the format is a
+// value: the conversions in it are formatted with their own width and precision, together with
+// the literal text beside them ("'%5.5s.00000'", "'%s%%'"), and the whole is written through
 // SqlText::Quote, so a quote typed in a code or a description can neither end the literal nor
 // change the statement. Conversions outside quotes (numbers, ORDER BY parts) are written as they
-// are. Conversions: s, d, ld, f, the flags "-+ 0#", widths and precisions, "*" and "%%".
+// are. Conversions: s, d, ld, f, the flags "-+ 0#", widths and precisions, "*" and "%%". Numbers
+// are written in the C locale, whatever locale the process has.
 //
 // The text lives in a fixed buffer; a condition that does not fit marks the object as overflowed
-// and its text as empty, so that it can never name more rows than the one asked for.
+// and its text as empty, so that it can never name more rows than the one asked for, and is
+// reported in the error box (a lookup value too long for it finds nothing, but not silently).
 class SqlCondition {
 public:
     static constexpr size_t Capacity = 4096;
@@ -34,6 +37,7 @@ public:
 
 private:
     void Put(const char* text, size_t length);
+    const char* PutLiteral(const char* p, va_list& args);
 
     char text_[Capacity] = "";
     size_t length_ = 0;

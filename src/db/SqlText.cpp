@@ -1,5 +1,7 @@
 #include "SqlText.h"
 
+#include "platform/Cp1252.h"
+
 #include <charconv>
 
 std::string SqlText::Quote(std::string_view value) {
@@ -57,4 +59,19 @@ char* SqlText::WriteGeneral15(char* out, char* end, double value) {
 char* SqlText::WriteLong(char* out, char* end, int64_t value) {
     auto result = std::to_chars(out, end, value);
     return result.ec == std::errc() ? result.ptr : out;
+}
+
+SqlText::CLocaleScope::CLocaleScope() {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    previous_ = cLocale ? uselocale(cLocale) : static_cast<locale_t>(nullptr);
+}
+
+SqlText::CLocaleScope::~CLocaleScope() {
+    if (previous_) uselocale(previous_);
+}
+
+bool SqlText::HasUnassignedByte(std::string_view text) {
+    for (char c : text)
+        if (Cp1252::IsUnassigned(static_cast<unsigned char>(c))) return true;
+    return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <locale.h>
 #include <string>
 #include <string_view>
 
@@ -27,4 +28,22 @@ public:
     static char* WriteFixed6(char* out, char* end, double value);
     static char* WriteGeneral15(char* out, char* end, double value);
     static char* WriteLong(char* out, char* end, int64_t value);
+
+    // While it lives, the printf family of this thread writes numbers in the C locale (a point
+    // before the decimals, no grouping), whatever locale the process has.
+    class CLocaleScope {
+    public:
+        CLocaleScope();
+        ~CLocaleScope();
+        CLocaleScope(const CLocaleScope&) = delete;
+        CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+    private:
+        locale_t previous_;
+    };
+
+    // Whether the text holds one of the five bytes Windows-1252 leaves unassigned (0x81, 0x8D,
+    // 0x8F, 0x90, 0x9D): SQLite would store them, PostgreSQL refuses them, so the layer refuses
+    // them before any write on either.
+    static bool HasUnassignedByte(std::string_view text);
 };

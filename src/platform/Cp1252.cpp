@@ -48,8 +48,7 @@ Tables MakeTables() {
         if (!(t.cls[b] & (Letter | Digit))) t.cls[b] |= Punct;
     }
     for (int b = 0x80; b < 0x100; ++b) {
-        bool control = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-        if (!control && b != 0xA0 && !(t.cls[b] & Letter)) t.cls[b] |= Punct;
+        if (!Cp1252::IsUnassigned(static_cast<unsigned char>(b)) && b != 0xA0 && !(t.cls[b] & Letter)) t.cls[b] |= Punct;
     }
     return t;
 }
@@ -206,4 +205,13 @@ int Cp1252::CompareNoCase(std::string_view a, std::string_view b) {
     }
     if (a.size() == b.size()) return 0;
     return a.size() < b.size() ? -1 : 1;
+}
+
+bool Cp1252::IsUnassigned(unsigned char byte) {
+    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
+void Cp1252::ReplaceUnassigned(std::string& text, char replacement) {
+    for (char& c : text)
+        if (IsUnassigned(static_cast<unsigned char>(c))) c = replacement;
 }

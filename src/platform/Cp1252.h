@@ -22,6 +22,11 @@ public:
     static std::string FromUtf8(std::string_view utf8, char replacement = '?', bool* exact = nullptr);
     static std::string FromUtf16(std::u16string_view utf16, char replacement = '?', bool* exact = nullptr);
 
+    // The five bytes the code page leaves unassigned. A database need not store them (PostgreSQL
+    // refuses them), so text read from outside files replaces them before it reaches a record.
+    static bool IsUnassigned(unsigned char byte);
+    static void ReplaceUnassigned(std::string& text, char replacement = '?');
+
     // Character classes of the code page.
     static bool IsUpper(unsigned char byte);
     static bool IsLower(unsigned char byte);

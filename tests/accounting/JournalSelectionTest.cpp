@@ -529,6 +529,8 @@ TEST_P(JournalSelectionTest, BankListKinds) {
         {.kind = 500, .listAccount = "700", .rows = {D1, D3}},
         {.kind = 500, .bank = "01234", .rows = {D1}},
         {.kind = 500, .bank = "07777.00001", .rows = {D7}},
+        {.kind = 500, .bank = "'--", .rows = {}},
+        {.kind = 500, .bank = "0'OR", .rows = {}},
         {.kind = 500, .side = "P", .rows = {D3}},
         {.kind = 500, .billKind = "F", .rows = {}},
         {.kind = 500, .currency = "USD", .rows = {D3}},

@@ -402,3 +402,25 @@ TEST(CounterWorker, DISABLED_Draw)
 }
 
 } // namespace
+
+// A counter row whose number cannot be read as one (NULL, or beyond what the counter holds) hands
+// out nothing and says so, even right after a counter that handed out a number.
+TEST_P(ConfigTablesTest, CounterWithoutANumberHandsOutNothingAndSaysSo)
+{
+    struct Case {
+        const char* ndata;
+    } cases[] = {{"NULL"}, {"3000000000"}, {"-3000000000"}};
+    long code = UniqueCode();
+    for (const Case& c : cases) {
+        QVObjQVCONFIG config(Db());
+        ASSERT_TRUE(Db()->ExecuteDirect(("DELETE FROM QVCONFIG WHERE CODICE=" + std::to_string(code)).c_str()));
+        ASSERT_TRUE(Db()->ExecuteDirect(("INSERT INTO QVCONFIG (CODICE,DESCRIZION,STATO,NDATA) VALUES (" +
+                                         std::to_string(code) + ",'Contatore','S'," + c.ndata + ")").c_str()));
+        long before = config.GetNumber(90002);
+        EXPECT_GT(before, 0);
+        Errors().clear();
+        EXPECT_EQ(config.GetNumber(code), -1) << c.ndata;
+        EXPECT_FALSE(Errors().empty()) << c.ndata;
+        EXPECT_EQ(config.GetNumber(90002), before + 1) << "the next counter works as ever";
+    }
+}

@@ -8,6 +8,7 @@
 #include "db/QVReportDataset.h"
 #include "support/ReportDatasetFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -176,6 +177,25 @@ TEST_P(ChartOfAccountsTest, RangeKinds) {
         EXPECT_EQ(Accounts(accounts, accounts.BrowseRange(c.from.c_str(), c.to.c_str(), c.kind)), c.expected)
             << "kind " << c.kind;
     EXPECT_FALSE(accounts.BrowseRange("", "", 8));
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The year deletion walks every account from LowValue to HighValue: accounts stored with a first
+// character above 'z' are among them on both databases.
+TEST_P(ChartOfAccountsTest, EveryRowRangeHoldsAccountsBeginningAboveZ) {
+    AddChart();
+    const struct {
+        const char* description;
+        const char* stored;
+    } cases[] = {{"Cassa", "{100"}, {"Banca", "\xC9" "200"}, {"Clienti Italia", "\x80" "300"}, {"Fornitori Italia", "\x99" "400"}};
+    for (const auto& c : cases)
+        ASSERT_TRUE(Db()->ExecuteDirect(
+            (std::string("UPDATE PIACON SET SOTTOCONTO='") + c.stored + "' WHERE DESCRIZION='" + c.description + "'").c_str()));
+    QVObjPIACON accounts(Db(), true, 6, "", false);
+    List found = Accounts(accounts, accounts.BrowseRange(Db()->LowValue(10), Db()->HighValue(10), 1));
+    for (std::string& account : found) account.erase(account.find_last_not_of(' ') + 1);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (List{"500", "{100", "\x80" "300", "\x99" "400", "\xC9" "200"}));
     EXPECT_TRUE(Errors().empty());
 }
 

@@ -10,12 +10,18 @@
 #include "db/QVReportDataset.h"
 #include "support/ReportDatasetFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 namespace {
 std::string Blanks(size_t n) { return std::string(n, ' '); }
 std::string Padded(const std::string& text, size_t width) { return text + Blanks(width - text.size()); }
+using List = std::vector<std::string>;
+List Sorted(List list) {
+    std::sort(list.begin(), list.end());
+    return list;
+}
 }
 
 class GoodsGroupTest : public RecordTest {
@@ -128,6 +134,22 @@ TEST_P(GoodsGroupTest, BrowsesEachLevelByBothKeysAndByRange) {
     EXPECT_EQ(Keys(subfamilies, 0, subfamilies.BrowseRange("A", "D", 0)), (List{"001.002.001", "002.001.001"}));
     EXPECT_FALSE(groups.BrowseFrom("1", 2));
     EXPECT_FALSE(groups.BrowseRange("1", "2", 5));
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The open bounds of a range take in codes that begin with any character the program stores,
+// above 'z' too (braces, accented letters, the euro sign), on both databases.
+TEST_P(GoodsGroupTest, OpenRangeHoldsCodesBeginningAboveZ) {
+    List codes = {"001", "z01", "{01", "~01", "\xC0" "01", "\xE8" "01", "\x80" "01", "\x99" "01", "\xFF" "01"};
+    List keys;
+    for (const std::string& code : codes) {
+        ASSERT_TRUE(Add<QVObjGRUPMERC>(code.c_str(), "", "", "Gruppo")) << code;
+        ASSERT_TRUE(Add<QVObjGRUPMERCFamily>(code.c_str(), "001", "", "Famiglia")) << code;
+        keys.push_back(code + ".001");
+    }
+    QVObjGRUPMERCFamily families(Db(), true, 6, "A");
+    EXPECT_EQ(Sorted(Keys(families, 1, families.BrowseRange("", "", 1))), Sorted(keys));
+    EXPECT_EQ(Sorted(Keys(families, 1, families.BrowseRange("z01001", "", 1))), Sorted(List(keys.begin() + 1, keys.end())));
     EXPECT_TRUE(Errors().empty());
 }
 

@@ -91,11 +91,15 @@ TEST_P(QVDbaseTest, LiteralsAreAcceptedByTheDatabase) {
 
 TEST_P(QVDbaseTest, LowAndHighValuesFollowTheCollation) {
     QVDbase* db = Db();
+    // SQLite compares bytes; the test database of PostgreSQL is UTF-8 under the C collation, where
+    // the trade mark sign (U+2122) is the greatest character of the code page.
+    const char* highest = IsPostgres() ? "\x99\x99\x99" : "\xFF\xFF\xFF";
     EXPECT_STREQ(db->LowValue(3), "   ");
-    EXPECT_STREQ(db->HighValue(3), "zzz");
+    EXPECT_STREQ(db->HighValue(3), highest);
     db->SetEbcdicOrder(true);
     EXPECT_STREQ(db->HighValue(3), "999");
     db->SetEbcdicOrder(false);
+    EXPECT_STREQ(db->HighValue(3), highest);
     db->OverrideDbmsName("DB2/6000");
     db->SetEbcdicOrder(false);
     EXPECT_STREQ(db->HighValue(3), "ZZZ");
