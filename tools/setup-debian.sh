@@ -9,6 +9,7 @@ packages=(
   unixodbc unixodbc-dev odbcinst libsqliteodbc odbc-postgresql sqlite3
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins fonts-liberation adwaita-icon-theme xvfb xauth
   libtinyxml2-dev libsodium-dev libxml2-utils
+  locales-all
   libgmime-3.0-dev xdg-utils poppler-utils
   "$@"
 )
