@@ -2,6 +2,7 @@
 // The common ground of the print tests: the catalogue, a scripted modal script (error boxes and
 // notes are recorded, never shown), a test company in the print context and a capturing job.
 #include "db/MessageCatalogue.h"
+#include "framework/FormFixture.h"
 #include "db/RecordSettings.h"
 #include "kit/ModalScript.h"
 #include "print/PrintContext.h"
@@ -17,8 +18,9 @@
 class PrintTestBase {
 protected:
     void SetUpPrint() {
-        OpenMessageCatalogue();
-        ModalScript::Begin();
+        // The window look, the catalogue and the modal script of every window test: notes are message
+        // boxes, recorded with their texts.
+        FormTest::StartWindowTest();
         GraphicalReports = false;
         PrintContext& context = PrintState();
         context = PrintContext();
@@ -30,7 +32,7 @@ protected:
         context.spoolFolder = folder.Path();
     }
     void TearDownPrint() {
-        ModalScript::End();
+        FormTest::EndWindowTest();
         PrintState() = PrintContext();
     }
     // The texts of every box shown so far (error boxes and notes), one entry per box.
