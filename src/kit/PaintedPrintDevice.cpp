@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+
 struct PaintedPrintDevice::Surface {
     std::unique_ptr<QPagedPaintDevice> device;
     QPrinter* printer = nullptr;  // the device when it is a printer
@@ -22,6 +23,12 @@ struct PaintedPrintDevice::Surface {
     std::string error;
     bool begun = false;
     bool pageOpen = false;
+    bool fixed = true;
+    // Measures of the font on the device.
+    int charWidth = 0;
+    int lineHeight = 0;
+    int ascent = 0;
+    int height = 0;
 
     QPen Pen(int width) const {
         QPen pen(Qt::black);
@@ -65,7 +72,7 @@ QColor ColorOf(PrintColor color) { return QColor((color >> 16) & 0xFF, (color >>
 }  // namespace
 
 PaintedPrintDevice::PaintedPrintDevice(std::unique_ptr<Surface> surface) : surface_(std::move(surface)) {
-    surface_->font = FontOf(PrintFont());
+    SetFont(PrintFont());
 }
 
 PaintedPrintDevice::~PaintedPrintDevice() {
@@ -104,18 +111,22 @@ bool PaintedPrintDevice::Finish() {
 }
 
 void PaintedPrintDevice::SetFont(const PrintFont& font) {
-    surface_->font = FontOf(font);
+    Surface& s = *surface_;
+    s.font = FontOf(font);
+    s.fixed = font.family == 1;
+    const QFontMetrics metrics(s.font, s.device.get());
+    s.charWidth = metrics.horizontalAdvance(QLatin1Char('A'));
+    s.lineHeight = metrics.leading() + metrics.ascent() + metrics.descent();
+    s.ascent = metrics.ascent();
+    s.height = metrics.height();
     if (surface_->painter.isActive()) surface_->painter.setFont(surface_->font);
 }
 
-int PaintedPrintDevice::CharWidth() const {
-    return QFontMetrics(surface_->font, surface_->device.get()).horizontalAdvance(QLatin1Char('A'));
-}
+int PaintedPrintDevice::CharWidth() const { return surface_->charWidth; }
 
-int PaintedPrintDevice::LineHeight() const {
-    const QFontMetrics metrics(surface_->font, surface_->device.get());
-    return metrics.leading() + metrics.ascent() + metrics.descent();
-}
+int PaintedPrintDevice::LineHeight() const { return surface_->lineHeight; }
+
+int PaintedPrintDevice::Resolution() const { return surface_->device->logicalDpiX(); }
 
 int PaintedPrintDevice::PageWidth() const { return surface_->device->width(); }
 int PaintedPrintDevice::PageHeight() const { return surface_->device->height(); }
@@ -124,15 +135,29 @@ void PaintedPrintDevice::DrawText(int x, int baseline, const std::string& text) 
     Surface& s = *surface_;
     if (!s.painter.isActive()) return;
     s.painter.setPen(Qt::black);
-    s.painter.drawText(x, baseline, QtText::ToQt(text));
+    if (!s.fixed) {
+        s.painter.drawText(x, baseline, QtText::ToQt(text));
+        return;
+    }
+    // In the fixed face every run of characters starts exactly at its column times the width of
+    // "A": the glyphs' own advance differs from that whole number of pixels by a fraction, which
+    // over a long line would move the columns away from the grid that forms are drawn on.
+    const int width = CharWidth();
+    size_t at = 0;
+    while (at < text.size()) {
+        at = text.find_first_not_of(' ', at);
+        if (at == std::string::npos) break;
+        size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        s.painter.drawText(x + static_cast<int>(at) * width, baseline, QtText::ToQt(std::string_view(text).substr(at, end - at)));
+        at = end;
+    }
 }
 
 void PaintedPrintDevice::DrawText(int x, int baseline, const std::string& text, PrintColor background) {
     Surface& s = *surface_;
     if (!s.painter.isActive()) return;
-    const QFontMetrics metrics(s.font, s.device.get());
-    const QString qt = QtText::ToQt(text);
-    s.painter.fillRect(QRect(x, baseline - metrics.ascent(), metrics.horizontalAdvance(qt), metrics.height()),
+    s.painter.fillRect(QRect(x, baseline - s.ascent, s.charWidth * static_cast<int>(text.size()), s.height),
                        ColorOf(background));
     DrawText(x, baseline, text);
 }

@@ -18,6 +18,8 @@ public:
     int LineHeight() const override;
     int PageWidth() const override;
     int PageHeight() const override;
+    // Device pixels an inch.
+    int Resolution() const;
     void DrawText(int x, int baseline, const std::string& text) override;
     void DrawText(int x, int baseline, const std::string& text, PrintColor background) override;
     void DrawLine(int x1, int y1, int x2, int y2, int penWidth) override;
