@@ -4,6 +4,7 @@
 #include <string>
 
 class PrintDevice;
+class QVReportDataset;
 class QVPrintJob;
 class QVWindow;
 struct PrintRecord;
@@ -69,6 +70,21 @@ struct PrintFileRequest {
     bool optionsDialog = false;
 };
 
+// What the end of a graphical list print gives the report dataset: its heading (by the dataset's
+// heading layout, or year and text in automatic fill) and the register data.
+struct ReportHeading {
+    bool automatic = false;
+    int layout = 0;
+    std::string year;
+    std::string text;  // heading 1, or the title when heading 1 is blank
+    std::string heading2;
+    std::string heading3;
+    bool registerData = false;
+    std::string registerText;
+    std::string pagePrefix;
+    long startPage = 1;
+};
+
 // The windows and outside services a print reaches. The targets that build them install them at
 // start-up; until then each is empty and the job goes without it (tests install stand-ins).
 struct PrintOutputs {
@@ -82,6 +98,10 @@ struct PrintOutputs {
     std::function<int(const PrintFileRequest&)> printFile;
     // The printing library's SetUpPrinter (100 = cancelled).
     std::function<int(int, int)> setUpPrinter;
+    // The dataset writer's end of a graphical list print: puts the heading into the dataset
+    // (SetHeadingTitle, SetHeadingTitleLine1 or SetHeadingTexts by layout; SetRegisterData),
+    // writes the file (WriteFile) and returns its path; empty on failure.
+    std::function<std::string(QVReportDataset& dataset, const ReportHeading& heading)> writeReportDataset;
     // The printer of a print; empty: the system's printer of the print record.
     std::function<std::unique_ptr<PrintDevice>(const PrintRecord& record, const std::string& title)> openPrinter;
 };

@@ -7,11 +7,13 @@
 #include "admin/QVObjQVCONFIG.h"
 #include "db/QVDbase.h"
 #include "db/QVObject.h"
+#include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
 #include "framework/CustomisationHooks.h"
 #include "framework/LogBridge.h"
 #include "framework/MessageFunctions.h"
 #include "framework/QVObjQueryPrint.h"
+#include "framework/ReportLink.h"
 #include "kit/ErrorBox.h"
 #include "kit/PaintedPrintDevice.h"
 #include "platform/FileLookup.h"
@@ -345,7 +347,81 @@ void QVPrintJob::LoadForm() {
 
 int QVPrintJob::Run() {
     if (collectOnly_) return RunCollect();
+    if (GraphicalReports && !reprint && record_ && record_->GetReportDataset()) return RunGraphical();
     return RunText();
+}
+
+void QVPrintJob::EndGraphicalPreview() {
+    if (forcedFile_) {
+        preview = 0;
+        forcedFile_ = false;
+    }
+    if (reprint || !outputStream) return;
+    std::fclose(outputStream);
+    outputStream = nullptr;
+    RemoveFile(outputFileName_);
+}
+
+// Graphical list reports: the walk fills the record object's report dataset, which the report
+// link renders.
+int QVPrintJob::RunGraphical() {
+    QVReportDataset& dataset = *record_->GetReportDataset();
+    if (record_->IsEOF()) {
+        ResetPerPrint();
+        dataset.Reset();
+        EndGraphicalPreview();
+        record_ = nullptr;
+        Note(PrintMessages::Format(PrintMessages::NoDataCancelled, title_));
+        return 1;
+    }
+    const std::string heading1 = IsBlank(headings_[0]) ? PrintMessages::Text(PrintMessages::DefaultReportTitle) : headings_[0];
+    char buffer[512];
+    while (!record_->IsEOF()) {
+        bool first = true;
+        bool last = false;
+        while (!last) {
+            std::memset(buffer, 0, sizeof buffer);
+            last = record_->FormatPrintLine(buffer, static_cast<int>(kind_));
+            if (!dataset.IsAutomatic()) continue;
+            if (first) {
+                dataset.SetTitle(heading1.c_str());
+                dataset.SetReportId(record_->GetObjectId());
+                dataset.DefineColumns(record_);
+                first = false;
+            }
+            dataset.NewRow(0);
+            dataset.WriteRecord(record_);
+        }
+        if (!record_->Fetch()) break;
+    }
+    record_ = nullptr;
+    ResetPerPrint();
+
+    ReportHeading heading;
+    heading.automatic = dataset.IsAutomatic();
+    heading.layout = dataset.GetHeadingLayout();
+    heading.year = PrintState().year;
+    heading.text = IsBlank(headings_[0]) ? title_ : headings_[0];
+    heading.heading2 = headings_[1];
+    heading.heading3 = headings_[2];
+    heading.registerData = companyHeadingOn_;
+    heading.registerText = registerText_;
+    heading.pagePrefix = pagePrefix_;
+    heading.startPage = static_cast<long>(registerStartPage);
+    const auto& write = PrintOutputLinks().writeReportDataset;
+    char file[512] = "";
+    std::snprintf(file, sizeof file, "%s", write ? write(dataset, heading).c_str() : "");
+    int command = preview ? 100 : printerDialog ? 160 : 150;
+    if (oneShotReport) {
+        command = 110;
+        oneShotReport = 0;
+    }
+    HookSaveObject(file, 491);
+    const int result = file[0] ? ReportLink::Run(command, file, nullptr) : ReportLink::NotPresent;
+    if (result != 0) ErrorBox::Show(PrintMessages::Format(PrintMessages::ListPrintFailed, headings_[0]));
+    if (faxOutput_ || mailOutput_) return Complete();
+    EndGraphicalPreview();
+    return 1;
 }
 
 int QVPrintJob::RunCollect() {

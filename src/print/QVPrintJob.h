@@ -121,6 +121,8 @@ private:
     bool StartPreview();
     void LoadForm();
     int RunCollect();
+    int RunGraphical();
+    void EndGraphicalPreview();
     int RunText();
     bool OpenPrinter();
     bool OfferHeadings();

@@ -22,11 +22,12 @@
 #include <vector>
 
 // A record object whose rows are prepared lines: each row prints its lines in turn. It needs no
-// connection.
+// connection; on a connection it also has its report dataset.
 class PrintLinesRecord : public TestRecord {
 public:
-    explicit PrintLinesRecord(std::vector<std::vector<std::string>> rows, int objectId = 10046)
-        : TestRecord(nullptr, objectId), rows_(std::move(rows)) {
+    explicit PrintLinesRecord(std::vector<std::vector<std::string>> rows, QVDbase* connection = nullptr,
+                              int objectId = 10046)
+        : TestRecord(connection, objectId), rows_(std::move(rows)) {
         SetEndOfData(rows_.empty());
     }
     // Back to the first row, for a further print of the same selection.
