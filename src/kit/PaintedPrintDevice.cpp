@@ -2,6 +2,7 @@
 #include "QtText.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMarginsF>
@@ -12,6 +13,8 @@
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <cmath>
 
 
 struct PaintedPrintDevice::Surface {
@@ -114,6 +117,13 @@ void PaintedPrintDevice::SetFont(const PrintFont& font) {
     Surface& s = *surface_;
     s.font = FontOf(font);
     s.fixed = font.family == 1;
+    if (s.fixed) {
+        // Every character advances by a whole number of device pixels, so that column n of a line
+        // lies at n times the width of "A", the grid that forms are drawn on.
+        const qreal advance = QFontMetricsF(s.font, s.device.get()).horizontalAdvance(QLatin1Char('A'));
+        const qreal whole = std::round(advance);
+        if (advance > 0 && whole > 0 && whole != advance) s.font.setLetterSpacing(QFont::PercentageSpacing, 100.0 * whole / advance);
+    }
     const QFontMetrics metrics(s.font, s.device.get());
     s.charWidth = metrics.horizontalAdvance(QLatin1Char('A'));
     s.lineHeight = metrics.leading() + metrics.ascent() + metrics.descent();
@@ -135,23 +145,7 @@ void PaintedPrintDevice::DrawText(int x, int baseline, const std::string& text) 
     Surface& s = *surface_;
     if (!s.painter.isActive()) return;
     s.painter.setPen(Qt::black);
-    if (!s.fixed) {
-        s.painter.drawText(x, baseline, QtText::ToQt(text));
-        return;
-    }
-    // In the fixed face every run of characters starts exactly at its column times the width of
-    // "A": the glyphs' own advance differs from that whole number of pixels by a fraction, which
-    // over a long line would move the columns away from the grid that forms are drawn on.
-    const int width = CharWidth();
-    size_t at = 0;
-    while (at < text.size()) {
-        at = text.find_first_not_of(' ', at);
-        if (at == std::string::npos) break;
-        size_t end = text.find(' ', at);
-        if (end == std::string::npos) end = text.size();
-        s.painter.drawText(x + static_cast<int>(at) * width, baseline, QtText::ToQt(std::string_view(text).substr(at, end - at)));
-        at = end;
-    }
+    s.painter.drawText(x, baseline, QtText::ToQt(text));
 }
 
 void PaintedPrintDevice::DrawText(int x, int baseline, const std::string& text, PrintColor background) {

@@ -581,14 +581,14 @@ int QVPrintJob::AddFileLine(const char* text) {
 }
 
 int QVPrintJob::AddSpoolRecord(const char* text, short bodyLine) {
-    char record[LineWidth + 2];
+    char record[LineWidth + 1];
     const bool pageEnd = text[0] == FormFeed;
-    if (pageEnd) {
-        const std::string carry = carryLineOn_ ? "@" + carryLine_ : std::string();
-        std::snprintf(record, sizeof record, "%-220.220s%c", carry.c_str(), FormFeed);
-    } else {
-        std::snprintf(record, sizeof record, "%-220.220s%c", text, bodyLine ? ' ' : '*');
-    }
+    const std::string carry = pageEnd && carryLineOn_ ? "@" + carryLine_ : std::string();
+    const char* body = pageEnd ? carry.c_str() : text;
+    const size_t length = strnlen(body, LineWidth);
+    std::memcpy(record, body, length);
+    std::memset(record + length, ' ', LineWidth - length);
+    record[LineWidth] = pageEnd ? FormFeed : bodyLine ? ' ' : '*';
     if (!outputStream || std::fwrite(record, 1, LineWidth + 1, outputStream) != LineWidth + 1) {
         WriteFailed();
         return 0;
