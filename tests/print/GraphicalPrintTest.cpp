@@ -154,6 +154,13 @@ TEST_P(GraphicalPrintTest, AFailingOrMissingReportLinkIsReportedWithHeadingOne) 
                                                  "Problemi nell'esecuzione della \nstampa ELENCO"}));
 }
 
+TEST_P(GraphicalPrintTest, TheCaptureHandsTheDatasetFileToLaterTests) {
+    PrintLinesRecord record({{"a"}}, Db());
+    capture->job.SetHeadings(1, "ELENCO", "", "");
+    EXPECT_EQ(capture->DatasetFile(record), folder.File("dataset.xml"));
+    EXPECT_FALSE(ReportLink::IsPresent());
+}
+
 TELVO_DB_TEST_SUITE(GraphicalPrintTest);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The customisation plug-in's part in a text print (save hook code -2000): it rewrites the
 // headings, takes over every line, or makes the lines alone.
 #include "PrintTestFixture.h"
+#include "framework/CustomisationHooks.h"
 #include "framework/CustomisationPlugin.h"
 #include "framework/QVObjQueryPrint.h"
 #include "platform/DynamicLibrary.h"
@@ -15,6 +16,7 @@ Mode mode = Mode::RewriteHeading2;
 std::vector<std::string> offers;
 
 bool PluginSave(void* object, int code) {
+    if (code == 198) return false;
     if (code != -2000) return true;
     auto* query = static_cast<QVObjQueryPrint*>(object);
     offers.push_back(std::to_string(query->requestNumber) + ":" + query->text);
@@ -99,6 +101,21 @@ TEST_F(PrintHookTest, ThePluginChangingTheRequestMakesTheLinesAlone) {
     const auto pages = capture.PrintPages(record);
     EXPECT_EQ(pages, (std::vector<std::vector<std::string>>{{"0,20 [DAL PLUG-IN]", "0,40 [DAL PLUG-IN]"}}));
     EXPECT_EQ(record.linesMade, 0);
+}
+
+// While a document is printed for sending, the save hooks of its events are skipped (answered
+// true); the job tells the hooks through the link it installs, also its direct-output mode.
+TEST_F(PrintHookTest, TheJobTellsTheHooksWhenItPrintsForSending) {
+    EXPECT_FALSE(HookSaveObject(nullptr, 198));
+    capture.job.SetFaxOutput("1", "", nullptr);
+    EXPECT_TRUE(HookSaveObject(nullptr, 198));
+    PrintLinesRecord record({{"a"}});
+    capture.job.SetHeadings(0, "", "", "");
+    capture.job.Start(nullptr, &record, 0, 0);  // no counter: the fax print stops, and its output with it
+    EXPECT_FALSE(capture.job.FaxOutput());
+    EXPECT_FALSE(HookSaveObject(nullptr, 198));
+    capture.job.SetMailOutput("s", "", "", "DOCUM.PDF", 0);
+    EXPECT_TRUE(HookSaveObject(nullptr, 198));
 }
 
 }  // namespace

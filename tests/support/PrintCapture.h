@@ -7,8 +7,11 @@
 //   capture.job.SetHeadings(1, "TITOLO", "", "");
 //   auto pages = capture.PrintPages(record);        // pages[i] = the texts of page i + 1
 //   std::string spool = capture.PreviewSpool(record);   // the 221-byte records
+//   std::string xml = capture.DatasetFile(record);       // graphical reports: the dataset's file
 //
 // Link the test with telvo_print.
+#include "db/RecordSettings.h"
+#include "framework/ReportLink.h"
 #include "kit/RecordingPrintDevice.h"
 #include "print/PrintOutputs.h"
 #include "print/QVPrintJob.h"
@@ -113,6 +116,24 @@ public:
         if (previews.size() == before) return std::string();
         std::ifstream in(previews.back().file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Prints with graphical reports on and returns the path of the dataset file that reached the
+    // report link (a recording link during the print); empty when the dataset writer is not
+    // installed or wrote nothing. The record object needs a connection (its dataset).
+    std::string DatasetFile(QVObject& record, long kind = 0) {
+        static std::string linked;
+        linked.clear();
+        const bool graphical = GraphicalReports;
+        GraphicalReports = true;
+        ReportLink::Install([](int, const char* path, void*) {
+            linked = path;
+            return 0;
+        });
+        job.preview = 0;
+        job.Start(nullptr, &record, kind, 0);
+        ReportLink::Install(nullptr);
+        GraphicalReports = graphical;
+        return linked;
     }
     // The spool records as texts without their trailing spaces, each followed by its marker in
     // brackets: "riga 1[ ]", "[*]", "@riporto[\f]".
