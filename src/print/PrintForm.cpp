@@ -5,6 +5,8 @@
 #include "platform/FileLookup.h"
 #include "platform/Path.h"
 
+#include <fstream>
+
 namespace {
 
 // The number in `width` characters from column `at`: leading spaces skipped, reading stops at the
@@ -36,6 +38,20 @@ void PrintForm::Clear() {
 void PrintForm::Load(const std::vector<std::string>& lines) {
     Clear();
     for (const std::string& line : lines) Check(line, ++lineCount_);
+}
+
+void PrintForm::LoadFile(const std::string& path) {
+    std::vector<std::string> lines;
+    const std::string found = FileLookup::Resolve(path);
+    if (!found.empty()) {
+        std::ifstream in(found, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+    }
+    Load(lines);
 }
 
 void PrintForm::Fault(int message, int number) { faults_.push_back(PrintMessages::Format(message, number)); }

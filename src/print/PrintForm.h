@@ -18,6 +18,8 @@ public:
     void Clear();
     // Takes the lines of a form (as read, without line ends) and checks them.
     void Load(const std::vector<std::string>& lines);
+    // Reads the form file (its name in any letter case); a missing file gives an empty form.
+    void LoadFile(const std::string& path);
     int LineCount() const { return lineCount_; }
     bool IsEmpty() const { return commands_.empty(); }
     // The fault texts of the loaded form, one per faulty line, with its line number.

@@ -16,7 +16,6 @@
 #include "framework/ReportLink.h"
 #include "kit/ErrorBox.h"
 #include "kit/PaintedPrintDevice.h"
-#include "platform/FileLookup.h"
 #include "platform/Folders.h"
 #include "platform/Path.h"
 #include "platform/TempFile.h"
@@ -330,17 +329,7 @@ void QVPrintJob::LoadForm() {
     const std::string& folder = PrintState().startFolder;
     std::string path = Path::Native(formName);
     if (!folder.empty()) path = Path::Join(Path::Native(folder), path);
-    const std::string found = FileLookup::Resolve(path);
-    std::vector<std::string> lines;
-    if (!found.empty()) {
-        std::ifstream in(found, std::ios::binary);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
-        }
-    }
-    form_.Load(lines);
+    form_.LoadFile(path);
     LogEvent(Printf("Lette %d righe dal file .SRC", form_.LineCount()).c_str(), 5);
     for (const std::string& fault : form_.Faults()) ErrorBox::Show(fault);
 }

@@ -3,8 +3,10 @@
 // character width) and on its line.
 #include "PrintTestFixture.h"
 #include "kit/PaintedPrintDevice.h"
+#include "print/PrintFileRenderer.h"
 #include "platform/Cp1252.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -17,7 +19,7 @@ struct Word {
     std::string text;
 };
 
-std::string Run(const std::string& command) {
+std::string Shell(const std::string& command) {
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -30,7 +32,7 @@ std::string Run(const std::string& command) {
 
 // The words of each page, in the order pdftotext finds them.
 std::vector<std::vector<Word>> PdfWords(const std::string& path) {
-    const std::string html = Run("pdftotext -bbox '" + path + "' - 2>/dev/null");
+    const std::string html = Shell("pdftotext -bbox '" + path + "' - 2>/dev/null");
     std::vector<std::vector<Word>> pages;
     const std::regex item(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it) {
@@ -50,7 +52,7 @@ std::vector<std::vector<Word>> PdfWords(const std::string& path) {
 }
 
 int PdfPages(const std::string& path) {
-    const std::string info = Run("pdfinfo '" + path + "' 2>/dev/null");
+    const std::string info = Shell("pdfinfo '" + path + "' 2>/dev/null");
     std::smatch m;
     return std::regex_search(info, m, std::regex(R"(Pages:\s+([0-9]+))")) ? std::stoi(m[1]) : -1;
 }
@@ -74,6 +76,12 @@ std::vector<std::string> Rebuild(const std::vector<Word>& words, double left, do
         text.replace(col, bytes.size(), bytes);
     }
     return lines;
+}
+
+PrintFileRendering MissingFile(const std::string& path) {
+    PrintFileRendering rendering;
+    rendering.file = path;
+    return rendering;
 }
 
 class PdfOutputTest : public PrintTest {
@@ -134,6 +142,61 @@ TEST_F(PdfOutputTest, ThePrinterDeviceGivesTheSameWordsThroughItsOwnPdfOutput) {
     EXPECT_EQ(pages[0], (std::vector<std::string>{"CODICE  DESCRIZIONE             IMPORTO",
                                                   "00001   Citt\xe0 di prova          1.234,56 \x80"}));
     EXPECT_EQ(pages[1], (std::vector<std::string>{"", "        pagina due   \xe0"}));
+}
+
+// A preview spool file rendered to PDF gives back its lines, headings included, at their columns.
+TEST_F(PdfOutputTest, ASpoolFileRenderedToPdfGivesBackItsLines) {
+    PrintLinesRecord record({{"CODICE  DESCRIZIONE"}, {"00001   Citt\xe0 \x80 12,50"}, {"\f"}, {"seconda pagina"}});
+    capture.job.SetHeadings(1, "ELENCO", "", "");
+    const std::string spool = capture.PreviewSpool(record);
+    const std::vector<std::string> lines = PrintCapture::SpoolLines(spool);
+    const std::string pdf = folder.File("spool.pdf");
+    PrintFileRendering rendering;
+    rendering.file = capture.previews[0].file;
+    std::string error;
+    ASSERT_TRUE(PrintFileRenderer::ToPdf(rendering, PrintRecord(), pdf, &error)) << error;
+    EXPECT_EQ(PdfPages(pdf), 2);
+    PdfPrintDevice measure(folder.File("misura.pdf"), PrintRecord(), "");
+    const double point = 72.0 / measure.Resolution();
+    const double margin = 10.0 * 72.0 / 25.4;
+    const auto words = PdfWords(pdf);
+    ASSERT_EQ(words.size(), 2u);
+    std::vector<std::string> rebuilt;
+    for (const auto& page : words) {
+        for (std::string& line : Rebuild(page, margin, margin, measure.CharWidth() * point, measure.LineHeight() * point))
+            rebuilt.push_back(line + "[.]");
+    }
+    std::vector<std::string> expected;
+    for (std::string line : lines) {
+        if (line.find("[\f]") != std::string::npos) continue;
+        line.replace(line.size() - 3, 3, "[.]");
+        expected.push_back(line);
+    }
+    EXPECT_EQ(rebuilt, expected);
+}
+
+TEST_F(PdfOutputTest, ATextFileWithFormFeedLinesBecomesLandscapePagesOverItsForm) {
+    folder.Write("MODULO.SRC", "T10 0000 0010 INTESTAZIONE\n");
+    const std::string text = folder.Write("testo.txt", "riga uno\r\n\f\r\nriga due\r\n");
+    const std::string pdf = folder.File("testo.pdf");
+    PrintFileRendering rendering;
+    rendering.file = text;
+    rendering.rowLength = 0;
+    rendering.formPath = folder.File("modulo.src");
+    rendering.orientation = 'L';
+    std::string error;
+    ASSERT_TRUE(PrintFileRenderer::ToPdf(rendering, PrintRecord(), pdf, &error)) << error;
+    EXPECT_EQ(PdfPages(pdf), 2);
+    EXPECT_NE(Shell("pdfinfo '" + pdf + "'").find("842 x 595"), std::string::npos) << "A4 landscape";
+    const auto words = PdfWords(pdf);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0].size(), 3u);  // the form's caption and two words
+    std::vector<std::string> second;
+    for (const Word& word : words[1]) second.push_back(word.text);
+    std::sort(second.begin(), second.end());
+    EXPECT_EQ(second, (std::vector<std::string>{"INTESTAZIONE", "due", "riga"}));
+    EXPECT_FALSE(PrintFileRenderer::ToPdf(MissingFile(folder.File("manca.prn")), PrintRecord(), pdf, &error));
+    EXPECT_NE(error.find("manca.prn"), std::string::npos);
 }
 
 }  // namespace
