@@ -287,39 +287,38 @@ bool QVPrintJob::StartFax() {
     return textFile_ != nullptr;
 }
 
-bool QVPrintJob::StartMail() {
+// A new temporary output file in the private folder; null, after the error box, when it cannot be
+// made.
+std::FILE* QVPrintJob::OpenTemporaryOutput(const char* suffix, const char* mode) {
     int error = 0;
-    outputFileName_ = TempFile::Create(Folders::Private(), "KMX", ".txt", &error);
-    textFile_ = outputFileName_.empty() ? nullptr : std::fopen(outputFileName_.c_str(), "wb");
-    if (!textFile_) {
+    outputFileName_ = TempFile::Create(Folders::Private(), "KMX", suffix, &error);
+    std::FILE* file = outputFileName_.empty() ? nullptr : std::fopen(outputFileName_.c_str(), mode);
+    if (!file) {
         if (!error) error = errno;
         ErrorBox::Show(PrintMessages::Text(PrintMessages::OpenWriteError) + ": " + std::strerror(error));
-        mailOutput_ = false;
         RemoveFile(outputFileName_);
-        ResetPerPrint();
-        return false;
     }
     recordsWritten_ = 0;
+    return file;
+}
+
+bool QVPrintJob::StartMail() {
+    textFile_ = OpenTemporaryOutput(".txt", "wb");
     wideLines_ = false;
-    return true;
+    if (textFile_) return true;
+    mailOutput_ = false;
+    ResetPerPrint();
+    return false;
 }
 
 bool QVPrintJob::StartPreview() {
-    int error = 0;
-    outputFileName_ = TempFile::Create(Folders::Private(), "KMX", ".tmp", &error);
-    outputStream = outputFileName_.empty() ? nullptr : std::fopen(outputFileName_.c_str(), "w+b");
-    if (!outputStream) {
-        if (!error) error = errno;
-        ErrorBox::Show(PrintMessages::Text(PrintMessages::OpenWriteError) + ": " + std::strerror(error));
-        RemoveFile(outputFileName_);
-        if (forcedFile_) {
-            preview = 0;
-            forcedFile_ = false;
-        }
-        return false;
+    outputStream = OpenTemporaryOutput(".tmp", "w+b");
+    if (outputStream) return true;
+    if (forcedFile_) {
+        preview = 0;
+        forcedFile_ = false;
     }
-    recordsWritten_ = 0;
-    return true;
+    return false;
 }
 
 void QVPrintJob::LoadForm() {

@@ -119,6 +119,7 @@ private:
     bool StartFax();
     bool StartMail();
     bool StartPreview();
+    std::FILE* OpenTemporaryOutput(const char* suffix, const char* mode);
     void LoadForm();
     int RunCollect();
     int RunGraphical();

@@ -2,9 +2,8 @@
 // finishes it and the report link renders it with the command of the output.
 #include "PrintTestFixture.h"
 #include "db/QVReportDataset.h"
-#include "framework/CustomisationPlugin.h"
+#include "PluginStandIn.h"
 #include "framework/ReportLink.h"
-#include "platform/DynamicLibrary.h"
 #include "support/DbTest.h"
 
 #include <fstream>
@@ -24,13 +23,6 @@ bool PluginSave(void* object, int code) {
     if (code == 491) hookFiles.push_back(static_cast<const char*>(object));
     return true;
 }
-bool Accept(void*, int) { return true; }
-bool NoValues(QVObject*, QVObject*, QVObject*, int, double*, double*, double*, double*, double*, double*, double*) { return false; }
-bool NoPrice(QVObject*, QVObject*, QVObject*, int, double*) { return false; }
-bool NoCommission(QVObject*, QVObject*, QVObject*, int, double*, double*) { return false; }
-void Nothing() {}
-void NoInit(const char*, const char*, const char*, const char*, const char*, const char*, const char*, QVDbase*, QVDbase*) {}
-bool Menu(int) { return true; }
 
 class GraphicalPrintTest : public DbTest, protected PrintTestBase {
 protected:
@@ -43,17 +35,7 @@ protected:
         hookFiles.clear();
         linkResult = 0;
         ReportLink::Install(&RecordingLink);
-        DynamicLibrary::RegisterStandIn(
-            "kormaplusdll", {{"KORMAPLUSSaveObject", reinterpret_cast<void*>(&PluginSave)},
-                             {"KORMAPLUSDeleteObject", reinterpret_cast<void*>(&Accept)},
-                             {"KORMAPLUSSetSconti", reinterpret_cast<void*>(&NoValues)},
-                             {"KORMAPLUSSetPrezzo", reinterpret_cast<void*>(&NoPrice)},
-                             {"KORMAPLUSSetProvvigioni", reinterpret_cast<void*>(&NoCommission)},
-                             {"KORMAPLUSStart", reinterpret_cast<void*>(&Nothing)},
-                             {"KORMAPLUSStop", reinterpret_cast<void*>(&Nothing)},
-                             {"KORMAPLUSInit", reinterpret_cast<void*>(&NoInit)},
-                             {"KORMAPLUSDoMenuCommand", reinterpret_cast<void*>(&Menu)}});
-        ASSERT_TRUE(CustomisationPlugin::Load());
+        ASSERT_TRUE(LoadPluginStandIn(&PluginSave));
         capture = std::make_unique<PrintCapture>();
         PrintOutputLinks().writeReportDataset = [this](QVReportDataset&, const ReportHeading& heading) {
             headings.push_back(heading);
@@ -62,8 +44,7 @@ protected:
     }
     void TearDown() override {
         capture.reset();
-        CustomisationPlugin::Unload();
-        DynamicLibrary::RemoveStandIn("kormaplusdll");
+        UnloadPluginStandIn();
         ReportLink::Install(nullptr);
         GraphicalReports = false;
         TearDownPrint();

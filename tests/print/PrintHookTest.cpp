@@ -2,9 +2,8 @@
 // headings, takes over every line, or makes the lines alone.
 #include "PrintTestFixture.h"
 #include "framework/CustomisationHooks.h"
-#include "framework/CustomisationPlugin.h"
+#include "PluginStandIn.h"
 #include "framework/QVObjQueryPrint.h"
-#include "platform/DynamicLibrary.h"
 
 #include <cctype>
 #include <cstring>
@@ -44,34 +43,16 @@ bool PluginSave(void* object, int code) {
     }
     return true;
 }
-bool Accept(void*, int) { return true; }
-bool NoValues(QVObject*, QVObject*, QVObject*, int, double*, double*, double*, double*, double*, double*, double*) { return false; }
-bool NoPrice(QVObject*, QVObject*, QVObject*, int, double*) { return false; }
-bool NoCommission(QVObject*, QVObject*, QVObject*, int, double*, double*) { return false; }
-void Nothing() {}
-void NoInit(const char*, const char*, const char*, const char*, const char*, const char*, const char*, QVDbase*, QVDbase*) {}
-bool Menu(int) { return true; }
 
 class PrintHookTest : public PrintTest {
 protected:
     void SetUp() override {
         PrintTest::SetUp();
         offers.clear();
-        DynamicLibrary::RegisterStandIn(
-            "kormaplusdll", {{"KORMAPLUSSaveObject", reinterpret_cast<void*>(&PluginSave)},
-                             {"KORMAPLUSDeleteObject", reinterpret_cast<void*>(&Accept)},
-                             {"KORMAPLUSSetSconti", reinterpret_cast<void*>(&NoValues)},
-                             {"KORMAPLUSSetPrezzo", reinterpret_cast<void*>(&NoPrice)},
-                             {"KORMAPLUSSetProvvigioni", reinterpret_cast<void*>(&NoCommission)},
-                             {"KORMAPLUSStart", reinterpret_cast<void*>(&Nothing)},
-                             {"KORMAPLUSStop", reinterpret_cast<void*>(&Nothing)},
-                             {"KORMAPLUSInit", reinterpret_cast<void*>(&NoInit)},
-                             {"KORMAPLUSDoMenuCommand", reinterpret_cast<void*>(&Menu)}});
-        ASSERT_TRUE(CustomisationPlugin::Load());
+        ASSERT_TRUE(LoadPluginStandIn(&PluginSave));
     }
     void TearDown() override {
-        CustomisationPlugin::Unload();
-        DynamicLibrary::RemoveStandIn("kormaplusdll");
+        UnloadPluginStandIn();
         PrintTest::TearDown();
     }
 };

@@ -55,6 +55,17 @@ TEST_F(PrintJobPrinterTest, APageNeverHoldsMoreThan120Lines) {
     EXPECT_EQ(pages[1], (std::vector<std::string>{"0,20 [riga 121]"}));
 }
 
+// Form documents lay out their own pages: no automatic break, but never past the 120 lines.
+TEST_F(PrintJobPrinterTest, AFixedLayoutBreaksOnlyAtFormFeedsAndAt120Lines) {
+    PrintLinesRecord record(Rows(130));
+    capture.job.SetHeadings(1, "T", "", "");
+    capture.job.SetFixedFontSize(1);
+    const auto pages = capture.PrintPages(record);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].back(), "0,2400 [riga 114]");  // six heading lines and 114 lines of the document
+    EXPECT_EQ(capture.job.fixedLayout, 0) << "fixed layout is a setting of one print";
+}
+
 TEST_F(PrintJobPrinterTest, AFormFeedEndsThePageAndTrailingSpacesAreNotPrinted) {
     PrintLinesRecord record({{"uno   "}, {"\fresto ignorato"}, {""}, {"due"}});
     capture.job.SetHeadings(0, "", "", "");
