@@ -196,12 +196,7 @@ void QVPrintJob::CancelSetup() {
 }
 
 int QVPrintJob::Start(QVWindow* parent, QVObject* record, long kind, short collectOnly) {
-    PrintContext& context = PrintState();
     forcedFile_ = false;
-    if (context.printingLibrary && !preview) {
-        preview = 1;
-        forcedFile_ = true;
-    }
     cancelled_ = false;
     writeFailed_ = false;
     registerPage = registerStartPage;
@@ -222,6 +217,13 @@ int QVPrintJob::Start(QVWindow* parent, QVObject* record, long kind, short colle
         if (!StartMail()) return 0;
         Run();
         return 1;
+    }
+    // The printing library prints from a file: a print for the printer is written to one. (Only
+    // such a print: a forced preview left on by a collect, fax or mail run would send the next
+    // prints to the print dialog.)
+    if (PrintState().printingLibrary && !preview) {
+        preview = 1;
+        forcedFile_ = true;
     }
     if (reprint) {
         pageNumber_ = 0;

@@ -128,6 +128,13 @@ TEST_F(PrintLibraryTest, CancelsAndErrorsDeleteThePrintFile) {
     }
 }
 
+TEST_F(PrintLibraryTest, ACollectOnlyRunLeavesThePreviewSwitchAlone) {
+    PrintLinesRecord record({{"x"}});
+    EXPECT_EQ(capture.job.Start(nullptr, &record, 0, 1), 1);
+    EXPECT_EQ(capture.job.preview, 0);
+    EXPECT_TRUE(requests.empty());
+}
+
 class ReprintTest : public PrintTest, public PrintDialogLink {
 protected:
     void PrintingEnded() override { ++ended; }
