@@ -14,6 +14,9 @@
 #include "framework/MessageFunctions.h"
 #include "framework/QVObjQueryPrint.h"
 #include "framework/ReportLink.h"
+#include "framework/QVWindow.h"
+#include "framework/ShellServices.h"
+#include "kit/Cursor.h"
 #include "kit/ErrorBox.h"
 #include "kit/PaintedPrintDevice.h"
 #include "platform/Folders.h"
@@ -503,19 +506,35 @@ int QVPrintJob::RunText() {
     if (reprint) {
         ReprintSpool();
     } else if (record_) {
-        char buffer[512];
-        while (!record_->IsEOF()) {
-            bool last = false;
-            while (true) {
-                std::memset(buffer, 0, sizeof buffer);
-                ProduceLine(buffer, last);
-                if (!AddLine(buffer, 1) || last) break;
-            }
-            if (!record_->Fetch()) break;
-        }
+        WalkRecord();
     }
     query_.reset();
     return Complete();
+}
+
+// The rows of the record object, line by line, while the metronome swings (a turn every 200 lines)
+// and, in a preview, the busy cursor shows.
+void QVPrintJob::WalkRecord() {
+    CView* view = parent_;
+    const bool busy = preview && !reprint;
+    if (busy) SetWindowCursor(view, Cursor::Busy);
+    LoadWaitCursors();
+    int swing = 0;
+    char buffer[512];
+    while (!record_->IsEOF()) {
+        bool last = false;
+        while (true) {
+            std::memset(buffer, 0, sizeof buffer);
+            ProduceLine(buffer, last);
+            const bool added = AddLine(buffer, 1);
+            swing = swing % 200 + 1;
+            if (swing % 50 == 0) SetWaitCursor(swing == 50 ? 1 : swing == 150 ? 2 : 0);
+            if (!added || last) break;
+        }
+        if (!record_->Fetch()) break;
+    }
+    if (busy) SetWindowCursor(view, Cursor::Arrow);
+    DestroyWaitCursors();
 }
 
 void QVPrintJob::ReprintSpool() {

@@ -128,6 +128,7 @@ private:
     bool OpenPrinter();
     bool OfferHeadings();
     bool ProduceLine(char* buffer, bool& last);
+    void WalkRecord();
     void ReprintSpool();
     int AddFileLine(const char* text);
     int AddSpoolRecord(const char* text, short bodyLine);
