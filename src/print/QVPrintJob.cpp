@@ -410,6 +410,7 @@ int QVPrintJob::RunGraphical() {
         oneShotReport = 0;
     }
     HookSaveObject(file, 491);
+    file[sizeof file - 1] = '\0';  // whatever the hook wrote
     const int result = file[0] ? ReportLink::Run(command, file, nullptr) : ReportLink::NotPresent;
     if (result != 0) ErrorBox::Show(PrintMessages::Format(PrintMessages::ListPrintFailed, headings_[0]));
     if (faxOutput_ || mailOutput_) return Complete();
@@ -480,7 +481,7 @@ bool QVPrintJob::ProduceLine(char* buffer, bool& last) {
         query_->requestNumber = QVObjQueryPrint::PrintLineRequest;
         std::snprintf(query_->text, sizeof query_->text, "%.220s", buffer);
         last = HookSaveObject(query_.get(), -2000);
-        std::snprintf(buffer, 512, "%s", query_->text);
+        std::snprintf(buffer, 512, "%.220s", query_->text);
     }
     return true;
 }
