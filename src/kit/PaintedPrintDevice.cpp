@@ -27,6 +27,7 @@ struct PaintedPrintDevice::Surface {
     bool begun = false;
     bool pageOpen = false;
     bool fixed = true;
+    int pagesClosed = 0;
     // Measures of the font on the device.
     int charWidth = 0;
     int lineHeight = 0;
@@ -103,11 +104,16 @@ bool PaintedPrintDevice::OpenPage() {
     return true;
 }
 
-void PaintedPrintDevice::ClosePage() { surface_->pageOpen = false; }
+void PaintedPrintDevice::ClosePage() {
+    surface_->pageOpen = false;
+    ++surface_->pagesClosed;
+}
 
 bool PaintedPrintDevice::Finish() {
     Surface& s = *surface_;
     if (!s.painter.isActive()) return s.begun;
+    // A print that ended without a page (no copies, a range past its end) sends no blank sheet.
+    if (s.pagesClosed == 0 && s.printer && s.printer->outputFormat() == QPrinter::NativeFormat) s.printer->abort();
     const bool ok = s.painter.end();
     if (!ok) s.error = "errore nella chiusura della stampa";
     return ok;
