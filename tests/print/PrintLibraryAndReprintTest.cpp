@@ -185,4 +185,42 @@ TEST_F(ReprintTest, ACancelledPrinterSetUpShowsTheNoteAndResetsThePrint) {
     EXPECT_EQ(record.linesMade, 0);
 }
 
+TEST_F(ReprintTest, TheLibrarysPrinterSetUpCancelledEndsTheDialogsReprint) {
+    PrintState().printingLibrary = true;
+    std::vector<std::string> setUps;
+    PrintOutputLinks().setUpPrinter = [&](int a, int b) {
+        setUps.push_back(std::to_string(a) + "," + std::to_string(b));
+        return 100;
+    };
+    capture.job.preview = 1;
+    capture.job.printerDialog = 1;
+    capture.job.reprint = 1;
+    capture.job.printDialog = this;
+    EXPECT_EQ(capture.job.Start(nullptr, nullptr, 0, 0), 1);
+    capture.job.printerDialog = 0;
+    capture.job.preview = 0;
+    EXPECT_EQ(setUps, (std::vector<std::string>{"1,0"}));
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(capture.job.reprint, 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+}
+
+TEST_F(ReprintTest, TheOptionsDialogSetsTheRangeAndCopiesOfOnePrint) {
+    int asked = 0;
+    PrintOutputLinks().runOptionsDialog = [&](QVWindow*, QVPrintJob& job) {
+        ++asked;
+        job.firstPage = 2;
+        job.lastPage = 2;
+        job.copies = 2;
+    };
+    PrintLinesRecord record({{"a"}, {"\f"}, {"b"}, {"\f"}, {"c"}});
+    capture.job.SetHeadings(0, "", "", "");
+    capture.job.optionsDialog = 1;
+    const auto pages = capture.PrintPages(record);
+    capture.job.optionsDialog = 0;
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(pages, (std::vector<std::vector<std::string>>{{"0,20 [b]"}, {"0,20 [b]"}}));
+    EXPECT_EQ(capture.job.copies, 1);
+}
+
 }  // namespace
