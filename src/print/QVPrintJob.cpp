@@ -275,6 +275,7 @@ bool QVPrintJob::StartFax() {
     }
     outputFileName_ = Printf("%08ld", number);
     const std::string path = Path::Join(Path::Native(TrimRight(context.spoolFolder)), outputFileName_ + ".txt");
+    faxPath_.clear();
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int error = errno;
@@ -285,6 +286,7 @@ bool QVPrintJob::StartFax() {
         ResetPerPrint();
         return false;
     }
+    faxPath_ = path;
     textFile_ = fdopen(fd, "wb");
     if (!textFile_) close(fd);
     recordsWritten_ = 0;
@@ -745,9 +747,10 @@ bool QVPrintJob::PrintRegisterBlock() {
 // ---------------------------------------------------------------------------------------------
 // Completion
 
-void QVPrintJob::CloseTextFile() {
-    if (textFile_) std::fclose(textFile_);
+bool QVPrintJob::CloseTextFile() {
+    const bool ok = !textFile_ || std::fclose(textFile_) == 0;
     textFile_ = nullptr;
+    return ok;
 }
 
 int QVPrintJob::Complete() {
@@ -757,8 +760,8 @@ int QVPrintJob::Complete() {
         device_.reset();
         CloseTextFile();
         if (faxOutput_ || mailOutput_) {
-            // The text file of a cancelled send is incomplete: it is not sent.
-            if (mailOutput_) RemoveFile(outputFileName_);
+            // The text file of a cancelled send is incomplete: it is not sent, nor left for sending.
+            RemoveFile(faxOutput_ ? faxPath_ : outputFileName_);
             faxOutput_ = mailOutput_ = false;
         }
         if (outputStream && preview && !reprint) {
@@ -782,7 +785,15 @@ int QVPrintJob::CompleteFax() {
     lastPage = AllPages;
     copies = 1;
     fixedLayout = 0;
-    CloseTextFile();
+    if (!CloseTextFile()) {
+        // The last lines never reached the disk: the file is not sent.
+        WriteFailed();
+        cancelled_ = false;
+        RemoveFile(faxPath_);
+        formName.clear();
+        fontSizeOverride = 0;
+        return 1;
+    }
     FaxDispatchRequest request;
     request.parent = parent_;
     request.number = faxNumber_;
@@ -804,7 +815,13 @@ int QVPrintJob::CompleteMail() {
     copies = 1;
     formName.clear();
     fixedLayout = 0;
-    CloseTextFile();
+    if (!CloseTextFile()) {
+        WriteFailed();
+        cancelled_ = false;
+        RemoveFile(outputFileName_);
+        fontSizeOverride = 0;
+        return 1;
+    }
     std::string attachments = outputFileName_;
     std::string deleteAfter;
     if (!IsBlank(mailAttachmentList_)) {
@@ -839,8 +856,15 @@ int QVPrintJob::CompleteMail() {
 }
 
 int QVPrintJob::CompletePreview() {
-    if (outputStream) std::fclose(outputStream);
+    const bool closed = !outputStream || std::fclose(outputStream) == 0;
     outputStream = nullptr;
+    if (!closed) {
+        WriteFailed();
+        cancelled_ = false;
+        RemoveFile(outputFileName_);
+        ResetPerPrint();
+        return 1;
+    }
     PreviewRequest request;
     request.parent = parent_;
     request.file = outputFileName_;

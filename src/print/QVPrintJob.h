@@ -141,7 +141,7 @@ private:
     void PrintStandardBlock();
     bool PrintRegisterBlock();
     int HeadingLine(const std::string& text);
-    void CloseTextFile();
+    bool CloseTextFile();
     void WriteFailed();
     int CompleteFax();
     int CompleteMail();
@@ -169,6 +169,7 @@ private:
     std::string faxNumber_;
     std::string faxRecipient_;
     std::string faxText_;
+    std::string faxPath_;  // the spool file this job created
     std::FILE* textFile_ = nullptr;  // fax and mail text file, CR LF lines
     bool wideLines_ = false;
     bool mailOutput_ = false;

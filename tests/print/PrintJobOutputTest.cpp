@@ -3,8 +3,10 @@
 #include "PrintTestFixture.h"
 #include "admin/QVObjDITTE.h"
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
+#include <sys/resource.h>
 
 namespace {
 
@@ -143,6 +145,31 @@ TEST_F(PrintJobOutputTest, CollectOnlyAsksForEveryLineAndWritesNothing) {
     EXPECT_EQ(capture.job.copies, 1);
     EXPECT_TRUE(capture.job.formName.empty());
     EXPECT_EQ(capture.job.CollectOnly(), 0);
+}
+
+// A disk that fills up during the print: the print stops with one error box and leaves no file.
+TEST_F(PrintJobOutputTest, AFailedWriteCancelsThePreviewAndRemovesItsFile) {
+    std::vector<std::vector<std::string>> rows(100, std::vector<std::string>{"riga"});
+    PrintLinesRecord record(rows);
+    capture.job.SetHeadings(0, "", "", "");
+    capture.job.preview = 1;
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 2000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int result = capture.job.Start(nullptr, &record, 0, 0);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    capture.job.preview = 0;
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(capture.previews.empty()) << "no print dialog over a broken file";
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].rfind("fopen(w) error: ", 0), 0u) << Boxes()[0];
+    EXPECT_FALSE(capture.job.Cancelled());
+    EXPECT_FALSE(capture.job.OutputFileName().empty());
+    EXPECT_FALSE(std::ifstream(capture.job.OutputFileName()).good());
 }
 
 class MailTest : public PrintJobOutputTest {
