@@ -1,0 +1,6 @@
+#include "PrintContext.h"
+
+PrintContext& PrintState() {
+    static PrintContext context;
+    return context;
+}
