@@ -100,7 +100,8 @@ struct PrintOutputs {
     std::function<int(int, int)> setUpPrinter;
     // The dataset writer's end of a graphical list print: puts the heading into the dataset
     // (SetHeadingTitle, SetHeadingTitleLine1 or SetHeadingTexts by layout; SetRegisterData),
-    // writes the file (WriteFile) and returns its path; empty on failure.
+    // writes the file (WriteFile) and returns its path; empty on failure. Empty: the job does
+    // this itself; tests install their own to see what the job hands over.
     std::function<std::string(QVReportDataset& dataset, const ReportHeading& heading)> writeReportDataset;
     // The printer of a print; empty: the system's printer of the print record.
     std::function<std::unique_ptr<PrintDevice>(const PrintRecord& record, const std::string& title)> openPrinter;

@@ -40,6 +40,23 @@ constexpr PrintColor ShadeGrey = PrintRgb(192, 192, 192);
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
+// The end of a graphical list print: the heading by the dataset's layout (or year and text in
+// automatic fill), the register data when the company heading is on, then the file.
+std::string WriteListDataset(QVReportDataset& dataset, const ReportHeading& heading) {
+    const char* year = heading.year.c_str();
+    const char* text = heading.text.c_str();
+    switch (heading.automatic ? 0 : heading.layout) {
+    case 1: dataset.SetHeadingTitleLine1(year, text, heading.heading2.c_str()); break;
+    case 2: dataset.SetHeadingTexts(year, "", text, "", heading.heading3.c_str()); break;
+    case 3: dataset.SetHeadingTexts(year, "", text, heading.heading2.c_str(), heading.heading3.c_str()); break;
+    default: dataset.SetHeadingTitle(year, text); break;
+    }
+    if (heading.registerData)
+        dataset.SetRegisterData(heading.registerText.c_str(), heading.pagePrefix.c_str(), heading.startPage);
+    if (!dataset.WriteFile()) return std::string();
+    return dataset.GetFileName().substr(0, 511);
+}
+
 std::string Cut(const char* text, size_t width) {
     if (!text) return std::string();
     return std::string(text, strnlen(text, width));
@@ -405,7 +422,7 @@ int QVPrintJob::RunGraphical() {
     heading.startPage = static_cast<long>(registerStartPage);
     const auto& write = PrintOutputLinks().writeReportDataset;
     char file[512] = "";
-    std::snprintf(file, sizeof file, "%s", write ? write(dataset, heading).c_str() : "");
+    std::snprintf(file, sizeof file, "%s", (write ? write(dataset, heading) : WriteListDataset(dataset, heading)).c_str());
     int command = preview ? 100 : printerDialog ? 160 : 150;
     if (oneShotReport) {
         command = 110;

@@ -5,7 +5,10 @@
 #include "PluginStandIn.h"
 #include "framework/ReportLink.h"
 #include "support/DbTest.h"
+#include "support/ReportDatasetFile.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -140,6 +143,29 @@ TEST_P(GraphicalPrintTest, TheCaptureHandsTheDatasetFileToLaterTests) {
     capture->job.SetHeadings(1, "ELENCO", "", "");
     EXPECT_EQ(capture->DatasetFile(record), folder.File("dataset.xml"));
     EXPECT_FALSE(ReportLink::IsPresent());
+}
+
+TEST_P(GraphicalPrintTest, WithoutAnInstalledWriterTheJobWritesTheDatasetItself) {
+    PrintOutputLinks().writeReportDataset = nullptr;
+    PrintLinesRecord record({{"uno"}, {"due"}}, Db());
+    record.GetReportDataset()->SetFillMode(true, 0);
+    record.GetReportDataset()->EnableRegisterParameters(true);
+    capture->job.SetTitle("Registro");
+    capture->job.SetHeadings(1, "", "SECONDA", "TERZA", 1);
+    capture->job.SetCompanyHeading("2026", 12.0, "REGISTRO IVA", nullptr, 1);
+    EXPECT_EQ(capture->job.Start(nullptr, &record, 0, 0), 1);
+    ASSERT_EQ(links.size(), 1u);
+    const std::string path = links[0].substr(links[0].find(' ') + 1);
+    ReportDatasetFile file = ReportDatasetFile::Read(path);
+    ASSERT_EQ(file.Error(), "") << path;
+    std::remove(path.c_str());
+    EXPECT_EQ(file.Rows().size(), 2u);
+    EXPECT_EQ(file.Value(0, "CALCOLATO.Titolo", 0, "Testata"), "Registro");
+    EXPECT_EQ(file.Value(0, "CALCOLATO.Esercizio", 0, "Testata"), "2026");
+    EXPECT_EQ(file.Value(0, "CALCOLATO.IntestazioneBollato", 0, "Testata"), "REGISTRO IVA");
+    const std::vector<std::string> parameters = file.Parameters(*file.Report());
+    EXPECT_NE(std::find(parameters.begin(), parameters.end(), "NumPagIniziale=12"), parameters.end());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TELVO_DB_TEST_SUITE(GraphicalPrintTest);
