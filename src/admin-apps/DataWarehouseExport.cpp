@@ -166,3 +166,104 @@ void DataWarehouseExport::Framed(const std::function<void()>& operation) {
     succeeded_ = !failed_;
     if (failed_) ErrorSink::Post(GetMessageText(ExportUndoneMessage));
 }
+
+// ---------------------------------------------------------------- the modes
+
+void DataWarehouseExport::SetObjects(const char* view, const char* table, const char* log, const char* source,
+                                     const char* number) {
+    viewName_ = view;
+    tableName_ = table;
+    logName_ = log;
+    sourceName_ = source;
+    number_ = number ? number : "";
+}
+
+std::string DataWarehouseExport::TableStatement() const {
+    QVDbase* db = Company();
+    const std::string select = "SELECT " + names_ + " FROM " + viewName_;
+    if (db->IsSQLite()) return "CREATE TABLE " + tableName_ + " AS " + select;
+    if (db->IsOneStatement() || db->IsPostgreSQL()) return "SELECT " + names_ + " INTO " + tableName_ + " FROM " + viewName_;
+    if (db->DbmsBeginsWith("Oracle") || db->DbmsBeginsWith("MySQL") || db->DbmsBeginsWith("DB2")) {
+        std::string text = "CREATE TABLE " + tableName_ + " AS (" + select + ")";
+        if (db->DbmsBeginsWith("DB2")) text += " WITH NO DATA";
+        return text;
+    }
+    return "";
+}
+
+std::string DataWarehouseExport::InsertFromView(const std::string& condition) const {
+    return "INSERT INTO " + tableName_ + " (" + names_ + ") SELECT " + names_ + " FROM " + viewName_ + " WHERE " +
+           condition;
+}
+
+void DataWarehouseExport::Build(const std::function<void(bool)>& copy) {
+    if (RefusedForCommonData()) return;
+    const std::string table = TableStatement();
+    const std::string fill = InsertFromView("1=1");
+    if (!Fit({&view_, &table, &fill})) return;
+    bool created = false;
+    const std::string index = "N" + tableName_, logIndex = "N" + logName_;
+    Framed([&] {
+        Drop("INDEX", index.c_str(), tableName_.c_str());
+        Drop("TABLE", tableName_.c_str());
+        Drop("INDEX", logIndex.c_str(), logName_.c_str());
+        Drop("TABLE", logName_.c_str());
+        Drop("VIEW", viewName_.c_str());
+        copy(false);
+        if (!Run(view_) || table.empty()) return;
+        if (!Run(table)) return;
+        if (Company()->DbmsBeginsWith("DB2") && !Run(fill)) return;
+        Run("CREATE INDEX " + index + " ON " + tableName_ + " (" + keyColumn_ + ")");
+        if (!DwSettings.realTime)
+            Run("UPDATE " + sourceName_ + " SET AGGIODW_SN='S' WHERE " + sourceName_ + ".NUMERO IN (SELECT " +
+                tableName_ + "." + keyColumn_ + " FROM " + tableName_ + ")");
+        Run("CREATE TABLE " + logName_ + "(NUMERO char(7),RIGA char(5))");
+        Run("CREATE INDEX " + logIndex + " ON " + logName_ + " (NUMERO)");
+        created = !Failed();
+    });
+    SetCreated(created && Succeeded());
+}
+
+void DataWarehouseExport::AddNumber(bool replace) {
+    const std::string number = SqlText::Quote(number_);
+    const std::string insert = InsertFromView(keyColumn_ + "=" + number);
+    if (!Fit({&insert})) return;
+    Framed([&] {
+        int inView = Count(viewName_.c_str(), number_.c_str());
+        if (Failed()) return;
+        if (!DwSettings.realTime) {
+            Run("UPDATE " + sourceName_ + " SET AGGIODW_SN='" + (inView != 0 ? "A" : "N") + "' WHERE NUMERO=" + number);
+            return;
+        }
+        // A replaced number leaves the table whenever it holds it, also when the view no longer does.
+        if (replace && Count(tableName_.c_str(), number_.c_str()) > 0)
+            Run("DELETE FROM " + tableName_ + " WHERE " + keyColumn_ + "=" + number);
+        if (inView != 0) Run(insert);
+    });
+}
+
+void DataWarehouseExport::RemoveNumber() {
+    const std::string number = SqlText::Quote(number_);
+    Framed([&] {
+        if (Count(tableName_.c_str(), number_.c_str()) <= 0) return;
+        Run("INSERT INTO " + logName_ + " (NUMERO) VALUES (" + number + ")");
+        if (DwSettings.realTime) Run("DELETE FROM " + tableName_ + " WHERE " + keyColumn_ + "=" + number);
+    });
+}
+
+void DataWarehouseExport::Refresh(const std::function<void(bool)>& copy) {
+    if (RefusedForCommonData()) return;
+    const std::string marked = viewName_ + "." + Quoted("AGGIODW_SN") + "='A'";
+    const std::string insert = InsertFromView(marked);
+    if (!Fit({&insert})) return;
+    Framed([&] {
+        copy(true);
+        Run("DELETE FROM " + tableName_ + " WHERE " + tableName_ + "." + keyColumn_ + " IN (SELECT " + viewName_ + "." +
+            keyColumn_ + " FROM " + viewName_ + " WHERE " + marked + ")");
+        Run(insert);
+        Run("UPDATE " + sourceName_ + " SET AGGIODW_SN='S' WHERE " + sourceName_ + ".AGGIODW_SN='A'");
+        Run("DELETE FROM " + tableName_ + " WHERE " + tableName_ + "." + keyColumn_ + " IN (SELECT " + logName_ +
+            ".NUMERO FROM " + logName_ + ")");
+        Run("DELETE FROM " + logName_);
+    });
+}

@@ -81,7 +81,26 @@ protected:
     // The operation framed by the transaction; succeeded_ tells the outcome.
     void Framed(const std::function<void()>& operation);
 
+    // The objects of one data warehouse: the view, the table, the removal log, the source table
+    // whose export mark AGGIODW_SN the modes set, and the number of the mode.
+    void SetObjects(const char* view, const char* table, const char* log, const char* source, const char* number);
+    void SetViewStatement(const std::string& view) { view_ = view; }
+    const std::string& ViewStatement() const { return view_; }
+    // The modes of both data warehouses; copy copies the common tables the view reads (inPlace:
+    // their rows, while the view exists).
+    void Build(const std::function<void(bool inPlace)>& copy);
+    void AddNumber(bool replace);
+    void RemoveNumber();
+    void Refresh(const std::function<void(bool inPlace)>& copy);
+    // The table made from the view by DBMS; empty where none is made.
+    std::string TableStatement() const;
+
 private:
+    std::string InsertFromView(const std::string& condition) const;
+
+    std::string view_;
+    std::string viewName_, tableName_, logName_, sourceName_, number_;
+
     bool ReadExtensionFile(const std::string& path, std::string& out, bool& refused);
 
     QVDbase* common_;

@@ -109,16 +109,18 @@ QVObjDwExport::QVObjDwExport(QVDbase* company, QVDbase* common, int mode, const 
     Copy(extraFrom_, sizeof extraFrom_, extraFrom);
     Copy(extraTo_, sizeof extraTo_, extraTo);
     SetCreated(false);
+    SetObjects("DWCONTABV", "DWCONTAB", "DWCONTABD", "MOVCO", registration_);
     AssembleColumns();
     AssembleView();
+    auto copy = [this](bool inPlace) { CopyScheme(inPlace); };
     switch (mode_) {
     case 0:
-    case 1: Build(); break;
+    case 1: Build(copy); break;
     case 2:
-    case 102: Add(false); break;
-    case 3: Add(true); break;
-    case 4: Remove(); break;
-    case 10: Refresh(); break;
+    case 102: AddNumber(false); break;
+    case 3: AddNumber(true); break;
+    case 4: RemoveNumber(); break;
+    case 10: Refresh(copy); break;
     default: Framed([] {}); break;
     }
 }
@@ -258,96 +260,11 @@ std::string QVObjDwExport::WhereText() const {
 }
 
 void QVObjDwExport::AssembleView() {
-    view_ = "CREATE VIEW DWCONTABV ( " + Names() + ") AS SELECT " + Expressions() + " FROM MOVCO M,PIACON PI" +
-            ExtensionFrom() + WhereText();
-}
-
-std::string QVObjDwExport::TableStatement() const {
-    QVDbase* db = Company();
-    if (db->IsSQLite()) return "CREATE TABLE DWCONTAB AS SELECT " + Names() + " FROM DWCONTABV";
-    if (db->IsOneStatement() || db->IsPostgreSQL()) return "SELECT " + Names() + " INTO DWCONTAB FROM DWCONTABV";
-    if (db->DbmsBeginsWith("Oracle") || db->DbmsBeginsWith("MySQL") || db->DbmsBeginsWith("DB2")) {
-        std::string text = "CREATE TABLE DWCONTAB AS (SELECT " + Names() + " FROM DWCONTABV)";
-        if (db->DbmsBeginsWith("DB2")) text += " WITH NO DATA";
-        return text;
-    }
-    return "";
-}
-
-std::string QVObjDwExport::InsertFromView(const std::string& condition) const {
-    return "INSERT INTO DWCONTAB (" + Names() + ") SELECT " + Names() + " FROM DWCONTABV WHERE " + condition;
+    SetViewStatement("CREATE VIEW DWCONTABV ( " + Names() + ") AS SELECT " + Expressions() + " FROM MOVCO M,PIACON PI" +
+                     ExtensionFrom() + WhereText());
 }
 
 // ---------------------------------------------------------------- the modes
-
-void QVObjDwExport::Build() {
-    if (RefusedForCommonData()) return;
-    std::string table = TableStatement();
-    std::string fill = "INSERT INTO DWCONTAB (" + Names() + ") SELECT " + Names() + " FROM DWCONTABV";
-    if (!Fit({&view_, &table, &fill})) return;
-    bool created = false;
-    Framed([&] {
-        Drop("TABLE", "DWCONTAB");
-        Drop("TABLE", "DWCONTABD");
-        Drop("VIEW", "DWCONTABV");
-        CopyScheme(false);
-        if (!Run(view_) || table.empty()) return;
-        if (!Run(table)) return;
-        if (Company()->DbmsBeginsWith("DB2") && !Run(fill)) return;
-        Run("CREATE INDEX NDWCONTAB ON DWCONTAB (" + KeyColumn() + ")");
-        if (!DwSettings.realTime)
-            Run("UPDATE MOVCO SET AGGIODW_SN='S' WHERE NUMERO IN (SELECT DWCONTAB." + KeyColumn() + " FROM DWCONTAB)");
-        Run("CREATE TABLE DWCONTABD(NUMERO char(7),RIGA char(5))");
-        Run("CREATE INDEX NDWCONTABD ON DWCONTABD (NUMERO)");
-        created = !Failed();
-    });
-    SetCreated(created && Succeeded());
-}
-
-void QVObjDwExport::Add(bool replace) {
-    const std::string number = SqlText::Quote(registration_);
-    const std::string insert = InsertFromView(KeyColumn() + "=" + number);
-    if (!Fit({&insert})) return;
-    Framed([&] {
-        int inView = Count("DWCONTABV", registration_);
-        if (Failed()) return;
-        if (!DwSettings.realTime) {
-            Run(std::string("UPDATE MOVCO SET AGGIODW_SN='") + (inView != 0 ? "A" : "N") + "' WHERE NUMERO=" + number);
-            return;
-        }
-        if (replace) {
-            int held = Count("DWCONTAB", registration_);
-            if (held > 0) Run("DELETE FROM DWCONTAB WHERE " + KeyColumn() + "=" + number);
-        }
-        if (inView != 0) Run(insert);
-    });
-}
-
-void QVObjDwExport::Remove() {
-    const std::string number = SqlText::Quote(registration_);
-    Framed([&] {
-        int held = Count("DWCONTAB", registration_);
-        if (held <= 0) return;
-        Run("INSERT INTO DWCONTABD (NUMERO) VALUES (" + number + ")");
-        if (DwSettings.realTime) Run("DELETE FROM DWCONTAB WHERE " + KeyColumn() + "=" + number);
-    });
-}
-
-void QVObjDwExport::Refresh() {
-    if (RefusedForCommonData()) return;
-    const std::string marked = Quoted("AGGIODW_SN");
-    const std::string insert = InsertFromView("DWCONTABV." + marked + "='A'");
-    if (!Fit({&insert})) return;
-    Framed([&] {
-        CopyScheme(true);
-        Run("DELETE FROM DWCONTAB WHERE DWCONTAB." + KeyColumn() + " IN (SELECT DWCONTABV." + KeyColumn() +
-            " FROM DWCONTABV WHERE DWCONTABV." + marked + "='A')");
-        Run(insert);
-        Run("UPDATE MOVCO SET AGGIODW_SN='S' WHERE MOVCO.AGGIODW_SN='A'");
-        Run("DELETE FROM DWCONTAB WHERE DWCONTAB." + KeyColumn() + " IN (SELECT DWCONTABD.NUMERO FROM DWCONTABD)");
-        Run("DELETE FROM DWCONTABD");
-    });
-}
 
 // ---------------------------------------------------------------- the scheme copy
 

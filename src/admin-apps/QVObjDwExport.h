@@ -12,14 +12,12 @@
 // any other code does nothing.
 class QVObjDwExport : public DataWarehouseExport {
 public:
+    using DataWarehouseExport::ViewStatement;
     static constexpr int ObjectId = 10398;
 
     QVObjDwExport(QVDbase* company, QVDbase* common, int mode, const char* registration, const char* yearFrom,
                   const char* yearTo, const char* dateFrom, const char* dateTo, const char* competenceFrom,
                   const char* competenceTo, const char* extraFrom, const char* extraTo, bool excludeClosing);
-
-    // The view statement the constructor assembled (for the build and for inspection).
-    const std::string& ViewStatement() const { return view_; }
 
 private:
     void AssembleColumns();
@@ -30,13 +28,6 @@ private:
     void AddCostColumns();
     void AssembleView();
     std::string WhereText() const;
-    std::string TableStatement() const;
-    std::string InsertFromView(const std::string& condition) const;
-
-    void Build();
-    void Add(bool replace);
-    void Remove();
-    void Refresh();
     void CopyScheme(bool inPlace);
     void CopySchemeRows(bool create);
     void CopyLinkRows(bool create);
@@ -49,5 +40,4 @@ private:
     char extraFrom_[9] = "", extraTo_[9] = "";
     bool excludeClosing_;
     char DESBILAN[201] = "";
-    std::string view_;
 };
