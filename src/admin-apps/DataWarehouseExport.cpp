@@ -129,9 +129,12 @@ void DataWarehouseExport::Drop(const char* kind, const char* name, const char* t
 }
 
 int DataWarehouseExport::Count(const char* table, const char* number) {
+    return CountWhere(table, keyColumn_ + "=" + SqlText::Quote(number));
+}
+
+int DataWarehouseExport::CountWhere(const char* table, const std::string& condition) {
     if (failed_) return -1;
     QVObjAggregate count(Company(), QVObjAggregate::Count, table, "*", 'N', 0);
-    std::string condition = keyColumn_ + "=" + SqlText::Quote(number);
     if (condition.size() > MaxStatementLength - 64 || !count.Compute(condition.c_str()) || count.IsEOF()) {
         failed_ = true;
         return -1;
@@ -260,7 +263,8 @@ void DataWarehouseExport::Refresh(const std::function<void(bool)>& copy) {
         copy(true);
         Run("DELETE FROM " + tableName_ + " WHERE " + tableName_ + "." + keyColumn_ + " IN (SELECT " + viewName_ + "." +
             keyColumn_ + " FROM " + viewName_ + " WHERE " + marked + ")");
-        Run(insert);
+        // The SQLite driver answers an INSERT ... SELECT of no row as a failure: only marked rows are copied.
+        if (CountWhere(viewName_.c_str(), marked) > 0) Run(insert);
         Run("UPDATE " + sourceName_ + " SET AGGIODW_SN='S' WHERE " + sourceName_ + ".AGGIODW_SN='A'");
         Run("DELETE FROM " + tableName_ + " WHERE " + tableName_ + "." + keyColumn_ + " IN (SELECT " + logName_ +
             ".NUMERO FROM " + logName_ + ")");

@@ -70,6 +70,8 @@ protected:
     void Drop(const char* kind, const char* name, const char* table = nullptr);
     // Rows of the table whose key column equals the number; -1 when the count failed.
     int Count(const char* table, const char* number);
+    // Rows of the table under a condition; -1 when the count failed.
+    int CountWhere(const char* table, const std::string& condition);
     // The refusal of build and refresh while the common tables live in the company database.
     bool RefusedForCommonData();
     // The statements are checked against the buffer before anything runs; false (reported) when one
