@@ -1,5 +1,7 @@
 #include "QVObjCEECLABI.h"
 
+#include "QVObjTABCEE.h"
+
 #include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
 
@@ -92,14 +94,8 @@ bool QVObjCEECLABI::DeleteClassification(const char* code) {
 }
 
 bool QVObjCEECLABI::DeleteRowLinks(const char* dottedKey) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%-15.15s", dottedKey ? dottedKey : "");
-    char s[3], l[3], r[5], a[3], m[2];
-    std::snprintf(s, sizeof s, "%-2.2s", text);
-    std::snprintf(l, sizeof l, "%-2.2s", text + 3);
-    std::snprintf(r, sizeof r, "%-4.4s", text + 6);
-    std::snprintf(a, sizeof a, "%-2.2s", text + 11);
-    std::snprintf(m, sizeof m, "%-1.1s", text + 14);
+    const QVObjTABCEE::DottedKey parts(dottedKey);
+    const char *s = parts.section, *l = parts.letter, *r = parts.roman, *a = parts.arabic, *m = parts.lower;
     SqlCondition statement("DELETE FROM CEECLABI WHERE CODCLASSIF='%s'", classification_);
     AddKeyParts(statement, {{"TIPOCONTO", s, " AND TIPOCONTO='%-2.2s'"},
                             {"LETALFABET", l, " AND LETALFABET='%-2.2s'"},

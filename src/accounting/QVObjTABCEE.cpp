@@ -159,16 +159,20 @@ bool QVObjTABCEE::BrowseRange(const char* from, const char* to, int kind) {
     return SelectWhere(condition, false);
 }
 
-bool QVObjTABCEE::BrowseFrom(const char* value, int key) {
-    if (key != 0 || totalJoin_) return false;
+QVObjTABCEE::DottedKey::DottedKey(const char* value) {
     char text[16] = "";
     std::snprintf(text, sizeof text, "%-15.15s", value ? value : "");
-    char s[3], l[3], r[5], a[3], m[2];
-    std::snprintf(s, sizeof s, "%2.2s", text);
-    std::snprintf(l, sizeof l, "%2.2s", text + 3);
-    std::snprintf(r, sizeof r, "%4.4s", text + 6);
-    std::snprintf(a, sizeof a, "%2.2s", text + 11);
-    std::snprintf(m, sizeof m, "%1.1s", text + 14);
+    std::snprintf(section, sizeof section, "%-2.2s", text);
+    std::snprintf(letter, sizeof letter, "%-2.2s", text + 3);
+    std::snprintf(roman, sizeof roman, "%-4.4s", text + 6);
+    std::snprintf(arabic, sizeof arabic, "%-2.2s", text + 11);
+    std::snprintf(lower, sizeof lower, "%-1.1s", text + 14);
+}
+
+bool QVObjTABCEE::BrowseFrom(const char* value, int key) {
+    if (key != 0 || totalJoin_) return false;
+    const DottedKey parts(value);
+    const char *s = parts.section, *l = parts.letter, *r = parts.roman, *a = parts.arabic, *m = parts.lower;
     int depth = 0;
     if (!IsBlank(s)) {
         depth = 1;

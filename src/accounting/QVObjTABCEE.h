@@ -14,6 +14,12 @@ public:
     static constexpr int ObjectId = 10164;
     static constexpr const char* KeyMask = "XX.XX.XXXX.XX.X";
 
+    // The five parts of a dotted key text "XX.XX.XXXX.XX.X", each blank-padded to its width.
+    struct DottedKey {
+        explicit DottedKey(const char* text);
+        char section[3], letter[3], roman[5], arabic[3], lower[2];
+    };
+
     // schemeConnection: the connection of the table (the common database in the windows);
     // companyConnection: the connection of the amounts; year: the reference year of the prints,
     // "9999" when the object reads no amounts.

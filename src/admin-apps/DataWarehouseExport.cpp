@@ -51,15 +51,17 @@ void DataWarehouseExport::AddColumn(const char* name, const std::string& express
 
 const char* DataWarehouseExport::Substring() const { return Company()->IsOneStatement() ? "SUBSTRING" : "SUBSTR"; }
 
-std::string DataWarehouseExport::DateParts(const char* column) const {
-    std::string parts;
+std::string DataWarehouseExport::DatePart(const char* column, int piece) const {
     const struct { int from, length; } pieces[] = {{1, 4}, {5, 2}, {7, 2}};
-    for (const auto& piece : pieces) {
-        if (!parts.empty()) parts.push_back(',');
-        parts += "CAST(" + std::string(Substring()) + "(" + column + ", " + std::to_string(piece.from) + ", " +
-                 std::to_string(piece.length) + ") AS char(" + std::to_string(piece.length) + "))";
-    }
-    return parts;
+    const auto& part = pieces[piece];
+    return "CAST(" + std::string(Substring()) + "(" + column + ", " + std::to_string(part.from) + ", " +
+           std::to_string(part.length) + ") AS char(" + std::to_string(part.length) + "))";
+}
+
+void DataWarehouseExport::AddBound(std::string& conditions, const char* column, const char* op, const char* value) {
+    if (IsBlank(value)) return;
+    if (!conditions.empty()) conditions += " AND ";
+    conditions += std::string(column) + op + SqlText::Quote(value);
 }
 
 bool DataWarehouseExport::ReadExtensionFile(const std::string& path, std::string& out, bool& refused) {
@@ -179,6 +181,19 @@ void DataWarehouseExport::SetObjects(const char* view, const char* table, const 
     logName_ = log;
     sourceName_ = source;
     number_ = number ? number : "";
+}
+
+void DataWarehouseExport::RunMode(int mode, const std::function<void(bool)>& copy) {
+    switch (mode) {
+    case 0:
+    case 1: Build(copy); break;
+    case 2:
+    case 102: AddNumber(false); break;
+    case 3: AddNumber(true); break;
+    case 4: RemoveNumber(); break;
+    case 10: Refresh(copy); break;
+    default: Framed([] {}); break;
+    }
 }
 
 std::string DataWarehouseExport::TableStatement() const {

@@ -60,8 +60,10 @@ protected:
     const std::string& KeyColumn() const { return keyColumn_; }
     // SUBSTRING on the one-statement driver, SUBSTR elsewhere.
     const char* Substring() const;
-    // ",CAST(SUBSTR(<column>, 1, 4) AS char(4))" and the month and day alike.
-    std::string DateParts(const char* column) const;
+    // "CAST(SUBSTR(<column>, 1, 4) AS char(4))" (piece 0), the month (1) and the day (2) alike.
+    std::string DatePart(const char* column, int piece) const;
+    // "<column><op>'value'" joined to the conditions with " AND ", for a bound given.
+    static void AddBound(std::string& conditions, const char* column, const char* op, const char* value);
 
     // Runs one statement unless an earlier one failed; false (and the export failed) when it fails
     // or is longer than the buffer.
@@ -94,6 +96,9 @@ protected:
     void AddNumber(bool replace);
     void RemoveNumber();
     void Refresh(const std::function<void(bool inPlace)>& copy);
+    // The operation of the mode: 0 and 1 build, 2 and 102 add, 3 replace, 4 remove, 10 refresh,
+    // any other nothing but the transaction frame.
+    void RunMode(int mode, const std::function<void(bool inPlace)>& copy);
     // The table made from the view by DBMS; empty where none is made.
     std::string TableStatement() const;
 

@@ -85,12 +85,6 @@ std::string CostAmount(const std::string& condition, const char* nullCase) {
            " THEN -M.EIMPORTO ELSE M.EIMPORTO*0 END)";
 }
 
-// "M.DATAREG>='20240101'" for a bound given.
-void AddBound(std::string& where, const char* column, const char* op, const char* value) {
-    if (IsBlank(value)) return;
-    if (!where.empty()) where += " AND ";
-    where += std::string(column) + op + SqlText::Quote(value);
-}
 }
 
 QVObjDwExport::QVObjDwExport(QVDbase* company, QVDbase* common, int mode, const char* registration,
@@ -112,17 +106,7 @@ QVObjDwExport::QVObjDwExport(QVDbase* company, QVDbase* common, int mode, const 
     SetObjects("DWCONTABV", "DWCONTAB", "DWCONTABD", "MOVCO", registration_);
     AssembleColumns();
     AssembleView();
-    auto copy = [this](bool inPlace) { CopyScheme(inPlace); };
-    switch (mode_) {
-    case 0:
-    case 1: Build(copy); break;
-    case 2:
-    case 102: AddNumber(false); break;
-    case 3: AddNumber(true); break;
-    case 4: RemoveNumber(); break;
-    case 10: Refresh(copy); break;
-    default: Framed([] {}); break;
-    }
+    RunMode(mode_, [this](bool inPlace) { CopyScheme(inPlace); });
 }
 
 // ---------------------------------------------------------------- the columns
@@ -150,12 +134,7 @@ void QVObjDwExport::AddMovementColumns() {
         {"M.DTCOMPCONT", {"Data extracontabile", "Anno extracontabile", "Mese extracontabile", "Giorno extracontabile"}}};
     for (const Dates& date : dates) {
         AddColumn(date.names[0], date.column);
-        std::string parts = DateParts(date.column);
-        // DateParts gives the three casts separated by commas: one column each.
-        size_t first = parts.find("),") + 1, second = parts.find("),", first + 1) + 1;
-        AddColumn(date.names[1], parts.substr(0, first));
-        AddColumn(date.names[2], parts.substr(first + 1, second - first - 1));
-        AddColumn(date.names[3], parts.substr(second + 1));
+        for (int piece = 0; piece < 3; ++piece) AddColumn(date.names[piece + 1], DatePart(date.column, piece));
     }
 }
 

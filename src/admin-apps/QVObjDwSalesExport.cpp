@@ -45,11 +45,6 @@ const std::string Open = " AND T.EVASO_SN<>'S' and M.EVASION_SN<>'S' and M.EVASO
 const std::string Short = " AND M.EVASO<>M.QUANTITA AND (T.EVASO_SN='S' OR M.EVASION_SN='S') AND ( M.QUANTITA - "
                           "M.EVASO ) > 0";
 
-void AddBound(std::string& where, const char* column, const char* op, const char* value) {
-    if (IsBlank(value)) return;
-    if (!where.empty()) where += " AND ";
-    where += std::string(column) + op + SqlText::Quote(value);
-}
 }
 
 QVObjDwSalesExport::QVObjDwSalesExport(QVDbase* company, QVDbase* common, int mode, const char* document,
@@ -75,17 +70,7 @@ QVObjDwSalesExport::QVObjDwSalesExport(QVDbase* company, QVDbase* common, int mo
         return;
     }
     SetViewStatement("CREATE VIEW DWVENDITEV ( " + Names() + ") AS SELECT " + Expressions() + FromText() + WhereText());
-    auto copy = [this](bool inPlace) { CopyZones(inPlace); };
-    switch (mode_) {
-    case 0:
-    case 1: Build(copy); break;
-    case 2:
-    case 102: AddNumber(false); break;
-    case 3: AddNumber(true); break;
-    case 4: RemoveNumber(); break;
-    case 10: Refresh(copy); break;
-    default: Framed([] {}); break;
-    }
+    RunMode(mode_, [this](bool inPlace) { CopyZones(inPlace); });
 }
 
 void QVObjDwSalesExport::Column(const char* name, const std::string& expression, int fixedWidth) {
@@ -112,11 +97,9 @@ void QVObjDwSalesExport::AddDocumentColumns() {
     Column("Cliente o fornitore", "T.C_F", 1);
     Column("Data documento", "M.DATAPROT", 8);
     Column("Esercizio", "M.ESERCIPROT", 4);
-    std::string parts = DateParts("M.DATAPROT");
-    size_t first = parts.find("),") + 1, second = parts.find("),", first + 1) + 1;
-    Column("Anno", parts.substr(0, first), 4);
-    Column("Mese", parts.substr(first + 1, second - first - 1), 2);
-    Column("Giorno", parts.substr(second + 1), 2);
+    Column("Anno", DatePart("M.DATAPROT", 0), 4);
+    Column("Mese", DatePart("M.DATAPROT", 1), 2);
+    Column("Giorno", DatePart("M.DATAPROT", 2), 2);
     Column("Codice articolo", "M.ARTICOLO", 30);
     Column("Articolo", "A.DESARCOMPL", 120);
     Column("Unita di misura", "M.UNIMISURA", 3);
