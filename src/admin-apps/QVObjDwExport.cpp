@@ -289,7 +289,8 @@ void QVObjDwExport::CopySchemeRows(bool create) {
     QVObjTABCEE copy(Company(), Company(), false, "9999", false);
     copy.AddTextColumn(0, "DESBILAN", DESBILAN, sizeof DESBILAN);
     if (create && !copy.CreateTable(0)) return Fail();
-    if (!source.Select("1=1", false)) return Fail();
+    // A selection that finds no row answers false too: only an error code is a failure.
+    if (!source.Select("1=1", false) && source.GetErrorCode() != QVObject::ErrNone) return Fail();
     for (bool row = !source.IsEOF(); row; row = source.Fetch()) {
         CopyColumns(source, copy, "TABCEE");
         // The four description lines become the one description of the copy.
@@ -320,7 +321,7 @@ void QVObjDwExport::CopyLinkRows(bool create) {
     source.AddTextColumn(1, "FONDO_SN", itemFund, sizeof itemFund);
     source.SetClassification("CEE");
     if (create && !copy.CreateTable(0)) return Fail();
-    if (!source.BrowseRange("", "", 1)) return Fail();
+    if (!source.BrowseRange("", "", 1) && source.GetErrorCode() != QVObject::ErrNone) return Fail();
     for (bool row = !source.IsEOF(); row; row = source.Fetch()) {
         CopyColumns(source, copy, "CEECLABI");
         Copy(type, sizeof type, itemType);

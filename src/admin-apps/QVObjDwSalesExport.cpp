@@ -282,7 +282,7 @@ void QVObjDwSalesExport::CopyZones(bool inPlace) {
     TextColumnsRecord source(Common(), ZoneObjectId, "TAZOCO", layout);
     TextColumnsRecord copy(Company(), ZoneObjectId, "TAZOCO", layout);
     if (!inPlace && !copy.CreateTable(0)) return Fail();
-    if (!source.SelectAll()) return Fail();
+    if (!source.SelectAll() && source.GetErrorCode() != QVObject::ErrNone) return Fail();
     for (bool row = !source.IsEOF(); row; row = source.Fetch()) {
         copy.CopyFrom(source);
         if (!copy.Append(false)) return Fail();

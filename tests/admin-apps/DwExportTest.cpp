@@ -220,4 +220,14 @@ TEST_P(DwExportTest, AFailedBuildKeepsTheEarlierTables) {
     EXPECT_EQ(Rows("DWCONTAB"), 6);
 }
 
+
+TEST_P(DwExportTest, AnEmptySchemeIsCopiedEmpty) {
+    Sql(Common(), "DELETE FROM TABCEE");
+    Sql(Common(), "DELETE FROM CEECLABI");
+    ASSERT_TRUE(Build(Db(), Common())) << (Errors().empty() ? "" : Errors().front());
+    EXPECT_EQ(Rows("TABCEE"), 0);
+    EXPECT_EQ(Value("Voce di bilancio", "0000001", "00001"), "<null>");
+    ASSERT_TRUE(Export(Db(), Common(), 10, ""));
+}
+
 TELVO_DB_TEST_SUITE(DwExportTest);
