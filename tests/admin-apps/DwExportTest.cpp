@@ -143,6 +143,16 @@ TEST_P(DwExportTest, ExportJoinsTheCallersTransaction) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+TEST_P(DwExportTest, AnOpenTransactionWithoutWritesIsJoinedToo) {
+    ASSERT_TRUE(Build(Db(), Common()));
+    ASSERT_TRUE(Export(Db(), Common(), 4, "0000001"));
+    ASSERT_TRUE(Db()->BeginTransaction());
+    ASSERT_TRUE(Export(Db(), Common(), 102, "0000001"));
+    EXPECT_EQ(Rows("DWCONTAB", "\"Numero\"='0000001'"), 2);
+    ASSERT_TRUE(Db()->RollbackTransaction());
+    EXPECT_EQ(Rows("DWCONTAB", "\"Numero\"='0000001'"), 0);
+}
+
 TEST_P(DwExportTest, AFailingExtensionIsUndoneAloneAndTheCallersRowsSurvive) {
     ASSERT_TRUE(Build(Db(), Common()));
     WriteFile("BICPerC.txt", ",\"Extra\"\r\n");
