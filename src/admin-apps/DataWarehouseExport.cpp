@@ -11,6 +11,7 @@
 #include "platform/PrintfFormat.h"
 
 #include <cctype>
+#include <sys/stat.h>
 #include <cstring>
 
 namespace {
@@ -18,6 +19,7 @@ constexpr int ExtensionRefusedMessage = 25250;
 constexpr int CommonDataRefusedMessage = 25251;
 constexpr int StatementTooLongMessage = 25252;
 constexpr int ExportUndoneMessage = 25253;
+constexpr int ExtensionNotAFileMessage = 25254;
 constexpr const char* SavepointName = "DWEXPORT";
 
 // A line that could end the statement or hide the rest of it.
@@ -65,6 +67,13 @@ void DataWarehouseExport::AddBound(std::string& conditions, const char* column, 
 }
 
 bool DataWarehouseExport::ReadExtensionFile(const std::string& path, std::string& out, bool& refused) {
+    // A pipe, device or folder planted at the name would stop every save that reads it.
+    struct stat status;
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        refused = true;
+        ErrorSink::Post(PrintfFormat::Format(GetMessageText(ExtensionNotAFileMessage), path.c_str()));
+        return false;
+    }
     QVFile file(path.c_str());
     if (!file.IsOpen()) return true;
     char line[QVFile::LineSize];
@@ -156,7 +165,12 @@ void DataWarehouseExport::Framed(const std::function<void()>& operation) {
     bool joined = db->InTransaction();
     bool own = false;
     if (joined) {
-        if (!ExecuteSQL((std::string("SAVEPOINT ") + SavepointName).c_str())) failed_ = true;
+        if (!ExecuteSQL((std::string("SAVEPOINT ") + SavepointName).c_str())) {
+            failed_ = true;
+            succeeded_ = false;
+            ErrorSink::Post(GetMessageText(ExportUndoneMessage));
+            return;
+        }
     } else {
         own = db->BeginTransaction();
     }

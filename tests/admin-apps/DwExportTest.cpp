@@ -2,6 +2,7 @@
 #include "admin-apps/QVObjDwExport.h"
 
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 bool Build(QVDbase* company, QVDbase* common, const char* dateTo = "") {
@@ -103,6 +104,23 @@ TEST_P(DwExportTest, NamesAreQuotedUpperCasedUnderTheSwitchAndAnUpperBoundGivesO
     EXPECT_EQ(Rows("DWCONTAB", "\"NUMERO\"='0000004'"), 2);
 }
 
+TEST_P(DwExportTest, OtherDbmsQuoteWithTheirCharacterAndMakeNoTableWithoutAForm) {
+    Db()->OverrideDbmsName("MySQL");
+    {
+        QVObjDwExport nothing(Db(), Common(), 7, "", "", "", "", "", "", "", "", "", true);
+        EXPECT_TRUE(nothing.Succeeded());
+        EXPECT_NE(nothing.ViewStatement().find("( `Esercizio`,`Numero`,`Riga`,"), std::string::npos);
+        EXPECT_NE(nothing.ViewStatement().find(" WHERE M.TIPOCAUSAL<>'C' AND PI.SOTTOCONTO"), std::string::npos);
+    }
+    Db()->OverrideDbmsName("Informix");
+    QVObjDwExport build(Db(), Common(), 0, "", "", "", "", "", "", "", "", "", false);
+    EXPECT_TRUE(build.Succeeded());
+    EXPECT_FALSE(build.IsCreated());
+    EXPECT_EQ(Rows("DWCONTABV"), 6);
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM DWCONTAB"), "<failed>");
+    EXPECT_EQ(Rows("TABCEE"), 5);
+}
+
 TEST_P(DwExportTest, AddReplaceAndRemoveOneRegistration) {
     ASSERT_TRUE(Build(Db(), Common()));
     ASSERT_TRUE(AddMove({"0000009", "00001", "300", "D", 12}));
@@ -202,6 +220,13 @@ TEST_P(DwExportTest, UnsafeExtensionLinesAreRefusedNamingTheFile) {
         EXPECT_EQ(Rows("MOVCO"), 6);
         EXPECT_EQ(QueryText("SELECT COUNT(DWCONTAB.\"Extra\") FROM DWCONTAB"), "<failed>");
     }
+}
+
+TEST_P(DwExportTest, AnExtensionThatIsNoRegularFileIsRefused) {
+    ASSERT_EQ(mkfifo(Path::Join(WorkFolder(), "BIWPerC.txt").c_str(), 0600), 0);
+    ASSERT_TRUE(Build(Db(), Common()));
+    EXPECT_TRUE(HasError(Errors(), "BIWPerC.txt"));
+    EXPECT_EQ(Rows("DWCONTAB"), 6);
 }
 
 TEST_P(DwExportTest, CommonDataInTheCompanyRefusesBuildAndRefresh) {
