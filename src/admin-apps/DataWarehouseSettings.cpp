@@ -1,0 +1,3 @@
+#include "DataWarehouseSettings.h"
+
+DataWarehouseSettings DwSettings;
