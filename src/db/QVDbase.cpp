@@ -579,6 +579,9 @@ bool QVDbase::ExecuteDirect(const char* text) {
 bool QVDbase::ExecuteDirectOnce(void* hstmt, const std::string& text, bool& retry, int& deadlocks) {
     retry = false;
     SQLRETURN rc = SQLExecDirect(hstmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS);
+    SQLLEN changed = rc == SQL_NO_DATA ? 0 : -1;
+    if (SQL_SUCCEEDED(rc)) SQLRowCount(hstmt, &changed);
+    directRowCount_ = changed;
     if (SQL_SUCCEEDED(rc)) return true;
     if (rc == SQL_NO_DATA && (BeginsWith(text, "UPDAT") || BeginsWith(text, "DELETE"))) return true;
     errorCode_ = ErrStatement;

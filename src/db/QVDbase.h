@@ -116,6 +116,8 @@ protected:
 
 private:
     friend class QVObject;
+    friend class RowVersionGuard;
+    friend class WriteTransaction;
 
     static bool ValidObjectId(int objectId);
     void* AcquireStatement(int objectId);
@@ -182,4 +184,6 @@ private:
     char dbmsVersion_[64] = "";
     char driverVersion_[128] = "";
     std::string directText_;
+    // Rows the last write of ExecuteDirect changed (-1 when the driver did not say).
+    long long directRowCount_ = -1;
 };

@@ -122,14 +122,19 @@ void QVObject::SetUniqueIdentifier(const char* condition) {
     const char* text = condition ? condition : "";
     if (std::strlen(text) >= UniqueIdentifierSize) {
         uniqueIdentifier_[0] = '\0';
+        rowGuard_.Forget();
         LogDb(2, "***** unique identifier troppo lungo oggetto:%d, identifier:%s", objectId_, text);
         return;
     }
     std::snprintf(uniqueIdentifier_, sizeof uniqueIdentifier_, "%s", text);
+    rowGuard_.Follow(*this);
     LogDb(4, "      impostazione unique identifier oggetto:%d, identifier:%s", objectId_, uniqueIdentifier_);
 }
 
-void QVObject::ClearUniqueIdentifier() { uniqueIdentifier_[0] = '\0'; }
+void QVObject::ClearUniqueIdentifier() {
+    uniqueIdentifier_[0] = '\0';
+    rowGuard_.Forget();
+}
 
 void QVObject::SetActiveRowFilter(int tableIndex) {
     activeRowFilter_ = true;
@@ -625,7 +630,7 @@ bool QVObject::Update(bool throughConnection) {
     sql.DropLast(',');
     sql.Append(" WHERE ").Append(uniqueIdentifier_);
     if (sql.Overflowed()) return ReportOverflow();
-    return RunWrite(throughConnection);
+    return rowGuard_.Holds() ? rowGuard_.Write(*this, throughConnection, false) : RunWrite(throughConnection);
 }
 
 bool QVObject::Append(bool throughConnection) {
@@ -662,7 +667,7 @@ bool QVObject::Delete(bool throughConnection) {
     SqlWriter sql(SqlStatementBuffer, SqlStatementSize);
     sql.Append("DELETE FROM ").Append(tableNames_[table]).Append(" WHERE ").Append(uniqueIdentifier_);
     if (sql.Overflowed()) return ReportOverflow();
-    return RunWrite(throughConnection);
+    return rowGuard_.Holds() ? rowGuard_.Write(*this, throughConnection, true) : RunWrite(throughConnection);
 }
 
 bool QVObject::ExcludeField(const char* tableName, const char* columnName) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "DbCType.h"
+#include "RowVersionGuard.h"
 
 #include <cstdio>
 #include <cstddef>
@@ -26,10 +27,12 @@ public:
     static constexpr int MaxTables = 5;
     static constexpr int MaxColumns = 512;
     static constexpr int UniqueIdentifierSize = 256;
-    // Error codes of the object.
+    // Error codes of the object. ErrRowChanged: an Update or Delete by the identifier of a row read
+    // found the row changed or deleted by another user since (RowVersionGuard); ErrSeveralRows: the
+    // identifier names more than one row. Either way nothing was written.
     enum { ErrNone = 0, ErrAllocStatement = 5, ErrStatement = 7, ErrResultColumns = 9, ErrBind = 13,
            ErrCursorName = 14, ErrTooManyTables = 15, ErrTooManyColumns = 16, ErrTableIndex = 17,
-           ErrNoTable = 18, ErrNoUniqueIdentifier = 19 };
+           ErrNoTable = 18, ErrNoUniqueIdentifier = 19, ErrRowChanged = 20, ErrSeveralRows = 21 };
 
     QVObject(QVDbase* connection, int objectId, const char* shortName = nullptr);
     virtual ~QVObject();
@@ -120,6 +123,7 @@ protected:
     void SetEndOfData(bool end) { endOfData_ = end; }
 
 private:
+    friend class RowVersionGuard;
     struct Column {
         short tableIndex;
         const char* name;
@@ -174,6 +178,7 @@ private:
     bool activeRowFilter_ = false;
     int activeRowTable_ = 0;
     QVReportDataset* reportDataset_ = nullptr;
+    RowVersionGuard rowGuard_;
 };
 
 bool GetFieldValue(QVObject* object, const char* columnName, char* output, size_t outputSize);
