@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <string>
 
 class QVDbEnvironment;
@@ -106,6 +107,14 @@ public:
     void SetSearchMode(int mode);
     int GetSearchMode() const { return searchMode_; }
 
+    // A statement for the selections of the object id that are read row by row, on the reading
+    // connection: a second connection to the same data source with the driver's row-by-row options
+    // (DriverOptions::Streaming), opened on first use, in which a selection still being read holds
+    // no transaction and no lock of this connection. Null, and the selection is read whole here,
+    // while a transaction is open on this connection (the reading connection would not see its
+    // writes), for a DBMS without such options, or when the reading connection cannot be opened.
+    void* ReadingStatement(int objectId);
+
     // Shared statements by object id.
     int GetStatementCount(int objectId) const;
     void* GetStatementHandle(int objectId) const;
@@ -130,7 +139,7 @@ private:
     void ReadDbmsInfo();
     bool ReadTransactionBehaviour();
     short DriverConnect(const std::string& text, unsigned char* completed, short size);
-    bool ReconnectWithBusyTimeout(const std::string& text, unsigned char* completed);
+    bool ReconnectWithDriverOptions(const std::string& text, unsigned char* completed);
     void PrepareSession();
     void RunSessionStatement(const char* text);
     void LogConnect(const char* connectString);
@@ -186,4 +195,8 @@ private:
     std::string directText_;
     // Rows the last write of ExecuteDirect changed (-1 when the driver did not say).
     long long directRowCount_ = -1;
+    // The connect text as connected (with the options added), and the reading connection.
+    std::string connectText_;
+    std::unique_ptr<QVDbase> reader_;
+    bool readerFailed_ = false;
 };

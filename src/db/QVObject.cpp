@@ -165,6 +165,16 @@ bool QVObject::RefreshStatement() {
     return hstmt_ != nullptr;
 }
 
+// A selection marked streamed runs on the object id's statement of the reading connection, when
+// the connection offers one; the object's next statement takes its own statement again.
+void QVObject::ReadOnReadingConnection() {
+    void* reading = connection_->ReadingStatement(objectId_);
+    if (!reading) return;
+    SQLFreeStmt(reading, SQL_CLOSE);
+    SQLFreeStmt(reading, SQL_UNBIND);
+    hstmt_ = reading;
+}
+
 void QVObject::CloseCursor() {
     SQLFreeStmt(hstmt_, SQL_CLOSE);
     SQLFreeStmt(hstmt_, SQL_UNBIND);
@@ -182,6 +192,8 @@ bool QVObject::ExecuteStatement() {
         return false;
     }
     CloseCursor();
+    if (streamNext_ && BeginsWithNoCase(SqlStatementBuffer, "SELECT")) ReadOnReadingConnection();
+    streamNext_ = false;
     TraceDb("      Dopo SQLFreeStmnt sullo statement principale");
     LogDb(4, "      Dopo SQLFreeStmnt sullo statement principale oggetto:%d", objectId_);
     if (connection_->TransactionsEnabled() && IsWrite(SqlStatementBuffer)) connection_->BeginTransaction();

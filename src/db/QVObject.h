@@ -92,6 +92,9 @@ public:
     // that shows the code and the description of a wide row); 0 restores every column.
     void SelectFirstColumns(int count) { selectedColumns_ = count; }
     bool GetCursorName(char* buffer32);
+    // The next selection of the object is read row by row as it is fetched (a browse, a search or a
+    // print over a table that can be large), not whole when it runs; it is consumed by that statement.
+    void StreamNextSelection() { streamNext_ = true; }
     // Closes the open result of the statement, so that a connection with one active statement is
     // free for the next (the search window does this when it closes).
     void CloseStatement() { CloseCursor(); }
@@ -157,6 +160,7 @@ private:
     void PadTextBuffers();
     void DumpColumns();
     bool RefreshStatement();
+    void ReadOnReadingConnection();
     void CloseCursor();
 
     int objectId_;
@@ -179,6 +183,7 @@ private:
     int activeRowTable_ = 0;
     QVReportDataset* reportDataset_ = nullptr;
     RowVersionGuard rowGuard_;
+    bool streamNext_ = false;
 };
 
 bool GetFieldValue(QVObject* object, const char* columnName, char* output, size_t outputSize);
