@@ -5,8 +5,9 @@
 // the text sets itself, to any value, is left as it stands.
 //
 // Every connection:
-// - SQLite: Timeout=5000 (a write waits a few seconds for a file another program holds locked,
-//   not the driver's minutes) and JournalMode=WAL (a selection still being read holds no lock that
+// - SQLite: Timeout=2500 (a write waits at most five seconds for a file another program holds
+//   locked, not the driver's minutes: the driver runs its busy wait twice, a statement that found
+//   the file locked being run once more) and JournalMode=WAL (a selection still being read holds no lock that
 //   keeps writers waiting, and a writer none that keeps readers waiting).
 // The reading connection of the selections read row by row (QVDbase::ReadingStatement) also:
 // - SQLite: StepAPI=1 (rows are read from the file as they are fetched, not all when the selection
@@ -16,7 +17,7 @@
 class DriverOptions {
 public:
     enum class Driver { Unknown, SQLite, PostgreSQL };
-    static constexpr const char* SqliteBusyTimeout = "5000";
+    static constexpr const char* SqliteBusyTimeout = "2500";
     static constexpr const char* FetchRows = "500";
 
     // The driver named by the text's DRIVER entry (Unknown for a data-source name).

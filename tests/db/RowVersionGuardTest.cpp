@@ -2,14 +2,11 @@
 // the values read. User A works on the test's connection; user B in another process on SQLite (the
 // embedded database is shared between programs, not connections) and on a second connection on
 // PostgreSQL.
+#include "OtherProgram.h"
 #include "db/MessageCatalogue.h"
-#include "db/QVDbEnvironment.h"
 #include "db/SqlCondition.h"
 #include "support/DbTest.h"
 #include "support/TestRecord.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <functional>
@@ -93,20 +90,7 @@ protected:
             ASSERT_TRUE(work(other_.get()));
             return;
         }
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            bool ok = false;
-            {
-                QVDbEnvironment environment;
-                QVDbase db(&environment);
-                ok = db.Connect(ConnectString().c_str()) && work(&db);
-            }
-            _exit(ok ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other user's work failed";
+        ASSERT_TRUE(RunAsOtherProgram(ConnectString(), work)) << "the other user's work failed";
     }
 
     static bool OtherSaves(QVDbase* db) {
@@ -141,23 +125,38 @@ protected:
     std::unique_ptr<QVDbase> other_;
 };
 
-TEST_P(RowVersionGuardTest, SaveOverAnotherUsersSaveIsRefusedAndKeepsBoth) {
-    for (Save save : {Save::Update, Save::Delete}) {
-        SCOPED_TRACE(save == Save::Update ? "update" : "delete");
+// A reads, B saves or deletes, A saves or deletes: A is refused, B's work stays (a deleted row is not
+// created again) and A's form keeps what was typed.
+TEST_P(RowVersionGuardTest, SaveOverAnotherUsersChangeIsRefused) {
+    struct Case {
+        bool (*other)(QVDbase*);
+        Save save;
+        const char* message;
+        int rows;
+    };
+    const Case cases[] = {
+        {OtherSaves, Save::Update, "Il record e' stato modificato da un altro utente (BRUNO, 17/03/2025)", 1},
+        {OtherSaves, Save::Delete, "Il record e' stato modificato da un altro utente (BRUNO, 17/03/2025)", 1},
+        {OtherDeletes, Save::Update, "Il record e' stato modificato da un altro utente, che lo ha cancellato", 0},
+        {OtherDeletes, Save::Delete, "Il record e' stato modificato da un altro utente, che lo ha cancellato", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.other == OtherSaves ? "saved" : "deleted") + (c.save == Save::Update ? ", update" : ", delete"));
         ASSERT_TRUE(Db()->ExecuteDirect("DELETE FROM TGUARD"));
         ASSERT_TRUE(Insert(Db(), "C1", "Rossi Mario", 1000.5, "ANNA", "20250101"));
         Errors().clear();
         CustomerRow mine(Db());
         ASSERT_TRUE(mine.FindByCode("C1"));
-        AsOtherUser(OtherSaves);
-        EXPECT_FALSE(Write(mine, save));
+        AsOtherUser(c.other);
+        EXPECT_FALSE(Write(mine, c.save));
         EXPECT_EQ(mine.GetErrorCode(), QVObject::ErrRowChanged);
         ASSERT_EQ(Errors().size(), 1u);
-        EXPECT_NE(Errors()[0].find("Il record e' stato modificato da un altro utente (BRUNO, 17/03/2025)"), std::string::npos)
-            << Errors()[0];
-        EXPECT_EQ(StoredName(), "Rossi Mario Srl");
-        EXPECT_EQ(Rows(), 1);
-        if (save == Save::Update) {
+        EXPECT_EQ(Errors()[0].rfind(c.message, 0), 0u) << Errors()[0];
+        EXPECT_EQ(Rows(), c.rows);
+        if (c.rows == 1) {
+            EXPECT_EQ(StoredName(), "Rossi Mario Srl");
+        }
+        if (c.save == Save::Update) {
             EXPECT_EQ(mine.Name(), "Rossi Mario e figli");  // the form as typed
         }
     }
@@ -177,23 +176,6 @@ TEST_P(RowVersionGuardTest, CommitOnTheReadersConnectionDoesNotOpenTheDoor) {
     mine.Unlock();
     Db()->CommitTransaction();
     EXPECT_EQ(StoredName(), "Rossi Mario Srl");
-}
-
-TEST_P(RowVersionGuardTest, RowDeletedByAnotherUserIsNotCreatedAgain) {
-    for (Save save : {Save::Update, Save::Delete}) {
-        SCOPED_TRACE(save == Save::Update ? "update" : "delete");
-        ASSERT_TRUE(Db()->ExecuteDirect("DELETE FROM TGUARD"));
-        ASSERT_TRUE(Insert(Db(), "C1", "Rossi Mario", 1000.5, "ANNA", "20250101"));
-        Errors().clear();
-        CustomerRow mine(Db());
-        ASSERT_TRUE(mine.FindByCode("C1"));
-        AsOtherUser(OtherDeletes);
-        EXPECT_FALSE(Write(mine, save));
-        EXPECT_EQ(mine.GetErrorCode(), QVObject::ErrRowChanged);
-        ASSERT_EQ(Errors().size(), 1u);
-        EXPECT_NE(Errors()[0].find("cancellato"), std::string::npos) << Errors()[0];
-        EXPECT_EQ(Rows(), 0);
-    }
 }
 
 // The user's own saves follow each other: each leaves the row as the next one expects it.

@@ -1,11 +1,8 @@
 // Selections read row by row: the options the connection adds to a connect text, the reading
 // connection of streamed selections, and what a selection still being read leaves to writers.
+#include "OtherProgram.h"
 #include "SampleTableTest.h"
 #include "db/DriverOptions.h"
-#include "db/QVDbEnvironment.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -13,11 +10,11 @@ TEST(DriverOptionsTest, EntriesAreAddedOnlyWhereTheTextSetsNone) {
     using D = DriverOptions::Driver;
     struct Case { const char* text; D driver; bool streaming; const char* expected; };
     const Case cases[] = {
-        {"DRIVER={SQLite3};Database=/tmp/a.db;", D::SQLite, false, "DRIVER={SQLite3};Database=/tmp/a.db;Timeout=5000;JournalMode=WAL;"},
+        {"DRIVER={SQLite3};Database=/tmp/a.db;", D::SQLite, false, "DRIVER={SQLite3};Database=/tmp/a.db;Timeout=2500;JournalMode=WAL;"},
         {"DRIVER=SQLite3;Database=a.db;timeout=100;journalmode=DELETE", D::SQLite, false,
          "DRIVER=SQLite3;Database=a.db;timeout=100;journalmode=DELETE"},
-        {"DSN=X;", D::SQLite, true, "DSN=X;Timeout=5000;JournalMode=WAL;StepAPI=1;"},
-        {"DSN=X;StepAPI=0;", D::SQLite, true, "DSN=X;StepAPI=0;Timeout=5000;JournalMode=WAL;"},
+        {"DSN=X;", D::SQLite, true, "DSN=X;Timeout=2500;JournalMode=WAL;StepAPI=1;"},
+        {"DSN=X;StepAPI=0;", D::SQLite, true, "DSN=X;StepAPI=0;Timeout=2500;JournalMode=WAL;"},
         {"DSN=PG;", D::PostgreSQL, false, "DSN=PG;"},
         {"DSN=PG;", D::PostgreSQL, true, "DSN=PG;UseDeclareFetch=1;Fetch=500;"},
         {"DSN=PG;Fetch=50;", D::PostgreSQL, true, "DSN=PG;Fetch=50;UseDeclareFetch=1;"},
@@ -58,18 +55,7 @@ protected:
             auto other = OpenConnection();
             return other && write(other.get());
         }
-        pid_t child = fork();
-        if (child == 0) {
-            bool ok = false;
-            {
-                QVDbEnvironment environment;
-                QVDbase db(&environment);
-                ok = db.Connect(ConnectString().c_str()) && write(&db);
-            }
-            _exit(ok ? 0 : 1);
-        }
-        int status = 0;
-        return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return RunAsOtherProgram(ConnectString(), write);
     }
 };
 
