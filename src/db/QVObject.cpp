@@ -175,6 +175,10 @@ void QVObject::ReadOnReadingConnection() {
     hstmt_ = reading;
 }
 
+void QVObject::CloseStreamedSelection() {
+    if (valid_ && hstmt_ && hstmt_ != connection_->GetStatementHandle(objectId_)) CloseCursor();
+}
+
 void QVObject::CloseCursor() {
     SQLFreeStmt(hstmt_, SQL_CLOSE);
     SQLFreeStmt(hstmt_, SQL_UNBIND);

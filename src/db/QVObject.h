@@ -95,6 +95,9 @@ public:
     // The next selection of the object is read row by row as it is fetched (a browse, a search or a
     // print over a table that can be large), not whole when it runs; it is consumed by that statement.
     void StreamNextSelection() { streamNext_ = true; }
+    // Closes the open result when it is a streamed selection's, so that no cursor keeps the reading
+    // connection inside a transaction (the search window does this when it closes).
+    void CloseStreamedSelection();
     // Closes the open result of the statement, so that a connection with one active statement is
     // free for the next (the search window does this when it closes).
     void CloseStatement() { CloseCursor(); }

@@ -382,6 +382,7 @@ void QVWTableSearch::Pick() {
 }
 
 void QVWTableSearch::Finish() {
+    if (table_) table_->CloseStreamedSelection();
     if (table_ && table_->GetConnection() && table_->GetConnection()->IsOneStatement()) {
         table_->CloseStatement();
     }

@@ -115,4 +115,16 @@ TEST_P(StreamedSelectionTest, BrowseGoesOnAfterAWriteOfItsRow) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// Closing a streamed selection ends it; a selection read whole is left as it is.
+TEST_P(StreamedSelectionTest, OnlyAStreamedSelectionIsClosed) {
+    for (bool streamed : {true, false}) {
+        SCOPED_TRACE(streamed ? "streamed" : "whole");
+        SampleRecord rows(Db());
+        if (streamed) rows.StreamNextSelection();
+        ASSERT_TRUE(rows.Select("CODICE>='A' ORDER BY CODICE", false));
+        rows.CloseStreamedSelection();
+        EXPECT_EQ(rows.Fetch(), !streamed);
+    }
+}
+
 TELVO_DB_TEST_SUITE(StreamedSelectionTest);
