@@ -252,6 +252,28 @@ TEST_P(RowVersionGuardTest, IdentifierOfSeveralRowsWritesNone) {
     }
 }
 
+// The check joins the caller's transaction and leaves it open; with transactions off it commits the
+// transaction it began, so the save is seen by others at once and no session is left inside one.
+TEST_P(RowVersionGuardTest, CheckJoinsOrOwnsTheTransaction) {
+    Db()->EnableTransactions(true);
+    ASSERT_TRUE(Db()->BeginTransaction());
+    CustomerRow mine(Db());
+    ASSERT_TRUE(mine.FindByCode("C1"));
+    EXPECT_TRUE(Write(mine, Save::Update));
+    EXPECT_TRUE(Db()->InTransaction());
+    EXPECT_TRUE(Db()->RollbackTransaction());
+    EXPECT_EQ(StoredName(), "Rossi Mario");
+    Db()->EnableTransactions(false);
+    ASSERT_TRUE(mine.FindByCode("C1"));
+    EXPECT_TRUE(Write(mine, Save::Update));
+    auto other = OpenConnection();
+    EXPECT_EQ(QueryText(other.get(), "SELECT RAGSOC FROM TGUARD WHERE CODICE='C1'").substr(0, 19), "Rossi Mario e figli");
+    if (IsPostgres()) {
+        EXPECT_EQ(IdleInTransaction({Db(), other.get()}), 0);
+    }
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 // An identifier set without a row read is a write by condition: it stays unchecked.
 TEST_P(RowVersionGuardTest, WritesByConditionAreNotChecked) {
     ASSERT_TRUE(Insert(Db(), "C2", "Bianchi", 7, "ANNA", "20250101"));
