@@ -130,11 +130,15 @@ void* QVDbase::ReadingStatement(int objectId) {
         driver == DriverOptions::Driver::Unknown)
         return nullptr;
     if (!reader_ && !readerFailed_) {
+        // The completed connect string stays that of the connection the program opened.
+        char completed[sizeof CompletedConnectString];
+        std::memcpy(completed, CompletedConnectString, sizeof completed);
         auto reader = std::make_unique<QVDbase>(environment_);
         if (reader->Connect(DriverOptions::Streaming(connectText_, driver).c_str()))
             reader_ = std::move(reader);
         else
             readerFailed_ = true;
+        std::memcpy(CompletedConnectString, completed, sizeof completed);
     }
     return reader_ ? reader_->CurrentStatement(objectId) : nullptr;
 }
