@@ -35,7 +35,7 @@ std::string CompanyData::Padded(QVDbase* db, const std::string& expression, int 
 }
 
 std::string CompanyData::DayOf2025(QVDbase* db, const std::string& expression) {
-    if (db->IsPostgreSQL()) return "to_char(DATE '2025-01-01' + (" + expression + "),'YYYYMMDD')";
+    if (db->IsPostgreSQL()) return "to_char(DATE '2025-01-01' + CAST(" + expression + " AS INTEGER),'YYYYMMDD')";
     return "strftime('%Y%m%d','2025-01-01','+' || (" + expression + ") || ' days')";
 }
 
