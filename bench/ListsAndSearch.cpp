@@ -1,8 +1,11 @@
 // The column list and the generic search window with 100,000 rows: the time until the first screen
 // is shown, and the time to scroll from there to the last row (End in the column list; "Successivi"
 // until the end of the table and End in the search window). The search runs on a chart of accounts
-// of 100,000 rows in a fresh SQLite file.
+// of 100,000 rows in a fresh SQLite file; its first screen also over 1,000 and 1,000,000 accounts on
+// SQLite and, when TELVO_TEST_PG names a server, on PostgreSQL.
+#include "BenchDatabase.h"
 #include "CApplication.h"
+#include "CompanyData.h"
 #include "CDesktop.h"
 #include "Key.h"
 #include "LaunchOptions.h"
@@ -89,47 +92,47 @@ void ColumnListScrollToEnd(benchmark::State& state) {
 }
 BENCHMARK(ColumnListScrollToEnd)->Unit(benchmark::kMillisecond);
 
-std::string folder;
-std::unique_ptr<QVDbEnvironment> environment;
-std::unique_ptr<QVDbase> db;
-std::unique_ptr<QVObjPIACON> accounts;
+// A chart of accounts of its own size in a database of its own, searched by the search window.
+struct Chart {
+    std::string name;
+    int rows = 0;
+    std::unique_ptr<BenchDatabase> database;
+    std::unique_ptr<QVDbase> db;
+    std::unique_ptr<QVObjPIACON> accounts;
+};
 
-bool FillAccounts() {
-    std::string name = (std::filesystem::temp_directory_path() / "telvo-bench-XXXXXX").string();
-    folder = mkdtemp(name.data()) ? name : "/tmp";
+std::unique_ptr<QVDbEnvironment> environment;
+std::vector<std::unique_ptr<Chart>> charts;
+
+// The chart of every backend and size: 100,000 accounts on SQLite (the scroll to the end), and
+// 1,000 and 1,000,000 on each backend (the first screen side by side).
+bool FillCharts() {
     environment = std::make_unique<QVDbEnvironment>();
-    db = std::make_unique<QVDbase>(environment.get());
-    const std::string connect = "DRIVER=SQLite3;DATABASE=" + Path::Join(folder, "search.db") + ";Timeout=5000;";
-    if (!db->Connect(connect.c_str())) {
-        return false;
-    }
-    accounts = std::make_unique<QVObjPIACON>(db.get(), false, 8, "", false);
-    if (!accounts->CreateTable(0)) {
-        return false;
-    }
-    db->EnableOrderBy(true);
-    db->EnableTransactions(true);
-    for (int i = 0; i < Rows; ++i) {
-        accounts->ClearRecord();
-        std::snprintf(accounts->SOTTOCONTO, sizeof accounts->SOTTOCONTO, "C%07d", i);
-        std::snprintf(accounts->DESCRIZION, sizeof accounts->DESCRIZION, "Conto di prova %06d", i);
-        if (!accounts->Append(false)) {
-            return false;
+    for (int rows : {Rows, 1000, 1000000}) {
+        auto database = std::make_unique<BenchDatabase>(environment.get());
+        for (const BenchDatabase::Backend& backend : database->Backends()) {
+            if (rows == Rows && backend.name != "SQLite") continue;
+            auto chart = std::make_unique<Chart>();
+            chart->name = backend.name + "/" + std::to_string(rows);
+            chart->rows = rows;
+            chart->db = database->Open(backend);
+            if (!chart->db || !CompanyData::FillAccounts(chart->db.get(), rows)) return false;
+            chart->db->EnableOrderBy(true);
+            chart->accounts = std::make_unique<QVObjPIACON>(chart->db.get(), false, 8, "", false);
+            charts.push_back(std::move(chart));
         }
+        charts.back()->database = std::move(database);
     }
-    if (!db->CommitTransaction()) {
-        return false;
-    }
-    db->EnableTransactions(false);
-    return accounts->RebuildIndexes();
+    return true;
 }
 
 // One open of the search window by code from the first account; with toEnd, "Successivi" until the
 // end of the table and End in the result list.
-void RunSearch(benchmark::State& state, bool toEnd) {
+void RunSearch(benchmark::State& state, Chart* chart, bool toEnd) {
+    QVObjPIACON* accounts = chart->accounts.get();
     auto* window = new QVWindow(QVCharRect(0, 0, 80, 24), "Ricerca", 0, QVWindow::ProgramWindowType, QVWindow::ProgramMenuBar);
     auto* field = new QVTextField(window, QVCharPoint(2, 2), 10, "XXXXXXXXXX");
-    field->SetSearchObject(accounts.get());
+    field->SetSearchObject(accounts);
     window->Show();
     int shown = 0;
     for (auto _ : state) {
@@ -150,17 +153,25 @@ void RunSearch(benchmark::State& state, bool toEnd) {
         CDesktop::RunModal(new QVWTableSearch(window, field, 1, "C0000000"));
         ModalScript::End();
     }
-    if (shown != (toEnd ? Rows : QVWTableSearch::BatchLines)) {
+    if (shown != (toEnd ? chart->rows : QVWTableSearch::BatchLines)) {
         state.SkipWithError("unexpected number of lines");
     }
     window->Close();
     CApplication::ProcessEvents();
 }
 
-void SearchFirstScreen(benchmark::State& state) { RunSearch(state, false); }
-void SearchScrollToEnd(benchmark::State& state) { RunSearch(state, true); }
-BENCHMARK(SearchFirstScreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(SearchScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
+void RegisterSearches() {
+    for (const auto& chart : charts) {
+        benchmark::RegisterBenchmark(("SearchFirstScreen/" + chart->name).c_str(),
+                                     [c = chart.get()](benchmark::State& state) { RunSearch(state, c, false); })
+            ->Unit(benchmark::kMillisecond);
+        if (chart->rows == Rows) {
+            benchmark::RegisterBenchmark(("SearchScrollToEnd/" + chart->name).c_str(),
+                                         [c = chart.get()](benchmark::State& state) { RunSearch(state, c, true); })
+                ->Unit(benchmark::kMillisecond)->Iterations(3);
+        }
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,16 +180,14 @@ int main(int argc, char** argv) {
     ScreenFont = CFont(CFont::FixedFamily, CFont::NormalStyle, FontSizeSetting);
     QVDisplayApplication::MeasureCell(ScreenFont, CellWidth, CellHeight);
     OpenMessageCatalogue();
-    if (!FillAccounts()) {
-        std::fprintf(stderr, "cannot fill the chart of accounts\n");
+    if (!FillCharts()) {
+        std::fprintf(stderr, "cannot fill the charts of accounts\n");
         return 1;
     }
+    RegisterSearches();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    accounts.reset();
-    db.reset();
+    charts.clear();
     environment.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
     return 0;
 }

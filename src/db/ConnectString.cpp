@@ -39,6 +39,14 @@ bool ConnectString::HasKey(const std::string& connect, const char* key) {
     return FindKeyValue(connect, 0, keys, 1) != std::string::npos;
 }
 
+std::string ConnectString::Value(const std::string& connect, const char* key) {
+    std::string withEquals = std::string(key) + "=";
+    const char* keys[] = {withEquals.c_str()};
+    size_t start = FindKeyValue(connect, 0, keys, 1);
+    if (start == std::string::npos) return std::string();
+    return connect.substr(start, ValueEnd(connect, start) - start);
+}
+
 std::string ConnectString::WithEntry(const std::string& connect, const char* key, const char* value) {
     std::string out = connect;
     while (!out.empty() && out.back() == ' ') out.pop_back();

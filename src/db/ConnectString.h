@@ -13,6 +13,8 @@ public:
     static std::string Brief(const std::string& connect);
     // True when the text has an entry of the key (its name compared without regard to case).
     static bool HasKey(const std::string& connect, const char* key);
+    // The value of the first entry of the key (braces kept); empty when there is none.
+    static std::string Value(const std::string& connect, const char* key);
     // The text with one more entry "key=value;" at its end.
     static std::string WithEntry(const std::string& connect, const char* key, const char* value);
 

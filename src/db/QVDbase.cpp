@@ -2,6 +2,7 @@
 
 #include "ConnectString.h"
 #include "DbDiagnostic.h"
+#include "DriverOptions.h"
 #include "ErrorSink.h"
 #include "QVDbEnvironment.h"
 #include "QVLog.h"
@@ -32,8 +33,6 @@ const char* const DeadlockLogText =
     "Il DBMS ha rilevato una possibile condizione di deadlock. Lo statement SQL sar\xE0 rieseguito.";
 // How long a PostgreSQL statement waits for a row lock before it fails with a message.
 const char* const PostgresLockTimeout = "SET lock_timeout = '5s'";
-// The same for SQLite, which locks the whole file: the driver's own default waits minutes.
-const char* const SqliteBusyTimeout = "5000";
 
 bool BeginsWith(const std::string& text, const char* prefix) {
     return text.compare(0, std::strlen(prefix), prefix) == 0;
@@ -62,6 +61,7 @@ QVDbase::QVDbase(QVDbEnvironment* environment) : environment_(environment) {
 }
 
 QVDbase::~QVDbase() {
+    reader_.reset();
     if (transactionsEnabled_) CommitTransaction();
     EndLockTransaction();
     FreeAllStatements();
@@ -126,6 +126,25 @@ void QVDbase::FreeAllStatements() {
     for (QVObject*& owner : statementOwners_) owner = nullptr;
 }
 
+void* QVDbase::ReadingStatement(int objectId) {
+    DriverOptions::Driver driver = DriverOptions::FromDbmsName(dbmsName_);
+    if (!ValidObjectId(objectId) || !connected_ || inTransaction_ || lockTransaction_ || !driverAutocommit_ ||
+        driver == DriverOptions::Driver::Unknown)
+        return nullptr;
+    if (!reader_ && !readerFailed_) {
+        // The completed connect string stays that of the connection the program opened.
+        char completed[sizeof CompletedConnectString];
+        std::memcpy(completed, CompletedConnectString, sizeof completed);
+        auto reader = std::make_unique<QVDbase>(environment_);
+        if (reader->Connect(DriverOptions::Streaming(connectText_, driver).c_str()))
+            reader_ = std::move(reader);
+        else
+            readerFailed_ = true;
+        std::memcpy(CompletedConnectString, completed, sizeof completed);
+    }
+    return reader_ ? reader_->CurrentStatement(objectId) : nullptr;
+}
+
 // The live statement of an id that objects hold a share of; allocated again on the new connection
 // after a reconnection freed the old one.
 void* QVDbase::CurrentStatement(int objectId) {
@@ -161,6 +180,8 @@ void QVDbase::LogConnect(const char* connectString) {
 
 bool QVDbase::Connect(const char* connectString) {
     errorCode_ = ErrNone;
+    reader_.reset();
+    readerFailed_ = false;
     if (connected_ || hdbc_) {
         FreeAllStatements();
         Disconnect();
@@ -179,6 +200,7 @@ bool QVDbase::Connect(const char* connectString) {
     hdbc_ = hdbc;
     LogDb(4, "      allocato hdbc:%p", hdbc_);
     while (!text.empty() && text.back() == ' ') text.pop_back();
+    text = DriverOptions::Completed(text, DriverOptions::FromConnectText(text));
     SQLCHAR completed[256] = {0};
     if (!SQL_SUCCEEDED(DriverConnect(text, completed, sizeof completed))) {
         DbDiagnostic diagnostic = DbDiagnostic::Read(SQL_HANDLE_DBC, hdbc_, 512);
@@ -198,10 +220,12 @@ bool QVDbase::Connect(const char* connectString) {
     LogDb(5, "      stringa di connessione completata: %s", ConnectString::Masked(CompletedConnectString).c_str());
     ReadTypeInfo();
     errorCode_ = ErrNone;
-    if (IsSQLite() && !ConnectString::HasKey(text, "Timeout") && !ReconnectWithBusyTimeout(text, completed)) {
+    std::string withOptions = DriverOptions::Completed(text, DriverOptions::FromDbmsName(dbmsName_));
+    if (withOptions != text && !ReconnectWithDriverOptions(withOptions, completed)) {
         errorCode_ = ErrConnect;
         return false;
     }
+    connectText_ = withOptions;
     TraceDb("----- Stringa identificazione database: %s", dbmsName_);
     SQLUSMALLINT active = 0;
     if (!SQL_SUCCEEDED(SQLGetInfo(hdbc_, SQL_ACTIVE_STATEMENTS, &active, sizeof active, nullptr))) {
@@ -230,13 +254,12 @@ SQLRETURN QVDbase::DriverConnect(const std::string& text, unsigned char* complet
                             completed, size, &completedLength, completion);
 }
 
-// A SQLite connect string that sets no busy timeout is connected again with one, so that a write
-// to a file another program holds locked fails with "database is locked" after a few seconds.
-bool QVDbase::ReconnectWithBusyTimeout(const std::string& text, unsigned char* completed) {
+// A connect text through a data-source name is connected again with the options of the driver it
+// reached (DriverOptions), which the text does not set: the busy timeout, the row-by-row reading.
+bool QVDbase::ReconnectWithDriverOptions(const std::string& text, unsigned char* completed) {
     SQLDisconnect(hdbc_);
-    std::string timed = ConnectString::WithEntry(text, "Timeout", SqliteBusyTimeout);
     std::memset(completed, 0, 256);
-    if (!SQL_SUCCEEDED(DriverConnect(timed, completed, 256))) {
+    if (!SQL_SUCCEEDED(DriverConnect(text, completed, 256))) {
         DbDiagnostic diagnostic = DbDiagnostic::Read(SQL_HANDLE_DBC, hdbc_, 512);
         LogDb(2, "      Connessione fallita (native error %ld - SQLSTATE %s): %s", diagnostic.native,
               diagnostic.state.c_str(), diagnostic.message.c_str());
@@ -246,7 +269,7 @@ bool QVDbase::ReconnectWithBusyTimeout(const std::string& text, unsigned char* c
         return false;
     }
     CopyText(CompletedConnectString, sizeof CompletedConnectString, reinterpret_cast<char*>(completed));
-    LogDb(4, "      SQLite, attesa massima sui blocchi: %s ms", SqliteBusyTimeout);
+    LogDb(4, "      opzioni del driver aggiunte: %s", ConnectString::Masked(text).c_str());
     return true;
 }
 
@@ -637,6 +660,9 @@ bool QVDbase::ExecuteDirect(const char* text) {
 bool QVDbase::ExecuteDirectOnce(void* hstmt, const std::string& text, bool& retry, int& deadlocks) {
     retry = false;
     SQLRETURN rc = SQLExecDirect(hstmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS);
+    SQLLEN changed = rc == SQL_NO_DATA ? 0 : -1;
+    if (SQL_SUCCEEDED(rc)) SQLRowCount(hstmt, &changed);
+    directRowCount_ = changed;
     if (SQL_SUCCEEDED(rc)) return true;
     if (rc == SQL_NO_DATA && (BeginsWith(text, "UPDAT") || BeginsWith(text, "DELETE"))) return true;
     errorCode_ = ErrStatement;

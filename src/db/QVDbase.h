@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <string>
 
 class QVDbEnvironment;
@@ -109,6 +110,14 @@ public:
     void SetSearchMode(int mode);
     int GetSearchMode() const { return searchMode_; }
 
+    // A statement for the selections of the object id that are read row by row, on the reading
+    // connection: a second connection to the same data source with the driver's row-by-row options
+    // (DriverOptions::Streaming), opened on first use, in which a selection still being read holds
+    // no transaction and no lock of this connection. Null, and the selection is read whole here,
+    // while a transaction is open on this connection (the reading connection would not see its
+    // writes), for a DBMS without such options, or when the reading connection cannot be opened.
+    void* ReadingStatement(int objectId);
+
     // Shared statements by object id.
     int GetStatementCount(int objectId) const;
     void* GetStatementHandle(int objectId) const;
@@ -119,6 +128,8 @@ protected:
 
 private:
     friend class QVObject;
+    friend class RowVersionGuard;
+    friend class WriteTransaction;
 
     static bool ValidObjectId(int objectId);
     void* AcquireStatement(int objectId);
@@ -131,7 +142,7 @@ private:
     void ReadDbmsInfo();
     bool ReadTransactionBehaviour();
     short DriverConnect(const std::string& text, unsigned char* completed, short size);
-    bool ReconnectWithBusyTimeout(const std::string& text, unsigned char* completed);
+    bool ReconnectWithDriverOptions(const std::string& text, unsigned char* completed);
     void PrepareSession();
     void RunSessionStatement(const char* text);
     char ReadHighestCharacter();
@@ -191,4 +202,10 @@ private:
     char dbmsVersion_[64] = "";
     char driverVersion_[128] = "";
     std::string directText_;
+    // Rows the last write of ExecuteDirect changed (-1 when the driver did not say).
+    long long directRowCount_ = -1;
+    // The connect text as connected (with the options added), and the reading connection.
+    std::string connectText_;
+    std::unique_ptr<QVDbase> reader_;
+    bool readerFailed_ = false;
 };

@@ -124,15 +124,20 @@ void QVObject::SetUniqueIdentifier(const char* condition) {
     const char* text = condition ? condition : "";
     if (std::strlen(text) >= UniqueIdentifierSize) {
         uniqueIdentifier_[0] = '\0';
+        rowGuard_.Forget();
         LogDb(2, "***** unique identifier troppo lungo oggetto:%d, identifier:%s", objectId_, text);
         ValueReport::Post(ValueReport::IdentifierTooLong, GetTableName(0));
         return;
     }
     std::snprintf(uniqueIdentifier_, sizeof uniqueIdentifier_, "%s", text);
+    rowGuard_.Follow(*this);
     LogDb(4, "      impostazione unique identifier oggetto:%d, identifier:%s", objectId_, uniqueIdentifier_);
 }
 
-void QVObject::ClearUniqueIdentifier() { uniqueIdentifier_[0] = '\0'; }
+void QVObject::ClearUniqueIdentifier() {
+    uniqueIdentifier_[0] = '\0';
+    rowGuard_.Forget();
+}
 
 void QVObject::SetActiveRowFilter(int tableIndex) {
     activeRowFilter_ = true;
@@ -163,6 +168,20 @@ bool QVObject::RefreshStatement() {
     return hstmt_ != nullptr;
 }
 
+// A selection marked streamed runs on the object id's statement of the reading connection, when
+// the connection offers one; the object's next statement takes its own statement again.
+void QVObject::ReadOnReadingConnection() {
+    void* reading = connection_->ReadingStatement(objectId_);
+    if (!reading) return;
+    SQLFreeStmt(reading, SQL_CLOSE);
+    SQLFreeStmt(reading, SQL_UNBIND);
+    hstmt_ = reading;
+}
+
+void QVObject::CloseStreamedSelection() {
+    if (valid_ && hstmt_ && hstmt_ != connection_->GetStatementHandle(objectId_)) CloseCursor();
+}
+
 void QVObject::CloseCursor() {
     SQLFreeStmt(hstmt_, SQL_CLOSE);
     SQLFreeStmt(hstmt_, SQL_UNBIND);
@@ -180,6 +199,8 @@ bool QVObject::ExecuteStatement() {
         return false;
     }
     CloseCursor();
+    if (streamNext_ && BeginsWithNoCase(SqlStatementBuffer, "SELECT")) ReadOnReadingConnection();
+    streamNext_ = false;
     TraceDb("      Dopo SQLFreeStmnt sullo statement principale");
     LogDb(4, "      Dopo SQLFreeStmnt sullo statement principale oggetto:%d", objectId_);
     if (connection_->RefusesUnassignedBytes(SqlStatementBuffer)) {
@@ -695,7 +716,7 @@ bool QVObject::Update(bool throughConnection) {
     sql.DropLast(',');
     sql.Append(" WHERE ").Append(uniqueIdentifier_);
     if (sql.Overflowed()) return ReportOverflow();
-    return RunWrite(throughConnection);
+    return rowGuard_.Holds() ? rowGuard_.Write(*this, throughConnection, false) : RunWrite(throughConnection);
 }
 
 bool QVObject::Append(bool throughConnection) {
@@ -732,7 +753,7 @@ bool QVObject::Delete(bool throughConnection) {
     SqlWriter sql(SqlStatementBuffer, SqlStatementSize);
     sql.Append("DELETE FROM ").Append(tableNames_[table]).Append(" WHERE ").Append(uniqueIdentifier_);
     if (sql.Overflowed()) return ReportOverflow();
-    return RunWrite(throughConnection);
+    return rowGuard_.Holds() ? rowGuard_.Write(*this, throughConnection, true) : RunWrite(throughConnection);
 }
 
 bool QVObject::ExcludeField(const char* tableName, const char* columnName) {

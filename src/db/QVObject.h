@@ -1,5 +1,6 @@
 #pragma once
 #include "DbCType.h"
+#include "RowVersionGuard.h"
 
 #include <cstdio>
 #include <cstddef>
@@ -26,10 +27,13 @@ public:
     static constexpr int MaxTables = 5;
     static constexpr int MaxColumns = 512;
     static constexpr int UniqueIdentifierSize = 256;
-    // Error codes of the object.
+    // Error codes of the object. ErrRowChanged: an Update or Delete by the identifier of a row read
+    // found the row changed or deleted by another user since (RowVersionGuard); ErrSeveralRows: the
+    // identifier names more than one row. Either way nothing was written.
     enum { ErrNone = 0, ErrAllocStatement = 5, ErrStatement = 7, ErrResultColumns = 9, ErrBind = 13,
            ErrCursorName = 14, ErrTooManyTables = 15, ErrTooManyColumns = 16, ErrTableIndex = 17,
-           ErrNoTable = 18, ErrNoUniqueIdentifier = 19, ErrFetch = 20, ErrCutValue = 21, ErrUnassignedByte = 22 };
+           ErrNoTable = 18, ErrNoUniqueIdentifier = 19, ErrFetch = 20, ErrCutValue = 21, ErrUnassignedByte = 22,
+           ErrRowChanged = 23, ErrSeveralRows = 24 };
 
     QVObject(QVDbase* connection, int objectId, const char* shortName = nullptr);
     virtual ~QVObject();
@@ -95,6 +99,12 @@ public:
     // that shows the code and the description of a wide row); 0 restores every column.
     void SelectFirstColumns(int count) { selectedColumns_ = count; }
     bool GetCursorName(char* buffer32);
+    // The next selection of the object is read row by row as it is fetched (a browse, a search or a
+    // print over a table that can be large), not whole when it runs; it is consumed by that statement.
+    void StreamNextSelection() { streamNext_ = true; }
+    // Closes the open result when it is a streamed selection's, so that no cursor keeps the reading
+    // connection inside a transaction (the search window does this when it closes).
+    void CloseStreamedSelection();
     // Closes the open result of the statement, so that a connection with one active statement is
     // free for the next (the search window does this when it closes).
     void CloseStatement() { CloseCursor(); }
@@ -126,6 +136,7 @@ protected:
     void SetEndOfData(bool end) { endOfData_ = end; }
 
 private:
+    friend class RowVersionGuard;
     struct Column {
         short tableIndex;
         const char* name;
@@ -163,6 +174,7 @@ private:
     void PadTextBuffers();
     void DumpColumns();
     bool RefreshStatement();
+    void ReadOnReadingConnection();
     void CloseCursor();
 
     int objectId_;
@@ -188,6 +200,8 @@ private:
     // have had their cut value reported already.
     int cutColumn_ = -1;
     bool cutReported_ = false;
+    RowVersionGuard rowGuard_;
+    bool streamNext_ = false;
 };
 
 bool GetFieldValue(QVObject* object, const char* columnName, char* output, size_t outputSize);

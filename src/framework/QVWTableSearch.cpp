@@ -297,6 +297,7 @@ void QVWTableSearch::Search(int key) {
         }
     }
     searchKey_ = keyNumber;
+    table_->StreamNextSelection();
     const bool found = table_->BrowseFrom(value.c_str(), keyNumber);
     if (connection && connection->GetSearchMode() != 0) {
         // The table did not select: the one-shot mode must not reach an unrelated selection, nor
@@ -386,6 +387,7 @@ void QVWTableSearch::Pick() {
 }
 
 void QVWTableSearch::Finish() {
+    if (table_) table_->CloseStreamedSelection();
     if (table_ && table_->GetConnection() && table_->GetConnection()->IsOneStatement()) {
         table_->CloseStatement();
     }

@@ -196,7 +196,7 @@ TEST_P(QVDbaseTest, SqliteWaitsForALockedFileOnlyAFewSeconds) {
     bare.erase(bare.find("Timeout=2000;"), 13);
     QVDbase db(Env());
     ASSERT_TRUE(db.Connect(bare.c_str()));
-    EXPECT_NE(std::string(CompletedConnectString).find("Timeout=5000;"), std::string::npos) << CompletedConnectString;
+    EXPECT_NE(std::string(CompletedConnectString).find("Timeout=2500;"), std::string::npos) << CompletedConnectString;
     EXPECT_STREQ(db.GetDbmsName(), "SQLite");
     EXPECT_EQ(QueryText(&db, "SELECT COUNT(*) FROM TESTART"), "0") << "the same database";
     QVDbase given(Env());
