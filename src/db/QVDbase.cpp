@@ -664,7 +664,9 @@ bool QVDbase::ExecuteDirectOnce(void* hstmt, const std::string& text, bool& retr
     if (SQL_SUCCEEDED(rc)) SQLRowCount(hstmt, &changed);
     directRowCount_ = changed;
     if (SQL_SUCCEEDED(rc)) return true;
-    if (rc == SQL_NO_DATA && (BeginsWith(text, "UPDAT") || BeginsWith(text, "DELETE"))) return true;
+    // A searched write that found no row (an INSERT ... SELECT of nothing too) is no failure.
+    if (rc == SQL_NO_DATA && (BeginsWith(text, "UPDAT") || BeginsWith(text, "DELETE") || BeginsWith(text, "INSERT")))
+        return true;
     errorCode_ = ErrStatement;
     DbDiagnostic diagnostic = DbDiagnostic::Read(SQL_HANDLE_STMT, hstmt);
     if (BeginsWithNoCase(text, "DROP")) {

@@ -241,7 +241,8 @@ QVObject::Outcome QVObject::ExecuteOnce(bool& again, int& deadlocks, int& retrie
     TraceDb("      Dopo ExecuteDirect");
     LogDb(4, "      Dopo ExecuteDirect, object:%d hdbc:%p hstmt:%p", objectId_, hdbc, hstmt_);
     if (SQL_SUCCEEDED(rc)) return Outcome::Ran;
-    if (rc == SQL_NO_DATA && (BeginsWith(SqlStatementBuffer, "UPDAT") || BeginsWith(SqlStatementBuffer, "DELETE")))
+    // A searched write that found no row (an INSERT ... SELECT of nothing too) is no failure.
+    if (rc == SQL_NO_DATA && (BeginsWith(SqlStatementBuffer, "UPDAT") || IsWrite(SqlStatementBuffer)))
         return Outcome::NoRows;
     errorCode_ = ErrStatement;
     DbDiagnostic diagnostic = DbDiagnostic::Read(SQL_HANDLE_STMT, hstmt_);

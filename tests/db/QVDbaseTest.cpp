@@ -118,6 +118,23 @@ TEST_P(QVDbaseTest, ExecuteDirectReportsFailuresExceptDrops) {
     EXPECT_NE(Errors()[0].find("NOSUCHTABLE") + Errors()[0].find("nosuchtable"), 2 * std::string::npos) << Errors()[0];
 }
 
+TEST_P(QVDbaseTest, WritesThatFindNoRowAreNoFailure) {
+    CreateSample();
+    const char* statements[] = {
+        "INSERT INTO TESTART (CODICE, DESCRIZION) SELECT CODICE, DESCRIZION FROM TESTART WHERE 1=0",
+        "UPDATE TESTART SET DESCRIZION='x' WHERE 1=0",
+        "DELETE FROM TESTART WHERE 1=0",
+    };
+    for (const char* text : statements) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(Db()->ExecuteDirect(text));
+        SampleRecord record(Db());
+        EXPECT_TRUE(record.ExecuteSQL(text));
+    }
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_EQ(Count(Db()), "0");
+}
+
 TEST_P(QVDbaseTest, RolledBackInsertIsGoneCommittedOneStays) {
     CreateSample();
     auto other = OpenConnection();
