@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 constexpr double Padding = 4;
@@ -26,15 +25,6 @@ bool IsFixedColumn(const std::string& name) {
 bool IsComputed(const std::string& name) { return name.compare(0, 10, Computed) == 0; }
 
 std::string Message(int number) { return GetMessageText(static_cast<unsigned short>(number)); }
-
-std::string SystemToday() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%d/%m/%Y", &local);
-    return text;
-}
 
 std::string Joined(std::initializer_list<std::string> parts, const char* separator) {
     std::string out;
@@ -59,9 +49,7 @@ struct ListReportLayout::Table {
 };
 
 ListReportLayout::ListReportLayout(const TextMetrics& metrics, ReportPageSink& sink, Options options)
-    : metrics_(metrics), sink_(sink), options_(std::move(options)) {
-    if (options_.today.empty()) options_.today = SystemToday();
-}
+    : metrics_(metrics), sink_(sink), options_(std::move(options)) {}
 
 ListReportLayout::~ListReportLayout() = default;
 

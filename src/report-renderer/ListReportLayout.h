@@ -29,7 +29,7 @@ public:
 
     struct Options {
         const ReportInfo* company = nullptr;  // heading data and logo; null: none
-        std::string today;                    // dd/mm/yyyy; empty: the system's date
+        std::string today;                    // dd/mm/yyyy, the application's date; empty: none shown
         std::string templateFolder;           // the company's report templates folder
         std::function<void(const std::string&)> notify;  // a message for the user
     };

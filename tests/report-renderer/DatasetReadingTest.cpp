@@ -30,6 +30,30 @@ class DatasetReadingTest : public ::testing::Test {
 protected:
     ScratchFolder scratch_;
     ScopedEnvironment tmp_{"TMPDIR", scratch_.Path().c_str()};
+
+    // The body rows of a journal with their first-level details, each detail row given to the
+    // visitor with its master row.
+    template <typename Visit>
+    static void WalkJournal(const std::string& path, Visit visit) {
+        ReportDatasetSummary summary = ReportDatasetSummary::Read(path);
+        ASSERT_EQ(summary.Error(), "");
+        const DatasetReport& report = summary.Reports()[0];
+        const DatasetTable& body = *report.Table("Corpo");
+        const DatasetTable& details = *report.Table("Dettaglio0");
+        DatasetRowCursor rows(body, 0), detailRows(details, 0);
+        ASSERT_TRUE(rows.Open(path));
+        ASSERT_TRUE(detailRows.Open(path));
+        const int id = body.Find("CALCOLATO.ID_Riga"), master = details.Find("CALCOLATO.ID_RigaMaster");
+        detailRows.Next();
+        while (rows.Next()) {
+            visit(body, rows, nullptr);
+            for (; detailRows.HasRow() && detailRows.Number(master) == rows.Number(id); detailRows.Next())
+                visit(details, rows, &detailRows);
+        }
+        EXPECT_EQ(rows.Error(), "");
+        EXPECT_EQ(detailRows.Error(), "");
+        EXPECT_FALSE(rows.Next()) << "stays at its end";
+    }
 };
 
 }  // namespace
@@ -78,32 +102,15 @@ TEST_F(DatasetReadingTest, TheSummaryKnowsColumnsRelationsParametersAndHeading) 
 }
 
 TEST_F(DatasetReadingTest, ABodyAndItsDetailsAreReadSideBySide) {
-    const std::string path = SampleDatasets::Journal(4);
-    ReportDatasetSummary summary = ReportDatasetSummary::Read(path);
-    ASSERT_EQ(summary.Error(), "");
-    const DatasetReport& report = summary.Reports()[0];
-    const DatasetTable& body = *report.Table("Corpo");
-    const DatasetTable& details = *report.Table("Dettaglio0");
-    DatasetRowCursor rows(body, 0), detailRows(details, 0);
-    ASSERT_TRUE(rows.Open(path));
-    ASSERT_TRUE(detailRows.Open(path));
-    const int id = body.Find("CALCOLATO.ID_Riga"), description = body.Find("CALCOLATO.Descrizione");
-    const int master = details.Find("CALCOLATO.ID_RigaMaster"), account = details.Find("CALCOLATO.Conto");
     std::vector<std::string> seen;
-    detailRows.Next();
-    while (rows.Next()) {
-        seen.push_back(rows.Value(description));
-        while (detailRows.HasRow() && detailRows.Number(master) == rows.Number(id)) {
-            seen.push_back(" " + detailRows.Value(account));
-            detailRows.Next();
-        }
-    }
-    EXPECT_EQ(rows.Error(), "");
-    EXPECT_EQ(detailRows.Error(), "");
+    WalkJournal(SampleDatasets::Journal(4), [&](const DatasetTable& table, const DatasetRowCursor& row,
+                                                const DatasetRowCursor* detail) {
+        if (detail) seen.push_back(" " + detail->Value(table.Find("CALCOLATO.Conto")));
+        else seen.push_back(row.Value(table.Find("CALCOLATO.Descrizione")));
+    });
     using List = std::vector<std::string>;
     EXPECT_EQ(seen, (List{"Fattura n. 1 Societ\xE0", " C1.1", " C1.2", "Fattura n. 2 Societ\xE0", " C2.1", " C2.2",
                           "Fattura n. 3 Societ\xE0", " C3.1", " C3.2", "Fattura n. 4 Societ\xE0", " C4.1", " C4.2"}));
-    EXPECT_FALSE(rows.Next()) << "stays at its end";
 }
 
 TEST_F(DatasetReadingTest, DocumentDatasetsAreReadWithTheirLayoutAndCodes) {
@@ -149,24 +156,15 @@ TEST_F(DatasetReadingTest, AFileThatCannotBeReadGivesAnError) {
 TEST_F(DatasetReadingTest, RowsAreReadAcrossTheBlocksOfALargeFile) {
     const std::string path = SampleDatasets::Journal(3000);
     ASSERT_GT(std::filesystem::file_size(path), 4u * 64 * 1024);
-    ReportDatasetSummary summary = ReportDatasetSummary::Read(path);
-    ASSERT_EQ(summary.Error(), "");
-    const DatasetReport& report = summary.Reports()[0];
-    const DatasetTable& body = *report.Table("Corpo");
-    const DatasetTable& details = *report.Table("Dettaglio0");
-    DatasetRowCursor rows(body, 0), detailRows(details, 0);
-    ASSERT_TRUE(rows.Open(path));
-    ASSERT_TRUE(detailRows.Open(path));
-    const int id = body.Find("CALCOLATO.ID_Riga"), number = body.Find("CALCOLATO.Numero");
-    const int master = details.Find("CALCOLATO.ID_RigaMaster");
     long count = 0, matched = 0;
-    detailRows.Next();
-    while (rows.Next()) {
+    WalkJournal(path, [&](const DatasetTable& table, const DatasetRowCursor& row, const DatasetRowCursor* detail) {
+        if (detail) {
+            ++matched;
+            return;
+        }
         ++count;
-        EXPECT_EQ(rows.Number(number), count);
-        for (; detailRows.HasRow() && detailRows.Number(master) == rows.Number(id); detailRows.Next()) ++matched;
-    }
+        EXPECT_EQ(row.Number(table.Find("CALCOLATO.Numero")), count);
+    });
     EXPECT_EQ(count, 3000);
     EXPECT_EQ(matched, 6000);
-    EXPECT_EQ(rows.Error(), "");
 }
