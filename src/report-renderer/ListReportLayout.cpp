@@ -247,9 +247,13 @@ void ListReportLayout::EmitRow(Table& table, int level) {
 void ListReportLayout::Text(double x, double y, double width, std::string text, const PageFont& font,
                             TextAlign align) {
     if (text.empty()) return;
-    // A text wider than its box is cut (never drawn over its neighbour).
-    if (width > 0)
+    // A text wider than its box is cut (never drawn over its neighbour): first to as many
+    // characters as the narrowest could fill, then one by one.
+    if (width > 0) {
+        const double narrowest = 0.2 * font.size;
+        if (narrowest > 0 && text.size() > width / narrowest + 1) text.resize(static_cast<size_t>(width / narrowest) + 1);
         while (!text.empty() && metrics_.Width(text, font) > width) text.pop_back();
+    }
     page_.items.push_back(PageText{x, y, width, std::move(text), font, align});
 }
 

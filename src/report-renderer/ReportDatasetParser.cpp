@@ -1,9 +1,13 @@
 #include "ReportDatasetParser.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 constexpr size_t BlockSize = 64 * 1024;
+// A value or parameter keeps at most this many bytes (the writers cut theirs far below it), so
+// that one huge value in a damaged file cannot take the memory.
+constexpr size_t ValueLimit = 64 * 1024;
 bool Is(const char* name, const char* tag) { return std::strcmp(name, tag) == 0; }
 }  // namespace
 
@@ -105,7 +109,8 @@ void XMLCALL ReportDatasetParser::End(void* self, const XML_Char* name) {
 
 void XMLCALL ReportDatasetParser::Characters(void* self, const XML_Char* text, int length) {
     auto* parser = static_cast<ReportDatasetParser*>(self);
-    if (parser->inValue_ || parser->inParameter_) parser->text_.append(text, static_cast<size_t>(length));
+    if ((parser->inValue_ || parser->inParameter_) && parser->text_.size() < ValueLimit)
+        parser->text_.append(text, std::min(static_cast<size_t>(length), ValueLimit - parser->text_.size()));
 }
 
 void ReportDatasetParser::StartElement(const char* name, const XML_Char** attributes) {

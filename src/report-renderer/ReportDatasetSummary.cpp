@@ -5,6 +5,11 @@
 #include <cstdlib>
 
 namespace {
+// Bounds on what a damaged or hostile file can make the summary hold.
+constexpr size_t MaxTables = 64;
+constexpr size_t MaxColumns = 512;
+constexpr size_t MaxParameters = 64;
+
 // "Corpo.CALCOLATO.ID_Riga": the table before the first point, the column after it.
 void SplitReference(const std::string& reference, std::string& table, std::string& column) {
     const size_t point = reference.find('.');
@@ -100,12 +105,12 @@ void DatasetSummaryWalk::OnReport(int report, const XML_Char** attributes) {
 
 void DatasetSummaryWalk::OnSchemaTable(int report, const std::string& table) {
     DatasetReport& r = s_.At(report);
-    if (!r.Table(table)) r.tables.push_back(DatasetTable{table, {}, {}, {}, {}, 0});
+    if (!r.Table(table) && r.tables.size() < MaxTables) r.tables.push_back(DatasetTable{table, {}, {}, {}, {}, 0});
 }
 
 void DatasetSummaryWalk::OnSchemaColumn(int report, const std::string& table, const XML_Char** attributes) {
     DatasetTable* t = s_.At(report).Table(table);
-    if (!t) return;
+    if (!t || t->columns.size() >= MaxColumns) return;
     DatasetColumn column;
     column.name = Cp1252XmlParser::Attribute(attributes, "NAME");
     const std::string type = Cp1252XmlParser::Attribute(attributes, "TYPE");
@@ -123,8 +128,9 @@ void DatasetSummaryWalk::OnRelation(int report, const XML_Char** attributes) {
     SplitReference(Cp1252XmlParser::Attribute(attributes, "SLAVE"), slaveTable, slaveColumn);
     DatasetReport& r = s_.At(report);
     // A list dataset declares a detail table's relation just before the table itself.
-    if (!r.Table(slaveTable)) r.tables.push_back(DatasetTable{slaveTable, {}, {}, {}, {}, 0});
+    if (!r.Table(slaveTable) && r.tables.size() < MaxTables) r.tables.push_back(DatasetTable{slaveTable, {}, {}, {}, {}, 0});
     DatasetTable* slave = r.Table(slaveTable);
+    if (!slave) return;
     slave->master = masterTable;
     slave->masterColumn = masterColumn;
     slave->slaveColumn = slaveColumn;
@@ -135,11 +141,10 @@ void DatasetSummaryWalk::OnRow(int report, const std::string& table, const Value
     DatasetTable* t = r.Table(table);
     if (!t) return;
     ++t->rows;
-    if (table == "Testata" && t->rows == 1 && !r.document)
-        for (const auto& [name, value] : values) r.heading[name] = value;
     for (const auto& [name, value] : values) {
         const int index = t->Find(name);
         if (index < 0) continue;
+        if (table == "Testata" && t->rows == 1 && !r.document) r.heading[name] = value;
         DatasetColumn& column = t->columns[static_cast<size_t>(index)];
         column.hasValue = true;
         const size_t shown = ReportValueFormat::Format(column, value).size();
@@ -149,5 +154,6 @@ void DatasetSummaryWalk::OnRow(int report, const std::string& table, const Value
 
 void DatasetSummaryWalk::OnParameter(int report, const std::string& name, const std::string& type,
                                        const std::string& value) {
-    s_.At(report).parameters.push_back(DatasetParameter{name, type, value});
+    DatasetReport& r = s_.At(report);
+    if (r.parameters.size() < MaxParameters) r.parameters.push_back(DatasetParameter{name, type, value});
 }

@@ -182,3 +182,24 @@ TEST_F(ListReportLayoutTest, AFileThatCannotBeReadGivesNoPage) {
     EXPECT_FALSE(layout.Render(scratch_.File("missing.xml")));
     EXPECT_TRUE(sink_.pages.empty());
 }
+
+TEST_F(ListReportLayoutTest, HostileValuesAreKeptWithinBounds) {
+    const std::string huge(200000, 'x');
+    const std::string path = scratch_.Write(
+        "hostile.xml",
+        "<?xml version='1.0' encoding='windows-1252' standalone='yes' ?><REPORTS><REPORT ORIENT='P' ID='-5'>"
+        "<PARAMETERS><PARAMETER NAME='NumeroCopie' ID='102' TYPE='I'>100000</PARAMETER>"
+        "<PARAMETER NAME='NumPagIniziale' ID='100' TYPE='I'>-7</PARAMETER>"
+        "<PARAMETER NAME='AnnoNumerazione' ID='101' TYPE='I'>2024</PARAMETER></PARAMETERS>"
+        "<DATASET NAME='Dataset0'><SCHEMA><TABLE NAME='Corpo'><COLUMN NAME='CALCOLATO.ID_Riga' TYPE='I'/>"
+        "<COLUMN NAME='CALCOLATO.Importo' TYPE='D' DEC='1000000'/><COLUMN NAME='CALCOLATO.Testo' TYPE='C' LEN='99999999'/>"
+        "</TABLE><RELATION NAME='R' MASTER='Corpo.CALCOLATO.ID_Riga' SLAVE='Corpo.CALCOLATO.ID_Riga'/></SCHEMA><DATA>"
+        "<TABLE NAME='Corpo'><ROW><COLUMN NAME='CALCOLATO.ID_Riga'>1</COLUMN><COLUMN NAME='CALCOLATO.Importo'>1e300</COLUMN>"
+        "<COLUMN NAME='CALCOLATO.Testo'>" + huge + "</COLUMN><COLUMN NAME='Sconosciuta'>y</COLUMN></ROW></TABLE>"
+        "</DATA></DATASET></REPORT></REPORTS>");
+    ASSERT_TRUE(Render(path));
+    EXPECT_EQ(sink_.pages.size(), static_cast<size_t>(ListReportLayout::MaxCopies)) << "copies bounded";
+    EXPECT_TRUE(Has(sink_.pages[0].Texts(), "2024/1")) << "pages numbered from 1 at least";
+    for (const PageItem& item : sink_.pages[0].items)
+        if (const auto* text = std::get_if<PageText>(&item)) EXPECT_LT(text->text.size(), 1000u);
+}
