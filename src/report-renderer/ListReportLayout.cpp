@@ -121,10 +121,10 @@ std::vector<ListReportLayout::Column> ListReportLayout::ChooseColumns(const Data
         return columns;
     }
     const bool anyComputed = std::any_of(table.columns.begin(), table.columns.end(), [](const DatasetColumn& c) {
-        return IsComputed(c.name) && !IsFixedColumn(c.name);
+        return c.declared && IsComputed(c.name) && !IsFixedColumn(c.name);
     });
     for (const DatasetColumn& c : table.columns) {
-        if (IsFixedColumn(c.name)) continue;
+        if (IsFixedColumn(c.name) || !c.declared) continue;
         if (anyComputed ? !IsComputed(c.name) : !c.hasValue) continue;
         columns.push_back(MakeColumn(table, c.name, Caption(c.name), 0, font));
     }

@@ -142,7 +142,14 @@ void DatasetSummaryWalk::OnRow(int report, const std::string& table, const Value
     if (!t) return;
     ++t->rows;
     for (const auto& [name, value] : values) {
-        const int index = t->Find(name);
+        int index = t->Find(name);
+        if (index < 0 && t->columns.size() < MaxColumns) {
+            DatasetColumn undeclared;
+            undeclared.name = name;
+            undeclared.declared = false;
+            t->columns.push_back(std::move(undeclared));
+            index = static_cast<int>(t->columns.size()) - 1;
+        }
         if (index < 0) continue;
         if (table == "Testata" && t->rows == 1 && !r.document) r.heading[name] = value;
         DatasetColumn& column = t->columns[static_cast<size_t>(index)];

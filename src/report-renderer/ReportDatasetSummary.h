@@ -18,6 +18,7 @@ struct DatasetColumn {
     int code = 0;      // CODE of a document dataset
     bool hasValue = false;
     size_t widest = 0; // characters of the widest value as shown
+    bool declared = true; // false: met only in rows (the copies column of a document dataset)
 };
 
 struct DatasetTable {
