@@ -203,3 +203,18 @@ TEST_F(ListReportLayoutTest, HostileValuesAreKeptWithinBounds) {
     for (const PageItem& item : sink_.pages[0].items)
         if (const auto* text = std::get_if<PageText>(&item)) EXPECT_LT(text->text.size(), 1000u);
 }
+
+TEST_F(ListReportLayoutTest, TheLogoIsDrawnWhenItsFileExistsWhateverTheCaseOfItsName) {
+    const std::string logo = scratch_.Write("logo.png", "png");
+    company_.logo = scratch_.File("LOGO.PNG");
+    ASSERT_TRUE(Render(SampleDatasets::Journal(1, false)));
+    const PageImage* image = nullptr;
+    for (const PageItem& item : sink_.pages[0].items)
+        if (const auto* found = std::get_if<PageImage>(&item)) image = found;
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->path, logo);
+    sink_.pages.clear();
+    company_.logo = scratch_.File("altro.png");
+    ASSERT_TRUE(Render(SampleDatasets::Journal(1, false)));
+    for (const PageItem& item : sink_.pages[0].items) EXPECT_FALSE(std::holds_alternative<PageImage>(item));
+}
