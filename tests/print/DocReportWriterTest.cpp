@@ -6,6 +6,7 @@
 #include "print/QVObjDISDOCGR.h"
 #include "support/RecordTest.h"
 #include "support/ReportDatasetFile.h"
+#include "platform/Folders.h"
 #include "support/ScratchFolder.h"
 
 #include <cstdio>
@@ -283,6 +284,25 @@ TEST_P(DocReportWriterTest, OutsidePerDocumentModeNoDocumentFileIsWritten) {
     EXPECT_TRUE(writer.Finish());
     EXPECT_FALSE(writer.Finish()) << "no main stream";
     std::filesystem::remove(writer.GetFileName());
+}
+
+TEST_P(DocReportWriterTest, AMainFileThatCannotBeMadeFailsWithoutAFile) {
+    InvoiceLayout();
+    // A file where the temporary folder should be: no temporary file can be made.
+    const std::string folder = Folders::Private() + "/$korma.tmp";
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::ofstream(folder) << "x";
+    QVDocReportWriter writer;
+    QVObjDISDOCGR layout(Db());
+    layout.SetEffectKind("F");
+    layout.SetLayoutNumber("01");
+    layout.BrowseRange("", "", 0);
+    EXPECT_FALSE(writer.WriteLayoutSchema(layout, false));
+    EXPECT_FALSE(writer.IsOpen());
+    EXPECT_FALSE(writer.Finish());
+    EXPECT_EQ(writer.GetFileName(), "");
+    std::filesystem::remove(folder);
 }
 
 TELVO_DB_TEST_SUITE(DocReportWriterTest);
