@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   unixodbc unixodbc-dev odbcinst libsqliteodbc odbc-postgresql sqlite3
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins fonts-liberation adwaita-icon-theme xvfb xauth
-  libtinyxml2-dev libsodium-dev libxml2-utils
+  libtinyxml2-dev libexpat1-dev libsodium-dev libxml2-utils
   locales-all
   libgmime-3.0-dev xdg-utils poppler-utils
   "$@"

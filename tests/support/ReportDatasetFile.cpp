@@ -72,7 +72,7 @@ private:
         Expect('<');
         element.name = Name();
         while (Peek() == ' ') {
-            ++at_;
+            while (Peek() == ' ') ++at_;  // XML allows any run of blanks between attributes
             std::string attribute = Name();
             Expect('=');
             Expect('\'');

@@ -1,0 +1,56 @@
+#pragma once
+// List datasets written by the real dataset writer for the renderer's tests: a journal with typed
+// computed columns, rows with details on two levels, a footer, heading texts and register numbering.
+#include "db/QVReportDataset.h"
+
+#include <string>
+
+namespace SampleDatasets {
+
+// A journal of rows (each with two detail rows, the first of which has one second-level row),
+// totals in the footer, the register parameters (year 2024, first page 101) and two copies.
+inline std::string Journal(int rows, bool details = true) {
+    QVReportDataset d;
+    d.SetReportId(725);
+    d.SetTitle("Libro giornale");
+    d.SetLandscape(false);
+    d.SetHeadingTexts("2024", nullptr, "Libro giornale \x80 & C.", "Dal 01/01/2024", "Al 31/12/2024");
+    d.EnableRegisterParameters(true);
+    d.SetRegisterData("Libro giornale bollato", "2024", 101);
+    d.SetCopies(2);
+    d.AddColumn("Data", 3, 0);
+    d.AddColumn("Numero", 2, 0);
+    d.AddColumn("Descrizione", 0, 30);
+    d.AddColumn("Dare", 1, 2);
+    d.AddColumn("Avere", 1, 2);
+    if (details) {
+        d.AddDetailColumnIn(0, "Conto", 0, 10);
+        d.AddDetailColumnIn(0, "Importo", 1, 2);
+        d.AddDetailColumnIn(1, "Centro", 0, 8);
+    }
+    d.AddFooterColumn("TotaleDare", 1, 2);
+    double total = 0;
+    for (int r = 1; r <= rows; ++r) {
+        d.NewRow(0);
+        d.SetString("Data", "20241231");
+        d.SetLong("Numero", r);
+        d.SetString("Descrizione", ("Fattura n. " + std::to_string(r) + " Societ\xE0").c_str());
+        d.SetDouble("Dare", 1234.5 * r);
+        total += 1234.5 * r;
+        if (!details) continue;
+        for (int k = 1; k <= 2; ++k) {
+            d.NewDetailRowIn(0, 0);
+            d.SetDetailStringIn(0, "Conto", ("C" + std::to_string(r) + "." + std::to_string(k)).c_str());
+            d.SetDetailDoubleIn(0, "Importo", 10.0 * k);
+            if (k == 1) {
+                d.NewDetailRowIn(1, 0);
+                d.SetDetailStringIn(1, "Centro", ("CC" + std::to_string(r)).c_str());
+            }
+        }
+    }
+    d.SetFooterDouble("TotaleDare", total);
+    if (!d.WriteFile()) return std::string();
+    return d.GetFileName();
+}
+
+}  // namespace SampleDatasets
