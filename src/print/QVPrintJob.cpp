@@ -3,8 +3,8 @@
 #include "PrintContext.h"
 #include "PrintMessages.h"
 #include "PrintOutputs.h"
+#include "admin/CounterDraw.h"
 #include "admin/QVObjDITTE.h"
-#include "admin/QVObjQVCONFIG.h"
 #include "db/QVDbase.h"
 #include "db/QVObject.h"
 #include "db/QVReportDataset.h"
@@ -269,21 +269,7 @@ int QVPrintJob::Start(QVWindow* parent, QVObject* record, long kind, short colle
 // created exclusively: never over an existing file and never through a symbolic link.
 bool QVPrintJob::StartFax() {
     PrintContext& context = PrintState();
-    long number = -1;
-    if (QVDbase* db = context.company) {
-        const bool joined = db->InTransaction();
-        if (!joined) db->BeginTransaction();
-        {
-            QVObjQVCONFIG counter(db);
-            number = counter.GetNumber(90004);
-        }
-        if (!joined && db->InTransaction()) {
-            if (number < 0 || !db->CommitTransaction()) {
-                db->RollbackTransaction();
-                number = -1;
-            }
-        }
-    }
+    const long number = CounterDraw::Next(context.company, 90004);
     if (number < 0) {
         ErrorBox::Show(PrintMessages::Text(PrintMessages::FaxNumberFailed));
         faxOutput_ = false;
