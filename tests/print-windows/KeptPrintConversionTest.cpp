@@ -7,6 +7,8 @@
 #include "print-windows/SpoolConversions.h"
 #include "support/DbTest.h"
 #include "support/ParsedMail.h"
+#include "support/StandInProgram.h"
+#include "framework/OfficeBridge.h"
 #include "platform/PrintfFormat.h"
 
 #include <regex>
@@ -246,5 +248,40 @@ TEST_P(ArchiveTest, TheFrameworkLibrarysPrintIsCopiedUnderTheNumberWithItsExtens
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ArchiveTest, ::testing::ValuesIn(DbTest::Backends()), DbTest::BackendName);
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConversionTest, TheWordProcessorGetsTheBodyLinesUnderTheHeadings) {
+    StandInProgram open(userData, "xdg-open");
+    const std::string saved = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", StandInProgram::OnPath(userData).c_str(), 1);
+    KeptPrint print = Keep({{"riga uno"}, {std::string(81, 'w')}});
+    std::string header[4];
+    SpoolConversions::WordHeader(print, "20261217", "DITTA PROVA SRL", header);
+    EXPECT_EQ(header[0], "[00001:2026]  ELENCO CLIENTI");
+    EXPECT_EQ(header[1], "17/12/2026    DITTA PROVA SRL");
+    EXPECT_EQ(header[2], "Intestazione 2");
+    print.registerLayout = 1;
+    SpoolConversions::WordHeader(print, "20261217", "DITTA PROVA SRL", header);
+    EXPECT_EQ(header[0], "  ");
+    print.fresh = false;
+    print.workLines[0] = "Pag.     3 kept";
+    SpoolConversions::WordHeader(print, "20261217", "DITTA PROVA SRL", header);
+    EXPECT_EQ(header[0], "Pag.     3 kept");
+    print.fresh = true;
+    print.registerLayout = 0;
+
+    const bool shown = SpoolConversions::ToWordProcessor(print, "20261217", "DITTA PROVA SRL");
+    setenv("PATH", saved.c_str(), 1);
+    ASSERT_TRUE(shown);
+    const std::string rtf = Read(LastWordProcessorFile());
+    EXPECT_NE(rtf.find("\\landscape"), std::string::npos);
+    EXPECT_NE(rtf.find("riga uno"), std::string::npos);
+    EXPECT_NE(rtf.find("[00001:2026]  ELENCO CLIENTI"), std::string::npos);
+    EXPECT_EQ(rtf.find("Ditta:"), std::string::npos) << "the heading records are left out";
+    EXPECT_EQ(open.Arguments(), (std::vector<std::string>{LastWordProcessorFile()}));
+}
 
 }  // namespace

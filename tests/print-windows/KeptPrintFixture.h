@@ -24,6 +24,11 @@ protected:
         std::filesystem::create_directory(folder.File("documenti"));
         PrintState().documentFolder = folder.File("documenti");
         RegisterPrintWindows();
+        // The preview only noted, as the capture does; the dialog tests open the dialog themselves.
+        PrintOutputLinks().openPrintDialog = [this](const PreviewRequest& request) -> PrintDialogLink* {
+            capture.previews.push_back(request);
+            return nullptr;
+        };
         MailSettings mail;
         mail.transport = MailTransport::Outbox;
         mail.outboxFolder = folder.File("posta");
