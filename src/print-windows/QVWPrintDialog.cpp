@@ -447,6 +447,8 @@ void QVWPrintDialog::PrintAgain() {
     job_->outputStream = stream_;
     job_->SetHeadings(print_.headingsOn, print_.heading1.c_str(), print_.heading2.c_str(), print_.heading3.c_str(),
                       print_.registerLayout);
+    // Setting the headings empties the job's work lines: the kept ones go back in for this print.
+    for (int n = 0; n < 5; ++n) job_->workLines[n] = print_.workLines[n];
     job_->SetTitle(print_.title.c_str());
     job_->printDialog = this;
     job_->SetFixedFontSize(print_.fixedLayout);

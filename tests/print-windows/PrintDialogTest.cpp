@@ -7,6 +7,7 @@
 #include "kit/Bell.h"
 #include "kit/CPainter.h"
 #include "kit/Key.h"
+#include "kit/RecordingPrintDevice.h"
 #include "kit/WindowSnapshot.h"
 #include "print-windows/PrintScrollBar.h"
 #include "print-windows/QVWPrintDialog.h"
@@ -206,6 +207,41 @@ TEST_F(PrintDialogTest, StampaReprintsThroughTheJobAndFineWhilePrintingBeeps) {
     for (const std::string& line : capture.job.workLines) EXPECT_TRUE(line.empty());
 }
 
+TEST_F(PrintDialogTest, AKeptPrintIsReprintedUnderItsOwnHeadingLines) {
+    std::string first = "Pag.     1   Ditta: 00099   Esercizio: 2019   VECCHIO ELENCO";
+    first.resize(220, ' ');
+    std::string second = "01/02/2019    DITTA DI ALLORA";
+    second.resize(220, ' ');
+    std::string body = "riga conservata";
+    body.resize(220, ' ');
+    const std::string file = folder.Write("conservata.prn", first + "*" + second + "*" + body + " ");
+    PreviewRequest request;
+    request.file = file;
+    request.records = 3;
+    request.headingsOn = 1;
+    request.heading1 = "VECCHIO ELENCO";
+    request.job = &capture.job;
+    dialog = new QVWPrintDialog(nullptr, request, false);
+    std::shared_ptr<const std::vector<std::string>> operations;
+    PrintOutputLinks().openPrinter = [&](const PrintRecord&, const std::string&) -> std::unique_ptr<PrintDevice> {
+        auto device = std::make_unique<RecordingPrintDevice>();
+        operations = device->SharedOperations();
+        return device;
+    };
+    dialog->DoCommand(20013, 0);
+    ASSERT_TRUE(operations);
+    std::vector<std::string> texts;
+    for (const std::string& op : *operations)
+        if (op.rfind("text ", 0) == 0) texts.push_back(op.substr(op.find(' ', 5) + 1));
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "[Pag.     1   Ditta: 00099   Esercizio: 2019   VECCHIO ELENCO]");
+    EXPECT_EQ(texts[1], "[01/02/2019    DITTA DI ALLORA]");
+    EXPECT_EQ(texts.back(), "[riga conservata]");
+    for (const std::string& line : capture.job.workLines) EXPECT_TRUE(line.empty()) << "emptied after the event";
+    Close();
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
 TEST_F(PrintDialogTest, AKeptRegisterPrintStartsAtThePageOfItsFirstRecord) {
     std::string first = "DITTA PROVA SRL   REGISTRO IVA VENDITE   2026/ 12";
     first.resize(220, ' ');
@@ -272,6 +308,42 @@ TEST_F(PrintDialogTest, ClosingAFreshPrintDeletesItsSpoolFile) {
     EXPECT_EQ(capture.job.printDialog, nullptr) << "the job forgets the closed dialog";
 }
 
+// The recipients window of "Invio" as the dialog uses it.
+class RecipientsStandIn : public RecipientsLink {
+public:
+    explicit RecipientsStandIn(int& closed) : closed_(closed) {}
+    std::string Recipient() const override { return "bianchi@example.com"; }
+    void Close() override { ++closed_; }
+
+private:
+    int& closed_;
+};
+
+TEST_F(PrintDialogTest, InvioOpensTheRecipientsWindowOnceAndMailsThePdfToTheChosenRecipient) {
+    PrintState().recipientsWindow = true;
+    int opened = 0;
+    int closed = 0;
+    PrintWindowLinks().openRecipients = [&](QVWindow*) -> std::unique_ptr<RecipientsLink> {
+        ++opened;
+        return std::make_unique<RecipientsStandIn>(closed);
+    };
+    QVWPrintDialog& d = Open({{"uno"}});
+    ASSERT_TRUE(d.SendBox()->IsEnabled());
+    d.SendBox()->SetValue(1);
+    d.DoCommand(18, 0);
+    EXPECT_EQ(d.PdfBox()->GetValue(), 1);
+    d.DoCommand(20075, 0);
+    const ParsedMail mail = Parse(LastOutboxMail());
+    EXPECT_EQ(mail.to, (std::vector<std::string>{"bianchi@example.com"}));
+    ASSERT_EQ(mail.attachments.size(), 1u);
+    EXPECT_EQ(mail.attachments[0].first, "STAMPA.PDF");
+    d.SendBox()->SetValue(0);
+    d.DoCommand(18, 0);
+    EXPECT_EQ(d.PdfBox()->GetValue(), 0);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(PrintDialogTest, InvioAndArchiviaStayDisabledWithoutTheirWindows) {
     PrintState().recipientsWindow = true;
     PrintState().archiveAllowed = true;
@@ -279,6 +351,8 @@ TEST_F(PrintDialogTest, InvioAndArchiviaStayDisabledWithoutTheirWindows) {
     QVWPrintDialog& d = Open({{"uno"}});
     EXPECT_FALSE(d.SendBox()->IsEnabled());
     EXPECT_TRUE(d.PdfBox()->IsEnabled());
+    for (CView* view : d.GetViews())
+        if (view->GetId() == 20076) EXPECT_FALSE(view->IsEnabled());
 }
 
 }  // namespace
