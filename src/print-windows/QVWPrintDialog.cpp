@@ -27,6 +27,7 @@
 #include "kit/Key.h"
 #include "platform/PrintfFormat.h"
 #include "print/PrintContext.h"
+#include "print/PrintLibrarySend.h"
 #include "print/QVPrintJob.h"
 
 #include <algorithm>
@@ -437,6 +438,22 @@ void QVWPrintDialog::PrintAgain() {
         MakePdf(PdfConversion::Show, name);
         state("OUT");
         return;
+    }
+    if (PrintState().printingLibrary) {
+        PrintLibrarySend::Print library;
+        library.spoolPath = print_.spoolPath;
+        library.records = print_.records;
+        library.formName = print_.formName;
+        library.fontSize = print_.PrintFontSize();
+        library.fontType = print_.FontType();
+        library.copies = static_cast<int>(print_.copies);
+        library.printerDialog = job_ && job_->printerDialog;
+        library.optionsDialog = job_ && job_->optionsDialog;
+        library.keepSpool = true;
+        if (PrintLibrarySend::Send(library) != -1000) {
+            state("OUT");
+            return;
+        }
     }
     if (!job_ || !stream_) {
         state("OUT");

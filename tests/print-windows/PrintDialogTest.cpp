@@ -242,6 +242,41 @@ TEST_F(PrintDialogTest, AKeptPrintIsReprintedUnderItsOwnHeadingLines) {
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
+TEST_F(PrintDialogTest, WithThePrintingLibraryStampaSendsACopyOfTheSpoolAndTheDialogStays) {
+    QVWPrintDialog& d = Open({{"uno"}, {"\f"}, {"due"}});
+    PrintState().printingLibrary = true;
+    std::vector<PrintFileRequest> requests;
+    std::string sent;
+    int answer = 0;
+    PrintOutputLinks().printFile = [&](const PrintFileRequest& request) {
+        requests.push_back(request);
+        sent = Read(request.printFile);
+        return answer;
+    };
+    d.DoCommand(20013, 0);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].rowLength, 220);
+    EXPECT_EQ(requests[0].formPath, folder.File("void.src"));
+    EXPECT_NE(requests[0].printFile, print.spoolPath);
+    EXPECT_EQ(sent, spool);
+    EXPECT_TRUE(std::filesystem::exists(print.spoolPath)) << "the dialog still shows it";
+    answer = -10;
+    d.DoCommand(20013, 0);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(requests[1].printFile)) << "a failed print's file is deleted";
+    EXPECT_NE(Boxes().back().find("Stampa annullata"), std::string::npos) << Boxes().back();
+    // Not loaded: the print goes through the job.
+    answer = -1000;
+    int printers = 0;
+    auto printer = PrintOutputLinks().openPrinter;
+    PrintOutputLinks().openPrinter = [&](const PrintRecord& record, const std::string& title) {
+        ++printers;
+        return printer(record, title);
+    };
+    d.DoCommand(20013, 0);
+    EXPECT_EQ(printers, 1);
+}
+
 TEST_F(PrintDialogTest, AKeptRegisterPrintStartsAtThePageOfItsFirstRecord) {
     std::string first = "DITTA PROVA SRL   REGISTRO IVA VENDITE   2026/ 12";
     first.resize(220, ' ');
