@@ -83,7 +83,7 @@ TEST_F(PrintDialogTest, ThePageImageShowsTheRulerTheRecordsAndThePageEnds) {
     EXPECT_EQ(Lines(drawn, "uno"), (std::vector<std::string>{"uno \xe0"}));
     EXPECT_EQ(Lines(last, "due"), (std::vector<std::string>{"due \x80"}));
     EXPECT_EQ(Lines(drawn, ">> [Pagina]"), (std::vector<std::string>{">> [Pagina]" + std::string(205, ' ') + "<<"}));
-    EXPECT_EQ(Lines(drawn, "Pag.").size(), 2u) << "the heading records of both pages";
+    ASSERT_EQ(Lines(drawn, "Pag.").size(), 2u) << "the heading records of both pages";
     EXPECT_EQ(Lines(drawn, "Pag.")[0].substr(0, 10), "Pag.     1");
     EXPECT_EQ(QVWPrintDialog::LineBackground(0), CPainter::White);
     EXPECT_EQ(QVWPrintDialog::LineBackground(1), CPainter::LightGrey);
