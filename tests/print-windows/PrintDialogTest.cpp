@@ -4,7 +4,9 @@
 #include "framework/QVButton.h"
 #include "framework/QVToggleButton.h"
 #include "framework/UserSettings.h"
+#include "framework/LogBridge.h"
 #include "kit/Bell.h"
+#include "platform/DynamicLibrary.h"
 #include "kit/CPainter.h"
 #include "kit/Key.h"
 #include "kit/RecordingPrintDevice.h"
@@ -14,6 +16,13 @@
 #include "support/ParsedMail.h"
 
 namespace {
+
+std::vector<std::string> logLines;
+int LogText(const char* text, int code) {
+    logLines.push_back(std::to_string(code) + " " + text);
+    return 0;
+}
+void LogNothing() {}
 
 class PrintDialogTest : public KeptPrintTest {
 protected:
@@ -275,6 +284,43 @@ TEST_F(PrintDialogTest, WithThePrintingLibraryStampaSendsACopyOfTheSpoolAndTheDi
     };
     d.DoCommand(20013, 0);
     EXPECT_EQ(printers, 1);
+}
+
+TEST_F(PrintDialogTest, EveryCommandIsLoggedWithThePrintingState) {
+    DynamicLibrary::Entries entries;
+    for (const char* name :
+         {"KMXLogI1", "KMXLogF", "KMXLogI2", "KMXLogM", "KMXLogS", "KMXLogD", "KMXLogT1", "KMXLogT2", "KMXLogT3"})
+        entries[name] = reinterpret_cast<void*>(&LogNothing);
+    entries["KMXLogG"] = reinterpret_cast<void*>(&LogText);
+    DynamicLibrary::RegisterStandIn("KORPPLOG", entries);
+    ASSERT_TRUE(LogLoad());
+    QVWPrintDialog& d = Open({{"uno"}});
+    logLines.clear();
+    auto printer = PrintOutputLinks().openPrinter;
+    PrintOutputLinks().openPrinter = [&](const PrintRecord& record, const std::string& title) {
+        d.DoCommand(20006, 0);
+        return printer(record, title);
+    };
+    d.DoCommand(20013, 0);
+    ModalScript::AnswerFile("");
+    d.DoCommand(20009, 0);
+    Close();
+    LogUnload();
+    DynamicLibrary::RemoveStandIn("KORPPLOG");
+    std::vector<std::string> events;
+    for (const std::string& line : logLines)
+        if (line.rfind("100 ", 0) == 0) events.push_back(line);
+    EXPECT_EQ(events, (std::vector<std::string>{
+                            "100 QVPRINTC_CMD [IN], isprinton=<N> qvisprndelphi=<N> IsPDF=<N>",
+                            "100 QVPRINTC_CMD [IN1], itstitle=<Clienti>",
+                            "100 QVPRINTC_CMD [IN2], itspagetitle=<ELENCO CLIENTI>",
+                            "100 QVPRINTC_CMD [IN3], isprinton=<N> qvisprndelphi=<N> IsPDF=<N>",
+                            "100 QVFINE_CMD [IN], isprinton=<S>",
+                            "100 QVPRINTC_CMD [OUT], isprinton=<N> qvisprndelphi=<N> IsPDF=<N>",
+                            "100 QVSAVE_CMD [IN], isprinton=<N>",
+                            "100 QVFINE_CMD [IN], isprinton=<N>",
+                            "100 QVFINE_CMD [OUT], isprinton=<N>",
+                        }));
 }
 
 TEST_F(PrintDialogTest, AKeptRegisterPrintStartsAtThePageOfItsFirstRecord) {
