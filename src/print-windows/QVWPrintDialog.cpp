@@ -9,6 +9,7 @@
 #include "PrintWindowMessages.h"
 #include "SpoolConversions.h"
 #include "SpoolRecords.h"
+#include "admin/QVObjDITTE.h"
 #include "framework/CustomisationHooks.h"
 #include "framework/LogBridge.h"
 #include "framework/OfficeBridge.h"
@@ -473,9 +474,16 @@ void QVWPrintDialog::PrintAgain() {
     job_->fontSizeOverride = print_.fontSizeOverride;
     job_->copies = print_.copies;
     printing_ = true;
-    if (print_.companyHeadingOn)
+    if (print_.companyHeadingOn) {
+        // The company record of the heading, read anew (cleared when it cannot be read).
+        std::unique_ptr<QVObjDITTE> company;
+        if (PrintState().common) {
+            company = std::make_unique<QVObjDITTE>(PrintState().common);
+            if (!company->FindByCode(PrintState().companyCode.c_str())) company->ClearRecord();
+        }
         job_->SetCompanyHeading(print_.pagePrefix.c_str(), print_.registerStartPage, print_.registerText.c_str(),
-                                nullptr, 1);
+                                company.get(), 1);
+    }
     else if (print_.registerLayout)
         job_->registerStartPage = print_.registerStartPage;
     if (print_.carryLineOn) job_->SetCarryLine(print_.carryLine.c_str(), 1);

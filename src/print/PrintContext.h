@@ -24,8 +24,10 @@ struct PrintContext {
     std::string year;
     std::string companyName;
     std::string today;
-    // The company connection (fax spool numbers are drawn there).
+    // The company connection (fax spool numbers are drawn there) and the common one (the company
+    // records that a reprint's register heading reads).
     QVDbase* company = nullptr;
+    QVDbase* common = nullptr;
     // The print dialog's switches: mail and archive buttons allowed.
     bool mailAllowed = false;
     bool archiveAllowed = false;

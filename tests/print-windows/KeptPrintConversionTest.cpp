@@ -4,6 +4,7 @@
 #include "admin/QVObjQVCONFIG.h"
 #include "print-windows/HeldPrints.h"
 #include "print-windows/PrintArchive.h"
+#include "print-windows/QVWPrintDialog.h"
 #include "print-windows/SpoolConversions.h"
 #include "support/DbTest.h"
 #include "support/ParsedMail.h"
@@ -245,6 +246,26 @@ TEST_P(ArchiveTest, TheFrameworkLibrarysPrintIsCopiedUnderTheNumberWithItsExtens
     EXPECT_EQ(Read(Documents(number + ".prn")), "contenuto");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].row, "  1 [2026] Stampa esterna                   ");
+}
+
+TEST_P(ArchiveTest, ArchiviaInTheDialogArchivesTheShownPrint) {
+    KeptPrint print = Keep({{"uno"}});
+    PreviewRequest request = capture.previews.back();
+    request.archiveAllowed = true;
+    auto* dialog = new QVWPrintDialog(nullptr, request, true);
+    dialog->Show();
+    bool enabled = false;
+    for (CView* view : dialog->GetViews())
+        if (view->GetId() == 20076) enabled = view->IsEnabled();
+    EXPECT_TRUE(enabled);
+    const std::string number = Number();
+    dialog->DoCommand(20076, 0);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].number, number);
+    EXPECT_EQ(Read(Documents(number + ".PRN")), spool);
+    dialog->DoCommand(20006, 0);
+    EXPECT_FALSE(std::filesystem::exists(print.spoolPath)) << "the fresh print's spool file goes with the window";
+    EXPECT_TRUE(std::filesystem::exists(Documents(number + ".PRN")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ArchiveTest, ::testing::ValuesIn(DbTest::Backends()), DbTest::BackendName);

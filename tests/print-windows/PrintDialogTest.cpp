@@ -335,10 +335,25 @@ TEST_F(PrintDialogTest, AKeptRegisterPrintStartsAtThePageOfItsFirstRecord) {
     request.registerLayout = 1;
     request.headingsOn = 1;
     request.job = &capture.job;
+    capture.job.SetHeadings(1, "", "", "", 1);
+    capture.job.SetCompanyHeading("2026", 1, "REGISTRO IVA VENDITE", nullptr, 1);
     dialog = new QVWPrintDialog(nullptr, request, false);
     EXPECT_EQ(dialog->Print().registerStartPage, 12);
     EXPECT_EQ(dialog->Print().workLines[0], "DITTA PROVA SRL   REGISTRO IVA VENDITE   2026/");
     EXPECT_EQ(dialog->Print().workLines[1], "riga del registro");
+    std::shared_ptr<const std::vector<std::string>> operations;
+    PrintOutputLinks().openPrinter = [&](const PrintRecord&, const std::string&) -> std::unique_ptr<PrintDevice> {
+        auto device = std::make_unique<RecordingPrintDevice>();
+        operations = device->SharedOperations();
+        return device;
+    };
+    dialog->DoCommand(20013, 0);
+    ASSERT_TRUE(operations);
+    std::vector<std::string> texts;
+    for (const std::string& op : *operations)
+        if (op.rfind("text ", 0) == 0) texts.push_back(op.substr(op.find(' ', 5) + 1));
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], "[DITTA PROVA SRL   REGISTRO IVA VENDITE   2026/12]");
     Close();
     EXPECT_TRUE(std::filesystem::exists(file));
 }
