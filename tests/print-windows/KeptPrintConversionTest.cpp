@@ -306,3 +306,25 @@ TEST_F(ConversionTest, TheWordProcessorGetsTheBodyLinesUnderTheHeadings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConversionTest, ThroughTheDesktopMailerTheAttachmentIsACopyUnderItsDisplayName) {
+    ScratchFolder bin;
+    StandInProgram mailer(bin, "xdg-email");
+    const std::string saved = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", StandInProgram::OnPath(bin).c_str(), 1);
+    SetMailSettings(MailSettings());
+    KeptPrint print = Keep({{"uno \xe0"}});
+    const bool sent = SpoolConversions::Mail(print, false, "");
+    setenv("PATH", saved.c_str(), 1);
+    ASSERT_TRUE(sent);
+    const std::vector<std::string> arguments = mailer.Arguments();
+    ASSERT_EQ(arguments.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(arguments.begin(), arguments.begin() + 4),
+              (std::vector<std::string>{"--utf8", "--subject", "ELENCO CLIENTI", "--attach"}));
+    EXPECT_EQ(arguments[4].substr(arguments[4].size() - 11), "/STAMPA.TXT");
+    EXPECT_EQ(Read(arguments[4]), AsTextLines(spool)) << "the copy outlives the file the dialog deleted";
+}
+
+}  // namespace
