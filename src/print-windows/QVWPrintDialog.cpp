@@ -392,6 +392,8 @@ void QVWPrintDialog::Finish() {
 
 void QVWPrintDialog::Hold() {
     Log("QVBLOCCA_CMD", "IN");
+    // A kept spool file is held already (or archived): only a fresh print is held.
+    if (!print_.fresh || held_) return;
     if (!HeldPrints::Hold(this, print_)) return;
     held_ = true;
     if (printing_) {

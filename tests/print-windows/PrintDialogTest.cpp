@@ -11,6 +11,7 @@
 #include "kit/Key.h"
 #include "kit/RecordingPrintDevice.h"
 #include "kit/WindowSnapshot.h"
+#include "print-windows/HeldPrints.h"
 #include "print-windows/PrintScrollBar.h"
 #include "print-windows/QVWPrintDialog.h"
 #include "support/ParsedMail.h"
@@ -354,6 +355,9 @@ TEST_F(PrintDialogTest, AKeptRegisterPrintStartsAtThePageOfItsFirstRecord) {
         if (op.rfind("text ", 0) == 0) texts.push_back(op.substr(op.find(' ', 5) + 1));
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0], "[DITTA PROVA SRL   REGISTRO IVA VENDITE   2026/12]");
+    dialog->DoCommand(20055, 0);
+    EXPECT_EQ(HeldPrints::FirstFree(), 0) << "a kept print is not held again";
+    EXPECT_TRUE(std::filesystem::exists(file));
     Close();
     EXPECT_TRUE(std::filesystem::exists(file));
 }
