@@ -12,6 +12,8 @@
 #include "kit/RecordingPrintDevice.h"
 #include "kit/WindowSnapshot.h"
 #include "print-windows/HeldPrints.h"
+#include "print-windows/PrintPageImage.h"
+#include "kit/CFont.h"
 #include "print-windows/PrintScrollBar.h"
 #include "print-windows/QVWPrintDialog.h"
 #include "support/ParsedMail.h"
@@ -97,6 +99,18 @@ TEST_F(PrintDialogTest, ThePageImageShowsTheRulerTheRecordsAndThePageEnds) {
     EXPECT_EQ(Lines(drawn, "Pag.")[0].substr(0, 10), "Pag.     1");
     EXPECT_EQ(QVWPrintDialog::LineBackground(0), CPainter::White);
     EXPECT_EQ(QVWPrintDialog::LineBackground(1), CPainter::LightGrey);
+    // As drawn: the ruler on the grey, then white and light grey lines, right of their texts.
+    PrintPageImage* image = nullptr;
+    for (CView* view : d.GetViews())
+        if (auto* found = dynamic_cast<PrintPageImage*>(view)) image = found;
+    ASSERT_NE(image, nullptr);
+    const PixelRect frame = image->GetPixelFrame();
+    const int lineHeight = CFont(CFont::FixedFamily, CFont::NormalStyle, 10).LineHeight();
+    const int x = frame.right - 5;
+    EXPECT_EQ(WindowSnapshot::ClientPixel(d, x, frame.top + lineHeight / 2), 0xC0C0C0u);
+    EXPECT_EQ(WindowSnapshot::ClientPixel(d, x, frame.top + lineHeight + lineHeight / 2), 0xFFFFFFu);
+    EXPECT_EQ(WindowSnapshot::ClientPixel(d, x, frame.top + 2 * lineHeight + lineHeight / 2), 0xC0C0C0u);
+    EXPECT_EQ(WindowSnapshot::ClientPixel(d, x, frame.top + 3 * lineHeight + lineHeight / 2), 0xFFFFFFu);
 }
 
 TEST_F(PrintDialogTest, KeysScrollByLineByPageAndSideways) {
