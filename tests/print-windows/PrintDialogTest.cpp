@@ -6,7 +6,7 @@
 #include "framework/UserSettings.h"
 #include "framework/LogBridge.h"
 #include "kit/Bell.h"
-#include "platform/DynamicLibrary.h"
+#include "support/LogStandIn.h"
 #include "kit/CPainter.h"
 #include "kit/Key.h"
 #include "kit/RecordingPrintDevice.h"
@@ -19,13 +19,6 @@
 #include "support/ParsedMail.h"
 
 namespace {
-
-std::vector<std::string> logLines;
-int LogText(const char* text, int code) {
-    logLines.push_back(std::to_string(code) + " " + text);
-    return 0;
-}
-void LogNothing() {}
 
 class PrintDialogTest : public KeptPrintTest {
 protected:
@@ -69,6 +62,21 @@ protected:
             bytes += text + ' ';
         }
         return folder.Write("grande.prn", bytes);
+    }
+
+    // Prints again from the dialog and gives the texts the printer received ("[text]").
+    std::vector<std::string> Reprinted() {
+        std::shared_ptr<const std::vector<std::string>> operations;
+        PrintOutputLinks().openPrinter = [&](const PrintRecord&, const std::string&) -> std::unique_ptr<PrintDevice> {
+            auto device = std::make_unique<RecordingPrintDevice>();
+            operations = device->SharedOperations();
+            return device;
+        };
+        dialog->DoCommand(20013, 0);
+        std::vector<std::string> texts;
+        for (const std::string& op : operations ? *operations : std::vector<std::string>())
+            if (op.rfind("text ", 0) == 0) texts.push_back(op.substr(op.find(' ', 5) + 1));
+        return texts;
     }
 
     QVWPrintDialog* dialog = nullptr;
@@ -246,17 +254,7 @@ TEST_F(PrintDialogTest, AKeptPrintIsReprintedUnderItsOwnHeadingLines) {
     request.heading1 = "VECCHIO ELENCO";
     request.job = &capture.job;
     dialog = new QVWPrintDialog(nullptr, request, false);
-    std::shared_ptr<const std::vector<std::string>> operations;
-    PrintOutputLinks().openPrinter = [&](const PrintRecord&, const std::string&) -> std::unique_ptr<PrintDevice> {
-        auto device = std::make_unique<RecordingPrintDevice>();
-        operations = device->SharedOperations();
-        return device;
-    };
-    dialog->DoCommand(20013, 0);
-    ASSERT_TRUE(operations);
-    std::vector<std::string> texts;
-    for (const std::string& op : *operations)
-        if (op.rfind("text ", 0) == 0) texts.push_back(op.substr(op.find(' ', 5) + 1));
+    const std::vector<std::string> texts = Reprinted();
     ASSERT_GE(texts.size(), 3u);
     EXPECT_EQ(texts[0], "[Pag.     1   Ditta: 00099   Esercizio: 2019   VECCHIO ELENCO]");
     EXPECT_EQ(texts[1], "[01/02/2019    DITTA DI ALLORA]");
@@ -302,15 +300,10 @@ TEST_F(PrintDialogTest, WithThePrintingLibraryStampaSendsACopyOfTheSpoolAndTheDi
 }
 
 TEST_F(PrintDialogTest, EveryCommandIsLoggedWithThePrintingState) {
-    DynamicLibrary::Entries entries;
-    for (const char* name :
-         {"KMXLogI1", "KMXLogF", "KMXLogI2", "KMXLogM", "KMXLogS", "KMXLogD", "KMXLogT1", "KMXLogT2", "KMXLogT3"})
-        entries[name] = reinterpret_cast<void*>(&LogNothing);
-    entries["KMXLogG"] = reinterpret_cast<void*>(&LogText);
-    DynamicLibrary::RegisterStandIn("KORPPLOG", entries);
+    LogStandIn::Register();
     ASSERT_TRUE(LogLoad());
     QVWPrintDialog& d = Open({{"uno"}});
-    logLines.clear();
+    LogStandIn::lines.clear();
     auto printer = PrintOutputLinks().openPrinter;
     PrintOutputLinks().openPrinter = [&](const PrintRecord& record, const std::string& title) {
         d.DoCommand(20006, 0);
@@ -321,9 +314,9 @@ TEST_F(PrintDialogTest, EveryCommandIsLoggedWithThePrintingState) {
     d.DoCommand(20009, 0);
     Close();
     LogUnload();
-    DynamicLibrary::RemoveStandIn("KORPPLOG");
+    LogStandIn::Remove();
     std::vector<std::string> events;
-    for (const std::string& line : logLines)
+    for (const std::string& line : LogStandIn::lines)
         if (line.rfind("100 ", 0) == 0) events.push_back(line);
     EXPECT_EQ(events, (std::vector<std::string>{
                             "100 QVPRINTC_CMD [IN], isprinton=<N> qvisprndelphi=<N> IsPDF=<N>",
@@ -356,17 +349,7 @@ TEST_F(PrintDialogTest, AKeptRegisterPrintStartsAtThePageOfItsFirstRecord) {
     EXPECT_EQ(dialog->Print().registerStartPage, 12);
     EXPECT_EQ(dialog->Print().workLines[0], "DITTA PROVA SRL   REGISTRO IVA VENDITE   2026/");
     EXPECT_EQ(dialog->Print().workLines[1], "riga del registro");
-    std::shared_ptr<const std::vector<std::string>> operations;
-    PrintOutputLinks().openPrinter = [&](const PrintRecord&, const std::string&) -> std::unique_ptr<PrintDevice> {
-        auto device = std::make_unique<RecordingPrintDevice>();
-        operations = device->SharedOperations();
-        return device;
-    };
-    dialog->DoCommand(20013, 0);
-    ASSERT_TRUE(operations);
-    std::vector<std::string> texts;
-    for (const std::string& op : *operations)
-        if (op.rfind("text ", 0) == 0) texts.push_back(op.substr(op.find(' ', 5) + 1));
+    const std::vector<std::string> texts = Reprinted();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0], "[DITTA PROVA SRL   REGISTRO IVA VENDITE   2026/12]");
     dialog->DoCommand(20055, 0);
