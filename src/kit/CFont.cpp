@@ -18,3 +18,5 @@ QFont CFont::ToQt() const {
 int CFont::TextWidth(const char* text) const {
     return QFontMetrics(ToQt()).horizontalAdvance(QtText::ToQt(text ? text : ""));
 }
+
+int CFont::LineHeight() const { return QFontMetrics(ToQt()).lineSpacing(); }

@@ -20,6 +20,8 @@ public:
     bool IsBold() const { return style_ == BoldStyle; }
     // Width in pixels of a text of Windows-1252 bytes in this font.
     int TextWidth(const char* text) const;
+    // The distance in pixels between two lines of this font (leading, ascent and descent).
+    int LineHeight() const;
     // The Qt font of this descriptor (used inside the kit only).
     QFont ToQt() const;
 

@@ -24,11 +24,23 @@ struct PrintContext {
     std::string year;
     std::string companyName;
     std::string today;
-    // The company connection (fax spool numbers are drawn there).
+    // The company connection (fax spool numbers are drawn there) and the common one (the company
+    // records that a reprint's register heading reads).
     QVDbase* company = nullptr;
+    QVDbase* common = nullptr;
     // The print dialog's switches: mail and archive buttons allowed.
     bool mailAllowed = false;
     bool archiveAllowed = false;
+    // The office bridge found a PDF reader at start-up (the print dialog's PDF check box).
+    bool pdfReader = false;
+    // Company parameter 10168: the recipients window of the print dialog's "Invio".
+    bool recipientsWindow = false;
+    // The compact button row of the print dialog ("R" and "1" in place of "Salva"), and the second
+    // image of its "1".
+    bool compactButtons = false;
+    bool compactWordImage = false;
+    // The application's screen font size (8, 10 or 12 points).
+    int screenFontSize = 10;
 };
 
 // The one context of the program.

@@ -1,10 +1,11 @@
 #include "QVPrintJob.h"
 
 #include "PrintContext.h"
+#include "PrintLibrarySend.h"
 #include "PrintMessages.h"
 #include "PrintOutputs.h"
+#include "admin/CounterDraw.h"
 #include "admin/QVObjDITTE.h"
-#include "admin/QVObjQVCONFIG.h"
 #include "db/QVDbase.h"
 #include "db/QVObject.h"
 #include "db/QVReportDataset.h"
@@ -269,21 +270,7 @@ int QVPrintJob::Start(QVWindow* parent, QVObject* record, long kind, short colle
 // created exclusively: never over an existing file and never through a symbolic link.
 bool QVPrintJob::StartFax() {
     PrintContext& context = PrintState();
-    long number = -1;
-    if (QVDbase* db = context.company) {
-        const bool joined = db->InTransaction();
-        if (!joined) db->BeginTransaction();
-        {
-            QVObjQVCONFIG counter(db);
-            number = counter.GetNumber(90004);
-        }
-        if (!joined && db->InTransaction()) {
-            if (number < 0 || !db->CommitTransaction()) {
-                db->RollbackTransaction();
-                number = -1;
-            }
-        }
-    }
+    const long number = CounterDraw::Next(context.company, 90004);
     if (number < 0) {
         ErrorBox::Show(PrintMessages::Text(PrintMessages::FaxNumberFailed));
         faxOutput_ = false;
@@ -909,56 +896,16 @@ int QVPrintJob::CompletePrintLibrary() {
         std::fclose(outputStream);
         outputStream = nullptr;
     }
-    const PrintContext& context = PrintState();
-    std::string folder = Path::Native(TrimRight(context.startFolder));
-    if (folder.empty()) {
-        char current[4096];
-        folder = getcwd(current, sizeof current) ? current : ".";
-    }
-    PrintFileRequest request;
-    request.fontSize = static_cast<int>(fontSizeOverride > 0 ? fontSizeOverride : defaultFontSize);
-    request.fontType = (bold ? 1 : 0) + 2 * (italic ? 1 : 0);
-    request.copies = static_cast<int>(copies);
-    request.printerDialog = printerDialog != 0;
-    request.optionsDialog = optionsDialog != 0;
-    if (IsBlank(formName)) {
-        request.printFile = outputFileName_;
-        request.formPath = Path::Join(folder, "void.src");
-        request.rowLength = LineWidth;
-    } else {
-        request.formPath = Path::Join(folder, Path::Native(formName));
-        request.printFile = TempFile::Create(Folders::Private(), "TMPKM", ".txt");
-        std::FILE* in = std::fopen(outputFileName_.c_str(), "rb");
-        if (!in) ErrorBox::Show(PrintMessages::Text(PrintMessages::OpenReadError) + ": " + std::strerror(errno));
-        std::FILE* out = request.printFile.empty() ? nullptr : std::fopen(request.printFile.c_str(), "wb");
-        char record[LineWidth + 1];
-        for (long n = 0; out && n < recordsWritten_; ++n) {
-            size_t got = in ? std::fread(record, 1, LineWidth, in) : 0;
-            if (got != LineWidth) std::memset(record, ' ', LineWidth);
-            const int marker = in ? std::fgetc(in) : ' ';
-            if (marker == FormFeed) std::fputs("\f\r\n", out);
-            else {
-                std::fwrite(record, 1, LineWidth, out);
-                std::fputs("\r\n", out);
-            }
-        }
-        if (in) std::fclose(in);
-        if (out) std::fclose(out);
-        RemoveFile(outputFileName_);
-        request.rowLength = 0;
-    }
-    LogEvent(request.printFile.c_str(), -10);
-    LogEvent(request.formPath.c_str(), -9);
-    LogEvent(Printf("fontsize=<%d> fonttype=<%d> rowlen=<%d> ncop=<%d> printdlg=<%c> options=<%c>", request.fontSize,
-                    request.fontType, request.rowLength, request.copies, request.printerDialog ? 'S' : 'N',
-                    request.optionsDialog ? 'S' : 'N')
-                 .c_str(),
-             -8);
-    const int result = PrintOutputLinks().printFile ? PrintOutputLinks().printFile(request) : -1000;
-    LogEvent(Printf("%d", result).c_str(), -7);
-    if (result != 0) RemoveFile(request.printFile);
-    if (result == -10) Note(PrintMessages::Text(PrintMessages::PrintCancelled));
-    else if (result != 0 && result != -1000) ErrorBox::Show(PrintMessages::Format(PrintMessages::PrintLibraryError, result));
+    PrintLibrarySend::Print print;
+    print.spoolPath = outputFileName_;
+    print.records = recordsWritten_;
+    print.formName = formName;
+    print.fontSize = static_cast<int>(fontSizeOverride > 0 ? fontSizeOverride : defaultFontSize);
+    print.fontType = (bold ? 1 : 0) + 2 * (italic ? 1 : 0);
+    print.copies = static_cast<int>(copies);
+    print.printerDialog = printerDialog != 0;
+    print.optionsDialog = optionsDialog != 0;
+    const int result = PrintLibrarySend::Send(print);
     ResetPerPrint();
     if (forcedFile_) {
         preview = 0;

@@ -82,6 +82,12 @@ public:
     const std::string& Heading(int n) const { return headings_[n < 1 ? 0 : n > 3 ? 2 : n - 1]; }
     const std::string& Title() const { return title_; }
     const PrintForm& Form() const { return form_; }
+    // The register heading and the carry line as the print routine set them.
+    bool CompanyHeadingOn() const { return companyHeadingOn_; }
+    const char* PagePrefix() const { return pagePrefix_; }
+    const char* RegisterText() const { return registerText_; }
+    bool CarryLineOn() const { return carryLineOn_; }
+    const std::string& CarryLine() const { return carryLine_; }
 
     // Settings that the print routines, the print settings window and the print dialog set.
     PrintRecord printRecord;

@@ -2,6 +2,7 @@
 // output: pdfinfo counts the pages, and every word of pdftotext -bbox lies at its column (times the
 // character width) and on its line.
 #include "PrintTestFixture.h"
+#include "support/PdfWords.h"
 #include "kit/PaintedPrintDevice.h"
 #include "print/PrintFileRenderer.h"
 #include "platform/Cp1252.h"
@@ -13,70 +14,6 @@
 #include <regex>
 
 namespace {
-
-struct Word {
-    double xMin, yMin, xMax, yMax;
-    std::string text;
-};
-
-std::string Shell(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-        pclose(pipe);
-    }
-    return out;
-}
-
-// The words of each page, in the order pdftotext finds them.
-std::vector<std::vector<Word>> PdfWords(const std::string& path) {
-    const std::string html = Shell("pdftotext -bbox '" + path + "' - 2>/dev/null");
-    std::vector<std::vector<Word>> pages;
-    const std::regex item(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        if (m[0].str().rfind("<page", 0) == 0) {
-            pages.emplace_back();
-            continue;
-        }
-        if (pages.empty()) continue;
-        std::string text = m[5].str();
-        for (const auto& [entity, c] : std::map<std::string, std::string>{{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}}) {
-            for (size_t at; (at = text.find(entity)) != std::string::npos;) text.replace(at, entity.size(), c);
-        }
-        pages.back().push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), text});
-    }
-    return pages;
-}
-
-int PdfPages(const std::string& path) {
-    const std::string info = Shell("pdfinfo '" + path + "' 2>/dev/null");
-    std::smatch m;
-    return std::regex_search(info, m, std::regex(R"(Pages:\s+([0-9]+))")) ? std::stoi(m[1]) : -1;
-}
-
-// The lines of a page put back from its words: each word at its column and line, found from its
-// position with the device's measures (in points here).
-std::vector<std::string> Rebuild(const std::vector<Word>& words, double left, double top, double charWidth,
-                                 double lineHeight) {
-    std::vector<std::string> lines;
-    for (const Word& word : words) {
-        const double column = (word.xMin - left) / charWidth;
-        const double baselineLine = (word.yMax - top) / lineHeight;  // the baseline sits just above yMax
-        const int line = static_cast<int>(std::floor(baselineLine)) - 1;
-        const int col = static_cast<int>(std::lround(column));
-        EXPECT_NEAR(column, col, 0.15) << word.text;
-        if (line < 0 || col < 0) continue;
-        if (lines.size() <= static_cast<size_t>(line)) lines.resize(line + 1);
-        std::string& text = lines[line];
-        const std::string bytes = Cp1252::FromUtf8(word.text);
-        if (text.size() < static_cast<size_t>(col)) text.resize(col, ' ');
-        text.replace(col, bytes.size(), bytes);
-    }
-    return lines;
-}
 
 PrintFileRendering MissingFile(const std::string& path) {
     PrintFileRendering rendering;
@@ -192,7 +129,7 @@ TEST_F(PdfOutputTest, ATextFileWithFormFeedLinesBecomesLandscapePagesOverItsForm
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0].size(), 3u);  // the form's caption and two words
     std::vector<std::string> second;
-    for (const Word& word : words[1]) second.push_back(word.text);
+    for (const PdfWord& word : words[1]) second.push_back(word.text);
     std::sort(second.begin(), second.end());
     EXPECT_EQ(second, (std::vector<std::string>{"INTESTAZIONE", "due", "riga"}));
     EXPECT_FALSE(PrintFileRenderer::ToPdf(MissingFile(folder.File("manca.prn")), PrintRecord(), pdf, &error));

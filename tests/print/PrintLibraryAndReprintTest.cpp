@@ -3,19 +3,13 @@
 #include "PrintTestFixture.h"
 #include "framework/LogBridge.h"
 #include "platform/DynamicLibrary.h"
+#include "support/LogStandIn.h"
 
 #include <fstream>
 #include <cstring>
 #include <iterator>
 
 namespace {
-
-std::vector<std::string> logLines;
-int LogText(const char* text, int code) {
-    logLines.push_back(std::to_string(code) + " " + text);
-    return 0;
-}
-void LogNothing() {}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -26,15 +20,9 @@ class PrintLibraryTest : public PrintTest {
 protected:
     void SetUp() override {
         PrintTest::SetUp();
-        logLines.clear();
-        DynamicLibrary::Entries entries;
-        for (const char* name : {"KMXLogI1", "KMXLogF", "KMXLogI2", "KMXLogM", "KMXLogS", "KMXLogD", "KMXLogT1",
-                                 "KMXLogT2", "KMXLogT3"})
-            entries[name] = reinterpret_cast<void*>(&LogNothing);
-        entries["KMXLogG"] = reinterpret_cast<void*>(&LogText);
-        DynamicLibrary::RegisterStandIn("KORPPLOG", entries);
+        LogStandIn::Register();
         ASSERT_TRUE(LogLoad());
-        logLines.clear();
+        LogStandIn::lines.clear();
         PrintState().printingLibrary = true;
         PrintOutputLinks().printFile = [this](const PrintFileRequest& request) {
             requests.push_back(request);
@@ -45,7 +33,7 @@ protected:
     void TearDown() override {
         for (const PrintFileRequest& request : requests) std::remove(request.printFile.c_str());
         LogUnload();
-        DynamicLibrary::RemoveStandIn("KORPPLOG");
+        LogStandIn::Remove();
         PrintTest::TearDown();
     }
     std::vector<PrintFileRequest> requests;
@@ -70,7 +58,7 @@ TEST_F(PrintLibraryTest, WithoutAFormTheSpoolFileGoesToTheLibraryWithRowLength22
     EXPECT_EQ(request.pad, " ");
     EXPECT_EQ(printed, "uno" + Spaces(217) + " due" + Spaces(217) + " ");
     EXPECT_TRUE(std::ifstream(request.printFile).good()) << "the library keeps its file";
-    EXPECT_EQ(logLines, (std::vector<std::string>{
+    EXPECT_EQ(LogStandIn::lines, (std::vector<std::string>{
                             "-10 " + request.printFile, "-9 " + folder.File("void.src"),
                             "-8 fontsize=<10> fonttype=<2> rowlen=<220> ncop=<2> printdlg=<N> options=<N>", "-7 0"}));
     EXPECT_EQ(capture.job.preview, 0) << "the preview forced for the library is off again";
