@@ -2,6 +2,7 @@
 
 #include "IndexBuilder.h"
 #include "QVConfigurationRow.h"
+#include "db/CounterIncrement.h"
 #include "db/QVDbase.h"
 #include "db/TraceText.h"
 
@@ -120,98 +121,21 @@ void QVObjConfigTable::Trace(const char* format, long first, long second) const
     WriteTrace(text);
 }
 
-bool QVObjConfigTable::CanReturnChangedRow() const
-{
-    return GetConnection()->IsPostgreSQL();
-}
-
-bool QVObjConfigTable::IncrementReturning(long code)
-{
-    char text[192];
-    std::snprintf(text, sizeof text,
-                  "UPDATE %s SET NDATA=NDATA+1 WHERE CODICE=%ld RETURNING CODICE,DESCRIZION,STATO,DATA,NDATA",
-                  layout_.table, code);
-    return ExecuteSQL(text);
-}
-
 long QVObjConfigTable::GetNumber(long code)
 {
-    if (!CanReturnChangedRow())
-        return IncrementThenReadInTransaction(code);
+    char condition[48];
+    std::snprintf(condition, sizeof condition, "CODICE=%ld", code);
     for (int read = 1; read <= layout_.reads; ++read) {
-        if (!IncrementReturning(code)) {
+        switch (CounterIncrement::Increment(*this, layout_.table, "NDATA", condition)) {
+        case CounterIncrement::Result::Read:
+            return static_cast<long>(NDATA) - 1;
+        case CounterIncrement::Result::Failed:
             Trace("Fallita GetNumber:ExecuteSQL QVConfig per codice %ld", code);
             return -1;
+        case CounterIncrement::Result::Missing:
+            Trace("QVConfig %ld per codice %ld", read, code);
+            break;
         }
-        if (!IsEOF()) {
-            long number = static_cast<long>(NDATA) - 1;
-            FinishStatement();
-            return number;
-        }
-        Trace("QVConfig %ld per codice %ld", read, code);
-    }
-    return -1;
-}
-
-// Reads the returned rows to their end, so that the statement completes (SQLite ends an
-// autocommitted change only then), and keeps the row read in the buffers.
-void QVObjConfigTable::FinishStatement()
-{
-    char description[sizeof DESCRIZION];
-    char state[sizeof STATO];
-    char text[sizeof DATA];
-    std::memcpy(description, DESCRIZION, sizeof description);
-    std::memcpy(state, STATO, sizeof state);
-    std::memcpy(text, DATA, sizeof text);
-    while (Fetch()) {
-    }
-    std::memcpy(DESCRIZION, description, sizeof description);
-    std::memcpy(STATO, state, sizeof state);
-    std::memcpy(DATA, text, sizeof text);
-}
-
-// The increment and the read belong to the caller's transaction when transactions are on; with
-// them off, to a transaction of their own, committed at once, since between an increment
-// committed alone and the read another workstation could take the next number.
-long QVObjConfigTable::IncrementThenReadInTransaction(long code)
-{
-    QVDbase* db = GetConnection();
-    bool own = !db->TransactionsEnabled() && db->TransactionsUsable();
-    if (!own)
-        return IncrementThenRead(code);
-    db->EnableTransactions(true);
-    long number = -1;
-    if (db->BeginTransaction()) {
-        number = IncrementThenRead(code);
-        if (number < 0)
-            db->RollbackTransaction();
-        else if (!db->CommitTransaction()) {
-            db->RollbackTransaction();
-            number = -1;
-        }
-    }
-    db->EnableTransactions(false);
-    return number;
-}
-
-long QVObjConfigTable::IncrementThenRead(long code)
-{
-    char text[128];
-    std::snprintf(text, sizeof text, "UPDATE %s SET NDATA=NDATA+1 WHERE CODICE=%ld", layout_.table, code);
-    if (!ExecuteSQL(text)) {
-        Trace("Fallita GetNumber:ExecuteSQL QVConfig per codice %ld", code);
-        return -1;
-    }
-    char key[32];
-    std::snprintf(key, sizeof key, "%ld", code);
-    for (int read = 1; read <= layout_.reads; ++read) {
-        if (FindByCode(key)) {
-            Lock();
-            long number = static_cast<long>(NDATA) - 1;
-            Unlock();
-            return number;
-        }
-        Trace("QVConfig %ld per codice %ld", read, code);
     }
     return -1;
 }

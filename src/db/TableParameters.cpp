@@ -1,0 +1,5 @@
+#include "TableParameters.h"
+
+bool InclusiveCalendarDays = false;
+int CurrencyAmountDecimals = 2;
+int AmountDecimals = 0;
