@@ -3,3 +3,4 @@
 bool InclusiveCalendarDays = false;
 int CurrencyAmountDecimals = 2;
 int AmountDecimals = 0;
+bool CommissionMaturation = false;

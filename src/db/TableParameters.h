@@ -9,3 +9,5 @@ extern bool InclusiveCalendarDays;
 // (parameter 10602) and of amounts in the company's currency (parameter 10607).
 extern int CurrencyAmountDecimals;
 extern int AmountDecimals;
+// Agents' commissions mature with the collection of the items (switch 10187).
+extern bool CommissionMaturation;
