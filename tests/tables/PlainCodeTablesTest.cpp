@@ -9,6 +9,8 @@
 #include "tables/QVObjCARTELLE.h"
 #include "tables/QVObjGENAZION.h"
 #include "tables/QVObjMOTESITI.h"
+#include "tables/QVObjTABCONT.h"
+#include "tables/QVObjTABPORTI.h"
 #include "tables/QVObjTACLIA.h"
 #include "tables/QVObjTCLASSIF.h"
 #include "tables/QVObjUNIMISUR.h"
@@ -56,6 +58,8 @@ const PlainTable Tables[] = {
      "  S   B2     " + Padded("Beta", 50), "B2 \n" + Padded("Beta", 50) + "\nS\n\n\n", 1220},
     {"MOTESITI", Make<QVObjMOTESITI>(), 3, 70, "Motivazione Esiti", &UniqueCodeIndexes, 2,
      "  S   B2     " + Padded("Beta", 70), "B2 \n" + Padded("Beta", 70) + "\nS\n\n\n", 1210},
+    {"TABPORTI", Make<QVObjTABPORTI>(), 3, 60, "Porti", &UniqueCodeIndexes, 2, "  S       B2     " + Padded("Beta", 60),
+     "B2 \n" + Padded("Beta", 60) + "\nS\n\n\n\n\n", 0},
 };
 }  // namespace
 
@@ -248,6 +252,44 @@ TEST_P(PlainCodeTablesTest, ImageClassificationsByKind) {
     EXPECT_EQ(file.ReportId(), 730);
     EXPECT_EQ(file.Value(1, "CALCOLATO.TipoTabellaClassificazione"), "Fatture e documenti");
     EXPECT_EQ(file.Value(2, "CALCOLATO.TipoTabellaClassificazione"), "                 Due");
+}
+
+TEST_P(PlainCodeTablesTest, PostingAccountsByTypeAndGoodsGroup) {
+    Db()->EnableOrderBy(true);
+    QVObjTABCONT accounts(Db());
+    ASSERT_TRUE(accounts.CreateTable(0));
+    for (const char* row : {"('V01', '001002003', 'R1', 'C1')", "('V01', '001002   ', 'R2', 'C2')",
+                            "('V01', '001   003', 'R3', 'C3')", "('A01', '001002003', 'R4', 'C4')"})
+        ASSERT_TRUE(Db()->ExecuteDirect(
+            (std::string("INSERT INTO TABCONT (TIPOCONTP, GRUPPMERC, SOTRICAV, SOTCOSTO, STATO) VALUES ") +
+             std::string(row).insert(std::string(row).size() - 1, ", 'S'"))
+                .c_str()));
+    accounts.SetLookupGroup("001002003");
+    ASSERT_TRUE(accounts.FindByCode("V01"));
+    EXPECT_EQ(std::string(accounts.SOTRICAV).substr(0, 2), "R1") << "the group's row, not another of the type";
+    accounts.SetLookupGroup("001' OR '1'='1");
+    EXPECT_FALSE(accounts.FindByCode("V01"));
+    EXPECT_EQ(accounts.GetKeyCount(), 0);
+    char line[200] = "kept";
+    EXPECT_FALSE(accounts.FormatBrowseLine(line, 0));
+    ASSERT_TRUE(accounts.BrowseRange("V01", "V01", 0));
+    List lines;
+    do {
+        ASSERT_TRUE(accounts.FormatPrintLine(line, 0));
+        lines.push_back(line);
+    } while (accounts.Fetch());
+    auto expected = [](const char* group, const char* revenue, const char* cost) {
+        return std::string(" S       V01           ") + std::string(12 - std::strlen(group), ' ') + group + "       " +
+               Padded(revenue, 10) + "         " + Padded(cost, 10);
+    };
+    EXPECT_EQ(lines, (List{expected("001", "R3", "C3"), expected("001.002", "R2", "C2"), expected("001.002.003", "R1", "C1")}))
+        << "a blank middle part hides the last";
+    accounts.SetLookupGroup("001   003");
+    ASSERT_TRUE(accounts.FindByCode("V01"));
+    EXPECT_EQ(RecordText(accounts), "10117\nV01\n001   003\n" + Padded("R3", 10) + "\n" + Padded("C3", 10) + "\nS\n\n\n");
+    accounts.ClearRecord();
+    accounts.SetLookupGroup("");
+    EXPECT_FALSE(accounts.FindByCode("V01"));
 }
 
 TELVO_DB_TEST_SUITE(PlainCodeTablesTest);
