@@ -11,3 +11,7 @@ extern int CurrencyAmountDecimals;
 extern int AmountDecimals;
 // Agents' commissions mature with the collection of the items (switch 10187).
 extern bool CommissionMaturation;
+// The fixed-asset posting-account list shows the cost-centre section (switch 10029) and only the
+// ordinary depreciation (switch 10148).
+extern bool CostCentreSection;
+extern bool OrdinaryDepreciationOnly;
