@@ -7,12 +7,11 @@
 #include "db/RecordSettings.h"
 #include "support/RecordTest.h"
 #include "support/ReportDatasetFile.h"
+#include "support/WorkerProcesses.h"
 #include "tables/QVObjCATBENI.h"
 #include "tables/QVObjNUCESP.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,8 +20,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 std::string Blanks(size_t n) { return std::string(n, ' '); }
@@ -172,35 +169,11 @@ TEST_P(AssetNumberingTest, HeldCounterGivesNoNumber) {
 TEST_P(AssetNumberingTest, ThreeWorkstationsNeverShareANumber) {
     ASSERT_TRUE(AddCounter("A1", 1));
     const int draws = 150;
-    std::vector<pid_t> workers;
-    std::vector<std::string> outputs;
-    for (int worker = 0; worker < 3; ++worker) {
-        outputs.push_back(WorkFolder() + "/assets" + std::to_string(worker));
-        std::vector<std::string> settings = {
-            "TELVO_ASSET_CONNECT=" + ConnectString(), "TELVO_ASSET_OUTPUT=" + outputs.back(),
-            "TELVO_ASSET_DRAWS=" + std::to_string(draws), "TELVO_ASSET_TRANSACTIONS=" + std::to_string(worker % 2)};
-        std::vector<char*> environment;
-        for (std::string& setting : settings) environment.push_back(setting.data());
-        for (char** variable = environ; *variable != nullptr; ++variable) environment.push_back(*variable);
-        environment.push_back(nullptr);
-        std::string program = "/proc/self/exe";
-        std::string filter = "--gtest_filter=AssetCounterWorker.DISABLED_Draw";
-        std::string disabled = "--gtest_also_run_disabled_tests";
-        char* argv[] = {program.data(), filter.data(), disabled.data(), nullptr};
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environment.data()), 0);
-        workers.push_back(pid);
-    }
-    for (pid_t pid : workers) {
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
-    std::vector<long> numbers;
-    for (const std::string& output : outputs) {
-        std::ifstream in(output);
-        for (long number = 0; in >> number;) numbers.push_back(number);
-    }
+    std::vector<NumberWorker> workers;
+    for (int worker = 0; worker < 3; ++worker)
+        workers.push_back({ConnectString(), WorkFolder() + "/assets" + std::to_string(worker), draws, worker % 2 == 1});
+    ASSERT_TRUE(RunWorkers("AssetCounterWorker.DISABLED_Draw", "TELVO_ASSET", workers));
+    std::vector<long> numbers = ReadNumbers(workers);
     ASSERT_EQ(numbers.size(), 3u * draws);
     std::sort(numbers.begin(), numbers.end());
     for (size_t i = 0; i < numbers.size(); ++i)
@@ -211,29 +184,11 @@ TELVO_DB_TEST_SUITE(AssetNumberingTest);
 
 // One workstation of the test above: draws asset numbers of category A1 and writes them down.
 TEST(AssetCounterWorker, DISABLED_Draw) {
-    const char* connect = std::getenv("TELVO_ASSET_CONNECT");
-    const char* output = std::getenv("TELVO_ASSET_OUTPUT");
-    ASSERT_TRUE(connect != nullptr && output != nullptr);
-    int draws = std::atoi(std::getenv("TELVO_ASSET_DRAWS"));
-    bool transactions = std::atoi(std::getenv("TELVO_ASSET_TRANSACTIONS")) != 0;
+    NumberWorker worker;
+    ASSERT_TRUE(ReadNumberWorker("TELVO_ASSET", worker));
     QVDbEnvironment environment;
-    QVDbase db(&environment);
-    ASSERT_TRUE(db.Connect(connect));
-    db.EnableTransactions(transactions);
-    QVObjNUCESP counters(&db, &db);
-    std::ofstream out(output);
-    // A draw that meets a busy database fails and is tried again, a bounded number of times.
-    int failures = 0;
-    for (int i = 0; i < draws && failures < 100; ++i) {
-        long number = counters.GetNumber("A1");
-        if (number < 0) {
-            --i;
-            ++failures;
-            db.RollbackTransaction();
-            continue;
-        }
-        db.CommitTransaction();
-        out << number << '\n';
-    }
-    EXPECT_LT(failures, 100);
+    std::unique_ptr<QVDbase> db = ConnectWorker(environment, worker);
+    ASSERT_TRUE(db);
+    QVObjNUCESP counters(db.get(), db.get());
+    EXPECT_LT(DrawNumbers(*db, worker, [&] { return counters.GetNumber("A1"); }), 100);
 }
