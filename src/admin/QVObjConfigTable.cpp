@@ -2,6 +2,7 @@
 
 #include "IndexBuilder.h"
 #include "QVConfigurationRow.h"
+#include "db/CounterIncrement.h"
 #include "db/QVDbase.h"
 #include "db/TraceText.h"
 #include "db/ValueReport.h"
@@ -125,37 +126,25 @@ void QVObjConfigTable::Trace(const char* format, long first, long second) const
     WriteTrace(text);
 }
 
-bool QVObjConfigTable::CanReturnChangedRow() const
-{
-    return GetConnection()->IsPostgreSQL();
-}
-
-bool QVObjConfigTable::IncrementReturning(long code)
-{
-    char text[192];
-    std::snprintf(text, sizeof text,
-                  "UPDATE %s SET NDATA=NDATA+1 WHERE CODICE=%ld%s RETURNING CODICE,DESCRIZION,STATO,DATA,NDATA",
-                  layout_.table, code, CounterRange);
-    return ExecuteSQL(text);
-}
-
+// The counter's number is drawn only from a row whose number a counter can hand out (CounterRange:
+// not NULL, within 32 bits, which both drivers would wrap).
 long QVObjConfigTable::GetNumber(long code)
 {
-    if (!CanReturnChangedRow())
-        return IncrementThenReadInTransaction(code);
+    char condition[96];
+    std::snprintf(condition, sizeof condition, "CODICE=%ld%s", code, CounterRange);
     for (int read = 1; read <= layout_.reads; ++read) {
-        if (!IncrementReturning(code)) {
+        switch (CounterIncrement::Increment(*this, layout_.table, "NDATA", condition)) {
+        case CounterIncrement::Result::Read:
+            return static_cast<long>(NDATA) - 1;
+        case CounterIncrement::Result::Failed:
+            if (GetErrorCode() == ErrFetch)
+                return NotANumber(code);
             Trace("Fallita GetNumber:ExecuteSQL QVConfig per codice %ld", code);
             return -1;
+        case CounterIncrement::Result::Missing:
+            Trace("QVConfig %ld per codice %ld", read, code);
+            break;
         }
-        if (!IsEOF()) {
-            long number = ReadNumber(code);
-            FinishStatement();
-            return number;
-        }
-        if (GetErrorCode() == ErrFetch)
-            return NotANumber(code);
-        Trace("QVConfig %ld per codice %ld", read, code);
     }
     return NoNumberFound(code);
 }
@@ -171,84 +160,9 @@ long QVObjConfigTable::NoNumberFound(long code)
     return -1;
 }
 
-// The number drawn from the row just read; -1, reported, when the row holds no number (NULL, or
-// a value the driver could not read as one).
-long QVObjConfigTable::ReadNumber(long code)
-{
-    if (WasNull(&NDATA) || IsEOF())
-        return NotANumber(code);
-    return static_cast<long>(NDATA) - 1;
-}
-
 long QVObjConfigTable::NotANumber(long code)
 {
     Trace("GetNumber: QVConfig senza numero per codice %ld", code);
     ValueReport::PostCounter(layout_.table, code);
     return -1;
 }
-
-// Reads the returned rows to their end, so that the statement completes (SQLite ends an
-// autocommitted change only then), and keeps the row read in the buffers.
-void QVObjConfigTable::FinishStatement()
-{
-    char description[sizeof DESCRIZION];
-    char state[sizeof STATO];
-    char text[sizeof DATA];
-    std::memcpy(description, DESCRIZION, sizeof description);
-    std::memcpy(state, STATO, sizeof state);
-    std::memcpy(text, DATA, sizeof text);
-    while (Fetch()) {
-    }
-    std::memcpy(DESCRIZION, description, sizeof description);
-    std::memcpy(STATO, state, sizeof state);
-    std::memcpy(DATA, text, sizeof text);
-}
-
-// The increment and the read belong to the caller's transaction when transactions are on; with
-// them off, to a transaction of their own, committed at once, since between an increment
-// committed alone and the read another workstation could take the next number.
-long QVObjConfigTable::IncrementThenReadInTransaction(long code)
-{
-    QVDbase* db = GetConnection();
-    bool own = !db->TransactionsEnabled() && db->TransactionsUsable();
-    if (!own)
-        return IncrementThenRead(code);
-    db->EnableTransactions(true);
-    long number = -1;
-    if (db->BeginTransaction()) {
-        number = IncrementThenRead(code);
-        if (number < 0)
-            db->RollbackTransaction();
-        else if (!db->CommitTransaction()) {
-            db->RollbackTransaction();
-            number = -1;
-        }
-    }
-    db->EnableTransactions(false);
-    return number;
-}
-
-long QVObjConfigTable::IncrementThenRead(long code)
-{
-    char text[160];
-    std::snprintf(text, sizeof text, "UPDATE %s SET NDATA=NDATA+1 WHERE CODICE=%ld%s", layout_.table, code, CounterRange);
-    if (!ExecuteSQL(text)) {
-        Trace("Fallita GetNumber:ExecuteSQL QVConfig per codice %ld", code);
-        return -1;
-    }
-    char condition[96];
-    std::snprintf(condition, sizeof condition, "CODICE=%ld%s", code, CounterRange);
-    for (int read = 1; read <= layout_.reads; ++read) {
-        if (Select(condition, true)) {
-            Lock();
-            long number = ReadNumber(code);
-            Unlock();
-            return number;
-        }
-        if (GetErrorCode() == ErrFetch)
-            return NotANumber(code);
-        Trace("QVConfig %ld per codice %ld", read, code);
-    }
-    return NoNumberFound(code);
-}
-

@@ -53,16 +53,6 @@ protected:
     virtual bool UniqueIndex() const = 0;
 
 private:
-    // One increment of the counter that reads back the row it changed; false when it failed.
-    bool IncrementReturning(long code);
-    // The increment followed by a read of the row, for DBMS (or drivers) that cannot return the
-    // changed row: correct inside a transaction, which holds the row from the increment to the
-    // read.
-    long IncrementThenRead(long code);
-    long IncrementThenReadInTransaction(long code);
-    bool CanReturnChangedRow() const;
-    void FinishStatement();
-    long ReadNumber(long code);
     long NotANumber(long code);
     long NoNumberFound(long code);
     void Trace(const char* format, long first, long second = 0) const;

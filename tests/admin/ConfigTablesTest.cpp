@@ -6,6 +6,7 @@
 #include "db/RecordSettings.h"
 #include "platform/Cp1252.h"
 #include "support/DbTest.h"
+#include "support/WorkerProcesses.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,13 +16,9 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -329,40 +326,11 @@ TEST_P(ConfigTablesTest, IncrementThenReadOnOtherDbms)
 TEST_P(ConfigTablesTest, TwoWorkstationsNeverShareANumber)
 {
     const int draws = 400;
-    std::vector<pid_t> workers;
-    std::vector<std::string> outputs;
-    for (int worker = 0; worker < 3; ++worker) {
-        outputs.push_back(WorkFolder() + "/numbers" + std::to_string(worker));
-        std::vector<std::string> settings = {
-            "TELVO_COUNTER_CONNECT=" + ConnectString(), "TELVO_COUNTER_OUTPUT=" + outputs.back(),
-            "TELVO_COUNTER_DRAWS=" + std::to_string(draws),
-            "TELVO_COUNTER_TRANSACTIONS=" + std::to_string(worker % 2)};
-        std::vector<char*> environment;
-        for (std::string& setting : settings)
-            environment.push_back(setting.data());
-        for (char** variable = environ; *variable != nullptr; ++variable)
-            environment.push_back(*variable);
-        environment.push_back(nullptr);
-        std::string program = "/proc/self/exe";
-        std::string filter = "--gtest_filter=CounterWorker.DISABLED_Draw";
-        std::string disabled = "--gtest_also_run_disabled_tests";
-        char* argv[] = {program.data(), filter.data(), disabled.data(), nullptr};
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environment.data()), 0);
-        workers.push_back(pid);
-    }
-    for (pid_t pid : workers) {
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
-    std::vector<long> numbers;
-    for (const std::string& output : outputs) {
-        std::ifstream in(output);
-        long number = 0;
-        while (in >> number)
-            numbers.push_back(number);
-    }
+    std::vector<NumberWorker> workers;
+    for (int worker = 0; worker < 3; ++worker)
+        workers.push_back({ConnectString(), WorkFolder() + "/numbers" + std::to_string(worker), draws, worker % 2 == 1});
+    ASSERT_TRUE(RunWorkers("CounterWorker.DISABLED_Draw", "TELVO_COUNTER", workers));
+    std::vector<long> numbers = ReadNumbers(workers);
     ASSERT_EQ(numbers.size(), 3u * draws);
     std::sort(numbers.begin(), numbers.end());
     for (size_t i = 0; i < numbers.size(); ++i)
@@ -374,31 +342,13 @@ TELVO_DB_TEST_SUITE(ConfigTablesTest);
 // One workstation of the test above: draws numbers from counter 90000 and writes them down.
 TEST(CounterWorker, DISABLED_Draw)
 {
-    const char* connect = std::getenv("TELVO_COUNTER_CONNECT");
-    const char* output = std::getenv("TELVO_COUNTER_OUTPUT");
-    ASSERT_TRUE(connect != nullptr && output != nullptr);
-    int draws = std::atoi(std::getenv("TELVO_COUNTER_DRAWS"));
-    bool transactions = std::atoi(std::getenv("TELVO_COUNTER_TRANSACTIONS")) != 0;
+    NumberWorker worker;
+    ASSERT_TRUE(ReadNumberWorker("TELVO_COUNTER", worker));
     QVDbEnvironment environment;
-    QVDbase db(&environment);
-    ASSERT_TRUE(db.Connect(connect));
-    db.EnableTransactions(transactions);
-    QVObjQVCONFIG config(&db);
-    std::ofstream out(output);
-    // A draw that meets a busy database fails and is tried again, a bounded number of times.
-    int failures = 0;
-    for (int i = 0; i < draws && failures < 100; ++i) {
-        long number = config.GetNumber(90000);
-        if (number < 0) {
-            --i;
-            ++failures;
-            db.RollbackTransaction();
-            continue;
-        }
-        db.CommitTransaction();
-        out << number << '\n';
-    }
-    EXPECT_LT(failures, 100);
+    std::unique_ptr<QVDbase> db = ConnectWorker(environment, worker);
+    ASSERT_TRUE(db);
+    QVObjQVCONFIG config(db.get());
+    EXPECT_LT(DrawNumbers(*db, worker, [&] { return config.GetNumber(90000); }), 100);
 }
 
 } // namespace
