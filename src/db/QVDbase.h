@@ -129,7 +129,6 @@ protected:
 private:
     friend class QVObject;
     friend class RowVersionGuard;
-    friend class WriteTransaction;
 
     static bool ValidObjectId(int objectId);
     void* AcquireStatement(int objectId);

@@ -6,7 +6,7 @@
 #include "QVDbase.h"
 #include "QVLog.h"
 #include "QVObject.h"
-#include "WriteTransaction.h"
+#include "TransactionScope.h"
 #include "platform/PrintfFormat.h"
 
 #include <sql.h>
@@ -260,21 +260,21 @@ void RowVersionGuard::Refuse(QVObject& object, Verdict verdict, const Reading& c
 }
 
 bool RowVersionGuard::Write(QVObject& object, bool throughConnection, bool deleting) {
-    WriteTransaction transaction(object.connection_);
+    TransactionScope transaction(object.connection_);
     Reading current;
     Verdict verdict = LockAndCompare(object, current);
     if (verdict != Verdict::Same) {
-        transaction.Abandon();
+        transaction.Rollback();
         Refuse(object, verdict, current);
         return false;
     }
     if (!object.RunWrite(throughConnection)) {
-        transaction.Abandon();
+        transaction.Rollback();
         return false;
     }
     long long written = RowsWritten(object, throughConnection);
     if (written != 1 && written != -1) {
-        transaction.Abandon();
+        transaction.Rollback();
         Refuse(object, written == 0 ? Verdict::Gone : Verdict::Several, current);
         return false;
     }
@@ -285,7 +285,7 @@ bool RowVersionGuard::Write(QVObject& object, bool throughConnection, bool delet
     } else {
         image_ = stored.image;
     }
-    if (transaction.Complete()) return true;
+    if (transaction.Commit()) return true;
     Forget();
     object.errorCode_ = QVObject::ErrStatement;
     return false;

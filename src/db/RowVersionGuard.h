@@ -10,7 +10,7 @@ class QVObject;
 // columns of the written table, texts without their trailing blanks, NULL marked as such. Update
 // and Delete by that identifier then first lock the row again (SELECT ... FOR UPDATE on
 // PostgreSQL; on SQLite the file's write lock, taken before anything is read) and compare it with
-// the image, inside the caller's transaction or one of their own (WriteTransaction):
+// the image, inside the caller's transaction or one of their own (TransactionScope):
 // - the row is gone, or differs from the image: nothing is written, error ErrRowChanged, and the
 //   message names the user and the time of the other change where the table has UTENTE/ULT_AGG;
 // - the identifier names more than one row (codes repeat without the unique index), or the write
