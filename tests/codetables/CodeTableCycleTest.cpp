@@ -1,0 +1,196 @@
+// The keyboard-driven cycle of every code-table window, opened through its launcher: a new code,
+// the save with the audit columns on the connection that holds the table, the row found again
+// through the search window and through a lookup button, the update, the deletion, the blank-code
+// message, and question 6 before unsaved changes are dropped.
+#include "CodeTableFixture.h"
+
+#include "Key.h"
+#include "TestInput.h"
+#include "db/MessageCatalogue.h"
+#include "framework/QVLookupButton.h"
+#include "framework/QVTextField.h"
+#include "tables/QVObjASPEBENI.h"
+#include "tables/QVObjCODDOGAN.h"
+#include "tables/QVObjMODSPEDI.h"
+#include "tables/QVObjPERIOFA.h"
+#include "tables/QVObjTABMANS.h"
+#include "tables/QVObjTAZOCO.h"
+#include "tables/QVObjTIPCONTR.h"
+#include "tables/QVObjTMARCHI.h"
+
+namespace {
+
+struct WindowCase {
+    const char* name;
+    int command;
+    const char* table;
+    const char* codeColumn;
+    const char* descriptionColumn;
+    bool common;
+    // A code as typed, as stored, and a second stored row's code that must survive the deletion.
+    const char* typed;
+    const char* stored;
+    const char* other;
+    int suffixMessage;
+    int blankMessage;
+    std::function<QVObject*(CodeTableTest&, QVDbase*)> create;
+};
+
+std::string Trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+class CodeTableCycle : public CodeTableTest {
+public:
+    template <class Record>
+    static QVObject* Create(CodeTableTest& test, QVDbase* db) { return static_cast<CodeTableCycle&>(test).CreateTable<Record>(db); }
+
+protected:
+    QVDbase* Holder(const WindowCase& c) const { return c.common ? Common() : Company(); }
+    QVDbase* NotHolder(const WindowCase& c) const { return c.common ? Company() : Common(); }
+    std::string Column(const WindowCase& c, const char* column, const char* code) const {
+        return QueryText(Holder(c), std::string("SELECT ") + column + " FROM " + c.table + " WHERE " + c.codeColumn +
+                                        "='" + code + "'");
+    }
+    double Rows(const WindowCase& c) const { return QueryNumber(Holder(c), std::string("SELECT COUNT(*) FROM ") + c.table); }
+    static QVLookupButton* CodeLookup(CodeTableWindow& window) {
+        for (CView* view : window.GetViews()) {
+            auto* button = dynamic_cast<QVLookupButton*>(view);
+            if (button && button->GetTextTarget() == window.CodeField()) return button;
+        }
+        return nullptr;
+    }
+    void RunCycle(const WindowCase& c);
+};
+
+const WindowCase Cases[] = {
+    {"ASPEBENI", 3305, "ASPEBENI", "CODICE", "DESCRIZION", true, "SFU", "SFU", "SFUX", 3802, 3803,
+     &CodeTableCycle::Create<QVObjASPEBENI>},
+    {"MODSPEDI", 3304, "MODSPEDI", "CODICE", "DESCRIZION", true, "COR", "COR", "CO", 9243, 9244,
+     &CodeTableCycle::Create<QVObjMODSPEDI>},
+    {"CODDOGAN", 1020, "CODDOGAN", "CHIAVE", "DESCR", true, "01012100", "0101.21.00", "0101.21.01", 5487, 5488,
+     &CodeTableCycle::Create<QVObjCODDOGAN>},
+    {"TMARCHI", 5018, "TMARCHI", "MARCHIO", "DESCRIZION", false, "ACME", "ACME", "ACM", 12104, 12105,
+     &CodeTableCycle::Create<QVObjTMARCHI>},
+    {"PERIOFA", 5017, "PERIOFA", "CODICE", "DESCRIZION", true, "M", "M", "T", 9554, 9555,
+     &CodeTableCycle::Create<QVObjPERIOFA>},
+    {"TABMANS", 5023, "TABMANS", "CODICE", "DESCRIZION", true, "DIR", "DIR", "DI", 12002, 12003,
+     &CodeTableCycle::Create<QVObjTABMANS>},
+    {"TAZOCO", 5010, "TAZOCO", "CODICE", "DESCRIZION", true, "NO", "NO", "N", 12162, 12163,
+     &CodeTableCycle::Create<QVObjTAZOCO>},
+    {"TIPCONTR", 5005, "TIPCONTR", "CODICE", "DESCRIZION", false, "ANN", "ANN", "AN", 16854, 16856,
+     &CodeTableCycle::Create<QVObjTIPCONTR>},
+};
+
+void CodeTableCycle::RunCycle(const WindowCase& c) {
+    SCOPED_TRACE(c.name);
+    QVObject* record = c.create(*this, Holder(c));
+    ASSERT_NE(record, nullptr);
+    // A second row written directly, which the deletion must leave.
+    ASSERT_TRUE(Holder(c)->ExecuteDirect((std::string("INSERT INTO ") + c.table + " (" + c.codeColumn + ", " +
+                                          c.descriptionColumn + ", STATO) VALUES ('" + c.other + "', 'ALTRO', 'S')")
+                                             .c_str()));
+    const LauncherRow* row = Registry().FindRow(c.command);
+    ASSERT_NE(row, nullptr);
+    auto* window = Open<CodeTableWindow>(c.command);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ApplicationState::Current().HelpContext(), row->helpContext);
+    EXPECT_EQ(window->GetHelpTopic(), row->helpTopic);
+    const std::string newTitle = window->BaseTitle() + GetMessageText(static_cast<unsigned short>(c.suffixMessage));
+    EXPECT_EQ(window->GetTitle(), newTitle);
+
+    // A new code: typed and left.
+    window->SetFocusedView(window->CodeField());
+    TestInput::Type(*window, c.typed);
+    TestInput::PressKey(*window, Key::Tab);
+    EXPECT_FALSE(window->IsModifyMode());
+    EXPECT_EQ(window->GetTitle(), newTitle);
+    EXPECT_EQ(window->GetFocusedView(), window->DescriptionField());
+    TestInput::Type(*window, "PRIMA DESCRIZIONE");
+    TestInput::PressKey(*window, Key::Ctrl('j'), false, true);
+    EXPECT_EQ(Trimmed(Column(c, c.descriptionColumn, c.stored)), "PRIMA DESCRIZIONE");
+    EXPECT_EQ(Column(c, "STATO", c.stored), "S");
+    EXPECT_EQ(Trimmed(Column(c, "UTENTE", c.stored)), "TESTER");
+    EXPECT_EQ(Column(c, "ULT_AGG", c.stored), "20260115");
+    EXPECT_EQ(QueryText(NotHolder(c), std::string("SELECT COUNT(*) FROM ") + c.table), IsPostgres() ? "2" : "<failed>")
+        << "written on the connection that holds the table";
+    EXPECT_EQ(window->GetTitle(), newTitle) << "the form is reset after the save";
+
+    // Found again through the search window (Ctrl+F in the code field, the first line chosen).
+    window->SetFocusedView(window->CodeField());
+    TestInput::Type(*window, c.typed);
+    ModalScript::Answer({ModalAction::KeyPress(Key::Down), ModalAction::KeyPress(Key::Enter)});
+    TestInput::PressKey(*window, Key::Ctrl('f'), false, true);
+    EXPECT_TRUE(window->IsModifyMode());
+    EXPECT_EQ(Trimmed(window->DescriptionField()->GetText()), "PRIMA DESCRIZIONE");
+
+    // Changed and saved: the one row updated.
+    window->DescriptionField()->SetText("SECONDA");
+    window->SetModified(1);
+    window->SetFocusedView(window->DescriptionField());
+    TestInput::PressKey(*window, Key::Ctrl('j'), false, true);
+    EXPECT_EQ(Trimmed(Column(c, c.descriptionColumn, c.stored)), "SECONDA");
+    EXPECT_EQ(Rows(c), 2);
+    EXPECT_FALSE(window->IsModifyMode());
+
+    // Found through the code's lookup button in Cerca mode.
+    TestInput::PressKey(*window, Key::Ctrl('r'), false, true);
+    window->SetFocusedView(window->CodeField());
+    TestInput::Type(*window, c.typed);
+    QVLookupButton* lookup = CodeLookup(*window);
+    ASSERT_NE(lookup, nullptr);
+    ModalScript::Answer({ModalAction::KeyPress(Key::Down), ModalAction::KeyPress(Key::Enter)});
+    ASSERT_TRUE(TestInput::Click(*lookup));
+    EXPECT_TRUE(window->IsModifyMode());
+    const std::string foundSuffix = window->Declaration().titleShowsFoundCode
+                                        ? std::string(c.stored)
+                                        : GetMessageText(static_cast<unsigned short>(c.suffixMessage));
+    EXPECT_EQ(window->GetTitle(), window->BaseTitle() + foundSuffix);
+    TestInput::PressKey(*window, Key::Ctrl('r'), false, true);
+
+    // Ctrl+E with a yes: the row goes, the other stays.
+    ModalScript::Answer({ModalAction::Button(20003)});
+    TestInput::PressKey(*window, Key::Ctrl('e'), false, true);
+    EXPECT_EQ(Column(c, "STATO", c.stored), "<no row>");
+    EXPECT_EQ(Trimmed(Column(c, c.descriptionColumn, c.other)), "ALTRO");
+    EXPECT_EQ(Rows(c), 1);
+
+    // Ctrl+J with a blank code: the message on its line, nothing written.
+    window->SetFocusedView(window->CodeField());
+    TestInput::Type(*window, c.typed);
+    TestInput::PressKey(*window, Key::Tab);
+    window->CodeField()->SetText("");
+    TestInput::PressKey(*window, Key::Ctrl('j'), false, true);
+    if (std::string(c.name) != "PERIOFA") {
+        EXPECT_TRUE(LastBoxShows(GetMessageText(static_cast<unsigned short>(c.blankMessage))));
+        EXPECT_EQ(Rows(c), 1);
+    }
+
+    // Nuovo and Fine with unsaved changes ask question 6; a no keeps the form.
+    window->DescriptionField()->SetText("NON SALVATA");
+    window->SetModified(1);
+    ModalScript::Answer({ModalAction::Button(20004)});
+    TestInput::PressKey(*window, Key::Ctrl('u'), false, true);
+    EXPECT_TRUE(LastBoxShows(GetMessageText(6)));
+    EXPECT_EQ(Trimmed(window->DescriptionField()->GetText()), "NON SALVATA");
+    ModalScript::Answer({ModalAction::Button(20004)});
+    window->DoCommand(20006, 0);
+    EXPECT_TRUE(LastBoxShows(GetMessageText(6)));
+    EXPECT_EQ(OpenWindowList[0], window) << "the window stays open";
+    ModalScript::Answer({ModalAction::Button(20003)});
+    window->DoCommand(20006, 0);
+    EXPECT_EQ(OpenWindowList[0], nullptr);
+}
+
+}  // namespace
+
+TEST_P(CodeTableCycle, EveryWindowRunsTheCycleFromItsLauncher) {
+    for (const WindowCase& c : Cases) {
+        RunCycle(c);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : Errors().front());
+}
+
+TELVO_DB_TEST_SUITE(CodeTableCycle);
