@@ -47,6 +47,8 @@ public:
     const std::string& LastCode() const { return lastCode_; }
     const std::string& BaseTitle() const { return baseTitle_; }
     const CodeTableDeclaration& Declaration() const { return declaration_; }
+    QVButton* SaveButton() const { return save_; }
+    QVButton* DeleteButton() const { return delete_; }
 
 protected:
     // The record object is created by the window on the connection that holds its table.
@@ -85,8 +87,6 @@ protected:
     void Bind(FieldBinding binding) { bindings_.push_back(std::move(binding)); }
     FieldBinding* FindBinding(const char* column);
 
-    QVButton* SaveButton() const { return save_; }
-    QVButton* DeleteButton() const { return delete_; }
     void SetLastCode(const std::string& code) { lastCode_ = code; }
 
     // The cycle's steps, for windows that run them in their own order.

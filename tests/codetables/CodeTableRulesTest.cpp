@@ -1,0 +1,205 @@
+// The rules of the cycle that every window shares, on the plainest windows: a refused write keeps
+// the form and calls no hook, hidden columns of a code not found start from the cleared record,
+// stored list codes that match no entry are written back unchanged, the shipping modes' transport
+// coding and the customs code's empty text.
+#include "CodeTableFixture.h"
+
+#include "framework/QVButton.h"
+#include "framework/QVCheckBox.h"
+#include "framework/QVListButton.h"
+#include "framework/QVTextField.h"
+#include "codetables/QVWTableASPEBENI.h"
+#include "codetables/QVWTableCODDOGAN.h"
+#include "codetables/QVWTableMODSPEDI.h"
+#include "tables/QVObjASPEBENI.h"
+#include "tables/QVObjCODDOGAN.h"
+#include "tables/QVObjMODSPEDI.h"
+
+namespace {
+
+std::string Trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+class CodeTableRules : public CodeTableTest {
+protected:
+    // Types a code into the window and leaves the field, as the user does.
+    static void EnterCode(CodeTableWindow& window, const std::string& code) {
+        window.CodeField()->SetText(code);
+        window.DoCommand(CodeTableWindow::CodeFieldId, 0);
+    }
+    static void Save(CodeTableWindow& window) { window.DoCommand(20009, 0); }
+};
+
+TEST_P(CodeTableRules, ADuplicateWrittenMeanwhileKeepsTheFormAndCommitsNothing) {
+    CreateTable<QVObjASPEBENI>(Common());
+    ASSERT_TRUE(Common()->ExecuteDirect("CREATE UNIQUE INDEX UASPEBEN ON ASPEBENI (CODICE)"));
+    Common()->CommitTransaction();
+    auto* window = Open<QVWTableASPEBENI>(3305);
+    ASSERT_NE(window, nullptr);
+    EnterCode(*window, "DUP");
+    window->DescriptionField()->SetText("DAL FORM");
+    window->SetModified(1);
+    // Another workstation writes the same code meanwhile.
+    std::unique_ptr<QVDbase> other = IsPostgres() ? OpenConnection() : nullptr;
+    QVDbase* writer = other ? other.get() : Common();
+    ASSERT_TRUE(writer->ExecuteDirect("INSERT INTO ASPEBENI (CODICE, DESCRIZION, STATO) VALUES ('DUP', 'ALTRO', 'S')"));
+    if (!other) Common()->CommitTransaction();
+    Errors().clear();
+    Save(*window);
+    EXPECT_FALSE(Errors().empty()) << "the database layer reports the refusal";
+    EXPECT_EQ(QueryNumber(Common(), "SELECT COUNT(*) FROM ASPEBENI"), 1);
+    EXPECT_EQ(Trimmed(QueryText(Common(), "SELECT DESCRIZION FROM ASPEBENI")), "ALTRO");
+    EXPECT_EQ(Trimmed(window->CodeField()->GetText()), "DUP") << "the form stays as the user left it";
+    EXPECT_EQ(window->DescriptionField()->GetText().substr(0, 8), "DAL FORM");
+    EXPECT_FALSE(window->IsModifyMode());
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_FALSE(Common()->InTransaction()) << "rolled back";
+}
+
+TEST_P(CodeTableRules, ATableDroppedUnderTheWindowKeepsTheFormInItsMode) {
+    QVObjASPEBENI* rows = CreateTable<QVObjASPEBENI>(Common());
+    ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO ASPEBENI (CODICE, DESCRIZION, STATO) VALUES ('BOX', 'SCATOLA', 'S')"));
+    Common()->CommitTransaction();
+    auto* window = Open<QVWTableASPEBENI>(3305);
+    ASSERT_NE(window, nullptr);
+    EnterCode(*window, "BOX");
+    ASSERT_TRUE(window->IsModifyMode());
+    window->DescriptionField()->SetText("CAMBIATA");
+    window->SetModified(1);
+    (void)rows;
+    std::unique_ptr<QVDbase> other = IsPostgres() ? nullptr : OpenConnection();
+    // On PostgreSQL the row lock holds the table: the window's own session drops it after the
+    // lock has ended, which the failed write then must not take for a success.
+    Common()->RollbackTransaction();
+    ASSERT_TRUE(Common()->ExecuteDirect("DROP TABLE ASPEBENI"));
+    Common()->CommitTransaction();
+    Errors().clear();
+    Save(*window);
+    EXPECT_FALSE(Errors().empty());
+    EXPECT_TRUE(window->IsModifyMode()) << "the mode stays";
+    EXPECT_EQ(Trimmed(window->DescriptionField()->GetText()), "CAMBIATA");
+    EXPECT_NE(window->GetTitle().find("BOX"), std::string::npos);
+    EXPECT_FALSE(Common()->InTransaction());
+}
+
+TEST_P(CodeTableRules, ANewCodeOverAShownRowTakesTheClearedHiddenColumns) {
+    CreateTable<QVObjMODSPEDI>(Common());
+    ASSERT_TRUE(Common()->ExecuteDirect(
+        "INSERT INTO MODSPEDI (CODICE, DESCRIZION, TRASPORTO, TIPOCAMION, STATO) VALUES ('AAA', 'STRADA', '3', '4', 'S')"));
+    Common()->CommitTransaction();
+    auto* window = Open<QVWTableMODSPEDI>(3304);
+    ASSERT_NE(window, nullptr);
+    EnterCode(*window, "AAA");
+    EnterCode(*window, "BBB");
+    EXPECT_FALSE(window->IsModifyMode());
+    EXPECT_EQ(Trimmed(window->DescriptionField()->GetText()), "STRADA") << "the shown fields keep what they show";
+    Save(*window);
+    EXPECT_EQ(Trimmed(QueryText(Common(), "SELECT DESCRIZION FROM MODSPEDI WHERE CODICE='BBB'")), "STRADA");
+    EXPECT_EQ(QueryText(Common(), "SELECT TRASPORTO FROM MODSPEDI WHERE CODICE='BBB'"), "3 ");
+    // Without the CO2 option the truck type is hidden: the new row has the cleared value, not "4".
+    EXPECT_EQ(QueryText(Common(), "SELECT TIPOCAMION FROM MODSPEDI WHERE CODICE='BBB'"), "<null>");
+    EXPECT_TRUE(Errors().empty());
+}
+
+struct TransportCase {
+    const char* stored;
+    int item;
+    const char* saved;
+};
+
+TEST_P(CodeTableRules, TransportCodesShowTheirEntryAndAreSavedBack) {
+    CreateTable<QVObjMODSPEDI>(Common());
+    const TransportCase cases[] = {
+        {"1", 0, "1 "}, {"5", 4, "5 "}, {"6", 4, "5 "}, {"7", 5, "7 "}, {"9", 7, "9 "},
+        // No entry: the list keeps its entry and the stored code is written back unchanged.
+        {"", 0, "<null>"}, {"X", 0, "X "}, {"0", 0, "0 "},
+    };
+    auto* window = Open<QVWTableMODSPEDI>(3304);
+    ASSERT_NE(window, nullptr);
+    for (const TransportCase& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::string value = *c.stored ? std::string("'") + c.stored + "'" : "NULL";
+        ASSERT_TRUE(Common()->ExecuteDirect(("INSERT INTO MODSPEDI (CODICE, DESCRIZION, TRASPORTO, STATO) VALUES ('T', 'X', " +
+                                             value + ", 'S')").c_str()));
+        Common()->CommitTransaction();
+        EnterCode(*window, "T");
+        ASSERT_TRUE(window->IsModifyMode());
+        EXPECT_EQ(window->TransportList()->GetSelected(), c.item);
+        Save(*window);
+        EXPECT_EQ(QueryText(Common(), "SELECT TRASPORTO FROM MODSPEDI WHERE CODICE='T'"), c.saved);
+        ASSERT_TRUE(Common()->ExecuteDirect("DELETE FROM MODSPEDI"));
+        Common()->CommitTransaction();
+    }
+    // A stored code without entry, then an entry chosen by the user: the chosen one is saved.
+    ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO MODSPEDI (CODICE, DESCRIZION, TRASPORTO, STATO) VALUES ('T', 'X', 'Z', 'S')"));
+    Common()->CommitTransaction();
+    EnterCode(*window, "T");
+    window->TransportList()->SetSelected(6);
+    Save(*window);
+    EXPECT_EQ(QueryText(Common(), "SELECT TRASPORTO FROM MODSPEDI WHERE CODICE='T'"), "8 ");
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(CodeTableRules, TruckTypesOnlyWithTheCo2Option) {
+    CreateTable<QVObjMODSPEDI>(Common());
+    auto* plain = Open<QVWTableMODSPEDI>(3304);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->TruckList(), nullptr);
+    plain->DoCommand(20006, 0);
+    ApplicationState::Current().CompanyOptions().SetFlag(QVWTableMODSPEDI::Co2Option, true);
+    auto* window = Open<QVWTableMODSPEDI>(3304);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->TruckList(), nullptr);
+    EnterCode(*window, "K");
+    window->TruckList()->SetSelected(3);
+    Save(*window);
+    EXPECT_EQ(QueryText(Common(), "SELECT TIPOCAMION FROM MODSPEDI WHERE CODICE='K'"), "3");
+    ASSERT_TRUE(Common()->ExecuteDirect("UPDATE MODSPEDI SET TIPOCAMION='7' WHERE CODICE='K'"));
+    Common()->CommitTransaction();
+    EnterCode(*window, "K");
+    Save(*window);
+    EXPECT_EQ(QueryText(Common(), "SELECT TIPOCAMION FROM MODSPEDI WHERE CODICE='K'"), "7") << "no entry: kept";
+}
+
+TEST_P(CodeTableRules, TheCustomsCodesEmptyTextCountsAsBlankOnSave) {
+    CreateTable<QVObjCODDOGAN>(Common());
+    auto* window = Open<QVWTableCODDOGAN>(1020);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->CodeField()->GetText(), QVWTableCODDOGAN::EmptyCode);
+    window->DoCommand(CodeTableWindow::CodeFieldId, 0);
+    EXPECT_TRUE(window->SaveButton()->IsEnabled()) << "the empty text is not blank when the field is left";
+    Save(*window);
+    EXPECT_TRUE(LastBoxShows(GetMessageText(5488)));
+    EXPECT_EQ(QueryNumber(Common(), "SELECT COUNT(*) FROM CODDOGAN"), 0);
+    EnterCode(*window, "0101.21.00");
+    window->SupplementaryUnitBox()->SetValue(1);
+    Save(*window);
+    EXPECT_EQ(QueryText(Common(), "SELECT UNISUPP_SN FROM CODDOGAN WHERE CHIAVE='0101.21.00'"), "S");
+    EXPECT_EQ(window->CodeField()->GetText(), QVWTableCODDOGAN::EmptyCode) << "after the reset";
+}
+
+TEST_P(CodeTableRules, ACodeWithAQuoteIsFoundChangedAndDeletedExactly) {
+    CreateTable<QVObjASPEBENI>(Common());
+    ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO ASPEBENI (CODICE, DESCRIZION, STATO) VALUES ('A''B', 'APICE', 'S')"));
+    ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO ASPEBENI (CODICE, DESCRIZION, STATO) VALUES ('A', 'ALTRO', 'S')"));
+    Common()->CommitTransaction();
+    auto* window = Open<QVWTableASPEBENI>(3305);
+    ASSERT_NE(window, nullptr);
+    EnterCode(*window, "A'B");
+    ASSERT_TRUE(window->IsModifyMode());
+    window->DescriptionField()->SetText("CAMBIATA");
+    Save(*window);
+    EXPECT_EQ(Trimmed(QueryText(Common(), "SELECT DESCRIZION FROM ASPEBENI WHERE CODICE='A''B'")), "CAMBIATA");
+    EnterCode(*window, "A'B");
+    ModalScript::Answer({ModalAction::Button(20003)});
+    window->DoCommand(20008, 0);
+    EXPECT_EQ(QueryNumber(Common(), "SELECT COUNT(*) FROM ASPEBENI"), 1);
+    EXPECT_EQ(Trimmed(QueryText(Common(), "SELECT DESCRIZION FROM ASPEBENI WHERE CODICE='A'")), "ALTRO");
+    EXPECT_TRUE(Errors().empty());
+}
+
+}  // namespace
+
+TELVO_DB_TEST_SUITE(CodeTableRules);
