@@ -8,6 +8,13 @@
 #include "QVWTableTAZOCO.h"
 #include "QVWTableTIPCONTR.h"
 #include "QVWTableTMARCHI.h"
+#include "QVWTableRAGCAUMA.h"
+#include "QVWTableRAGGRMAG.h"
+#include "QVWTableRAGRFISC.h"
+#include "QVWTableSCONCLIE.h"
+#include "QVWTableTABSUDSC.h"
+#include "QVWTableTABVALUT.h"
+#include "QVWTableTAGLIE.h"
 
 #include "app/LauncherRegistry.h"
 
@@ -29,4 +36,14 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableTABMANS>(registry, "QVWTableTABMANS");
     Plain<QVWTableTAZOCO>(registry, "QVWTableTAZOCO");
     Plain<QVWTableTIPCONTR>(registry, "QVWTableTIPCONTR");
+    Plain<QVWTableRAGGRMAG>(registry, "QVWTableRAGGRMAG");
+    Plain<QVWTableRAGRFISC>(registry, "QVWTableRAGRFISC");
+    Plain<QVWTableTABSUDSC>(registry, "QVWTableTABSUDSC");
+    Plain<QVWTableSCONCLIE>(registry, "QVWTableSCONCLIE");
+    Plain<QVWTableRAGCAUMA>(registry, "QVWTableRAGCAUMA");
+    Plain<QVWTableTABVALUT>(registry, "QVWTableTABVALUT");
+    registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        long sizes = arguments.empty() ? 0 : arguments[0].number;
+        return new QVWTableTAGLIE(sizes);
+    });
 }

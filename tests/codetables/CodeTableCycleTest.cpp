@@ -17,6 +17,13 @@
 #include "tables/QVObjTAZOCO.h"
 #include "tables/QVObjTIPCONTR.h"
 #include "tables/QVObjTMARCHI.h"
+#include "tables/QVObjRAGCAUMA.h"
+#include "tables/QVObjRAGGRMAG.h"
+#include "tables/QVObjSCONCLIE.h"
+#include "tables/QVObjTABSUDSC.h"
+#include "tables/QVObjTAGLIE.h"
+#include "vat/QVObjTABVALUT.h"
+#include "warehouse/QVObjRAGRFISC.h"
 
 namespace {
 
@@ -34,6 +41,8 @@ struct WindowCase {
     int suffixMessage;
     int blankMessage;
     std::function<QVObject*(CodeTableTest&, QVDbase*)> create;
+    // The table whose rows may name the code, created empty (a missing one counts as a use).
+    const char* referencing = nullptr;
 };
 
 std::string Trimmed(std::string text) {
@@ -81,12 +90,30 @@ const WindowCase Cases[] = {
      &CodeTableCycle::Create<QVObjTAZOCO>},
     {"TIPCONTR", 5005, "TIPCONTR", "CODICE", "DESCRIZION", false, "ANN", "ANN", "AN", 16854, 16856,
      &CodeTableCycle::Create<QVObjTIPCONTR>},
+    {"RAGGRMAG", 1004, "RAGGRMAG", "CODRAGGRMA", "DESRAGGRMA", false, "NOR", "NOR", "SUD", 12752, 12753,
+     &CodeTableCycle::Create<QVObjRAGGRMAG>, "CREATE TABLE TABMAGAZ (CODICE CHAR(3), CODRAGGRMA CHAR(3))"},
+    {"RAGRFISC", 1006, "RAGRFISC", "CODRFISC", "DESRFISC", false, "VINI", "VINI", "VIN", 9653, 9654,
+     &CodeTableCycle::Create<QVObjRAGRFISC>, "CREATE TABLE IF NOT EXISTS ANAMAGA (CODICE CHAR(15), RAGGRUPFIS CHAR(5), CATESCONTO CHAR(3))"},
+    {"TAGLIE", 1012, "TAGLIE", "CODTAGLIA", "DESCRTAG", false, "EU", "EU", "US", 10856, 10857,
+     &CodeTableCycle::Create<QVObjTAGLIE>},
+    {"TABSUDSC", 1013, "TABSUDSC", "CODSUDSC", "DESSUDSC", false, "A1", "A1", "A2", 11752, 11753,
+     &CodeTableCycle::Create<QVObjTABSUDSC>, "CREATE TABLE IF NOT EXISTS ANAMAGA (CODICE CHAR(15), RAGGRUPFIS CHAR(5), CATESCONTO CHAR(3))"},
+    {"SCONCLIE", 5021, "SCONCLIE", "CODICE", "DESCRIZION", false, "S10", "S10", "S20", 13052, 13053,
+     &CodeTableCycle::Create<QVObjSCONCLIE>, "CREATE TABLE CFVEN (CODICE CHAR(10), CODSCINC CHAR(3))"},
+    {"RAGCAUMA", 1014, "RAGCAUMA", "CODRAGCAU", "DESRAGCAU", false, "VEN", "VEN", "ACQ", 9744, 9745,
+     &CodeTableCycle::Create<QVObjRAGCAUMA>, "CREATE TABLE CAUSMAGA (CODICE CHAR(3), CODRAGCAU CHAR(3))"},
+    {"TABVALUT", 5001, "TABVALUT", "CODICE", "DESCRIZION", true, "USD", "USD", "GBP", 11854, 11855,
+     &CodeTableCycle::Create<QVObjTABVALUT>},
 };
 
 void CodeTableCycle::RunCycle(const WindowCase& c) {
     SCOPED_TRACE(c.name);
     QVObject* record = c.create(*this, Holder(c));
     ASSERT_NE(record, nullptr);
+    if (c.referencing) {
+        ASSERT_TRUE(Company()->ExecuteDirect(c.referencing));
+        Company()->CommitTransaction();
+    }
     // A second row written directly, which the deletion must leave.
     ASSERT_TRUE(Holder(c)->ExecuteDirect((std::string("INSERT INTO ") + c.table + " (" + c.codeColumn + ", " +
                                           c.descriptionColumn + ", STATO) VALUES ('" + c.other + "', 'ALTRO', 'S')")

@@ -14,6 +14,10 @@
 #include "tables/QVObjASPEBENI.h"
 #include "tables/QVObjCODDOGAN.h"
 #include "tables/QVObjMODSPEDI.h"
+#include "tables/QVObjTAGLIE.h"
+#include "codetables/QVWTableTAGLIE.h"
+#include "codetables/QVWTableTABVALUT.h"
+#include "vat/QVObjTABVALUT.h"
 
 namespace {
 
@@ -198,6 +202,58 @@ TEST_P(CodeTableRules, ACodeWithAQuoteIsFoundChangedAndDeletedExactly) {
     EXPECT_EQ(QueryNumber(Common(), "SELECT COUNT(*) FROM ASPEBENI"), 1);
     EXPECT_EQ(Trimmed(QueryText(Common(), "SELECT DESCRIZION FROM ASPEBENI WHERE CODICE='A'")), "ALTRO");
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(CodeTableRules, SizeTablesHaveOneFieldPerSizeUpToTwenty) {
+    CreateTable<QVObjTAGLIE>(Company());
+    const std::pair<double, int> counts[] = {{12, 12}, {10, 10}, {12.7, 12}, {25, 20}, {-3, 0}};
+    for (const auto& count : counts) {
+        ApplicationState::Current().CompanyOptions().SetNumber(10550, count.first);
+        auto* window = Open<QVWTableTAGLIE>(1012);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->SizeCount(), count.second) << count.first;
+        window->Close();
+    }
+    ApplicationState::Current().CompanyOptions().SetNumber(10550, 12);
+    auto* window = Open<QVWTableTAGLIE>(1012);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->SizeCount(), 12);
+    EXPECT_EQ(window->SizeField(9)->GetFrame().top, window->SizeField(0)->GetFrame().top);
+    EXPECT_GT(window->SizeField(10)->GetFrame().top, window->SizeField(9)->GetFrame().top);
+    EXPECT_EQ(window->SizeField(10)->GetFrame().left, window->SizeField(0)->GetFrame().left);
+    EnterCode(*window, "EU");
+    window->SizeField(0)->SetText("AB");
+    window->SizeField(1)->SetText("XXL");
+    window->SizeField(11)->SetText("4XLL");
+    Save(*window);
+    EXPECT_EQ(QueryText(Company(), "SELECT TAGLIA01 FROM TAGLIE WHERE CODTAGLIA='EU'"), "  AB");
+    EXPECT_EQ(QueryText(Company(), "SELECT TAGLIA02 FROM TAGLIE WHERE CODTAGLIA='EU'"), " XXL");
+    EXPECT_EQ(QueryText(Company(), "SELECT TAGLIA12 FROM TAGLIE WHERE CODTAGLIA='EU'"), "4XLL");
+    EXPECT_EQ(QueryText(Company(), "SELECT TAGLIA13 FROM TAGLIE WHERE CODTAGLIA='EU'"), "<null>");
+    EXPECT_EQ(window->SizeField(0)->GetText().find_first_not_of(' '), std::string::npos) << "emptied by the reset";
+    EnterCode(*window, "EU");
+    EXPECT_EQ(window->SizeField(0)->GetText(), "  AB");
+    EXPECT_EQ(QVWTableTAGLIE::StoredSize("AB   X"), "  AB");
+}
+
+TEST_P(CodeTableRules, ACurrencyTypedOverAShownOneDoesNotTakeItsHiddenCodes) {
+    CreateTable<QVObjTABVALUT>(Common());
+    ASSERT_TRUE(Common()->ExecuteDirect(
+        "INSERT INTO TABVALUT (CODICE, DESCRIZION, STATO, CODICEISO, CODNUM) VALUES ('USD', 'DOLLARO', 'S', 'USD', 840)"));
+    Common()->CommitTransaction();
+    auto* window = Open<QVWTableTABVALUT>(5001);
+    ASSERT_NE(window, nullptr);
+    EnterCode(*window, "USD");
+    window->DescriptionField()->SetText("DOLLARO USA");
+    Save(*window);
+    EXPECT_EQ(QueryText(Common(), "SELECT CODICEISO FROM TABVALUT WHERE CODICE='USD'"), "USD") << "kept as read";
+    EXPECT_EQ(QueryNumber(Common(), "SELECT CODNUM FROM TABVALUT WHERE CODICE='USD'"), 840);
+    EnterCode(*window, "USD");
+    EnterCode(*window, "CAD");
+    Save(*window);
+    EXPECT_EQ(Trimmed(QueryText(Common(), "SELECT DESCRIZION FROM TABVALUT WHERE CODICE='CAD'")), "DOLLARO USA");
+    EXPECT_EQ(QueryText(Common(), "SELECT CODICEISO FROM TABVALUT WHERE CODICE='CAD'"), "<null>");
+    EXPECT_EQ(QueryNumber(Common(), "SELECT CODNUM FROM TABVALUT WHERE CODICE='CAD'"), 0);
 }
 
 }  // namespace
