@@ -41,6 +41,7 @@ struct CodeTableDeclaration {
     int blankCodeLine = 1;
     int blankCodeSecondMessage = 0;
     int codeLabelMessage = 1;
+    // 0: the description has no label.
     int descriptionLabelMessage = 2;
     int codeHelpMessage = 0;
     int descriptionHelpMessage = 0;
@@ -55,6 +56,7 @@ struct CodeTableDeclaration {
     CellPoint descriptionLabel{1, 5};
     CellPoint descriptionField{14, 5};
     float descriptionWidth = 40;
+    // Right 0: the description has no lookup button.
     CellBox descriptionLookup{55, 5, 56, 6};
     // A frame drawn about the two fields (right 0: none).
     CellBox frame{};

@@ -89,11 +89,13 @@ void CodeTableWindow::BuildHead() {
     if (d.codeHelpMessage) codeField_->SetHelpText(Message(d.codeHelpMessage));
     codeLookup_ = new QVLookupButton(this, CharRect(d.codeLookup), codeField_, codeField_, 1, 0);
     Place(codeLookup_);
-    AddLabel(d.descriptionLabel, d.descriptionLabelMessage);
+    if (d.descriptionLabelMessage != 0) AddLabel(d.descriptionLabel, d.descriptionLabelMessage);
     descriptionField_ = AddField(d.descriptionField, d.descriptionWidth, std::string(static_cast<size_t>(d.descriptionWidth), 'X'));
     if (d.descriptionHelpMessage) descriptionField_->SetHelpText(Message(d.descriptionHelpMessage));
-    descriptionLookup_ = new QVLookupButton(this, CharRect(d.descriptionLookup), codeField_, descriptionField_, 0, 0);
-    Place(descriptionLookup_);
+    if (d.descriptionLookup.right > 0) {
+        descriptionLookup_ = new QVLookupButton(this, CharRect(d.descriptionLookup), codeField_, descriptionField_, 0, 0);
+        Place(descriptionLookup_);
+    }
 }
 
 void CodeTableWindow::BuildButtons() {

@@ -1,5 +1,6 @@
 #include "RegisterCodetablesWindows.h"
 
+#include "QVWTableABICAB.h"
 #include "QVWTableASPEBENI.h"
 #include "QVWTableCODDOGAN.h"
 #include "QVWTableMODSPEDI.h"
@@ -29,6 +30,7 @@ void Plain(LauncherRegistry& registry, const char* name) {
 
 void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableASPEBENI>(registry, "QVWTableASPEBENI");
+    Plain<QVWTableABICAB>(registry, "QVWTableABICAB");
     Plain<QVWTableMODSPEDI>(registry, "QVWTableMODSPEDI");
     Plain<QVWTableCODDOGAN>(registry, "QVWTableCODDOGAN");
     Plain<QVWTableTMARCHI>(registry, "QVWTableTMARCHI");

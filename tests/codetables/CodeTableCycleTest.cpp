@@ -9,6 +9,7 @@
 #include "db/MessageCatalogue.h"
 #include "framework/QVLookupButton.h"
 #include "framework/QVTextField.h"
+#include "tables/QVObjABICAB.h"
 #include "tables/QVObjASPEBENI.h"
 #include "tables/QVObjCODDOGAN.h"
 #include "tables/QVObjMODSPEDI.h"
@@ -43,6 +44,8 @@ struct WindowCase {
     std::function<QVObject*(CodeTableTest&, QVDbase*)> create;
     // The table whose rows may name the code, created empty (a missing one counts as a use).
     const char* referencing = nullptr;
+    // The title suffix after a reset, where it differs from that of a code not found.
+    int resetSuffixMessage = 0;
 };
 
 std::string Trimmed(std::string text) {
@@ -90,6 +93,8 @@ const WindowCase Cases[] = {
      &CodeTableCycle::Create<QVObjTAZOCO>},
     {"TIPCONTR", 5005, "TIPCONTR", "CODICE", "DESCRIZION", false, "ANN", "ANN", "AN", 16854, 16856,
      &CodeTableCycle::Create<QVObjTIPCONTR>},
+    {"ABICAB", 1022, "ABICAB", "CODICE", "DESCRIZION", true, "0306909606", "03069.09606", "03069.09607", 2221, 2224,
+     &CodeTableCycle::Create<QVObjABICAB>, nullptr, 2225},
     {"RAGGRMAG", 1004, "RAGGRMAG", "CODRAGGRMA", "DESRAGGRMA", false, "NOR", "NOR", "SUD", 12752, 12753,
      &CodeTableCycle::Create<QVObjRAGGRMAG>, "CREATE TABLE TABMAGAZ (CODICE CHAR(3), CODRAGGRMA CHAR(3))"},
     {"RAGRFISC", 1006, "RAGRFISC", "CODRFISC", "DESRFISC", false, "VINI", "VINI", "VIN", 9653, 9654,
@@ -125,7 +130,9 @@ void CodeTableCycle::RunCycle(const WindowCase& c) {
     EXPECT_EQ(ApplicationState::Current().HelpContext(), row->helpContext);
     EXPECT_EQ(window->GetHelpTopic(), row->helpTopic);
     const std::string newTitle = window->BaseTitle() + GetMessageText(static_cast<unsigned short>(c.suffixMessage));
-    EXPECT_EQ(window->GetTitle(), newTitle);
+    const std::string resetTitle =
+        c.resetSuffixMessage ? window->BaseTitle() + GetMessageText(static_cast<unsigned short>(c.resetSuffixMessage)) : newTitle;
+    EXPECT_EQ(window->GetTitle(), resetTitle);
 
     // A new code: typed and left.
     window->SetFocusedView(window->CodeField());
@@ -142,7 +149,7 @@ void CodeTableCycle::RunCycle(const WindowCase& c) {
     EXPECT_EQ(Column(c, "ULT_AGG", c.stored), "20260115");
     EXPECT_EQ(QueryText(NotHolder(c), std::string("SELECT COUNT(*) FROM ") + c.table), IsPostgres() ? "2" : "<failed>")
         << "written on the connection that holds the table";
-    EXPECT_EQ(window->GetTitle(), newTitle) << "the form is reset after the save";
+    EXPECT_EQ(window->GetTitle(), resetTitle) << "the form is reset after the save";
 
     // Found again through the search window (Ctrl+F in the code field, the first line chosen).
     window->SetFocusedView(window->CodeField());

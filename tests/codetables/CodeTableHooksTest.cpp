@@ -131,8 +131,8 @@ TEST_P(CodeTableHooks, ExtraCommandsNeedTheirRightAndCondition) {
     ASSERT_NE(contracts, nullptr);
     ASSERT_EQ(contracts->GetExtraCommands().size(), 1u);
     EXPECT_EQ(contracts->GetExtraCommands()[0].command, 5022);
-    EXPECT_FALSE(Registry().IsBuilt(1022)) << "a window not built yet";
-    EXPECT_EQ(Registry().Launch(1022), nullptr);
+    EXPECT_FALSE(Registry().IsBuilt(1025)) << "a window not built yet";
+    EXPECT_EQ(Registry().Launch(1025), nullptr);
     ApplicationState::Current().SetRights(nullptr);
 }
 
