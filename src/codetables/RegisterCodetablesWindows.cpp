@@ -13,6 +13,7 @@
 #include "QVWTableRAGGRMAG.h"
 #include "QVWTableRAGRFISC.h"
 #include "QVWTableSCONCLIE.h"
+#include "QVWTableSPMASTRI.h"
 #include "QVWTableTABSUDSC.h"
 #include "QVWTableTABVALUT.h"
 #include "QVWTableTAGLIE.h"
@@ -44,6 +45,7 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableSCONCLIE>(registry, "QVWTableSCONCLIE");
     Plain<QVWTableRAGCAUMA>(registry, "QVWTableRAGCAUMA");
     Plain<QVWTableTABVALUT>(registry, "QVWTableTABVALUT");
+    Plain<QVWTableSPMASTRI>(registry, "QVWTableSPMASTRI");
     registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         long sizes = arguments.empty() ? 0 : arguments[0].number;
         return new QVWTableTAGLIE(sizes);

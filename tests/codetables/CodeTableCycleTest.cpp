@@ -21,6 +21,8 @@
 #include "tables/QVObjRAGCAUMA.h"
 #include "tables/QVObjRAGGRMAG.h"
 #include "tables/QVObjSCONCLIE.h"
+#include "tables/QVObjSPMASTRI.h"
+#include "tables/QVObjTACONTI.h"
 #include "tables/QVObjTABSUDSC.h"
 #include "tables/QVObjTAGLIE.h"
 #include "vat/QVObjTABVALUT.h"
@@ -57,6 +59,12 @@ class CodeTableCycle : public CodeTableTest {
 public:
     template <class Record>
     static QVObject* Create(CodeTableTest& test, QVDbase* db) { return static_cast<CodeTableCycle&>(test).CreateTable<Record>(db); }
+
+    // The masters with the table of their accounts.
+    static QVObject* CreateMasters(CodeTableTest& test, QVDbase* db) {
+        Create<QVObjTACONTI>(test, db);
+        return Create<QVObjSPMASTRI>(test, db);
+    }
 
 protected:
     QVDbase* Holder(const WindowCase& c) const { return c.common ? Common() : Company(); }
@@ -95,6 +103,8 @@ const WindowCase Cases[] = {
      &CodeTableCycle::Create<QVObjTIPCONTR>},
     {"ABICAB", 1022, "ABICAB", "CODICE", "DESCRIZION", true, "0306909606", "03069.09606", "03069.09607", 2221, 2224,
      &CodeTableCycle::Create<QVObjABICAB>, nullptr, 2225},
+    {"SPMASTRI", 5009, "SPMASTRI", "CODICE", "DESCRIZION", false, "007", "007", "008", 16062, 16063,
+     &CodeTableCycle::CreateMasters},
     {"RAGGRMAG", 1004, "RAGGRMAG", "CODRAGGRMA", "DESRAGGRMA", false, "NOR", "NOR", "SUD", 12752, 12753,
      &CodeTableCycle::Create<QVObjRAGGRMAG>, "CREATE TABLE TABMAGAZ (CODICE CHAR(3), CODRAGGRMA CHAR(3))"},
     {"RAGRFISC", 1006, "RAGRFISC", "CODRFISC", "DESRFISC", false, "VINI", "VINI", "VIN", 9653, 9654,
