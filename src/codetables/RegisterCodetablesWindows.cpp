@@ -17,6 +17,7 @@
 #include "QVWTableTABSUDSC.h"
 #include "QVWTableTABVALUT.h"
 #include "QVWTableTAGLIE.h"
+#include "QVWTableTIDOIVA.h"
 
 #include "app/LauncherRegistry.h"
 
@@ -46,6 +47,7 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableRAGCAUMA>(registry, "QVWTableRAGCAUMA");
     Plain<QVWTableTABVALUT>(registry, "QVWTableTABVALUT");
     Plain<QVWTableSPMASTRI>(registry, "QVWTableSPMASTRI");
+    Plain<QVWTableTIDOIVA>(registry, "QVWTableTIDOIVA");
     registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         long sizes = arguments.empty() ? 0 : arguments[0].number;
         return new QVWTableTAGLIE(sizes);

@@ -25,6 +25,7 @@
 #include "tables/QVObjTACONTI.h"
 #include "tables/QVObjTABSUDSC.h"
 #include "tables/QVObjTAGLIE.h"
+#include "tables/QVObjTIDOIVA.h"
 #include "vat/QVObjTABVALUT.h"
 #include "warehouse/QVObjRAGRFISC.h"
 
@@ -105,6 +106,8 @@ const WindowCase Cases[] = {
      &CodeTableCycle::Create<QVObjABICAB>, nullptr, 2225},
     {"SPMASTRI", 5009, "SPMASTRI", "CODICE", "DESCRIZION", false, "007", "007", "008", 16062, 16063,
      &CodeTableCycle::CreateMasters},
+    {"TIDOIVA", 5011, "TIDOIVA", "CODICE", "DESCRIZ", true, "FA", "FA", "NC", 15756, 15757,
+     &CodeTableCycle::Create<QVObjTIDOIVA>},
     {"RAGGRMAG", 1004, "RAGGRMAG", "CODRAGGRMA", "DESRAGGRMA", false, "NOR", "NOR", "SUD", 12752, 12753,
      &CodeTableCycle::Create<QVObjRAGGRMAG>, "CREATE TABLE TABMAGAZ (CODICE CHAR(3), CODRAGGRMA CHAR(3))"},
     {"RAGRFISC", 1006, "RAGRFISC", "CODRFISC", "DESRFISC", false, "VINI", "VINI", "VIN", 9653, 9654,
@@ -151,9 +154,9 @@ void CodeTableCycle::RunCycle(const WindowCase& c) {
     EXPECT_FALSE(window->IsModifyMode());
     EXPECT_EQ(window->GetTitle(), newTitle);
     EXPECT_EQ(window->GetFocusedView(), window->DescriptionField());
-    TestInput::Type(*window, "PRIMA DESCRIZIONE");
+    TestInput::Type(*window, "PRIMA DESCR");
     TestInput::PressKey(*window, Key::Ctrl('j'), false, true);
-    EXPECT_EQ(Trimmed(Column(c, c.descriptionColumn, c.stored)), "PRIMA DESCRIZIONE");
+    EXPECT_EQ(Trimmed(Column(c, c.descriptionColumn, c.stored)), "PRIMA DESCR");
     EXPECT_EQ(Column(c, "STATO", c.stored), "S");
     EXPECT_EQ(Trimmed(Column(c, "UTENTE", c.stored)), "TESTER");
     EXPECT_EQ(Column(c, "ULT_AGG", c.stored), "20260115");
@@ -167,7 +170,7 @@ void CodeTableCycle::RunCycle(const WindowCase& c) {
     ModalScript::Answer({ModalAction::KeyPress(Key::Down), ModalAction::KeyPress(Key::Enter)});
     TestInput::PressKey(*window, Key::Ctrl('f'), false, true);
     EXPECT_TRUE(window->IsModifyMode());
-    EXPECT_EQ(Trimmed(window->DescriptionField()->GetText()), "PRIMA DESCRIZIONE");
+    EXPECT_EQ(Trimmed(window->DescriptionField()->GetText()), "PRIMA DESCR");
 
     // Changed and saved: the one row updated.
     window->DescriptionField()->SetText("SECONDA");

@@ -18,6 +18,8 @@
 #include "codetables/QVWTableTAGLIE.h"
 #include "codetables/QVWTableTABVALUT.h"
 #include "vat/QVObjTABVALUT.h"
+#include "codetables/QVWTableTIDOIVA.h"
+#include "tables/QVObjTIDOIVA.h"
 
 namespace {
 
@@ -254,6 +256,35 @@ TEST_P(CodeTableRules, ACurrencyTypedOverAShownOneDoesNotTakeItsHiddenCodes) {
     EXPECT_EQ(Trimmed(QueryText(Common(), "SELECT DESCRIZION FROM TABVALUT WHERE CODICE='CAD'")), "DOLLARO USA");
     EXPECT_EQ(QueryText(Common(), "SELECT CODICEISO FROM TABVALUT WHERE CODICE='CAD'"), "<null>");
     EXPECT_EQ(QueryNumber(Common(), "SELECT CODNUM FROM TABVALUT WHERE CODICE='CAD'"), 0);
+}
+
+TEST_P(CodeTableRules, DocumentTypesKeepUnknownPurchaseTypesAndTakeClearedHiddenFlags) {
+    CreateTable<QVObjTIDOIVA>(Common());
+    ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO TIDOIVA (CODICE, DESCRIZ, ALLEG_IVA, BOL_DOG, STATO, CORRSPESO, TIPOACQ) "
+                                        "VALUES ('B1', 'BENI', 'N', 'S', 'S', 'S', '1')"));
+    ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO TIDOIVA (CODICE, DESCRIZ, STATO, CORRSPESO, TIPOACQ) "
+                                        "VALUES ('X9', 'STRANO', 'S', 'S', '7')"));
+    Common()->CommitTransaction();
+    auto* window = Open<QVWTableTIDOIVA>(5011);
+    ASSERT_NE(window, nullptr);
+    EnterCode(*window, "B1");
+    EXPECT_EQ(window->PurchaseTypeList()->GetSelected(), 1);
+    EXPECT_EQ(window->FlagBox("ALLEG_IVA")->GetValue(), 0);
+    EXPECT_EQ(window->FlagBox("BOL_DOG")->GetValue(), 1);
+    // A new code typed over the shown row: the shown flags and list stay, CORRSPESO is the cleared "N".
+    EnterCode(*window, "B2");
+    Save(*window);
+    EXPECT_EQ(QueryText(Common(), "SELECT BOL_DOG FROM TIDOIVA WHERE CODICE='B2'"), "S");
+    EXPECT_EQ(QueryText(Common(), "SELECT TIPOACQ FROM TIDOIVA WHERE CODICE='B2'"), "1");
+    EXPECT_EQ(QueryText(Common(), "SELECT CORRSPESO FROM TIDOIVA WHERE CODICE='B2'"), "N");
+    // A purchase type without entry, shown after row B1: saved back unchanged, not as B1's "1".
+    EnterCode(*window, "B1");
+    EnterCode(*window, "X9");
+    EXPECT_TRUE(window->IsModifyMode());
+    Save(*window);
+    EXPECT_EQ(QueryText(Common(), "SELECT TIPOACQ FROM TIDOIVA WHERE CODICE='X9'"), "7");
+    EXPECT_EQ(QueryText(Common(), "SELECT CORRSPESO FROM TIDOIVA WHERE CODICE='X9'"), "S") << "kept as read";
+    EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace
