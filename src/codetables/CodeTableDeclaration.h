@@ -93,4 +93,6 @@ struct CodeTableDeclaration {
     BlankExit blankExit = BlankExit::LookUp;
     SaveOrder saveOrder = SaveOrder::BlankLookUpChecks;
     bool titleShowsFoundCode = true;
+    // A blank code on Salva disables Salva and Cancella.
+    bool blankDisablesButtons = true;
 };

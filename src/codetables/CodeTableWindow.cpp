@@ -271,8 +271,10 @@ void CodeTableWindow::ShowBlankCodeMessage() {
 
 bool CodeTableWindow::BlankTest() {
     if (!IsBlankCode(CodeText())) return true;
-    save_->Disable();
-    delete_->Disable();
+    if (declaration_.blankDisablesButtons) {
+        save_->Disable();
+        delete_->Disable();
+    }
     SetWindowCursor(this, 0);
     ShowBlankCodeMessage();
     FocusCode();
@@ -431,7 +433,6 @@ void CodeTableWindow::NewRecord() {
 }
 
 void CodeTableWindow::ResetForm() {
-    QVWindow::ResetForm();
     delete_->Disable();
     save_->Disable();
     modify_ = false;
@@ -445,4 +446,7 @@ void CodeTableWindow::ResetForm() {
     ResetOwnFields();
     lastCode_.clear();
     if (HasUserFields()) NotifyUserFieldsReset();
+    // The base step comes last: on a window of several pages it gives the code field the focus,
+    // which must find the field's new text (a field that has the focus keeps its caret after it).
+    QVWindow::ResetForm();
 }

@@ -97,11 +97,13 @@ void FieldBinding::Store(QVObject* record) const {
         RecordColumns::Put(record, column_, box_->GetValue() ? "S" : "N");
         break;
     case Kind::List:
-        if (unmatched_ && list_->GetSelected() == shownItem_) break;
+        if (KeepsStored()) break;
         RecordColumns::Put(record, column_, codeOf_(list_->GetSelected()));
         break;
     }
 }
+
+bool FieldBinding::KeepsStored() const { return kind_ == Kind::List && unmatched_ && list_->GetSelected() == shownItem_; }
 
 void FieldBinding::Reset(QVObject* record) {
     if (kind_ != Kind::List) {

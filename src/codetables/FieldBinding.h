@@ -38,6 +38,8 @@ public:
     const char* Column() const { return column_; }
     // A list that shows no entry for the row's stored code.
     bool IsUnmatched() const { return unmatched_; }
+    // The save leaves the stored code as it is: no entry for it, and none chosen since.
+    bool KeepsStored() const;
 
 private:
     enum class Kind { Text, Number, Check, List };

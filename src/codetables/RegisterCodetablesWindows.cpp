@@ -1,6 +1,8 @@
 #include "RegisterCodetablesWindows.h"
 
 #include "QVWTableABICAB.h"
+#include "QVWTableATTIVITA.h"
+#include "QVWTableCAUTRASP.h"
 #include "QVWTableASPEBENI.h"
 #include "QVWTableCODDOGAN.h"
 #include "QVWTableMODSPEDI.h"
@@ -33,6 +35,8 @@ void Plain(LauncherRegistry& registry, const char* name) {
 void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableASPEBENI>(registry, "QVWTableASPEBENI");
     Plain<QVWTableABICAB>(registry, "QVWTableABICAB");
+    Plain<QVWTableATTIVITA>(registry, "QVWTableATTIVITA");
+    Plain<QVWTableCAUTRASP>(registry, "QVWTableCAUTRASP");
     Plain<QVWTableMODSPEDI>(registry, "QVWTableMODSPEDI");
     Plain<QVWTableCODDOGAN>(registry, "QVWTableCODDOGAN");
     Plain<QVWTableTMARCHI>(registry, "QVWTableTMARCHI");

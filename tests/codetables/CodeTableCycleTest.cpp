@@ -11,6 +11,8 @@
 #include "framework/QVTextField.h"
 #include "tables/QVObjABICAB.h"
 #include "tables/QVObjASPEBENI.h"
+#include "tables/QVObjATTIVITA.h"
+#include "tables/QVObjCAUTRASP.h"
 #include "tables/QVObjCODDOGAN.h"
 #include "tables/QVObjMODSPEDI.h"
 #include "tables/QVObjPERIOFA.h"
@@ -108,6 +110,10 @@ const WindowCase Cases[] = {
      &CodeTableCycle::CreateMasters},
     {"TIDOIVA", 5011, "TIDOIVA", "CODICE", "DESCRIZ", true, "FA", "FA", "NC", 15756, 15757,
      &CodeTableCycle::Create<QVObjTIDOIVA>},
+    {"ATTIVITA", 1024, "ATTIVITA", "CODICE", "DESCRIZION", true, "01.1", "01.1", "01.2", 5464, 5465,
+     &CodeTableCycle::Create<QVObjATTIVITA>},
+    {"CAUTRASP", 3306, "CAUTRASP", "CODICE", "DESCRIZION", true, "VEN", "VEN", "RES", 4833, 4834,
+     &CodeTableCycle::Create<QVObjCAUTRASP>},
     {"RAGGRMAG", 1004, "RAGGRMAG", "CODRAGGRMA", "DESRAGGRMA", false, "NOR", "NOR", "SUD", 12752, 12753,
      &CodeTableCycle::Create<QVObjRAGGRMAG>, "CREATE TABLE TABMAGAZ (CODICE CHAR(3), CODRAGGRMA CHAR(3))"},
     {"RAGRFISC", 1006, "RAGRFISC", "CODRFISC", "DESRFISC", false, "VINI", "VINI", "VIN", 9653, 9654,
@@ -166,9 +172,12 @@ void CodeTableCycle::RunCycle(const WindowCase& c) {
 
     // Found again through the search window (Ctrl+F in the code field, the first line chosen).
     window->SetFocusedView(window->CodeField());
+
     TestInput::Type(*window, c.typed);
     ModalScript::Answer({ModalAction::KeyPress(Key::Down), ModalAction::KeyPress(Key::Enter)});
+    size_t shownBefore = ModalScript::Shown().size();
     TestInput::PressKey(*window, Key::Ctrl('f'), false, true);
+    EXPECT_EQ(ModalScript::Shown().size(), shownBefore + 1) << "the search window";
     EXPECT_TRUE(window->IsModifyMode());
     EXPECT_EQ(Trimmed(window->DescriptionField()->GetText()), "PRIMA DESCR");
 
