@@ -22,6 +22,7 @@ struct CodeTableDeclaration {
         DisableSave,          // no look-up; Salva disabled
         DisableSaveAndClear,  // no look-up; Salva disabled and the description emptied
         EnableSave,           // no look-up; Salva enabled and the blank kept as the last code
+        Ignore,               // nothing at all
     };
     // The order of Salva's first steps: the blank-code test, the look-up of a changed code and the
     // field checks.
@@ -52,6 +53,9 @@ struct CodeTableDeclaration {
     CellPoint codeField{14, 3};
     float codeWidth = 3;
     const char* codeMask = "XXX";
+    // A numeric code of this many digits (0: a text code): typed in a number field without
+    // decimals and stored right-aligned ("%3.0f"); 0 counts as no code.
+    int numericCodeDigits = 0;
     CellBox codeLookup{18, 3, 19, 4};
     CellPoint descriptionLabel{1, 5};
     CellPoint descriptionField{14, 5};

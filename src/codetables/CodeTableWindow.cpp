@@ -24,15 +24,19 @@
 #include "framework/QVGroupFrame.h"
 #include "framework/QVLabel.h"
 #include "framework/QVListButton.h"
+#include "framework/QVNumberField.h"
 #include "framework/QVLookupButton.h"
 #include "framework/QVTextField.h"
 #include "warehouse/QVObjCount.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
+// The shown row is no longer in the table when it is to be written or deleted.
+constexpr unsigned short RowGoneMessage = 19990;
 // The window attributes of every code-table window.
 constexpr long CodeTableAttributes = 147;
 // The standard texts of the cycle (catalogue messages 3 to 7), as loaded at start-up or else from
@@ -84,7 +88,15 @@ void CodeTableWindow::BuildHead() {
     const CodeTableDeclaration& d = declaration_;
     if (d.frame.right > 0) Place(new QVGroupFrame(this, CharRect(d.frame)));
     AddLabel(d.codeLabel, d.codeLabelMessage);
-    codeField_ = AddField(d.codeField, d.codeWidth, d.codeMask, CodeFieldId);
+    if (d.numericCodeDigits > 0) {
+        codeNumber_ = new QVNumberField(this, QVCharPoint(d.codeField.column, d.codeField.row), d.codeWidth,
+                                        d.numericCodeDigits, 0);
+        codeNumber_->SetId(CodeFieldId);
+        Place(codeNumber_);
+        codeField_ = codeNumber_;
+    } else {
+        codeField_ = AddField(d.codeField, d.codeWidth, d.codeMask, CodeFieldId);
+    }
     codeField_->SetSearchObject(record_.get());
     if (d.codeHelpMessage) codeField_->SetHelpText(Message(d.codeHelpMessage));
     codeLookup_ = new QVLookupButton(this, CharRect(d.codeLookup), codeField_, codeField_, 1, 0);
@@ -182,9 +194,17 @@ void CodeTableWindow::DoCommand(int id, long argument) {
     }
 }
 
-bool CodeTableWindow::IsBlankCode(const std::string& code) const { return IsBlank(code.c_str()); }
+bool CodeTableWindow::IsBlankCode(const std::string& code) const {
+    if (codeNumber_ != nullptr) return std::strtod(code.c_str(), nullptr) == 0;
+    return IsBlank(code.c_str());
+}
 
-std::string CodeTableWindow::CodeText() const { return codeField_->GetText(); }
+std::string CodeTableWindow::CodeText() const {
+    if (codeNumber_ == nullptr) return codeField_->GetText();
+    char code[64];
+    std::snprintf(code, sizeof code, "%*.0f", declaration_.numericCodeDigits, codeNumber_->GetNumber());
+    return code;
+}
 
 void CodeTableWindow::CodeExit(long argument) {
     if (argument == -1) return;
@@ -198,6 +218,8 @@ void CodeTableWindow::CodeExit(long argument) {
         case CodeTableDeclaration::BlankExit::DisableSave:
             save_->Disable();
             break;
+        case CodeTableDeclaration::BlankExit::Ignore:
+            break;
         default:
             save_->Enable();
             lastCode_ = code;
@@ -208,7 +230,7 @@ void CodeTableWindow::CodeExit(long argument) {
     if (declaration_.lastCodeStopsLookUp && code == lastCode_) return;
     lastCode_ = code;
     SetWindowCursor(this, 4);
-    if (record_->FindByCode(code.c_str()))
+    if (record_->FindByCode(RecordKey(code).c_str()))
         ShowFoundRow();
     else
         ShowNotFound();
@@ -322,8 +344,26 @@ void CodeTableWindow::Save() {
     SetWindowCursor(this, 0);
 }
 
+// The shown row read again before it is written or deleted: a search on the window's record (the
+// lookup buttons, Cerca+) moves its statement to other rows and leaves it without the row to
+// update, and with their values in the columns the form does not show.
+bool CodeTableWindow::RefindShownRow() {
+    if (!record_->FindByCode(RecordKey(CodeText()).c_str())) {
+        SetWindowCursor(this, 0);
+        ShowMessage(this, "", GetMessageText(RowGoneMessage), "");
+        return false;
+    }
+    record_->Lock();
+    return true;
+}
+
 bool CodeTableWindow::WriteRow() {
     QVObject* record = record_.get();
+    if (modify_) {
+        if (!RefindShownRow()) return false;
+    } else {
+        record->ClearRecord();
+    }
     RecordColumns::Put(record, declaration_.codeColumn, CodeText());
     RecordColumns::Put(record, declaration_.descriptionColumn, descriptionField_->GetText());
     for (const FieldBinding& binding : bindings_) binding.Store(record);
@@ -369,6 +409,7 @@ void CodeTableWindow::Delete() {
         SetWindowCursor(this, 0);
         return;
     }
+    if (!RefindShownRow()) return;
     StartTransaction();
     bool deleted = record->Delete(false);
     if (deleted && declaration_.deleteHookFirst) HookDeleteObject(record, declaration_.hookCode);
@@ -439,7 +480,10 @@ void CodeTableWindow::ResetForm() {
     SetModeText(NewModeText());
     SetTitleSuffix(Message(declaration_.newSuffixMessage));
     record_->ClearRecord();
-    codeField_->SetText(RecordColumns::Get(record_.get(), declaration_.codeColumn));
+    if (codeNumber_ != nullptr)
+        codeNumber_->SetNumber(0);
+    else
+        codeField_->SetText(RecordColumns::Get(record_.get(), declaration_.codeColumn));
     descriptionField_->SetText(RecordColumns::Get(record_.get(), declaration_.descriptionColumn));
     for (FieldBinding& binding : bindings_) binding.Reset(record_.get());
     statusBox_->SetValue(RecordColumns::Get(record_.get(), "STATO").substr(0, 1) == "S" ? 1 : 0);

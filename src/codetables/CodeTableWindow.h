@@ -13,6 +13,7 @@ class QVCheckBox;
 class QVDbase;
 class QVListButton;
 class QVLookupButton;
+class QVNumberField;
 class QVObject;
 class QVTextField;
 
@@ -41,6 +42,8 @@ public:
 
     QVObject* Record() const { return record_.get(); }
     QVTextField* CodeField() const { return codeField_; }
+    // The code field of a numeric code, else null.
+    QVNumberField* CodeNumberField() const { return codeNumber_; }
     QVTextField* DescriptionField() const { return descriptionField_; }
     QVCheckBox* StatusBox() const { return statusBox_; }
     bool IsModifyMode() const { return modify_; }
@@ -65,6 +68,8 @@ protected:
     virtual bool IsBlankCode(const std::string& code) const;
     // The code field's text as the record stores it.
     virtual std::string CodeText() const;
+    // The key the record finds a code by (the code itself by default).
+    virtual std::string RecordKey(const std::string& code) const { return code; }
     // The record's row into the form's own fields (after the description and the bindings).
     virtual void ShowOwnFields() {}
     // The form's own fields into the record, after the bound ones; false stops the save with
@@ -111,6 +116,7 @@ private:
     void NewRecord();
     void Finish();
     void StartTransaction();
+    bool RefindShownRow();
     void AbandonWrite();
     bool HasUserFields() const { return declaration_.userLayout != nullptr; }
 
@@ -121,6 +127,7 @@ private:
     bool modify_ = false;
     bool ownsTransaction_ = false;
     QVTextField* codeField_ = nullptr;
+    QVNumberField* codeNumber_ = nullptr;
     QVTextField* descriptionField_ = nullptr;
     QVLookupButton* codeLookup_ = nullptr;
     QVLookupButton* descriptionLookup_ = nullptr;

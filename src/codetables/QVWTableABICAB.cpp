@@ -1,5 +1,7 @@
 #include "QVWTableABICAB.h"
 
+#include "MunicipalityLookup.h"
+
 #include "RecordColumns.h"
 
 #include "appstate/ApplicationState.h"
@@ -59,11 +61,6 @@ std::string First24(const std::string& text) {
     char cut[32];
     std::snprintf(cut, sizeof cut, "%24.24s", text.c_str());
     return cut;
-}
-
-std::string Trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
 }
 
 }  // namespace
@@ -139,6 +136,11 @@ bool QVWTableABICAB::IsBlankCode(const std::string& code) const {
     return CodeTableWindow::IsBlankCode(code) || code == QVObjABICAB::EmptyCode;
 }
 
+std::string QVWTableABICAB::RecordKey(const std::string& code) const {
+    std::string shown = NormalisedCode(code);
+    return shown.substr(0, 5) + shown.substr(6, 5);
+}
+
 void QVWTableABICAB::BranchCodeExit(long argument) {
     if (argument == -1) return;
     std::string text = CodeText();
@@ -151,8 +153,7 @@ void QVWTableABICAB::BranchCodeExit(long argument) {
     SetWindowCursor(this, 4);
     std::string shown = NormalisedCode(text);
     CodeField()->SetText(shown);
-    std::string key = shown.substr(0, 5) + shown.substr(6, 5);
-    if (Record()->FindByCode(key.c_str())) {
+    if (Record()->FindByCode(RecordKey(shown).c_str())) {
         ShowFoundRow();
     } else {
         ShowNotFound();
@@ -178,27 +179,27 @@ void QVWTableABICAB::ShowOwnFields() {
 
 void QVWTableABICAB::MunicipalityExit(long argument) {
     if (argument == -1) return;
-    std::string code = Trimmed(municipality_->GetText());
-    if (IsBlank(code.c_str())) return;
     SetWindowCursor(this, 4);
-    char key[16];
-    std::snprintf(key, sizeof key, "%s%-4.4s", QVObjCOMUNI::HomeState, code.c_str());
-    bool found = municipalities_->FindByCode(key);
+    MunicipalityLookup::Result result = MunicipalityLookup::Find(*municipalities_, municipality_->GetText());
     SetWindowCursor(this, 0);
-    if (!found) {
+    switch (result) {
+    case MunicipalityLookup::Result::Blank:
+        return;
+    case MunicipalityLookup::Result::NotFound:
         ShowMessage(this, "", GetMessageText(2222), "");
         SetCurrentField(municipality_);
         return;
-    }
-    if (municipalities_->ATTIVO[0] != 'S') {
+    case MunicipalityLookup::Result::Inactive:
         ShowMessage(this, "", GetMessageText(2223), "");
         SetCurrentField(municipality_);
         FocusCurrentField();
         return;
+    case MunicipalityLookup::Result::Found:
+        municipalityName_->SetText(municipalities_->DENCOM);
+        province_->SetText(municipalities_->PROVCOM);
+        if (IsBlank(postcode_->GetText().c_str())) postcode_->SetText(municipalities_->CAPCOM);
+        return;
     }
-    municipalityName_->SetText(municipalities_->DENCOM);
-    province_->SetText(municipalities_->PROVCOM);
-    if (IsBlank(postcode_->GetText().c_str())) postcode_->SetText(municipalities_->CAPCOM);
 }
 
 void QVWTableABICAB::DescriptionExit() {

@@ -29,6 +29,7 @@ public:
 protected:
     void AddOwnControls() override;
     bool IsBlankCode(const std::string& code) const override;
+    std::string RecordKey(const std::string& code) const override;
     void ShowOwnFields() override;
     bool StoreOwnFields() override;
     void ResetOwnFields() override;

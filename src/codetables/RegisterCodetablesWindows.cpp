@@ -20,6 +20,11 @@
 #include "QVWTableTABVALUT.h"
 #include "QVWTableTAGLIE.h"
 #include "QVWTableTIDOIVA.h"
+#include "QVWTableUFFCONC.h"
+#include "QVWTableUFFCSERV.h"
+#include "QVWTableUFFIVA.h"
+#include "QVWTableUFFREG.h"
+#include "QVWTableUFFIMDIR.h"
 
 #include "app/LauncherRegistry.h"
 
@@ -52,6 +57,11 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableTABVALUT>(registry, "QVWTableTABVALUT");
     Plain<QVWTableSPMASTRI>(registry, "QVWTableSPMASTRI");
     Plain<QVWTableTIDOIVA>(registry, "QVWTableTIDOIVA");
+    Plain<QVWTableUFFCONC>(registry, "QVWTableUFFCONC");
+    Plain<QVWTableUFFCSERV>(registry, "QVWTableUFFCSERV");
+    Plain<QVWTableUFFIVA>(registry, "QVWTableUFFIVA");
+    Plain<QVWTableUFFREG>(registry, "QVWTableUFFREG");
+    Plain<QVWTableUFFIMDIR>(registry, "QVWTableUFFIMDIR");
     registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         long sizes = arguments.empty() ? 0 : arguments[0].number;
         return new QVWTableTAGLIE(sizes);

@@ -7,6 +7,7 @@
 #include "Key.h"
 #include "TestInput.h"
 #include "db/MessageCatalogue.h"
+#include "framework/QVButton.h"
 #include "framework/QVLookupButton.h"
 #include "framework/QVTextField.h"
 #include "tables/QVObjABICAB.h"
@@ -28,6 +29,11 @@
 #include "tables/QVObjTABSUDSC.h"
 #include "tables/QVObjTAGLIE.h"
 #include "tables/QVObjTIDOIVA.h"
+#include "tables/QVObjUFFCONC.h"
+#include "tables/QVObjUFFCSERV.h"
+#include "tables/QVObjUFFIMDIR.h"
+#include "tables/QVObjUFFIVA.h"
+#include "tables/QVObjUFFREG.h"
 #include "vat/QVObjTABVALUT.h"
 #include "warehouse/QVObjRAGRFISC.h"
 
@@ -114,6 +120,15 @@ const WindowCase Cases[] = {
      &CodeTableCycle::Create<QVObjATTIVITA>},
     {"CAUTRASP", 3306, "CAUTRASP", "CODICE", "DESCRIZION", true, "VEN", "VEN", "RES", 4833, 4834,
      &CodeTableCycle::Create<QVObjCAUTRASP>},
+    {"UFFCONC", 1029, "UFFCONC", "CODICE", "DESCRIZION", true, "123", "123", "124", 12319, 12322,
+     &CodeTableCycle::Create<QVObjUFFCONC>},
+    {"UFFCSERV", 1030, "UFFCSERV", "CODICE", "DESCRIZION", true, "123", "123", "124", 12415, 12418,
+     &CodeTableCycle::Create<QVObjUFFCSERV>},
+    {"UFFIVA", 1031, "UFFIVA", "CODICE", "DIZIONE", true, "123", "123", "124", 12566, 12569,
+     &CodeTableCycle::Create<QVObjUFFIVA>},
+    {"UFFREG", 1032, "UFFREG", "CODICE", "UFFICIO", true, "R1", "R1", "R2", 12666, 12669, &CodeTableCycle::Create<QVObjUFFREG>},
+    {"UFFIMDIR", 1033, "UFFIMDIR", "CODICE", "DESCRIZION", true, "123", "123", "124", 14065, 14068,
+     &CodeTableCycle::Create<QVObjUFFIMDIR>},
     {"RAGGRMAG", 1004, "RAGGRMAG", "CODRAGGRMA", "DESRAGGRMA", false, "NOR", "NOR", "SUD", 12752, 12753,
      &CodeTableCycle::Create<QVObjRAGGRMAG>, "CREATE TABLE TABMAGAZ (CODICE CHAR(3), CODRAGGRMA CHAR(3))"},
     {"RAGRFISC", 1006, "RAGRFISC", "CODRFISC", "DESRFISC", false, "VINI", "VINI", "VIN", 9653, 9654,
@@ -176,7 +191,17 @@ void CodeTableCycle::RunCycle(const WindowCase& c) {
     TestInput::Type(*window, c.typed);
     ModalScript::Answer({ModalAction::KeyPress(Key::Down), ModalAction::KeyPress(Key::Enter)});
     size_t shownBefore = ModalScript::Shown().size();
-    TestInput::PressKey(*window, Key::Ctrl('f'), false, true);
+    if (window->CodeNumberField() == nullptr) {
+        TestInput::PressKey(*window, Key::Ctrl('f'), false, true);
+    } else {
+        // A number field keeps its Ctrl keys: its search is Cerca+.
+        CView* searchPlus = nullptr;
+        for (CView* view : window->GetViews()) {
+            if (view->GetId() == 20012) searchPlus = view;
+        }
+        ASSERT_NE(searchPlus, nullptr);
+        ASSERT_TRUE(TestInput::Click(*searchPlus));
+    }
     EXPECT_EQ(ModalScript::Shown().size(), shownBefore + 1) << "the search window";
     EXPECT_TRUE(window->IsModifyMode());
     EXPECT_EQ(Trimmed(window->DescriptionField()->GetText()), "PRIMA DESCR");

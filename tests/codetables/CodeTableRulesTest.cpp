@@ -4,6 +4,9 @@
 // coding and the customs code's empty text.
 #include "CodeTableFixture.h"
 
+#include "Key.h"
+#include "TestInput.h"
+#include "db/MessageCatalogue.h"
 #include "framework/QVButton.h"
 #include "framework/QVCheckBox.h"
 #include "framework/QVListButton.h"
@@ -285,6 +288,56 @@ TEST_P(CodeTableRules, DocumentTypesKeepUnknownPurchaseTypesAndTakeClearedHidden
     EXPECT_EQ(QueryText(Common(), "SELECT TIPOACQ FROM TIDOIVA WHERE CODICE='X9'"), "7");
     EXPECT_EQ(QueryText(Common(), "SELECT CORRSPESO FROM TIDOIVA WHERE CODICE='X9'"), "S") << "kept as read";
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(CodeTableRules, ASearchAfterTheRowWasFoundDoesNotLoseItsUpdate) {
+    CreateTable<QVObjTABVALUT>(Common());
+    ASSERT_TRUE(Common()->ExecuteDirect(
+        "INSERT INTO TABVALUT (CODICE, DESCRIZION, STATO, CODICEISO, CODNUM) VALUES ('USD', 'DOLLARO', 'S', 'USD', 840)"));
+    ASSERT_TRUE(Common()->ExecuteDirect(
+        "INSERT INTO TABVALUT (CODICE, DESCRIZION, STATO, CODICEISO, CODNUM) VALUES ('ZAR', 'RAND', 'S', 'ZAR', 710)"));
+    Common()->CommitTransaction();
+    auto* window = Open<QVWTableTABVALUT>(5001);
+    ASSERT_NE(window, nullptr);
+    EnterCode(*window, "USD");
+    ASSERT_TRUE(window->IsModifyMode());
+    // The search lists both rows through the window's own record and the same code is chosen.
+    window->SetFocusedView(window->CodeField());
+    ModalScript::Answer({ModalAction::KeyPress(Key::Down), ModalAction::KeyPress(Key::Enter)});
+    TestInput::PressKey(*window, Key::Ctrl('f'), false, true);
+    ASSERT_EQ(Trimmed(window->CodeField()->GetText()), "USD");
+    window->DescriptionField()->SetText("DOLLARO USA");
+    Save(*window);
+    EXPECT_EQ(Trimmed(QueryText(Common(), "SELECT DESCRIZION FROM TABVALUT WHERE CODICE='USD'")), "DOLLARO USA");
+    EXPECT_EQ(QueryText(Common(), "SELECT CODICEISO FROM TABVALUT WHERE CODICE='USD'"), "USD");
+    EXPECT_EQ(QueryNumber(Common(), "SELECT CODNUM FROM TABVALUT WHERE CODICE='USD'"), 840);
+    EXPECT_EQ(Trimmed(QueryText(Common(), "SELECT DESCRIZION FROM TABVALUT WHERE CODICE='ZAR'")), "RAND");
+    EXPECT_FALSE(window->IsModifyMode()) << "saved and reset";
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(CodeTableRules, ARowDeletedMeanwhileIsNeitherWrittenNorDeleted) {
+    CreateTable<QVObjASPEBENI>(Common());
+    ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO ASPEBENI (CODICE, DESCRIZION, STATO) VALUES ('BOX', 'SCATOLA', 'S')"));
+    Common()->CommitTransaction();
+    auto* window = Open<QVWTableASPEBENI>(3305);
+    ASSERT_NE(window, nullptr);
+    EnterCode(*window, "BOX");
+    ASSERT_TRUE(window->IsModifyMode());
+    window->DescriptionField()->SetText("CAMBIATA");
+    window->SetModified(1);
+    // The lock ends and the row goes meanwhile.
+    Common()->RollbackTransaction();
+    ASSERT_TRUE(Common()->ExecuteDirect("DELETE FROM ASPEBENI"));
+    Common()->CommitTransaction();
+    Save(*window);
+    EXPECT_TRUE(LastBoxShows(GetMessageText(19990)));
+    EXPECT_EQ(QueryNumber(Common(), "SELECT COUNT(*) FROM ASPEBENI"), 0) << "not written again as a new row";
+    EXPECT_TRUE(window->IsModifyMode());
+    EXPECT_EQ(Trimmed(window->DescriptionField()->GetText()), "CAMBIATA");
+    ModalScript::Answer({ModalAction::Button(20003)});
+    window->DoCommand(20008, 0);
+    EXPECT_TRUE(LastBoxShows(GetMessageText(19990)));
 }
 
 }  // namespace
