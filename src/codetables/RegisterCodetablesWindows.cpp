@@ -16,6 +16,7 @@
 #include "QVWTableRAGRFISC.h"
 #include "QVWTableSCONCLIE.h"
 #include "QVWTableSPMASTRI.h"
+#include "QVWTableSTATIEST.h"
 #include "QVWTableTABSUDSC.h"
 #include "QVWTableTABVALUT.h"
 #include "QVWTableTAGLIE.h"
@@ -56,6 +57,7 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableRAGCAUMA>(registry, "QVWTableRAGCAUMA");
     Plain<QVWTableTABVALUT>(registry, "QVWTableTABVALUT");
     Plain<QVWTableSPMASTRI>(registry, "QVWTableSPMASTRI");
+    Plain<QVWTableSTATIEST>(registry, "QVWTableSTATIEST");
     Plain<QVWTableTIDOIVA>(registry, "QVWTableTIDOIVA");
     Plain<QVWTableUFFCONC>(registry, "QVWTableUFFCONC");
     Plain<QVWTableUFFCSERV>(registry, "QVWTableUFFCSERV");

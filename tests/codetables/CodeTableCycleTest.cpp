@@ -28,6 +28,7 @@
 #include "tables/QVObjTACONTI.h"
 #include "tables/QVObjTABSUDSC.h"
 #include "tables/QVObjTAGLIE.h"
+#include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTIDOIVA.h"
 #include "tables/QVObjUFFCONC.h"
 #include "tables/QVObjUFFCSERV.h"
@@ -143,6 +144,9 @@ const WindowCase Cases[] = {
      &CodeTableCycle::Create<QVObjRAGCAUMA>, "CREATE TABLE CAUSMAGA (CODICE CHAR(3), CODRAGCAU CHAR(3))"},
     {"TABVALUT", 5001, "TABVALUT", "CODICE", "DESCRIZION", true, "USD", "USD", "GBP", 11854, 11855,
      &CodeTableCycle::Create<QVObjTABVALUT>},
+    // After the currencies, whose table its currency list reads.
+    {"STATIEST", 1027, "STATIEST", "CODICE", "DENOMINAZI", true, "123", "123", "124", 10162, 10163,
+     &CodeTableCycle::Create<QVObjSTATIEST>},
 };
 
 void CodeTableCycle::RunCycle(const WindowCase& c) {

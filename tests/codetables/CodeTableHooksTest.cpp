@@ -7,11 +7,13 @@
 #include "DynamicLibrary.h"
 #include "coretables/QVObjDIRITTI.h"
 #include "framework/CustomisationPlugin.h"
+#include "framework/QVNumberField.h"
 #include "framework/QVTextField.h"
 #include "codetables/QVWTableASPEBENI.h"
 #include "codetables/QVWTableTMARCHI.h"
 #include "tables/QVObjASPEBENI.h"
 #include "tables/QVObjTMARCHI.h"
+#include "tables/QVObjSTATIEST.h"
 
 namespace {
 
@@ -102,6 +104,29 @@ TEST_P(CodeTableHooks, TheBrandsVetoRefusesTheDeletion) {
     window->DoCommand(20008, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"save 463", "delete 72"}));
     EXPECT_EQ(QueryNumber(Company(), "SELECT COUNT(*) FROM TMARCHI"), 0);
+}
+
+TEST_P(CodeTableHooks, TheForeignStatesVetoRefusesTheDeletion) {
+    CreateTable<QVObjSTATIEST>(Common());
+    ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO STATIEST (CODICE, DENOMINAZI, STATO) VALUES ('  7', 'SETTE', 'S')"));
+    Common()->CommitTransaction();
+    QVWindow* opened = Registry().Launch(1027);
+    auto* window = dynamic_cast<CodeTableWindow*>(opened);
+    ASSERT_NE(window, nullptr);
+    vetoed = 462;
+    window->CodeNumberField()->SetNumber(7);
+    window->DoCommand(CodeTableWindow::CodeFieldId, 0);
+    ASSERT_TRUE(window->IsModifyMode());
+    ModalScript::Answer({ModalAction::Button(20003)});
+    window->DoCommand(20008, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"save 462"}));
+    EXPECT_EQ(QueryNumber(Common(), "SELECT COUNT(*) FROM STATIEST"), 1);
+    vetoed = 0;
+    calls.clear();
+    ModalScript::Answer({ModalAction::Button(20003)});
+    window->DoCommand(20008, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"save 462", "delete 93"}));
+    EXPECT_EQ(QueryNumber(Common(), "SELECT COUNT(*) FROM STATIEST"), 0);
 }
 
 // The extra commands of the customs codes' launcher: message 275 with command 3001 under right 120,
