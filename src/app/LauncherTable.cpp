@@ -34,6 +34,7 @@ std::vector<LauncherRow> BuildRows() {
         Row(5009, "QVWTableSPMASTRI", 2109, 2456, {}, {Extra(239, 5015, 33), Extra(240, 5019, 34)}),
         Row(5011, "QVWTableTIDOIVA", 2025, 2385),
         Row(5012, "QVWTableTPAS770", 2025, 2395, {"0", "10"}),
+        Row(5014, "QVWTableTABCLABI", 2106, 2440),
         Row(5051, "QVWTableSTPCLCOS", 2025, 0),
         Row(5139, "QVWTableTACLCLFO", 2025, 0, {"number:11000", "text:11001", "text:11002", "text:11003", "text:11004"}),
         Row(5142, "QVWTableSEDIINPS", 2025, 0),

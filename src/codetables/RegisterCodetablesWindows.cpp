@@ -17,6 +17,7 @@
 #include "QVWTableSCONCLIE.h"
 #include "QVWTableSPMASTRI.h"
 #include "QVWTableSTATIEST.h"
+#include "QVWTableTABCLABI.h"
 #include "QVWTableTABSUDSC.h"
 #include "QVWTableTABVALUT.h"
 #include "QVWTableTAGLIE.h"
@@ -58,6 +59,7 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableTABVALUT>(registry, "QVWTableTABVALUT");
     Plain<QVWTableSPMASTRI>(registry, "QVWTableSPMASTRI");
     Plain<QVWTableSTATIEST>(registry, "QVWTableSTATIEST");
+    Plain<QVWTableTABCLABI>(registry, "QVWTableTABCLABI");
     Plain<QVWTableTIDOIVA>(registry, "QVWTableTIDOIVA");
     Plain<QVWTableUFFCONC>(registry, "QVWTableUFFCONC");
     Plain<QVWTableUFFCSERV>(registry, "QVWTableUFFCSERV");

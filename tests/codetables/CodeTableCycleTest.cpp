@@ -29,6 +29,7 @@
 #include "tables/QVObjTABSUDSC.h"
 #include "tables/QVObjTAGLIE.h"
 #include "tables/QVObjSTATIEST.h"
+#include "tables/QVObjTABCLABI.h"
 #include "tables/QVObjTIDOIVA.h"
 #include "tables/QVObjUFFCONC.h"
 #include "tables/QVObjUFFCSERV.h"
@@ -130,6 +131,8 @@ const WindowCase Cases[] = {
     {"UFFREG", 1032, "UFFREG", "CODICE", "UFFICIO", true, "R1", "R1", "R2", 12666, 12669, &CodeTableCycle::Create<QVObjUFFREG>},
     {"UFFIMDIR", 1033, "UFFIMDIR", "CODICE", "DESCRIZION", true, "123", "123", "124", 14065, 14068,
      &CodeTableCycle::Create<QVObjUFFIMDIR>},
+    {"TABCLABI", 5014, "TABCLABI", "CODICE", "DESCRIZION", true, "AB.I", "AB.I", "AB.II", 10615, 10613,
+     &CodeTableCycle::Create<QVObjTABCLABI>},
     {"RAGGRMAG", 1004, "RAGGRMAG", "CODRAGGRMA", "DESRAGGRMA", false, "NOR", "NOR", "SUD", 12752, 12753,
      &CodeTableCycle::Create<QVObjRAGGRMAG>, "CREATE TABLE TABMAGAZ (CODICE CHAR(3), CODRAGGRMA CHAR(3))"},
     {"RAGRFISC", 1006, "RAGRFISC", "CODRFISC", "DESRFISC", false, "VINI", "VINI", "VIN", 9653, 9654,
