@@ -32,6 +32,9 @@ struct CodeTableDeclaration {
     const char* codeColumn = "CODICE";
     const char* descriptionColumn = "DESCRIZION";
 
+    // The control id of the code field, whose exit is the look-up.
+    int codeFieldId = 1;
+
     // Texts (message numbers).
     int titleMessage = 0;
     int tabMessage = 0;
@@ -60,6 +63,8 @@ struct CodeTableDeclaration {
     CellPoint descriptionLabel{1, 5};
     CellPoint descriptionField{14, 5};
     float descriptionWidth = 40;
+    // The description's mask (null: as many "X" as its width).
+    const char* descriptionMask = nullptr;
     // Right 0: the description has no lookup button.
     CellBox descriptionLookup{55, 5, 56, 6};
     // A frame drawn about the two fields (right 0: none).
@@ -76,8 +81,8 @@ struct CodeTableDeclaration {
     const char* userLayout = nullptr;
     int userFieldTable = 1;
 
-    // Object code of the save and delete hooks; the code of the plug-in's veto asked before a
-    // deletion (0: none); whether the delete hook runs before the deletion.
+    // Object code of the save and delete hooks (0: no hook is called); the code of the plug-in's
+    // veto asked before a deletion (0: none); whether the delete hook runs before the deletion.
     int hookCode = 0;
     int deleteVetoCode = 0;
     bool deleteHookFirst = false;

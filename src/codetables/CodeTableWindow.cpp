@@ -91,18 +91,20 @@ void CodeTableWindow::BuildHead() {
     if (d.numericCodeDigits > 0) {
         codeNumber_ = new QVNumberField(this, QVCharPoint(d.codeField.column, d.codeField.row), d.codeWidth,
                                         d.numericCodeDigits, 0);
-        codeNumber_->SetId(CodeFieldId);
+        codeNumber_->SetId(d.codeFieldId);
         Place(codeNumber_);
         codeField_ = codeNumber_;
     } else {
-        codeField_ = AddField(d.codeField, d.codeWidth, d.codeMask, CodeFieldId);
+        codeField_ = AddField(d.codeField, d.codeWidth, d.codeMask, d.codeFieldId);
     }
     codeField_->SetSearchObject(record_.get());
     if (d.codeHelpMessage) codeField_->SetHelpText(Message(d.codeHelpMessage));
     codeLookup_ = new QVLookupButton(this, CharRect(d.codeLookup), codeField_, codeField_, 1, 0);
     Place(codeLookup_);
     if (d.descriptionLabelMessage != 0) AddLabel(d.descriptionLabel, d.descriptionLabelMessage);
-    descriptionField_ = AddField(d.descriptionField, d.descriptionWidth, std::string(static_cast<size_t>(d.descriptionWidth), 'X'));
+    std::string descriptionMask =
+        d.descriptionMask ? d.descriptionMask : std::string(static_cast<size_t>(d.descriptionWidth), 'X');
+    descriptionField_ = AddField(d.descriptionField, d.descriptionWidth, descriptionMask);
     if (d.descriptionHelpMessage) descriptionField_->SetHelpText(Message(d.descriptionHelpMessage));
     if (d.descriptionLookup.right > 0) {
         descriptionLookup_ = new QVLookupButton(this, CharRect(d.descriptionLookup), codeField_, descriptionField_, 0, 0);
@@ -167,10 +169,11 @@ FieldBinding* CodeTableWindow::FindBinding(const char* column) {
 }
 
 void CodeTableWindow::DoCommand(int id, long argument) {
-    switch (id) {
-    case CodeFieldId:
+    if (id == declaration_.codeFieldId) {
         CodeExit(argument);
         return;
+    }
+    switch (id) {
     case QVButtonFine::Command:
         Finish();
         return;
@@ -304,7 +307,7 @@ bool CodeTableWindow::BlankTest() {
 }
 
 void CodeTableWindow::LookUpChangedCode() {
-    if (CodeText() != lastCode_) DoCommand(CodeFieldId, SaveLookUp);
+    if (CodeText() != lastCode_) DoCommand(declaration_.codeFieldId, SaveLookUp);
 }
 
 bool CodeTableWindow::CheckFields() {
@@ -337,18 +340,18 @@ void CodeTableWindow::Save() {
     }
     if (WriteRow()) {
         if (HasUserFields()) NotifyUserFieldsSaved();
-        HookSaveObject(record_.get(), declaration_.hookCode);
+        if (declaration_.hookCode != 0) HookSaveObject(record_.get(), declaration_.hookCode);
         ResetForm();
     }
     FocusCode();
     SetWindowCursor(this, 0);
 }
 
-// The shown row read again before it is written or deleted: a search on the window's record (the
-// lookup buttons, Cerca+) moves its statement to other rows and leaves it without the row to
-// update, and with their values in the columns the form does not show.
+// The shown row (the one the last look-up found) read again before it is written or deleted: a
+// search on the window's record (the lookup buttons, Cerca+) moves its statement to other rows and
+// leaves it without the row to update, and with their values in the columns the form does not show.
 bool CodeTableWindow::RefindShownRow() {
-    if (!record_->FindByCode(RecordKey(CodeText()).c_str())) {
+    if (!record_->FindByCode(RecordKey(lastCode_).c_str())) {
         SetWindowCursor(this, 0);
         ShowMessage(this, "", GetMessageText(RowGoneMessage), "");
         return false;
@@ -412,7 +415,8 @@ void CodeTableWindow::Delete() {
     if (!RefindShownRow()) return;
     StartTransaction();
     bool deleted = record->Delete(false);
-    if (deleted && declaration_.deleteHookFirst) HookDeleteObject(record, declaration_.hookCode);
+    bool hooked = declaration_.hookCode != 0;
+    if (deleted && hooked && declaration_.deleteHookFirst) HookDeleteObject(record, declaration_.hookCode);
     if (deleted && ownsTransaction_) deleted = record->GetConnection()->CommitTransaction();
     if (!deleted) {
         AbandonWrite();
@@ -420,7 +424,7 @@ void CodeTableWindow::Delete() {
         return;
     }
     if (HasUserFields()) NotifyUserFieldsDeleted();
-    if (!declaration_.deleteHookFirst) HookDeleteObject(record, declaration_.hookCode);
+    if (hooked && !declaration_.deleteHookFirst) HookDeleteObject(record, declaration_.hookCode);
     ResetForm();
     FocusCode();
     SetWindowCursor(this, 0);

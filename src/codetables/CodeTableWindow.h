@@ -104,6 +104,9 @@ protected:
     void FocusCode();
     // The message of a blank code, on the declared line.
     void ShowBlankCodeMessage();
+    // The form into the record and the write in one transaction; false (rolled back, form and mode
+    // kept) when it failed or a check of the window stopped it.
+    bool WriteRow();
 
 private:
     void BuildHead();
@@ -112,7 +115,6 @@ private:
     bool CheckFields();
     bool BlankTest();
     void LookUpChangedCode();
-    bool WriteRow();
     void NewRecord();
     void Finish();
     void StartTransaction();

@@ -22,6 +22,7 @@
 #include "QVWTableTABVALUT.h"
 #include "QVWTableTAGLIE.h"
 #include "QVWTableTIDOIVA.h"
+#include "QVWTableTIPOSPRC.h"
 #include "QVWTableUFFCONC.h"
 #include "QVWTableUFFCSERV.h"
 #include "QVWTableUFFIVA.h"
@@ -60,6 +61,7 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableSPMASTRI>(registry, "QVWTableSPMASTRI");
     Plain<QVWTableSTATIEST>(registry, "QVWTableSTATIEST");
     Plain<QVWTableTABCLABI>(registry, "QVWTableTABCLABI");
+    Plain<QVWTableTIPOSPRC>(registry, "QVWTableTIPOSPRC");
     Plain<QVWTableTIDOIVA>(registry, "QVWTableTIDOIVA");
     Plain<QVWTableUFFCONC>(registry, "QVWTableUFFCONC");
     Plain<QVWTableUFFCSERV>(registry, "QVWTableUFFCSERV");

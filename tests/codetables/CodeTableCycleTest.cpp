@@ -31,6 +31,7 @@
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTABCLABI.h"
 #include "tables/QVObjTIDOIVA.h"
+#include "warehouse/QVObjTIPOSPRC.h"
 #include "tables/QVObjUFFCONC.h"
 #include "tables/QVObjUFFCSERV.h"
 #include "tables/QVObjUFFIMDIR.h"
@@ -133,6 +134,8 @@ const WindowCase Cases[] = {
      &CodeTableCycle::Create<QVObjUFFIMDIR>},
     {"TABCLABI", 5014, "TABCLABI", "CODICE", "DESCRIZION", true, "AB.I", "AB.I", "AB.II", 10615, 10613,
      &CodeTableCycle::Create<QVObjTABCLABI>},
+    {"TIPOSPRC", 5253, "TIPOSPRC", "CODICE", "DESCRIZION", true, "Z", "Z", "Y", 52544, 52545,
+     &CodeTableCycle::Create<QVObjTIPOSPRC>},
     {"RAGGRMAG", 1004, "RAGGRMAG", "CODRAGGRMA", "DESRAGGRMA", false, "NOR", "NOR", "SUD", 12752, 12753,
      &CodeTableCycle::Create<QVObjRAGGRMAG>, "CREATE TABLE TABMAGAZ (CODICE CHAR(3), CODRAGGRMA CHAR(3))"},
     {"RAGRFISC", 1006, "RAGRFISC", "CODRFISC", "DESRFISC", false, "VINI", "VINI", "VIN", 9653, 9654,
@@ -164,6 +167,8 @@ void CodeTableCycle::RunCycle(const WindowCase& c) {
     ASSERT_TRUE(Holder(c)->ExecuteDirect((std::string("INSERT INTO ") + c.table + " (" + c.codeColumn + ", " +
                                           c.descriptionColumn + ", STATO) VALUES ('" + c.other + "', 'ALTRO', 'S')")
                                              .c_str()));
+    // Rows a table is created with (the typologies have defaults).
+    const double rowsBefore = Rows(c) - 1;
     const LauncherRow* row = Registry().FindRow(c.command);
     ASSERT_NE(row, nullptr);
     auto* window = Open<CodeTableWindow>(c.command);
@@ -188,7 +193,8 @@ void CodeTableCycle::RunCycle(const WindowCase& c) {
     EXPECT_EQ(Column(c, "STATO", c.stored), "S");
     EXPECT_EQ(Trimmed(Column(c, "UTENTE", c.stored)), "TESTER");
     EXPECT_EQ(Column(c, "ULT_AGG", c.stored), "20260115");
-    EXPECT_EQ(QueryText(NotHolder(c), std::string("SELECT COUNT(*) FROM ") + c.table), IsPostgres() ? "2" : "<failed>")
+    EXPECT_EQ(QueryText(NotHolder(c), std::string("SELECT COUNT(*) FROM ") + c.table),
+              IsPostgres() ? std::to_string(static_cast<int>(rowsBefore) + 2) : "<failed>")
         << "written on the connection that holds the table";
     EXPECT_EQ(window->GetTitle(), resetTitle) << "the form is reset after the save";
 
@@ -219,7 +225,7 @@ void CodeTableCycle::RunCycle(const WindowCase& c) {
     window->SetFocusedView(window->DescriptionField());
     TestInput::PressKey(*window, Key::Ctrl('j'), false, true);
     EXPECT_EQ(Trimmed(Column(c, c.descriptionColumn, c.stored)), "SECONDA");
-    EXPECT_EQ(Rows(c), 2);
+    EXPECT_EQ(Rows(c), rowsBefore + 2);
     EXPECT_FALSE(window->IsModifyMode());
 
     // Found through the code's lookup button in Cerca mode.
@@ -242,7 +248,7 @@ void CodeTableCycle::RunCycle(const WindowCase& c) {
     TestInput::PressKey(*window, Key::Ctrl('e'), false, true);
     EXPECT_EQ(Column(c, "STATO", c.stored), "<no row>");
     EXPECT_EQ(Trimmed(Column(c, c.descriptionColumn, c.other)), "ALTRO");
-    EXPECT_EQ(Rows(c), 1);
+    EXPECT_EQ(Rows(c), rowsBefore + 1);
 
     // Ctrl+J with a blank code: the message on its line, nothing written.
     window->SetFocusedView(window->CodeField());
@@ -252,7 +258,7 @@ void CodeTableCycle::RunCycle(const WindowCase& c) {
     TestInput::PressKey(*window, Key::Ctrl('j'), false, true);
     if (std::string(c.name) != "PERIOFA") {
         EXPECT_TRUE(LastBoxShows(GetMessageText(static_cast<unsigned short>(c.blankMessage))));
-        EXPECT_EQ(Rows(c), 1);
+        EXPECT_EQ(Rows(c), rowsBefore + 1);
     }
 
     // Nuovo and Fine with unsaved changes ask question 6; a no keeps the form.

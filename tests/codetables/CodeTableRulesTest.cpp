@@ -21,6 +21,8 @@
 #include "codetables/QVWTableTAGLIE.h"
 #include "codetables/QVWTableTABVALUT.h"
 #include "vat/QVObjTABVALUT.h"
+#include "codetables/QVWTableTIPOSPRC.h"
+#include "warehouse/QVObjTIPOSPRC.h"
 #include "codetables/QVWTableTIDOIVA.h"
 #include "tables/QVObjTIDOIVA.h"
 
@@ -338,6 +340,33 @@ TEST_P(CodeTableRules, ARowDeletedMeanwhileIsNeitherWrittenNorDeleted) {
     ModalScript::Answer({ModalAction::Button(20003)});
     window->DoCommand(20008, 0);
     EXPECT_TRUE(LastBoxShows(GetMessageText(19990)));
+}
+
+TEST_P(CodeTableRules, TypologiesKeepTheOlderCycle) {
+    CreateTable<QVObjTIPOSPRC>(Common());
+    ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO TIPOSPRC (CODICE, DESCRIZION, STATO) VALUES ('Z', 'ZETA', 'S')"));
+    Common()->CommitTransaction();
+    const double rows = QueryNumber(Common(), "SELECT COUNT(*) FROM TIPOSPRC");
+    auto* window = Open<QVWTableTIPOSPRC>(5253);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->SaveButton()->IsEnabled());
+    EXPECT_TRUE(window->DeleteButton()->IsEnabled());
+    window->DescriptionField()->SetText("RESTA");
+    window->CodeField()->SetText("");
+    window->DoCommand(QVWTableTIPOSPRC::TypologyCodeId, 0);
+    EXPECT_EQ(Trimmed(window->DescriptionField()->GetText()), "") << "a blank code empties the description";
+    window->CodeField()->SetText("Z");
+    window->DoCommand(QVWTableTIPOSPRC::TypologyCodeId, -1);
+    EXPECT_TRUE(window->IsModifyMode()) << "looked up whatever the argument";
+    // Salva writes the row of the last look-up under the code typed since, without a new look-up.
+    window->CodeField()->SetText("W");
+    window->DescriptionField()->SetText("DOPPIA VU");
+    window->DoCommand(20009, 0);
+    EXPECT_EQ(QueryNumber(Common(), "SELECT COUNT(*) FROM TIPOSPRC"), rows);
+    EXPECT_EQ(Trimmed(QueryText(Common(), "SELECT DESCRIZION FROM TIPOSPRC WHERE CODICE='W'")), "DOPPIA VU");
+    EXPECT_EQ(QueryText(Common(), "SELECT STATO FROM TIPOSPRC WHERE CODICE='Z'"), "<no row>");
+    EXPECT_TRUE(window->SaveButton()->IsEnabled()) << "after the reset too";
+    EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace
