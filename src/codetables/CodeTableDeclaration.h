@@ -97,6 +97,17 @@ struct CodeTableDeclaration {
     // The counting runs on the common connection (else the company's).
     bool referenceOnCommon = false;
 
+    // The frame of the fiscal, warehouse and article code tables: the code and description labels
+    // at column 3 and their fields at column 16, on rows 3 and 5.
+    static CodeTableDeclaration ArticleTablesFrame() {
+        CodeTableDeclaration d;
+        d.codeLabel = {3, 3};
+        d.codeField = {16, 3};
+        d.descriptionLabel = {3, 5};
+        d.descriptionField = {16, 5};
+        return d;
+    }
+
     // The switches by which the cycles differ.
     bool lastCodeStopsLookUp = true;
     BlankExit blankExit = BlankExit::LookUp;

@@ -195,9 +195,7 @@ void QVWTableABICAB::MunicipalityExit(long argument) {
         FocusCurrentField();
         return;
     case MunicipalityLookup::Result::Found:
-        municipalityName_->SetText(municipalities_->DENCOM);
-        province_->SetText(municipalities_->PROVCOM);
-        if (IsBlank(postcode_->GetText().c_str())) postcode_->SetText(municipalities_->CAPCOM);
+        MunicipalityLookup::Show(*municipalities_, municipalityName_, province_, postcode_);
         return;
     }
 }

@@ -5,13 +5,8 @@
 
 namespace {
 
-// The frame of the fiscal, warehouse and article code tables.
 CodeTableDeclaration WindowDeclaration() {
-    CodeTableDeclaration d;
-    d.codeLabel = {3, 3};
-    d.codeField = {16, 3};
-    d.descriptionLabel = {3, 5};
-    d.descriptionField = {16, 5};
+    CodeTableDeclaration d = CodeTableDeclaration::ArticleTablesFrame();
     d.titleMessage = 11850;
     d.tabMessage = 11851;
     d.newSuffixMessage = 11854;

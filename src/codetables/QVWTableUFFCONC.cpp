@@ -6,30 +6,9 @@
 namespace {
 
 CodeTableDeclaration WindowDeclaration() {
-    CodeTableDeclaration d;
-    d.descriptionColumn = "DESCRIZION";
-    d.titleMessage = 12300;
-    d.tabMessage = 12301;
-    d.newSuffixMessage = 12319;
-    d.blankCodeMessage = 12322;
-    d.window = {0, 1, 79, 24};
-    d.codeLabel = {2, 2};
-    d.codeField = {16, 2};
-    d.codeWidth = 3;
-    d.numericCodeDigits = 3;
-    d.codeMask = "999";
-    d.codeHelpMessage = 12302;
-    d.codeLookup = {20, 2, 21, 3};
-    d.descriptionLabelMessage = 2;
-    d.descriptionLabel = {2, 4};
-    d.descriptionField = {16, 4};
-    d.descriptionWidth = 30;
-    d.descriptionHelpMessage = 12303;
-    d.descriptionLookup = {47, 4, 48, 5};
-    d.statusBox = {66, 16, 74, 17};
-    d.buttonRow = 19;
-    d.hookCode = 35;
-    return d;
+    return TaxOfficeWindow::FamilyDeclaration(
+        {12300, 12301, 12319, 12322, 12302, "DESCRIZION", 2, 12303, 30,
+         {47, 4, 48, 5}, true, true, 35});
 }
 
 TaxOfficeWindow::Texts WindowTexts() {

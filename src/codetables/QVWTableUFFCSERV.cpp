@@ -6,30 +6,9 @@
 namespace {
 
 CodeTableDeclaration WindowDeclaration() {
-    CodeTableDeclaration d;
-    d.descriptionColumn = "DESCRIZION";
-    d.titleMessage = 12400;
-    d.tabMessage = 12401;
-    d.newSuffixMessage = 12415;
-    d.blankCodeMessage = 12418;
-    d.window = {0, 1, 79, 22};
-    d.codeLabel = {2, 2};
-    d.codeField = {16, 2};
-    d.codeWidth = 3;
-    d.numericCodeDigits = 3;
-    d.codeMask = "999";
-    d.codeHelpMessage = 12402;
-    d.codeLookup = {20, 2, 21, 3};
-    d.descriptionLabelMessage = 2;
-    d.descriptionLabel = {2, 4};
-    d.descriptionField = {16, 4};
-    d.descriptionWidth = 40;
-    d.descriptionHelpMessage = 12403;
-    d.descriptionLookup = {57, 4, 58, 5};
-    d.statusBox = {41, 14, 49, 15};
-    d.buttonRow = 17;
-    d.hookCode = 36;
-    return d;
+    return TaxOfficeWindow::FamilyDeclaration(
+        {12400, 12401, 12415, 12418, 12402, "DESCRIZION", 2, 12403, 40,
+         {57, 4, 58, 5}, false, true, 36});
 }
 
 TaxOfficeWindow::Texts WindowTexts() {

@@ -6,30 +6,9 @@
 namespace {
 
 CodeTableDeclaration WindowDeclaration() {
-    CodeTableDeclaration d;
-    d.descriptionColumn = "DESCRIZION";
-    d.titleMessage = 14050;
-    d.tabMessage = 14051;
-    d.newSuffixMessage = 14065;
-    d.blankCodeMessage = 14068;
-    d.window = {0, 1, 79, 22};
-    d.codeLabel = {2, 2};
-    d.codeField = {16, 2};
-    d.codeWidth = 3;
-    d.numericCodeDigits = 3;
-    d.codeMask = "999";
-    d.codeHelpMessage = 14052;
-    d.codeLookup = {20, 2, 21, 3};
-    d.descriptionLabelMessage = 2;
-    d.descriptionLabel = {2, 4};
-    d.descriptionField = {16, 4};
-    d.descriptionWidth = 50;
-    d.descriptionHelpMessage = 14053;
-    d.descriptionLookup = {67, 4, 68, 5};
-    d.statusBox = {41, 14, 49, 15};
-    d.buttonRow = 17;
-    d.hookCode = 39;
-    return d;
+    return TaxOfficeWindow::FamilyDeclaration(
+        {14050, 14051, 14065, 14068, 14052, "DESCRIZION", 2, 14053, 50,
+         {67, 4, 68, 5}, false, true, 39});
 }
 
 TaxOfficeWindow::Texts WindowTexts() {

@@ -18,6 +18,38 @@ TaxOfficeWindow::TaxOfficeWindow(const CodeTableDeclaration& declaration, const 
                                  QVObjCOMUNI* municipalities)
     : CodeTableWindow(declaration, record), texts_(texts), municipalities_(municipalities) {}
 
+CodeTableDeclaration TaxOfficeWindow::FamilyDeclaration(const Frame& frame) {
+    CodeTableDeclaration d;
+    d.descriptionColumn = frame.nameColumn;
+    d.titleMessage = frame.titleMessage;
+    d.tabMessage = frame.tabMessage;
+    d.newSuffixMessage = frame.newSuffixMessage;
+    d.blankCodeMessage = frame.missingCodeMessage;
+    d.window = frame.tallWindow ? CellBox{0, 1, 79, 24} : CellBox{0, 1, 79, 22};
+    d.codeLabel = {2, 2};
+    d.codeField = {16, 2};
+    d.codeWidth = 3;
+    if (frame.numericCode) {
+        d.numericCodeDigits = 3;
+        d.codeMask = "999";
+    } else {
+        d.codeMask = "XXX";
+        d.blankExit = CodeTableDeclaration::BlankExit::Ignore;
+    }
+    d.codeHelpMessage = frame.codeHelpMessage;
+    d.codeLookup = {20, 2, 21, 3};
+    d.descriptionLabelMessage = frame.nameLabelMessage;
+    d.descriptionLabel = {2, 4};
+    d.descriptionField = {16, 4};
+    d.descriptionWidth = frame.nameWidth;
+    d.descriptionHelpMessage = frame.nameHelpMessage;
+    d.descriptionLookup = frame.nameLookup;
+    d.statusBox = frame.tallWindow ? CellBox{66, 16, 74, 17} : CellBox{41, 14, 49, 15};
+    d.buttonRow = frame.tallWindow ? 19 : 17;
+    d.hookCode = frame.hookCode;
+    return d;
+}
+
 QVTextField* TaxOfficeWindow::AddBoundField(CellPoint label, int labelMessage, CellPoint at, float width, int helpMessage,
                                             const char* column) {
     if (labelMessage) AddLabel(label, labelMessage);
@@ -83,9 +115,7 @@ void TaxOfficeWindow::MunicipalityCheck(long argument) {
         return;
     }
     case MunicipalityLookup::Result::Found:
-        municipalityName_->SetText(municipalities_->DENCOM);
-        province_->SetText(municipalities_->PROVCOM);
-        if (IsBlank(postcode_->GetText().c_str())) postcode_->SetText(municipalities_->CAPCOM);
+        MunicipalityLookup::Show(*municipalities_, municipalityName_, province_, postcode_);
         return;
     }
 }

@@ -22,6 +22,20 @@ public:
         bool zeroStopsLookUp;
     };
 
+    // What differs between the windows of the family in the frame: the messages, the name column
+    // with its width and lookup button, and the window's size.
+    struct Frame {
+        int titleMessage, tabMessage, newSuffixMessage, missingCodeMessage, codeHelpMessage;
+        const char* nameColumn;
+        int nameLabelMessage, nameHelpMessage;
+        float nameWidth;
+        CellBox nameLookup;
+        bool tallWindow;
+        bool numericCode;
+        int hookCode;
+    };
+    static CodeTableDeclaration FamilyDeclaration(const Frame& frame);
+
     void DoCommand(int id, long argument) override;
 
     QVTextField* MunicipalityField() const { return municipality_; }

@@ -1,18 +1,9 @@
 #pragma once
-#include "CodeTableRecord.h"
+#include "PlainCodeTable.h"
 
 // The invoicing periodicities (table PERIOFA, common database).
-class QVObjPERIOFA : public CodeTableRecord {
+class QVObjPERIOFA : public PlainCodeTable<1, 25> {
 public:
     static constexpr int ObjectId = 10107;
-
     explicit QVObjPERIOFA(QVDbase* connection);
-
-    bool FormatPrintLine(char* buffer, int printKind) override;
-
-    char CODICE[2];
-    char DESCRIZION[26];
-    char STATO[2];
-    char UTENTE[9];
-    char ULT_AGG[9];
 };

@@ -1,18 +1,9 @@
 #pragma once
-#include "CodeTableRecord.h"
+#include "PlainCodeTable.h"
 
 // The commercial zones (table TAZOCO, common database).
-class QVObjTAZOCO : public CodeTableRecord {
+class QVObjTAZOCO : public PlainCodeTable<2, 30> {
 public:
     static constexpr int ObjectId = 10106;
-
     explicit QVObjTAZOCO(QVDbase* connection);
-
-    bool FormatPrintLine(char* buffer, int printKind) override;
-
-    char CODICE[3];
-    char DESCRIZION[31];
-    char STATO[2];
-    char UTENTE[9];
-    char ULT_AGG[9];
 };

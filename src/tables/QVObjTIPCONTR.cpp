@@ -2,24 +2,6 @@
 
 #include "db/RecordSettings.h"
 
-#include <cstdio>
-
-QVObjTIPCONTR::QVObjTIPCONTR(QVDbase* connection) : CodeTableRecord(connection, ObjectId) {
-    SetTableName("TIPCONTR", true);
-    Column(0, "CODICE", CODICE);
-    Column(0, "DESCRIZION", DESCRIZION);
-    Column(0, "STATO", STATO, "S");
-    Column(0, "UTENTE", UTENTE);
-    Column(0, "ULT_AGG", ULT_AGG);
-    RecordText({"CODICE", "DESCRIZION", "STATO", "UTENTE", "ULT_AGG"});
-    BrowseKeys(16800, {{"XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"}, {"XXX"}});
-    CodeAndDescription("CODICE", CODICE, "DESCRIZION", DESCRIZION);
-    Indexes({{"CTIPCONT", "CREATE INDEX CTIPCONT ON TIPCONTR (CODICE)", &UniqueIndexes},
-             {"DTIPCONT", "CREATE INDEX DTIPCONT ON TIPCONTR (DESCRIZION)"}});
-    ClearRecord();
-}
-
-bool QVObjTIPCONTR::FormatPrintLine(char* buffer, int printKind) {
-    if (printKind == 0 || printKind == 1) std::sprintf(buffer, "  %1.1s     %3.3s  %30.30s", STATO, CODICE, DESCRIZION);
-    return true;
-}
+QVObjTIPCONTR::QVObjTIPCONTR(QVDbase* connection)
+    : PlainCodeTable(connection, {ObjectId, "TIPCONTR", 16800, "XXX", "CTIPCONT", "CREATE INDEX CTIPCONT ON TIPCONTR (CODICE)", "DTIPCONT",
+                                  "CREATE INDEX DTIPCONT ON TIPCONTR (DESCRIZION)", &UniqueIndexes, "  %1.1s     %3.3s  %30.30s"}) {}

@@ -11,11 +11,6 @@
 
 namespace {
 
-std::string Trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 TEST(BankBranchCode, IsNormalisedToFiveDigitsEach) {
     const std::pair<const char*, const char*> cases[] = {
         {"3069 .9606 ", "03069.09606"}, {"03069.09606", "03069.09606"}, {"    1.    2", "00001.00002"},
@@ -41,10 +36,7 @@ protected:
         ASSERT_TRUE(Common()->ExecuteDirect(sql.c_str())) << sql;
         Common()->CommitTransaction();
     }
-    void EnterCode(const std::string& code) {
-        window->CodeField()->SetText(code);
-        window->DoCommand(CodeTableWindow::CodeFieldId, 0);
-    }
+    void EnterCode(const std::string& code) { CodeTableTest::EnterCode(*window, code); }
     QVWTableABICAB* window = nullptr;
 };
 

@@ -11,11 +11,6 @@
 
 namespace {
 
-std::string Trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 class ClassificationItemWindow : public CodeTableTest {
 protected:
     void SetUp() override {
@@ -33,10 +28,7 @@ protected:
         ASSERT_TRUE(Common()->ExecuteDirect(sql.c_str())) << sql;
         Common()->CommitTransaction();
     }
-    void EnterCode(const std::string& code) {
-        window->CodeField()->SetText(code);
-        window->DoCommand(CodeTableWindow::CodeFieldId, 0);
-    }
+    void EnterCode(const std::string& code) { CodeTableTest::EnterCode(*window, code); }
     QVWTableTABCLABI* window = nullptr;
 };
 

@@ -62,11 +62,6 @@ struct WindowCase {
     int resetSuffixMessage = 0;
 };
 
-std::string Trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 class CodeTableCycle : public CodeTableTest {
 public:
     template <class Record>

@@ -9,6 +9,7 @@
 #include "codetables/RegisterCodetablesWindows.h"
 #include "db/QVObject.h"
 #include "framework/FormFixture.h"
+#include "framework/QVTextField.h"
 #include "support/DbTest.h"
 
 #include <functional>
@@ -62,6 +63,16 @@ protected:
         Record* raw = record.get();
         tables_.push_back(std::move(record));
         return raw;
+    }
+
+    static std::string Trimmed(std::string text) {
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+    // Types a code into a window and leaves the field, as the user does.
+    static void EnterCode(CodeTableWindow& window, const std::string& code) {
+        window.CodeField()->SetText(code);
+        window.DoCommand(CodeTableWindow::CodeFieldId, 0);
     }
 
     template <class Window>

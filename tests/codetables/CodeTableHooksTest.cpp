@@ -58,10 +58,6 @@ protected:
         DynamicLibrary::RemoveStandIn("kormaplusdll");
         CodeTableTest::TearDown();
     }
-    static void EnterCode(CodeTableWindow& window, const std::string& code) {
-        window.CodeField()->SetText(code);
-        window.DoCommand(CodeTableWindow::CodeFieldId, 0);
-    }
 };
 
 TEST_P(CodeTableHooks, SaveAndDeleteAreToldWithTheObjectCodeOnlyWhenWritten) {

@@ -28,18 +28,8 @@
 
 namespace {
 
-std::string Trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 class CodeTableRules : public CodeTableTest {
 protected:
-    // Types a code into the window and leaves the field, as the user does.
-    static void EnterCode(CodeTableWindow& window, const std::string& code) {
-        window.CodeField()->SetText(code);
-        window.DoCommand(CodeTableWindow::CodeFieldId, 0);
-    }
     static void Save(CodeTableWindow& window) { window.DoCommand(20009, 0); }
 };
 

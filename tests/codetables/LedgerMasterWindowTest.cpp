@@ -33,10 +33,7 @@ protected:
         ASSERT_TRUE(Company()->ExecuteDirect(sql.c_str())) << sql;
         Company()->CommitTransaction();
     }
-    void EnterCode(const std::string& code) {
-        window->CodeField()->SetText(code);
-        window->DoCommand(CodeTableWindow::CodeFieldId, 0);
-    }
+    void EnterCode(const std::string& code) { CodeTableTest::EnterCode(*window, code); }
     std::string Stored(const char* column, const char* code) {
         return QueryText(Company(), std::string("SELECT ") + column + " FROM SPMASTRI WHERE CODICE='" + code + "'");
     }

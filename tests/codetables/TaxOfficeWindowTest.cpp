@@ -16,11 +16,6 @@
 
 namespace {
 
-std::string Trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 class TaxOfficeWindows : public CodeTableTest {
 protected:
     void SetUp() override {

@@ -25,10 +25,7 @@ protected:
         window = Open<QVWTableCAUTRASP>(3306);
         ASSERT_NE(window, nullptr);
     }
-    void EnterCode(const std::string& code) {
-        window->CodeField()->SetText(code);
-        window->DoCommand(CodeTableWindow::CodeFieldId, 0);
-    }
+    void EnterCode(const std::string& code) { CodeTableTest::EnterCode(*window, code); }
     std::string Stored(const char* column) {
         return QueryText(Common(), std::string("SELECT ") + column + " FROM CAUTRASP WHERE CODICE='C'");
     }
