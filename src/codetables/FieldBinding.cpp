@@ -4,6 +4,7 @@
 
 #include "framework/QVCheckBox.h"
 #include "framework/QVListButton.h"
+#include "framework/QVNumberField.h"
 #include "framework/QVTextField.h"
 
 #include <cstdio>
@@ -28,6 +29,12 @@ FieldBinding FieldBinding::Number(QVTextField* field, const char* column, const 
     FieldBinding binding(Kind::Number, column);
     binding.field_ = field;
     binding.format_ = format;
+    return binding;
+}
+
+FieldBinding FieldBinding::Number(QVNumberField* field, const char* column) {
+    FieldBinding binding(Kind::NumberField, column);
+    binding.numberField_ = field;
     return binding;
 }
 
@@ -72,6 +79,9 @@ void FieldBinding::Show(QVObject* record) {
         field_->SetText(text);
         break;
     }
+    case Kind::NumberField:
+        numberField_->SetNumber(std::strtod(value.c_str(), nullptr));
+        break;
     case Kind::Check:
         box_->SetValue(value.size() > 0 && value[0] == 'S' ? 1 : 0);
         break;
@@ -93,6 +103,12 @@ void FieldBinding::Store(QVObject* record) const {
     case Kind::Number:
         RecordColumns::Put(record, column_, TrimmedRight(field_->GetText()));
         break;
+    case Kind::NumberField: {
+        char number[64];
+        std::snprintf(number, sizeof number, "%.*f", numberField_->GetDecimals(), numberField_->GetNumber());
+        RecordColumns::Put(record, column_, number);
+        break;
+    }
     case Kind::Check:
         RecordColumns::Put(record, column_, box_->GetValue() ? "S" : "N");
         break;

@@ -5,6 +5,7 @@
 
 class QVCheckBox;
 class QVListButton;
+class QVNumberField;
 class QVObject;
 class QVTextField;
 
@@ -23,6 +24,8 @@ public:
 
     static FieldBinding Text(QVTextField* field, const char* column);
     static FieldBinding Number(QVTextField* field, const char* column, const char* format);
+    // A number field over a number column.
+    static FieldBinding Number(QVNumberField* field, const char* column);
     static FieldBinding Check(QVCheckBox* box, const char* column);
     // Entries standing for the codes in order (a stored code matches after its trailing blanks).
     static FieldBinding List(QVListButton* list, const char* column, std::vector<std::string> codes, int resetItem = 0);
@@ -42,12 +45,13 @@ public:
     bool KeepsStored() const;
 
 private:
-    enum class Kind { Text, Number, Check, List };
+    enum class Kind { Text, Number, NumberField, Check, List };
     FieldBinding(Kind kind, const char* column) : kind_(kind), column_(column) {}
 
     Kind kind_;
     const char* column_;
     QVTextField* field_ = nullptr;
+    QVNumberField* numberField_ = nullptr;
     QVCheckBox* box_ = nullptr;
     QVListButton* list_ = nullptr;
     std::string format_;

@@ -6,6 +6,7 @@
 #include "QVWTableASPEBENI.h"
 #include "QVWTableCODDOGAN.h"
 #include "QVWTableMODSPEDI.h"
+#include "QVWTableOFFERTE.h"
 #include "QVWTablePERIOFA.h"
 #include "QVWTableTABMANS.h"
 #include "QVWTableTAZOCO.h"
@@ -49,6 +50,7 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableCODDOGAN>(registry, "QVWTableCODDOGAN");
     Plain<QVWTableTMARCHI>(registry, "QVWTableTMARCHI");
     Plain<QVWTablePERIOFA>(registry, "QVWTablePERIOFA");
+    Plain<QVWTableOFFERTE>(registry, "QVWTableOFFERTE");
     Plain<QVWTableTABMANS>(registry, "QVWTableTABMANS");
     Plain<QVWTableTAZOCO>(registry, "QVWTableTAZOCO");
     Plain<QVWTableTIPCONTR>(registry, "QVWTableTIPCONTR");

@@ -30,6 +30,7 @@
 #include "tables/QVObjTAGLIE.h"
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTABCLABI.h"
+#include "tables/QVObjOFFERTE.h"
 #include "tables/QVObjTIDOIVA.h"
 #include "warehouse/QVObjTIPOSPRC.h"
 #include "tables/QVObjUFFCONC.h"
@@ -131,6 +132,8 @@ const WindowCase Cases[] = {
      &CodeTableCycle::Create<QVObjTABCLABI>},
     {"TIPOSPRC", 5253, "TIPOSPRC", "CODICE", "DESCRIZION", true, "Z", "Z", "Y", 52544, 52545,
      &CodeTableCycle::Create<QVObjTIPOSPRC>},
+    {"OFFERTE", 1015, "OFFERTE", "CODOFFERTA", "DESOFFERTA", false, "A", "A", "B", 11361, 11364,
+     &CodeTableCycle::Create<QVObjOFFERTE>},
     {"RAGGRMAG", 1004, "RAGGRMAG", "CODRAGGRMA", "DESRAGGRMA", false, "NOR", "NOR", "SUD", 12752, 12753,
      &CodeTableCycle::Create<QVObjRAGGRMAG>, "CREATE TABLE TABMAGAZ (CODICE CHAR(3), CODRAGGRMA CHAR(3))"},
     {"RAGRFISC", 1006, "RAGRFISC", "CODRFISC", "DESRFISC", false, "VINI", "VINI", "VIN", 9653, 9654,
