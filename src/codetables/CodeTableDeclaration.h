@@ -23,10 +23,12 @@ struct CodeTableDeclaration {
         DisableSaveAndClear,  // no look-up; Salva disabled and the description emptied
         EnableSave,           // no look-up; Salva enabled and the blank kept as the last code
         Ignore,               // nothing at all
+        ClearDescription,     // no look-up; the description emptied, Salva as it was
     };
     // The order of Salva's first steps: the blank-code test, the look-up of a changed code and the
     // field checks.
-    enum class SaveOrder { BlankLookUpChecks, ChecksLookUpBlank, ChecksBlankLookUp };
+    // BlankChecks: no look-up; the row of the last look-up is written under the code typed.
+    enum class SaveOrder { BlankLookUpChecks, ChecksLookUpBlank, ChecksBlankLookUp, BlankChecks };
 
     // Record columns of the code and the description.
     const char* codeColumn = "CODICE";
@@ -39,6 +41,7 @@ struct CodeTableDeclaration {
     int titleMessage = 0;
     int tabMessage = 0;
     int newSuffixMessage = 0;
+    // 0: a blank code is refused without a message.
     int blankCodeMessage = 0;
     // The line the blank-code message stands on (0 first, 1 the middle); a further message on the
     // second line when the first holds the blank-code message (0: none).

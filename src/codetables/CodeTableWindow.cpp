@@ -223,6 +223,9 @@ void CodeTableWindow::CodeExit(long argument) {
             break;
         case CodeTableDeclaration::BlankExit::Ignore:
             break;
+        case CodeTableDeclaration::BlankExit::ClearDescription:
+            descriptionField_->SetText("");
+            break;
         default:
             save_->Enable();
             lastCode_ = code;
@@ -285,6 +288,7 @@ void CodeTableWindow::FocusCode() {
 }
 
 void CodeTableWindow::ShowBlankCodeMessage() {
+    if (declaration_.blankCodeMessage == 0) return;
     std::string text = Message(declaration_.blankCodeMessage);
     if (declaration_.blankCodeLine == 0) {
         std::string second = Message(declaration_.blankCodeSecondMessage);
@@ -336,6 +340,11 @@ void CodeTableWindow::Save() {
         if (!CheckFields()) return;
         if (!BlankTest()) return;
         LookUpChangedCode();
+        break;
+    case Order::BlankChecks:
+        if (!BlankTest()) return;
+        SetWindowCursor(this, 4);
+        if (!CheckFields()) return;
         break;
     }
     if (WriteRow()) {

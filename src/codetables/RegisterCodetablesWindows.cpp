@@ -23,6 +23,9 @@
 #include "QVWTableTABVALUT.h"
 #include "QVWTableTAGLIE.h"
 #include "QVWTableTIDOIVA.h"
+#include "QVWTableSTPCLCOS.h"
+#include "QVWTableSEDIINPS.h"
+#include "QVWTableTATRIB.h"
 #include "QVWTableTIPOSPRC.h"
 #include "QVWTableUFFCONC.h"
 #include "QVWTableUFFCSERV.h"
@@ -64,6 +67,9 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableSTATIEST>(registry, "QVWTableSTATIEST");
     Plain<QVWTableTABCLABI>(registry, "QVWTableTABCLABI");
     Plain<QVWTableTIPOSPRC>(registry, "QVWTableTIPOSPRC");
+    Plain<QVWTableSTPCLCOS>(registry, "QVWTableSTPCLCOS");
+    Plain<QVWTableSEDIINPS>(registry, "QVWTableSEDIINPS");
+    Plain<QVWTableTATRIB>(registry, "QVWTableTATRIB");
     Plain<QVWTableTIDOIVA>(registry, "QVWTableTIDOIVA");
     Plain<QVWTableUFFCONC>(registry, "QVWTableUFFCONC");
     Plain<QVWTableUFFCSERV>(registry, "QVWTableUFFCSERV");

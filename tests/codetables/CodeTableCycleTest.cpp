@@ -31,6 +31,9 @@
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTABCLABI.h"
 #include "tables/QVObjOFFERTE.h"
+#include "tables/QVObjSEDIINPS.h"
+#include "tables/QVObjSTPCLCOS.h"
+#include "tables/QVObjTATRIB.h"
 #include "tables/QVObjTIDOIVA.h"
 #include "warehouse/QVObjTIPOSPRC.h"
 #include "tables/QVObjUFFCONC.h"
@@ -134,6 +137,12 @@ const WindowCase Cases[] = {
      &CodeTableCycle::Create<QVObjTIPOSPRC>},
     {"OFFERTE", 1015, "OFFERTE", "CODOFFERTA", "DESOFFERTA", false, "A", "A", "B", 11361, 11364,
      &CodeTableCycle::Create<QVObjOFFERTE>},
+    {"STPCLCOS", 5051, "STPCLCOS", "CODICE", "DESCRIZION", true, "AB", "AB", "AC", 22903, 22904,
+     &CodeTableCycle::Create<QVObjSTPCLCOS>},
+    {"SEDIINPS", 5142, "SEDIINPS", "CODICE", "DESCRIZION", true, "1200", "1200", "1300", 30884, 30885,
+     &CodeTableCycle::Create<QVObjSEDIINPS>},
+    {"TATRIB", 5143, "TATRIB", "CODTRIB", "DESCRTRIB", false, "1040", "1040", "1001", 30905, 0,
+     &CodeTableCycle::Create<QVObjTATRIB>},
     {"RAGGRMAG", 1004, "RAGGRMAG", "CODRAGGRMA", "DESRAGGRMA", false, "NOR", "NOR", "SUD", 12752, 12753,
      &CodeTableCycle::Create<QVObjRAGGRMAG>, "CREATE TABLE TABMAGAZ (CODICE CHAR(3), CODRAGGRMA CHAR(3))"},
     {"RAGRFISC", 1006, "RAGRFISC", "CODRFISC", "DESRFISC", false, "VINI", "VINI", "VIN", 9653, 9654,
@@ -253,9 +262,14 @@ void CodeTableCycle::RunCycle(const WindowCase& c) {
     TestInput::Type(*window, c.typed);
     TestInput::PressKey(*window, Key::Tab);
     window->CodeField()->SetText("");
+    const size_t boxesBeforeBlank = ModalScript::Shown().size();
     TestInput::PressKey(*window, Key::Ctrl('j'), false, true);
     if (std::string(c.name) != "PERIOFA") {
-        EXPECT_TRUE(LastBoxShows(GetMessageText(static_cast<unsigned short>(c.blankMessage))));
+        if (c.blankMessage != 0) {
+            EXPECT_TRUE(LastBoxShows(GetMessageText(static_cast<unsigned short>(c.blankMessage))));
+        } else {
+            EXPECT_EQ(ModalScript::Shown().size(), boxesBeforeBlank) << "refused without a message";
+        }
         EXPECT_EQ(Rows(c), rowsBefore + 1);
     }
 

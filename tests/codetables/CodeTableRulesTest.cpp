@@ -22,6 +22,10 @@
 #include "codetables/QVWTableTABVALUT.h"
 #include "vat/QVObjTABVALUT.h"
 #include "codetables/QVWTableTIPOSPRC.h"
+#include "codetables/QVWTableSEDIINPS.h"
+#include "codetables/QVWTableTATRIB.h"
+#include "tables/QVObjSEDIINPS.h"
+#include "tables/QVObjTATRIB.h"
 #include "warehouse/QVObjTIPOSPRC.h"
 #include "codetables/QVWTableTIDOIVA.h"
 #include "tables/QVObjTIDOIVA.h"
@@ -357,6 +361,43 @@ TEST_P(CodeTableRules, TypologiesKeepTheOlderCycle) {
     EXPECT_EQ(QueryText(Common(), "SELECT STATO FROM TIPOSPRC WHERE CODICE='Z'"), "<no row>");
     EXPECT_TRUE(window->SaveButton()->IsEnabled()) << "after the reset too";
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(CodeTableRules, TaxPaymentCodesKeepTheirAccountsAndRefuseABlankCodeSilently) {
+    CreateTable<QVObjTATRIB>(Company());
+    ASSERT_TRUE(Company()->ExecuteDirect("INSERT INTO TATRIB (CODTRIB, DESCRTRIB, CONTROPART, GIROCONTO, DESMOV, STATO) "
+                                         "VALUES ('1040', 'RITENUTE', '2501', '2502', 'VERSAMENTO', 'S')"));
+    Company()->CommitTransaction();
+    auto* window = Open<QVWTableTATRIB>(5143);
+    ASSERT_NE(window, nullptr);
+    EnterCode(*window, "1040");
+    ASSERT_TRUE(window->IsModifyMode());
+    window->DescriptionField()->SetText("RITENUTE LAVORO");
+    Save(*window);
+    EXPECT_EQ(Trimmed(QueryText(Company(), "SELECT DESCRTRIB FROM TATRIB")), "RITENUTE LAVORO");
+    EXPECT_EQ(Trimmed(QueryText(Company(), "SELECT CONTROPART FROM TATRIB")), "2501");
+    EXPECT_EQ(Trimmed(QueryText(Company(), "SELECT DESMOV FROM TATRIB")), "VERSAMENTO");
+    size_t boxes = ModalScript::Shown().size();
+    EnterCode(*window, "1041");
+    window->CodeField()->SetText("");
+    Save(*window);
+    EXPECT_EQ(ModalScript::Shown().size(), boxes);
+    EXPECT_EQ(QueryNumber(Company(), "SELECT COUNT(*) FROM TATRIB"), 1);
+}
+
+TEST_P(CodeTableRules, ABlankSocialSecurityOfficeOnlyEmptiesTheDescription) {
+    CreateTable<QVObjSEDIINPS>(Common());
+    auto* window = Open<QVWTableSEDIINPS>(5142);
+    ASSERT_NE(window, nullptr);
+    EnterCode(*window, "12345");
+    EXPECT_TRUE(window->SaveButton()->IsEnabled());
+    window->DescriptionField()->SetText("ROMA");
+    EnterCode(*window, "");
+    EXPECT_EQ(Trimmed(window->DescriptionField()->GetText()), "");
+    EXPECT_TRUE(window->SaveButton()->IsEnabled()) << "Salva as it was";
+    Save(*window);
+    EXPECT_TRUE(LastBoxShows(GetMessageText(30885)));
+    EXPECT_TRUE(window->SaveButton()->IsEnabled()) << "the buttons are left as they are";
 }
 
 }  // namespace
