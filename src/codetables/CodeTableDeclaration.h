@@ -28,7 +28,8 @@ struct CodeTableDeclaration {
     // The order of Salva's first steps: the blank-code test, the look-up of a changed code and the
     // field checks.
     // BlankChecks: no look-up; the row of the last look-up is written under the code typed.
-    enum class SaveOrder { BlankLookUpChecks, ChecksLookUpBlank, ChecksBlankLookUp, BlankChecks };
+    // ChecksOnly: neither a blank test nor a look-up (Salva is enabled only by a non-blank code).
+    enum class SaveOrder { BlankLookUpChecks, ChecksLookUpBlank, ChecksBlankLookUp, BlankChecks, ChecksOnly };
 
     // Record columns of the code and the description.
     const char* codeColumn = "CODICE";

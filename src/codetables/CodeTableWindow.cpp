@@ -346,6 +346,16 @@ void CodeTableWindow::Save() {
         SetWindowCursor(this, 4);
         if (!CheckFields()) return;
         break;
+    case Order::ChecksOnly:
+        // No message is declared, but a row is never written under a blank code.
+        if (IsBlankCode(CodeText())) {
+            save_->Disable();
+            FocusCode();
+            return;
+        }
+        SetWindowCursor(this, 4);
+        if (!CheckFields()) return;
+        break;
     }
     if (WriteRow()) {
         if (HasUserFields()) NotifyUserFieldsSaved();

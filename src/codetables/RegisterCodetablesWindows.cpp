@@ -21,6 +21,8 @@
 #include "QVWTableTABCLABI.h"
 #include "QVWTableTABSUDSC.h"
 #include "QVWTableTABVALUT.h"
+#include "QVWTableTACLCCOS.h"
+#include "QVWTableTACLCLFO.h"
 #include "QVWTableTAGLIE.h"
 #include "QVWTableTIDOIVA.h"
 #include "QVWTableSTPCLCOS.h"
@@ -36,6 +38,17 @@
 #include "app/LauncherRegistry.h"
 
 namespace {
+
+// The level count and names of the classification windows: a number, then the name texts.
+template <class Window>
+void Levels(LauncherRegistry& registry, const char* name) {
+    registry.RegisterFactory(name, [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        long count = arguments.empty() ? 0 : arguments[0].number;
+        std::vector<std::string> names;
+        for (size_t i = 1; i < arguments.size(); ++i) names.push_back(arguments[i].text);
+        return new Window(count, std::move(names));
+    });
+}
 
 template <class Window>
 void Plain(LauncherRegistry& registry, const char* name) {
@@ -76,6 +89,8 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableUFFIVA>(registry, "QVWTableUFFIVA");
     Plain<QVWTableUFFREG>(registry, "QVWTableUFFREG");
     Plain<QVWTableUFFIMDIR>(registry, "QVWTableUFFIMDIR");
+    Levels<QVWTableTACLCCOS>(registry, "QVWTableTACLCCOS");
+    Levels<QVWTableTACLCLFO>(registry, "QVWTableTACLCLFO");
     registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         long sizes = arguments.empty() ? 0 : arguments[0].number;
         return new QVWTableTAGLIE(sizes);

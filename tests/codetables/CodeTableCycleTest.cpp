@@ -34,6 +34,8 @@
 #include "tables/QVObjSEDIINPS.h"
 #include "tables/QVObjSTPCLCOS.h"
 #include "tables/QVObjTATRIB.h"
+#include "tables/QVObjTACLCCOS.h"
+#include "tables/QVObjTACLCLFO.h"
 #include "tables/QVObjTIDOIVA.h"
 #include "warehouse/QVObjTIPOSPRC.h"
 #include "tables/QVObjUFFCONC.h"
@@ -70,6 +72,16 @@ class CodeTableCycle : public CodeTableTest {
 public:
     template <class Record>
     static QVObject* Create(CodeTableTest& test, QVDbase* db) { return static_cast<CodeTableCycle&>(test).CreateTable<Record>(db); }
+
+    // A classification table; the "other" row is written on level "0".
+    template <class Record>
+    static QVObject* CreateLevels(CodeTableTest& test, QVDbase* db) {
+        auto record = std::make_unique<Record>(db, "0");
+        EXPECT_TRUE(record->CreateTable(0));
+        QVObject* raw = record.get();
+        static_cast<CodeTableCycle&>(test).tables_.push_back(std::move(record));
+        return raw;
+    }
 
     // The masters with the table of their accounts.
     static QVObject* CreateMasters(CodeTableTest& test, QVDbase* db) {
@@ -143,6 +155,10 @@ const WindowCase Cases[] = {
      &CodeTableCycle::Create<QVObjSEDIINPS>},
     {"TATRIB", 5143, "TATRIB", "CODTRIB", "DESCRTRIB", false, "1040", "1040", "1001", 30905, 0,
      &CodeTableCycle::Create<QVObjTATRIB>},
+    {"TACLCCOS", 5006, "TACLCCOS", "CODICE", "DESCRIZION", false, "C01", "C01", "C02", 13953, 0,
+     &CodeTableCycle::CreateLevels<QVObjTACLCCOS>},
+    {"TACLCLFO", 5139, "TACLCLFO", "CODICE", "DESCRIZION", false, "GDO", "GDO", "DET", 29503, 0,
+     &CodeTableCycle::CreateLevels<QVObjTACLCLFO>},
     {"RAGGRMAG", 1004, "RAGGRMAG", "CODRAGGRMA", "DESRAGGRMA", false, "NOR", "NOR", "SUD", 12752, 12753,
      &CodeTableCycle::Create<QVObjRAGGRMAG>, "CREATE TABLE TABMAGAZ (CODICE CHAR(3), CODRAGGRMA CHAR(3))"},
     {"RAGRFISC", 1006, "RAGRFISC", "CODRFISC", "DESRFISC", false, "VINI", "VINI", "VIN", 9653, 9654,
