@@ -29,6 +29,7 @@
 #include "QVWTableSEDIINPS.h"
 #include "QVWTableTATRIB.h"
 #include "QVWTableTIPOSPRC.h"
+#include "QVWTableTPAS770.h"
 #include "QVWTableUFFCONC.h"
 #include "QVWTableUFFCSERV.h"
 #include "QVWTableUFFIVA.h"
@@ -80,6 +81,7 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableSTATIEST>(registry, "QVWTableSTATIEST");
     Plain<QVWTableTABCLABI>(registry, "QVWTableTABCLABI");
     Plain<QVWTableTIPOSPRC>(registry, "QVWTableTIPOSPRC");
+    Plain<QVWTableTPAS770>(registry, "QVWTableTPAS770");
     Plain<QVWTableSTPCLCOS>(registry, "QVWTableSTPCLCOS");
     Plain<QVWTableSEDIINPS>(registry, "QVWTableSEDIINPS");
     Plain<QVWTableTATRIB>(registry, "QVWTableTATRIB");

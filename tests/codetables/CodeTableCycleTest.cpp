@@ -37,6 +37,7 @@
 #include "tables/QVObjTACLCCOS.h"
 #include "tables/QVObjTACLCLFO.h"
 #include "tables/QVObjTIDOIVA.h"
+#include "tables/QVObjTPAS770.h"
 #include "warehouse/QVObjTIPOSPRC.h"
 #include "tables/QVObjUFFCONC.h"
 #include "tables/QVObjUFFCSERV.h"
@@ -159,6 +160,8 @@ const WindowCase Cases[] = {
      &CodeTableCycle::CreateLevels<QVObjTACLCCOS>},
     {"TACLCLFO", 5139, "TACLCLFO", "CODICE", "DESCRIZION", false, "GDO", "GDO", "DET", 29503, 0,
      &CodeTableCycle::CreateLevels<QVObjTACLCLFO>},
+    {"TPAS770", 5012, "TPAS770", "CODICE", "DESCRIZION", false, "P", "P", "Q", 16966, 16967,
+     &CodeTableCycle::Create<QVObjTPAS770>},
     {"RAGGRMAG", 1004, "RAGGRMAG", "CODRAGGRMA", "DESRAGGRMA", false, "NOR", "NOR", "SUD", 12752, 12753,
      &CodeTableCycle::Create<QVObjRAGGRMAG>, "CREATE TABLE TABMAGAZ (CODICE CHAR(3), CODRAGGRMA CHAR(3))"},
     {"RAGRFISC", 1006, "RAGRFISC", "CODRFISC", "DESRFISC", false, "VINI", "VINI", "VIN", 9653, 9654,
