@@ -1,0 +1,66 @@
+#include "LauncherTable.h"
+
+namespace {
+
+LauncherRow Row(int command, const char* windowClass, int helpContext, int helpTopic,
+                std::vector<std::string> arguments = {}, std::vector<LauncherExtraCommand> extras = {}) {
+    return LauncherRow{command, windowClass, helpContext, helpTopic, std::move(arguments), std::move(extras)};
+}
+
+LauncherExtraCommand Extra(int message, int command, int right, const char* condition = "") {
+    return LauncherExtraCommand{message, command, right, condition};
+}
+
+std::vector<LauncherRow> BuildRows() {
+    return {
+        // General master tables.
+        Row(3304, "QVWTableMODSPEDI", 2103, 2420),
+        Row(3306, "QVWTableCAUTRASP", 2011, 2415),
+        Row(3305, "QVWTableASPEBENI", 2104, 2430),
+        Row(1020, "QVWTableCODDOGAN", 2102, 2450, {}, {Extra(275, 3001, 120), Extra(1784, 1035, 21)}),
+        Row(1022, "QVWTableABICAB", 2025, 2305),
+        Row(1025, "QVWMunicipalities", 2025, 2325),
+        Row(1024, "QVWTableATTIVITA", 2025, 2320),
+        Row(5253, "QVWTableTIPOSPRC", 2109, 0),
+        // Payment and accounting code tables.
+        Row(5018, "QVWTableTMARCHI", 2110, 2590),
+        Row(5017, "QVWTablePERIOFA", 2025, 2405),
+        Row(5023, "QVWTableTABMANS", 2025, 2310, {}, {Extra(273, 5031, 118)}),
+        Row(5010, "QVWTableTAZOCO", 2025, 2435),
+        // The second extra command waits for a further switch of the application that is not kept yet.
+        Row(5005, "QVWTableTIPCONTR", 2107, 2580, {}, {Extra(271, 5022, 116), Extra(268, 5020, 57, "null")}),
+        Row(5006, "QVWTableTACLCCOS", 2108, 2480,
+            {"number:10850", "text:10851", "text:10852", "text:10853", "text:10854", "text:10855", "text:10856"}),
+        Row(5009, "QVWTableSPMASTRI", 2109, 2456, {}, {Extra(239, 5015, 33), Extra(240, 5019, 34)}),
+        Row(5011, "QVWTableTIDOIVA", 2025, 2385),
+        Row(5012, "QVWTableTPAS770", 2025, 2395, {"0", "10"}),
+        Row(5014, "QVWTableTABCLABI", 2106, 2440),
+        Row(5051, "QVWTableSTPCLCOS", 2025, 0),
+        Row(5139, "QVWTableTACLCLFO", 2025, 0, {"number:11000", "text:11001", "text:11002", "text:11003", "text:11004"}),
+        Row(5142, "QVWTableSEDIINPS", 2025, 0),
+        Row(5143, "QVWTableTATRIB", 2025, 0),
+        // Fiscal, warehouse and article code tables.
+        Row(1004, "QVWTableRAGGRMAG", 2002, 2505),
+        Row(1006, "QVWTableRAGRFISC", 2002, 2520),
+        Row(1012, "QVWTableTAGLIE", 2008, 2610, {"number:10550"}),
+        Row(1013, "QVWTableTABSUDSC", 2010, 2555),
+        Row(1014, "QVWTableRAGCAUMA", 2002, 2540),
+        Row(1015, "QVWTableOFFERTE", 2009, 2615),
+        Row(1027, "QVWTableSTATIEST", 2025, 2360),
+        Row(1029, "QVWTableUFFCONC", 2025, 2335),
+        Row(1030, "QVWTableUFFCSERV", 2025, 2340),
+        Row(1031, "QVWTableUFFIVA", 2025, 2345),
+        Row(1032, "QVWTableUFFREG", 2025, 2350),
+        Row(1033, "QVWTableUFFIMDIR", 2025, 2355),
+        Row(5001, "QVWTableTABVALUT", 2025, 2370, {}, {Extra(219, 5002, 17)}),
+        Row(5002, "QVWTableTABCAMBI", 2025, 2375, {}, {Extra(218, 5001, 16)}),
+        Row(5021, "QVWTableSCONCLIE", 2010, 2560),
+    };
+}
+
+}  // namespace
+
+const std::vector<LauncherRow>& StandardLauncherRows() {
+    static const std::vector<LauncherRow> rows = BuildRows();
+    return rows;
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include "ConfigOptions.h"
+
+#include <string>
+
+class QVCurrency;
+class QVDbase;
+class QVObjDIRITTI;
+
+// The application-wide values that windows read: the two connections, the signed-in user, the
+// company and year in use, the date of the day, the company and application options, the user's
+// rights and the currency object. Start-up fills them; tests set them directly. Nothing here
+// connects, disconnects or owns a connection.
+class ApplicationState {
+public:
+    static ApplicationState& Current();
+
+    // The connection that holds the tables shared by all companies; also handed to the record
+    // classes (CommonConnection of the database layer).
+    void SetCommonConnection(QVDbase* connection);
+    QVDbase* CommonConnection() const { return common_; }
+    // The connection of the company's own tables; the common one when no company connection is set.
+    void SetCompanyConnection(QVDbase* connection) { company_ = connection; }
+    QVDbase* CompanyConnection() const { return company_ ? company_ : common_; }
+
+    // The signed-in user's code, at most 8 characters; also the audit code of the record classes.
+    void SetUserCode(const std::string& code);
+    const std::string& UserCode() const { return user_; }
+    void SetCompanyCode(const std::string& code) { companyCode_ = code; }
+    const std::string& CompanyCode() const { return companyCode_; }
+    void SetYear(int year) { year_ = year; }
+    int Year() const { return year_; }
+
+    // The date of the day as YYYYMMDD, taken once (TakeToday reads the local clock).
+    void SetToday(const std::string& date) { today_ = date.substr(0, 8); }
+    void TakeToday();
+    const std::string& Today() const { return today_; }
+
+    ConfigOptions& CompanyOptions() { return companyOptions_; }
+    ConfigOptions& ApplicationOptions() { return applicationOptions_; }
+
+    // The signed-in user's rights; without a rights row no right is held.
+    void SetRights(const QVObjDIRITTI* rights) { rights_ = rights; }
+    bool HasRight(int right) const;
+
+    // The application's currency object.
+    QVCurrency& Currency() const;
+
+    // The help context the launcher hands over before it builds a window.
+    void SetHelpContext(int context) { helpContext_ = context; }
+    int HelpContext() const { return helpContext_; }
+
+    // Back to the state before start-up: no connections, no user, no options, no rights.
+    void Reset();
+
+private:
+    QVDbase* common_ = nullptr;
+    QVDbase* company_ = nullptr;
+    std::string user_;
+    std::string companyCode_;
+    int year_ = 0;
+    std::string today_;
+    ConfigOptions companyOptions_;
+    ConfigOptions applicationOptions_;
+    const QVObjDIRITTI* rights_ = nullptr;
+    int helpContext_ = 0;
+};

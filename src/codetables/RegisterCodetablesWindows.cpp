@@ -1,0 +1,100 @@
+#include "RegisterCodetablesWindows.h"
+
+#include "QVWTableABICAB.h"
+#include "QVWTableATTIVITA.h"
+#include "QVWTableCAUTRASP.h"
+#include "QVWTableASPEBENI.h"
+#include "QVWTableCODDOGAN.h"
+#include "QVWTableMODSPEDI.h"
+#include "QVWTableOFFERTE.h"
+#include "QVWTablePERIOFA.h"
+#include "QVWTableTABMANS.h"
+#include "QVWTableTAZOCO.h"
+#include "QVWTableTIPCONTR.h"
+#include "QVWTableTMARCHI.h"
+#include "QVWTableRAGCAUMA.h"
+#include "QVWTableRAGGRMAG.h"
+#include "QVWTableRAGRFISC.h"
+#include "QVWTableSCONCLIE.h"
+#include "QVWTableSPMASTRI.h"
+#include "QVWTableSTATIEST.h"
+#include "QVWTableTABCLABI.h"
+#include "QVWTableTABSUDSC.h"
+#include "QVWTableTABVALUT.h"
+#include "QVWTableTACLCCOS.h"
+#include "QVWTableTACLCLFO.h"
+#include "QVWTableTAGLIE.h"
+#include "QVWTableTIDOIVA.h"
+#include "QVWTableSTPCLCOS.h"
+#include "QVWTableSEDIINPS.h"
+#include "QVWTableTATRIB.h"
+#include "QVWTableTIPOSPRC.h"
+#include "QVWTableTPAS770.h"
+#include "QVWTableUFFCONC.h"
+#include "QVWTableUFFCSERV.h"
+#include "QVWTableUFFIVA.h"
+#include "QVWTableUFFREG.h"
+#include "QVWTableUFFIMDIR.h"
+
+#include "app/LauncherRegistry.h"
+
+namespace {
+
+// The level count and names of the classification windows: a number, then the name texts.
+template <class Window>
+void Levels(LauncherRegistry& registry, const char* name) {
+    registry.RegisterFactory(name, [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        long count = arguments.empty() ? 0 : arguments[0].number;
+        std::vector<std::string> names;
+        for (size_t i = 1; i < arguments.size(); ++i) names.push_back(arguments[i].text);
+        return new Window(count, std::move(names));
+    });
+}
+
+template <class Window>
+void Plain(LauncherRegistry& registry, const char* name) {
+    registry.RegisterFactory(name, [](const std::vector<LauncherValue>&) -> QVWindow* { return new Window(); });
+}
+
+}  // namespace
+
+void RegisterCodetablesWindows(LauncherRegistry& registry) {
+    Plain<QVWTableASPEBENI>(registry, "QVWTableASPEBENI");
+    Plain<QVWTableABICAB>(registry, "QVWTableABICAB");
+    Plain<QVWTableATTIVITA>(registry, "QVWTableATTIVITA");
+    Plain<QVWTableCAUTRASP>(registry, "QVWTableCAUTRASP");
+    Plain<QVWTableMODSPEDI>(registry, "QVWTableMODSPEDI");
+    Plain<QVWTableCODDOGAN>(registry, "QVWTableCODDOGAN");
+    Plain<QVWTableTMARCHI>(registry, "QVWTableTMARCHI");
+    Plain<QVWTablePERIOFA>(registry, "QVWTablePERIOFA");
+    Plain<QVWTableOFFERTE>(registry, "QVWTableOFFERTE");
+    Plain<QVWTableTABMANS>(registry, "QVWTableTABMANS");
+    Plain<QVWTableTAZOCO>(registry, "QVWTableTAZOCO");
+    Plain<QVWTableTIPCONTR>(registry, "QVWTableTIPCONTR");
+    Plain<QVWTableRAGGRMAG>(registry, "QVWTableRAGGRMAG");
+    Plain<QVWTableRAGRFISC>(registry, "QVWTableRAGRFISC");
+    Plain<QVWTableTABSUDSC>(registry, "QVWTableTABSUDSC");
+    Plain<QVWTableSCONCLIE>(registry, "QVWTableSCONCLIE");
+    Plain<QVWTableRAGCAUMA>(registry, "QVWTableRAGCAUMA");
+    Plain<QVWTableTABVALUT>(registry, "QVWTableTABVALUT");
+    Plain<QVWTableSPMASTRI>(registry, "QVWTableSPMASTRI");
+    Plain<QVWTableSTATIEST>(registry, "QVWTableSTATIEST");
+    Plain<QVWTableTABCLABI>(registry, "QVWTableTABCLABI");
+    Plain<QVWTableTIPOSPRC>(registry, "QVWTableTIPOSPRC");
+    Plain<QVWTableTPAS770>(registry, "QVWTableTPAS770");
+    Plain<QVWTableSTPCLCOS>(registry, "QVWTableSTPCLCOS");
+    Plain<QVWTableSEDIINPS>(registry, "QVWTableSEDIINPS");
+    Plain<QVWTableTATRIB>(registry, "QVWTableTATRIB");
+    Plain<QVWTableTIDOIVA>(registry, "QVWTableTIDOIVA");
+    Plain<QVWTableUFFCONC>(registry, "QVWTableUFFCONC");
+    Plain<QVWTableUFFCSERV>(registry, "QVWTableUFFCSERV");
+    Plain<QVWTableUFFIVA>(registry, "QVWTableUFFIVA");
+    Plain<QVWTableUFFREG>(registry, "QVWTableUFFREG");
+    Plain<QVWTableUFFIMDIR>(registry, "QVWTableUFFIMDIR");
+    Levels<QVWTableTACLCCOS>(registry, "QVWTableTACLCCOS");
+    Levels<QVWTableTACLCLFO>(registry, "QVWTableTACLCLFO");
+    registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        long sizes = arguments.empty() ? 0 : arguments[0].number;
+        return new QVWTableTAGLIE(sizes);
+    });
+}

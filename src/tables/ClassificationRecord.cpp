@@ -1,0 +1,70 @@
+#include "ClassificationRecord.h"
+
+#include "db/RecordSettings.h"
+#include "db/SqlCondition.h"
+#include "db/TextAndAmount.h"
+
+#include <cstdio>
+#include <cstring>
+
+ClassificationRecord::ClassificationRecord(QVDbase* connection, const Layout& layout, const char* type, char* code,
+                                           int codeSize)
+    : CodeTableRecord(connection, layout.objectId), code_(code), printFormat_(layout.printFormat) {
+    SetLevel(type);
+    SetTableName(layout.table, true);
+    TextColumn(0, "CODICE", code, codeSize);
+    Column(0, "DESCRIZION", DESCRIZION);
+    Column(0, "TIPOTAB", TIPOTAB, "0");
+    Column(0, "STATO", STATO, "S");
+    Column(0, "UTENTE", UTENTE);
+    Column(0, "ULT_AGG", ULT_AGG);
+    RecordText({"CODICE", "DESCRIZION", "TIPOTAB", "STATO", "UTENTE", "ULT_AGG"});
+    BrowseKeys(layout.titleMessage, {{"XXXXXXXXXXXXXXXXXXXXXXXXX"}, {layout.codeMask}});
+    CodeAndDescription("CODICE", code, "DESCRIZION", DESCRIZION);
+    Indexes({{layout.codeIndex, layout.codeIndexCreate, &UniqueIndexes},
+             {layout.descriptionIndex, layout.descriptionIndexCreate}});
+    ClearColumns();
+}
+
+void ClassificationRecord::ClearRecord() {
+    char type[sizeof TIPOTAB];
+    std::snprintf(type, sizeof type, "%s", TIPOTAB);
+    ClearColumns();
+    std::snprintf(TIPOTAB, sizeof TIPOTAB, "%s", type);
+}
+
+void ClassificationRecord::SetLevel(const char* type) {
+    std::snprintf(filter_, sizeof filter_, "%1.1s", type ? type : "");
+}
+
+bool ClassificationRecord::BrowseFrom(const char* value, int key) {
+    if (IsBlank(filter_)) return CodeTableRecord::BrowseFrom(value, key);
+    const char* column = KeyColumn(key);
+    if (!column) return false;
+    SqlCondition condition("TIPOTAB='%s' AND %s>='%s'", filter_, column, value ? value : "");
+    AddOrderBy(condition, key);
+    return SelectWhere(condition, false);
+}
+
+bool ClassificationRecord::BrowseRange(const char* from, const char* to, int key) {
+    const char* column = KeyColumn(key);
+    if (!column) return false;
+    SqlCondition condition("%s>='%s' AND %s<='%s'", column, from ? from : "", column, to ? to : "");
+    if (IsBlank(filter_)) {
+        condition.Add(" ORDER BY TIPOTAB,%s", column);
+    } else {
+        condition.Add(" AND TIPOTAB='%s'", filter_);
+        AddOrderBy(condition, key);
+    }
+    return SelectWhere(condition, false);
+}
+
+bool ClassificationRecord::FindByCode(const char* code) {
+    if (IsBlank(filter_)) return false;
+    return SelectWhere(SqlCondition("CODICE='%s' AND TIPOTAB='%s'", code ? code : "", filter_), true);
+}
+
+bool ClassificationRecord::FormatPrintLine(char* buffer, int printKind) {
+    if (printKind == 0 || printKind == 1) std::sprintf(buffer, printFormat_, TIPOTAB, STATO, code_, DESCRIZION);
+    return true;
+}
