@@ -251,6 +251,7 @@ void CodeTableWindow::CodeExit(long argument) {
 }
 
 void CodeTableWindow::ShowFoundRow() {
+    shownImage_ = record_->ShownRowImage();
     record_->Lock();
     ShowRecordInForm();
     SetModeText(ModifyModeText());
@@ -369,12 +370,14 @@ void CodeTableWindow::Save() {
 // The shown row (the one the last look-up found) read again before it is written or deleted: a
 // search on the window's record (the lookup buttons, Cerca+) moves its statement to other rows and
 // leaves it without the row to update, and with their values in the columns the form does not show.
+// The save is still compared with the row as it was shown, not as this second read finds it.
 bool CodeTableWindow::RefindShownRow() {
     if (!record_->FindByCode(RecordKey(lastCode_).c_str())) {
         SetWindowCursor(this, 0);
         ShowMessage(this, "", GetMessageText(RowGoneMessage), "");
         return false;
     }
+    record_->RestoreShownRowImage(shownImage_);
     record_->Lock();
     return true;
 }

@@ -2,6 +2,7 @@
 #include "CodeTableDeclaration.h"
 #include "FieldBinding.h"
 
+#include "db/RowVersionGuard.h"
 #include "framework/QVWindow.h"
 
 #include <memory>
@@ -126,6 +127,8 @@ private:
     std::unique_ptr<QVObject> record_;
     std::string baseTitle_;
     std::string lastCode_;
+    // The row as the last look-up showed it, for the checked write of its save.
+    RowVersionGuard shownImage_;
     bool modify_ = false;
     bool ownsTransaction_ = false;
     QVTextField* codeField_ = nullptr;

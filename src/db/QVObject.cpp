@@ -134,6 +134,10 @@ void QVObject::SetUniqueIdentifier(const char* condition) {
     LogDb(4, "      impostazione unique identifier oggetto:%d, identifier:%s", objectId_, uniqueIdentifier_);
 }
 
+void QVObject::RestoreShownRowImage(const RowVersionGuard& image) {
+    if (image.Holds() && image.Names(uniqueIdentifier_)) rowGuard_ = image;
+}
+
 void QVObject::ClearUniqueIdentifier() {
     uniqueIdentifier_[0] = '\0';
     rowGuard_.Forget();

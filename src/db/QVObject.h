@@ -46,6 +46,12 @@ public:
 
     void SetUniqueIdentifier(const char* condition);
     void ClearUniqueIdentifier();
+    // The image of the row read for change, as the user was shown it. A window that must read its
+    // row again just before the save (a search moved the record to other rows) puts the image back
+    // afterwards, so that the save is compared with what the user saw, not with the second read.
+    RowVersionGuard ShownRowImage() const { return rowGuard_; }
+    // Puts a kept image back when it belongs to the row the identifier names now.
+    void RestoreShownRowImage(const RowVersionGuard& image);
     const char* GetUniqueIdentifier() const { return uniqueIdentifier_; }
     // The next Select lists only the active rows (STATO='S') of the given table.
     void SetActiveRowFilter(int tableIndex);

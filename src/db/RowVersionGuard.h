@@ -30,6 +30,8 @@ public:
     void Follow(const QVObject& object);
     void Forget();
     bool Holds() const { return held_; }
+    // The image belongs to the row of that identifier.
+    bool Names(const char* identifier) const { return held_ && identifier_ == identifier; }
 
     // Runs the UPDATE or DELETE built in the statement buffer as the checked write described above.
     bool Write(QVObject& object, bool throughConnection, bool deleting);

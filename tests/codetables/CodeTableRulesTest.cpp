@@ -336,6 +336,48 @@ TEST_P(CodeTableRules, ARowDeletedMeanwhileIsNeitherWrittenNorDeleted) {
     EXPECT_TRUE(LastBoxShows(GetMessageText(19990)));
 }
 
+// Another user changes the shown row after the window's lock has ended (the commit timer ends it):
+// the save is refused with the checked write's message and the form keeps what was typed, also
+// when a search on the window's record came in between and the row had to be found again.
+TEST_P(CodeTableRules, ARowChangedByAnotherUserMeanwhileIsNotOverwritten) {
+    CreateTable<QVObjASPEBENI>(Common());
+    for (bool searchFirst : {false, true}) {
+        SCOPED_TRACE(searchFirst ? "after a search" : "plain");
+        ASSERT_TRUE(Common()->ExecuteDirect("DELETE FROM ASPEBENI"));
+        ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO ASPEBENI (CODICE, DESCRIZION, STATO) VALUES ('BOX', 'SCATOLA', 'S')"));
+        ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO ASPEBENI (CODICE, DESCRIZION, STATO) VALUES ('ZZZ', 'ALTRO', 'S')"));
+        Common()->CommitTransaction();
+        auto* window = Open<QVWTableASPEBENI>(3305);
+        ASSERT_NE(window, nullptr);
+        EnterCode(*window, "BOX");
+        ASSERT_TRUE(window->IsModifyMode());
+        if (searchFirst) {
+            window->SetFocusedView(window->CodeField());
+            ModalScript::Answer({ModalAction::KeyPress(Key::Down), ModalAction::KeyPress(Key::Enter)});
+            TestInput::PressKey(*window, Key::Ctrl('f'), false, true);
+            ASSERT_EQ(Trimmed(window->CodeField()->GetText()), "BOX");
+        }
+        window->DescriptionField()->SetText("MIA");
+        window->SetModified(1);
+        Common()->RollbackTransaction();
+        std::unique_ptr<QVDbase> other = IsPostgres() ? OpenConnection() : nullptr;
+        QVDbase* writer = other ? other.get() : Common();
+        ASSERT_TRUE(writer->ExecuteDirect("UPDATE ASPEBENI SET DESCRIZION='ALTRUI' WHERE CODICE='BOX'"));
+        writer->CommitTransaction();
+        Errors().clear();
+        Save(*window);
+        EXPECT_EQ(Trimmed(QueryText(Common(), "SELECT DESCRIZION FROM ASPEBENI WHERE CODICE='BOX'")), "ALTRUI")
+            << "the other user's change stays";
+        bool told = false;
+        for (const std::string& text : Errors()) told = told || text.find("modificato da un altro utente") != std::string::npos;
+        EXPECT_TRUE(told) << (Errors().empty() ? std::string("no message") : Errors().front());
+        EXPECT_TRUE(window->IsModifyMode());
+        EXPECT_EQ(Trimmed(window->DescriptionField()->GetText()), "MIA") << "the form keeps what was typed";
+        EXPECT_FALSE(Common()->InTransaction());
+        window->Close();
+    }
+}
+
 TEST_P(CodeTableRules, TypologiesKeepTheOlderCycle) {
     CreateTable<QVObjTIPOSPRC>(Common());
     ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO TIPOSPRC (CODICE, DESCRIZION, STATO) VALUES ('Z', 'ZETA', 'S')"));
