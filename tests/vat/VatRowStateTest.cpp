@@ -4,17 +4,12 @@
 #include "db/QVDbase.h"
 #include "support/RecordTest.h"
 #include "vat/QVObjMOVIVA.h"
+#include "CopyText.h"
 
 #include <cstdio>
 #include <functional>
 #include <string>
 
-namespace {
-template <size_t N>
-void Set(char (&buffer)[N], const char* value) {
-    std::snprintf(buffer, N, "%s", value);
-}
-}  // namespace
 
 class VatRowStateTest : public RecordTest {
 protected:

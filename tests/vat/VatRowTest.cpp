@@ -6,6 +6,7 @@
 #include "db/RecordSettings.h"
 #include "support/RecordTest.h"
 #include "vat/QVObjMOVIVA.h"
+#include "CopyText.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +17,6 @@
 
 using List = std::vector<std::string>;
 
-namespace {
-template <size_t N>
-void Set(char (&buffer)[N], const char* value) {
-    std::snprintf(buffer, N, "%s", value);
-}
-}  // namespace
 
 class VatRowTest : public RecordTest {
 protected:
