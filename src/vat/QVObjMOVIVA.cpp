@@ -297,7 +297,8 @@ bool QVObjMOVIVA::BrowseRange(const char* from, const char* to, int key) {
 // ---------------------------------------------------------------- accounting transfer file
 
 // The columns of MOVIVA in their order up to the first column of another table, numbers "%19.5f",
-// texts right-aligned in their width, NUMERO replaced by the write number.
+// texts right-aligned in their width (control characters as blanks), NUMERO replaced by the write
+// number.
 std::string QVObjMOVIVA::FormatTransferLine() const {
     std::string line;
     char field[64];
@@ -311,6 +312,9 @@ std::string QVObjMOVIVA::FormatTransferLine() const {
         else
             std::snprintf(field, sizeof field, "%*.*s", view.bufferLength - 1, view.bufferLength - 1,
                           static_cast<const char*>(view.buffer));
+        // A line break or other control character in a value would split the fixed-width line.
+        for (char* at = field; *at; ++at)
+            if (static_cast<unsigned char>(*at) < 0x20) *at = ' ';
         line += field;
     }
     return line;

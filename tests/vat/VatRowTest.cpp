@@ -280,6 +280,9 @@ TEST_P(VatRowTest, ExportAppendsTheRegistrationWithTheWriteNumber) {
               {"0000007", "20240110", "0000012", "0001000001", "V1", 0}});
     ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIVA SET ID_SDI='SDI123' WHERE RIGA='002'"));
     QVObjMOVIVA rows(Db());
+    ASSERT_TRUE(rows.FindByCode("0000007001"));
+    Set(rows.NUMERODOC, "A\r\nB");
+    ASSERT_TRUE(rows.Update(false));
     ASSERT_TRUE(rows.SetWriteNumber(42));
     ASSERT_TRUE(rows.BrowseRange("0000007", "", 999));
     EXPECT_TRUE(rows.WriteRecord(nullptr));
@@ -306,6 +309,7 @@ TEST_P(VatRowTest, ExportAppendsTheRegistrationWithTheWriteNumber) {
     EXPECT_EQ(lines[0].substr(113, 19), "         1220.00000");
     EXPECT_EQ(lines[1].substr(113, 19), "          305.00000");
     EXPECT_EQ(lines[2].substr(466, 36), "SDI123                              ");
+    EXPECT_EQ(lines[1].substr(37, 10), "A  B      ") << "a line break in a value stays inside its field";
 }
 
 TEST_P(VatRowTest, ExportToAnUnwritableFolderFails) {
