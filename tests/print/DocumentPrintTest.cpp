@@ -3,6 +3,7 @@
 // documents off for one print, the print goes on as a text print.
 #include "PrintTestFixture.h"
 #include "PluginStandIn.h"
+#include "ReportLinkStandIn.h"
 #include "admin/QVObjQVCONFIG.h"
 #include "db/QVReportDataset.h"
 #include "framework/ReportLink.h"
@@ -16,19 +17,7 @@
 
 namespace {
 
-std::vector<std::string> links;
-int linkResult = 0;
-std::vector<std::string> hookFiles;
-
-int RecordingLink(int command, const char* path, void*) {
-    links.push_back(std::to_string(command) + " " + path);
-    return linkResult;
-}
-
-bool PluginSave(void* object, int code) {
-    if (code == 491) hookFiles.push_back(static_cast<const char*>(object));
-    return true;
-}
+using namespace ReportLinkStandIn;
 
 std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -96,11 +85,7 @@ protected:
         GraphicalReports = true;
         PrintState().graphicalDocuments = true;
         PrintState().graphicalDocumentsThisRun = true;
-        links.clear();
-        hookFiles.clear();
-        linkResult = 0;
-        ReportLink::Install(&RecordingLink);
-        ASSERT_TRUE(LoadPluginStandIn(&PluginSave));
+        ASSERT_TRUE(ReportLinkStandIn::Install());
         collector.file = folder.File("documento.xml");
         DocumentReportCollector::Install(&collector);
         capture = std::make_unique<PrintCapture>();
@@ -118,8 +103,7 @@ protected:
     void TearDown() override {
         capture.reset();
         DocumentReportCollector::Install(nullptr);
-        UnloadPluginStandIn();
-        ReportLink::Install(nullptr);
+        ReportLinkStandIn::Remove();
         GraphicalReports = false;
         TearDownPrint();
         DbTest::TearDown();
