@@ -221,6 +221,21 @@ TEST_P(DocumentPrintTest, AMailedListKeepsItsTextFileThoughTheCollectorWaitsForA
     EXPECT_FALSE(collector.pdfPending);
 }
 
+TEST_P(DocumentPrintTest, AGraphicalMailWithoutRowsSendsNothingAndEndsTheMailOutput) {
+    PrintLinesRecord record({}, Db());
+    capture->job.SetTitle("Elenco");
+    capture->job.SetHeadings(1, "ELENCO", "", "");
+    capture->job.SetMailOutput("Elenco", "cliente@example.com", "", "ELENCO.TXT", 0);
+    EXPECT_EQ(capture->job.Start(nullptr, &record, 0, 0), 1);
+    EXPECT_TRUE(links.empty());
+    EXPECT_TRUE(mails.empty());
+    EXPECT_FALSE(capture->job.MailOutput()) << "the next print is not mailed";
+    EXPECT_FALSE(Exists(capture->job.OutputFileName())) << "the empty text file is gone";
+    EXPECT_FALSE(collector.pdfPending);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find("Non esistono dati da stampare."), std::string::npos) << Boxes()[0];
+}
+
 TEST_P(DocumentPrintTest, AFaxedDocumentRendersItsPdfAndOpensTheDispatch) {
     StartFax();
     DocumentRecord record({{"FATTURA 1"}}, Db(), collector);
