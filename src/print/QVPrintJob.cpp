@@ -97,6 +97,11 @@ void AskPdfForSending() {
     if (DocumentReportCollector* collector = DocumentReportCollector::Current()) collector->SetPdfPending(true);
 }
 
+// The report link's rendering of a dataset file; a file that was never written is not rendered.
+int Render(int command, const char* file) {
+    return file[0] ? ReportLink::Run(command, file, nullptr) : ReportLink::NotPresent;
+}
+
 // The job's answers to the save hook: whether a print is being sent, and the direct-output mode.
 bool JobSending() { return PrintJob && (PrintJob->FaxOutput() || PrintJob->MailOutput()); }
 short JobDirectMode() { return PrintJob ? PrintJob->CollectOnly() : 0; }
@@ -459,8 +464,8 @@ void QVPrintJob::RenderList(QVReportDataset& dataset) {
     }
     HookSaveObject(file, 491);
     file[sizeof file - 1] = '\0';  // whatever the hook wrote
-    const int result = file[0] ? ReportLink::Run(command, file, nullptr) : ReportLink::NotPresent;
-    if (result != 0) ErrorBox::Show(PrintMessages::Format(PrintMessages::ListPrintFailed, headings_[0]));
+    if (Render(command, file) != 0)
+        ErrorBox::Show(PrintMessages::Format(PrintMessages::ListPrintFailed, headings_[0]));
 }
 
 // The end of a graphical document print: the collector's file goes to the report link, as a PDF
@@ -477,7 +482,7 @@ int QVPrintJob::RenderDocument(DocumentReportCollector& collector, long runCopie
     char file[512] = "";
     std::snprintf(file, sizeof file, "%s", collector.GetFileName().c_str());
     if (faxOutput_ || mailOutput_) {
-        if (ReportLink::Run(140, file, nullptr) != 0) {
+        if (Render(140, file) != 0) {
             // Without its PDF the document is not sent.
             ErrorBox::Show(PrintMessages::Text(PrintMessages::SendPdfFailed));
             AbandonSending();
@@ -491,8 +496,7 @@ int QVPrintJob::RenderDocument(DocumentReportCollector& collector, long runCopie
         HookSaveObject(file, 491);
         file[sizeof file - 1] = '\0';
     }
-    if (ReportLink::Run(command, file, nullptr) != 0)
-        ErrorBox::Show(PrintMessages::Text(PrintMessages::DocumentPrintFailed));
+    if (Render(command, file) != 0) ErrorBox::Show(PrintMessages::Text(PrintMessages::DocumentPrintFailed));
     EndGraphicalPreview();
     return 1;
 }
