@@ -12,6 +12,7 @@ QFont CFont::ToQt() const {
     font.setFixedPitch(IsFixed());
     font.setPointSize(points_ > 0 ? points_ : 10);
     font.setBold(IsBold());
+    font.setItalic(IsItalic());
     return font;
 }
 

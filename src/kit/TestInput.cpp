@@ -5,6 +5,7 @@
 #include "ViewEvents.h"
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -100,4 +101,9 @@ bool TestInput::ChooseMenuItem(CWindow& window, int command) {
     }
     action->trigger();
     return true;
+}
+
+void TestInput::PressCloseBox(CWindow& window) {
+    QCloseEvent close;
+    QApplication::sendEvent(window.Native()->window(), &close);
 }

@@ -22,4 +22,6 @@ public:
     static void MoveMouse(CView& view, const CPoint& where);
     // Chooses a menu item of the window as the user would; false when it is missing or disabled.
     static bool ChooseMenuItem(CWindow& window, int command);
+    // The window's close box, as the window manager closes it.
+    static void PressCloseBox(CWindow& window);
 };

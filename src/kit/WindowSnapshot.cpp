@@ -26,3 +26,12 @@ std::uint32_t WindowSnapshot::ClientPixel(CWindow& window, int x, int y) {
     }
     return static_cast<std::uint32_t>(image.pixel(x, y)) & 0xFFFFFFu;
 }
+
+std::vector<std::uint32_t> WindowSnapshot::ClientPixels(CWindow& window, int left, int top, int right, int bottom) {
+    const QImage image = window.Host()->grab().toImage();
+    std::vector<std::uint32_t> pixels;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (image.valid(x, y)) pixels.push_back(static_cast<std::uint32_t>(image.pixel(x, y)) & 0xFFFFFFu);
+    return pixels;
+}

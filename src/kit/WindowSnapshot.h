@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CWindow;
 
@@ -13,4 +14,7 @@ public:
     // The colour (red, green and blue, no index byte) of a pixel of the window's client area as it is
     // drawn now, for tests that check what a control draws.
     static std::uint32_t ClientPixel(CWindow& window, int x, int y);
+    // The colours of a rectangle of the client area (right and bottom excluded), row by row, from one
+    // drawing of the window; pixels outside the client area are left out.
+    static std::vector<std::uint32_t> ClientPixels(CWindow& window, int left, int top, int right, int bottom);
 };

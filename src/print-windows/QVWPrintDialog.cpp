@@ -212,9 +212,13 @@ int QVWPrintDialog::MaxOffsetFor(long fontSize, int screenFontSize) {
     return column < 0 ? -1 : Table[(fontSize - 6) / 2][column];
 }
 
-void QVWPrintDialog::DrawPage(CPainter& painter, const PixelRect& area) {
+CFont QVWPrintDialog::PageFont() const {
     const long size = print_.fixedLayout ? previewFontSize_ : print_.fontSize;
-    const CFont font(CFont::FixedFamily, print_.bold ? CFont::BoldStyle : CFont::NormalStyle, static_cast<int>(size));
+    return CFont(CFont::FixedFamily, CFont::StyleOf(print_.bold, print_.italic), static_cast<int>(size));
+}
+
+void QVWPrintDialog::DrawPage(CPainter& painter, const PixelRect& area) {
+    const CFont font = PageFont();
     const int lineHeight = std::max(1, font.LineHeight());
     visible_ = std::max(1, area.Height() / lineHeight - 1);
     painter.FillRect(area, CPainter::LightGrey);
@@ -373,6 +377,14 @@ void QVWPrintDialog::ToggleSend() {
     sendBox_->SetValue(0);
     if (recipients_) recipients_->Close();
     recipients_.reset();
+}
+
+void QVWPrintDialog::Close() {
+    if (printing_) {
+        Bell::Ring();
+        return;
+    }
+    QVWindow::Close();
 }
 
 void QVWPrintDialog::Finish() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "KeptPrint.h"
 #include "framework/QVWindow.h"
+#include "kit/CFont.h"
 #include "print/PrintOutputs.h"
 
 #include <cstdio>
@@ -31,6 +32,8 @@ public:
     void DoCommand(int id, long argument) override;
     void DoKey(int key, bool shift, bool control) override;
     void PrintingEnded() override { printing_ = false; }
+    // While it prints the window stays: its close box only beeps, as "Fine" does.
+    void Close() override;
     // The PDF of the print (0 shown, 1 for mail, 2 for the archive); the name becomes its path.
     int MakePdf(int mode, std::string& name);
 
@@ -39,6 +42,9 @@ public:
     int HorizontalOffset() const { return offset_; }
     int MaxHorizontalOffset() const { return maxOffset_; }
     int VisibleLines() const { return visible_; }
+    // The font of the page image: fixed pitch in the dialog's bold, italic and size (a fixed
+    // layout keeps the preview size).
+    CFont PageFont() const;
     bool Printing() const { return printing_; }
     PrintScrollBar* VerticalBar() const { return vertical_; }
     QVToggleButton* PdfBox() const { return pdfBox_; }

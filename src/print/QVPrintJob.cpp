@@ -1,5 +1,6 @@
 #include "QVPrintJob.h"
 
+#include "DocumentReportCollector.h"
 #include "PrintContext.h"
 #include "PrintLibrarySend.h"
 #include "PrintMessages.h"
@@ -91,6 +92,16 @@ void RemoveFile(const std::string& path) {
 
 void Note(const std::string& text) { ShowMessage(nullptr, text.c_str()); }
 
+// The collector of a graphical document is to make a PDF for sending.
+void AskPdfForSending() {
+    if (DocumentReportCollector* collector = DocumentReportCollector::Current()) collector->SetPdfPending(true);
+}
+
+// The report link's rendering of a dataset file; a file that was never written is not rendered.
+int Render(int command, const char* file) {
+    return file[0] ? ReportLink::Run(command, file, nullptr) : ReportLink::NotPresent;
+}
+
 // The job's answers to the save hook: whether a print is being sent, and the direct-output mode.
 bool JobSending() { return PrintJob && (PrintJob->FaxOutput() || PrintJob->MailOutput()); }
 short JobDirectMode() { return PrintJob ? PrintJob->CollectOnly() : 0; }
@@ -167,6 +178,7 @@ void QVPrintJob::SetFaxOutput(const char* number, const char* recipient, const c
         if (c >= '0' && c <= '9') faxNumber_ += c;
     faxRecipient_ = Cut(recipient, 126);
     faxText_ = Cut(text, 9);
+    AskPdfForSending();
 }
 
 void QVPrintJob::SetMailOutput(const char* subject, const char* recipient, const char* attachmentList,
@@ -177,6 +189,7 @@ void QVPrintJob::SetMailOutput(const char* subject, const char* recipient, const
     mailAttachmentList_ = Cut(attachmentList, 510);
     mailAttachmentName_ = Cut(attachmentName, 62);
     mailDialog = dialog;
+    AskPdfForSending();
 }
 
 int QVPrintJob::PageSetup() {
@@ -218,6 +231,7 @@ void QVPrintJob::CancelSetup() {
 
 int QVPrintJob::Start(QVWindow* parent, QVObject* record, long kind, short collectOnly) {
     forcedFile_ = false;
+    documentPdf_ = false;
     cancelled_ = false;
     writeFailed_ = false;
     registerPage = registerStartPage;
@@ -361,27 +375,52 @@ void QVPrintJob::EndGraphicalPreview() {
     RemoveFile(outputFileName_);
 }
 
-// Graphical list reports: the walk fills the record object's report dataset, which the report
-// link renders.
+// A graphical print that sends nothing: the fax or mail text file is not sent, nor left for sending.
+void QVPrintJob::AbandonSending() {
+    if (!faxOutput_ && !mailOutput_) return;
+    CloseTextFile();
+    RemoveFile(faxOutput_ ? faxPath_ : outputFileName_);
+    faxOutput_ = mailOutput_ = false;
+    if (DocumentReportCollector* collector = DocumentReportCollector::Current()) collector->SetPdfPending(false);
+}
+
+// Graphical reports: the walk fills the record object's report dataset, which the report link
+// renders; a document print fills the document collector instead.
 int QVPrintJob::RunGraphical() {
     QVReportDataset& dataset = *record_->GetReportDataset();
     if (record_->IsEOF()) {
         ResetPerPrint();
         dataset.Reset();
         EndGraphicalPreview();
+        AbandonSending();
         record_ = nullptr;
         Note(PrintMessages::Format(PrintMessages::NoDataCancelled, title_));
         return 1;
     }
+    DocumentReportCollector* collector = DocumentReportCollector::Current();
     const std::string heading1 = IsBlank(headings_[0]) ? PrintMessages::Text(PrintMessages::DefaultReportTitle) : headings_[0];
     char buffer[512];
     while (!record_->IsEOF()) {
         bool first = true;
         bool last = false;
+        if (collector) {
+            collector->SetActive(false);
+            collector->SetLineInProgress(1);
+        }
         while (!last) {
             std::memset(buffer, 0, sizeof buffer);
             last = record_->FormatPrintLine(buffer, static_cast<int>(kind_));
-            if (!dataset.IsAutomatic()) continue;
+            const bool document = collector && collector->IsActive();
+            if (document && !PrintState().graphicalDocumentsThisRun) {
+                // A document print while graphical documents are off for this print: the text
+                // print goes on from the line just made.
+                PrintState().graphicalDocumentsThisRun = PrintState().graphicalDocuments;
+                pendingLine_ = std::string(buffer, strnlen(buffer, sizeof buffer - 1));
+                pendingLast_ = last;
+                hasPendingLine_ = true;
+                return RunText();
+            }
+            if (document || !dataset.IsAutomatic()) continue;
             if (first) {
                 dataset.SetTitle(heading1.c_str());
                 dataset.SetReportId(record_->GetObjectId());
@@ -394,8 +433,16 @@ int QVPrintJob::RunGraphical() {
         if (!record_->Fetch()) break;
     }
     record_ = nullptr;
+    const long runCopies = copies;
     ResetPerPrint();
+    if (collector && collector->IsActive()) return RenderDocument(*collector, runCopies);
+    RenderList(dataset);
+    if (faxOutput_ || mailOutput_) return Complete();
+    EndGraphicalPreview();
+    return 1;
+}
 
+void QVPrintJob::RenderList(QVReportDataset& dataset) {
     ReportHeading heading;
     heading.automatic = dataset.IsAutomatic();
     heading.layout = dataset.GetHeadingLayout();
@@ -417,9 +464,39 @@ int QVPrintJob::RunGraphical() {
     }
     HookSaveObject(file, 491);
     file[sizeof file - 1] = '\0';  // whatever the hook wrote
-    const int result = file[0] ? ReportLink::Run(command, file, nullptr) : ReportLink::NotPresent;
-    if (result != 0) ErrorBox::Show(PrintMessages::Format(PrintMessages::ListPrintFailed, headings_[0]));
-    if (faxOutput_ || mailOutput_) return Complete();
+    if (Render(command, file) != 0)
+        ErrorBox::Show(PrintMessages::Format(PrintMessages::ListPrintFailed, headings_[0]));
+}
+
+// The end of a graphical document print: the collector's file goes to the report link, as a PDF
+// for sending in fax and e-mail output, else to the preview or the printer.
+int QVPrintJob::RenderDocument(DocumentReportCollector& collector, long runCopies) {
+    collector.SetCopies(runCopies);
+    if (!collector.Finish()) {
+        collector.SetActive(false);
+        EndGraphicalPreview();
+        AbandonSending();
+        Note(PrintMessages::Format(PrintMessages::DocumentWithoutRows, title_));
+        return 1;
+    }
+    char file[512] = "";
+    std::snprintf(file, sizeof file, "%s", collector.GetFileName().c_str());
+    if (faxOutput_ || mailOutput_) {
+        if (Render(140, file) != 0) {
+            // Without its PDF the document is not sent.
+            ErrorBox::Show(PrintMessages::Text(PrintMessages::SendPdfFailed));
+            AbandonSending();
+            return 1;
+        }
+        documentPdf_ = true;
+        return Complete();
+    }
+    const int command = preview ? 120 : printerDialog ? 180 : 170;
+    if (command == 120) {
+        HookSaveObject(file, 491);
+        file[sizeof file - 1] = '\0';
+    }
+    if (Render(command, file) != 0) ErrorBox::Show(PrintMessages::Text(PrintMessages::DocumentPrintFailed));
     EndGraphicalPreview();
     return 1;
 }
@@ -482,7 +559,14 @@ bool QVPrintJob::OfferHeadings() {
 
 bool QVPrintJob::ProduceLine(char* buffer, bool& last) {
     last = true;
-    if (!hookAlone_) last = record_->FormatPrintLine(buffer, static_cast<int>(kind_));
+    if (hasPendingLine_) {
+        // The line that the graphical walk made before it handed the print over.
+        std::snprintf(buffer, 512, "%s", pendingLine_.c_str());
+        last = pendingLast_;
+        hasPendingLine_ = false;
+    } else if (!hookAlone_) {
+        last = record_->FormatPrintLine(buffer, static_cast<int>(kind_));
+    }
     if (hookLines_) {
         query_->requestNumber = QVObjQueryPrint::PrintLineRequest;
         std::snprintf(query_->text, sizeof query_->text, "%.220s", buffer);
@@ -494,6 +578,7 @@ bool QVPrintJob::ProduceLine(char* buffer, bool& last) {
 
 int QVPrintJob::RunText() {
     if (GraphicalReports && (!preview || reprint) && printerDialog && PageSetup() == 100) {
+        hasPendingLine_ = false;
         CancelSetup();
         return 1;
     }
@@ -501,6 +586,7 @@ int QVPrintJob::RunText() {
     if (fileOutput) {
         linesPerPage_ = FileLinesPerPage;
     } else if (!OpenPrinter()) {
+        hasPendingLine_ = false;
         device_.reset();
         record_ = nullptr;
         ResetPerPrint();
@@ -819,12 +905,27 @@ int QVPrintJob::CompleteMail() {
     copies = 1;
     formName.clear();
     fixedLayout = 0;
+    const bool documentPdf = documentPdf_;
+    documentPdf_ = false;
     if (!CloseTextFile()) {
         WriteFailed();
         cancelled_ = false;
         RemoveFile(outputFileName_);
         fontSizeOverride = 0;
         return 1;
+    }
+    // A graphical document goes as the PDF the report link made of it, under the text file's name.
+    DocumentReportCollector* collector = DocumentReportCollector::Current();
+    if (collector && collector->IsPdfPending()) {
+        collector->SetPdfPending(false);
+        if (documentPdf) {
+            RemoveFile(outputFileName_);
+            if (!collector->CopyPdf(outputFileName_)) {
+                ErrorBox::Show(PrintMessages::Text(PrintMessages::SendPdfFailed));
+                fontSizeOverride = 0;
+                return 1;
+            }
+        }
     }
     std::string attachments = outputFileName_;
     std::string deleteAfter;

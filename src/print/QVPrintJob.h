@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 
+class DocumentReportCollector;
 class PrintDialogLink;
 class QVObjDITTE;
 class QVObject;
 class QVObjQueryPrint;
+class QVReportDataset;
 class QVWindow;
 
 // The one text print job of the program. A print routine sets the headings and the title (and, as
@@ -129,6 +131,9 @@ private:
     void LoadForm();
     int RunCollect();
     int RunGraphical();
+    void RenderList(QVReportDataset& dataset);
+    int RenderDocument(DocumentReportCollector& collector, long runCopies);
+    void AbandonSending();
     void EndGraphicalPreview();
     int RunText();
     bool OpenPrinter();
@@ -198,6 +203,12 @@ private:
     bool hookLines_ = false;
     bool hookAlone_ = false;
     bool writeFailed_ = false;
+    // The line a graphical walk made before it handed a document print over to the text print.
+    std::string pendingLine_;
+    bool pendingLast_ = false;
+    bool hasPendingLine_ = false;
+    // The report link made the PDF of a graphical document for the mail of this print.
+    bool documentPdf_ = false;
 };
 
 // The one print job of the program: made by the start-up, null before.

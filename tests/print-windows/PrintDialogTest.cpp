@@ -17,6 +17,7 @@
 #include "print-windows/PrintScrollBar.h"
 #include "print-windows/QVWPrintDialog.h"
 #include "support/ParsedMail.h"
+#include "kit/TestInput.h"
 
 namespace {
 
@@ -77,6 +78,15 @@ protected:
         for (const std::string& op : operations ? *operations : std::vector<std::string>())
             if (op.rfind("text ", 0) == 0) texts.push_back(op.substr(op.find(' ', 5) + 1));
         return texts;
+    }
+
+    // The pixels of the top lines of the page image as the window shows them now.
+    std::vector<std::uint32_t> TopLinesPixels() {
+        PixelRect frame{};
+        for (CView* view : dialog->GetViews())
+            if (auto* found = dynamic_cast<PrintPageImage*>(view)) frame = found->GetPixelFrame();
+        return WindowSnapshot::ClientPixels(*dialog, frame.left, frame.top, frame.right,
+                                            frame.top + 3 * dialog->PageFont().LineHeight());
     }
 
     QVWPrintDialog* dialog = nullptr;
@@ -195,6 +205,45 @@ TEST_F(PrintDialogTest, FontButtonsStopAtSixAndFourteen) {
     EXPECT_TRUE(d.Print().italic);
     EXPECT_EQ(capture.job.bold, 1);
     EXPECT_EQ(capture.job.italic, 1);
+}
+
+TEST_F(PrintDialogTest, ItalicAndBoldShowInThePageImage) {
+    QVWPrintDialog& d = Open({{"CORSIVO CORSIVO CORSIVO"}});
+    const std::vector<std::uint32_t> plain = TopLinesPixels();
+    ASSERT_FALSE(plain.empty());
+    d.DoCommand(11, 0);
+    EXPECT_EQ(d.PageFont().Style(), CFont::ItalicStyle);
+    const std::vector<std::uint32_t> italic = TopLinesPixels();
+    EXPECT_NE(italic, plain) << "the page is drawn in italic";
+    d.DoCommand(10, 0);
+    EXPECT_EQ(d.PageFont().Style(), CFont::BoldItalicStyle);
+    EXPECT_NE(TopLinesPixels(), italic);
+    d.DoCommand(11, 0);
+    EXPECT_EQ(d.PageFont().Style(), CFont::BoldStyle);
+    d.DoCommand(10, 0);
+    EXPECT_EQ(TopLinesPixels(), plain) << "back to the plain page";
+}
+
+TEST_F(PrintDialogTest, TheCloseBoxBeepsWhilePrintingAndClosesAfterwards) {
+    QVWPrintDialog& d = Open({{"uno"}});
+    const std::string spool = capture.previews.back().file;
+    int rings = -1;
+    auto printer = PrintOutputLinks().openPrinter;
+    PrintOutputLinks().openPrinter = [&](const PrintRecord& record, const std::string& title) {
+        Bell::ResetCount();
+        TestInput::PressCloseBox(d);
+        rings = Bell::Count();
+        EXPECT_TRUE(std::filesystem::exists(spool)) << "the window stays while it prints";
+        return printer(record, title);
+    };
+    d.DoCommand(20013, 0);
+    EXPECT_EQ(rings, 1);
+    EXPECT_FALSE(d.Printing());
+    Bell::ResetCount();
+    dialog = nullptr;
+    TestInput::PressCloseBox(d);
+    EXPECT_EQ(Bell::Count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(spool)) << "closed: the fresh print's spool file is gone";
 }
 
 TEST_F(PrintDialogTest, AFixedLayoutKeepsThePreviewFont) {

@@ -3,6 +3,7 @@
 #include "PrintTestFixture.h"
 #include "db/QVReportDataset.h"
 #include "PluginStandIn.h"
+#include "ReportLinkStandIn.h"
 #include "framework/ReportLink.h"
 #include "support/DbTest.h"
 #include "support/ReportDatasetFile.h"
@@ -13,19 +14,7 @@
 
 namespace {
 
-std::vector<std::string> links;
-int linkResult = 0;
-std::vector<std::string> hookFiles;
-
-int RecordingLink(int command, const char* path, void*) {
-    links.push_back(std::to_string(command) + " " + path);
-    return linkResult;
-}
-
-bool PluginSave(void* object, int code) {
-    if (code == 491) hookFiles.push_back(static_cast<const char*>(object));
-    return true;
-}
+using namespace ReportLinkStandIn;
 
 class GraphicalPrintTest : public DbTest, protected PrintTestBase {
 protected:
@@ -34,11 +23,7 @@ protected:
         if (HasFatalFailure()) return;
         SetUpPrint();
         GraphicalReports = true;
-        links.clear();
-        hookFiles.clear();
-        linkResult = 0;
-        ReportLink::Install(&RecordingLink);
-        ASSERT_TRUE(LoadPluginStandIn(&PluginSave));
+        ASSERT_TRUE(ReportLinkStandIn::Install());
         capture = std::make_unique<PrintCapture>();
         PrintOutputLinks().writeReportDataset = [this](QVReportDataset&, const ReportHeading& heading) {
             headings.push_back(heading);
@@ -47,8 +32,7 @@ protected:
     }
     void TearDown() override {
         capture.reset();
-        UnloadPluginStandIn();
-        ReportLink::Install(nullptr);
+        ReportLinkStandIn::Remove();
         GraphicalReports = false;
         TearDownPrint();
         DbTest::TearDown();
