@@ -121,7 +121,7 @@ TEST_P(DocumentReportLayoutTest, DocumentsArePlacedByTheirLayout) {
     const std::string path = WriteDocuments();
     std::vector<std::string> forms;
     DocumentReportLayout::Options options;
-    options.drawForm = [&](const std::string& form, ReportPage& page) {
+    options.drawForm = [&](const std::string& form, const DocumentReportLayout::Grid&, ReportPage& page) {
         forms.push_back(form);
         page.items.push_back(PageRect{10, 10, 100, 100, 1, false});
     };
