@@ -11,4 +11,7 @@ public:
     // ("Documenti (*.pdf *.dcx)"), empty for every file.
     static bool Open(CWindow* parent, const std::string& title, const std::string& folder, const std::string& filter,
                      std::string& path);
+    // The dialog to choose where a file is saved (a new or an existing file), as Open.
+    static bool Save(CWindow* parent, const std::string& title, const std::string& folder, const std::string& filter,
+                     std::string& path);
 };

@@ -105,11 +105,11 @@ int ReportRenderer::Execute(int command, const std::string& text, void* window) 
     case 150:
     case 170:
     case 330:
-        return Printer(path, false);
+        return Printer(path, false, false);
     case 160:
     case 180:
     case 340:
-        return Printer(path, true);
+        return Printer(path, false, true);
     case 140:
         return Pdf(path, ReportOutputFiles::DocumentPdfName(path));
     case 190:
@@ -230,14 +230,14 @@ int ReportRenderer::Preview(const std::string& path, bool generic, void* window)
     return PerDocumentFiles(path) ? 0 : Failed;
 }
 
-int ReportRenderer::Printer(const std::string& path, bool dialog) {
+int ReportRenderer::Printer(const std::string& path, bool generic, bool dialog) {
     const ReportDatasetSummary summary = ReportDatasetSummary::Read(path);
     if (!summary.Error().empty()) {
         LogEvent(("Report non letto: " + summary.Error()).c_str(), 3);
         return Failed;
     }
     last_ = path;
-    lastGeneric_ = false;
+    lastGeneric_ = generic;
     if (dialog) {
         PrintRecord chosen = printRecord;
         const bool confirmed = hooks.printerDialog ? hooks.printerDialog(chosen) : chosen.RunSetupDialog();
@@ -249,7 +249,7 @@ int ReportRenderer::Printer(const std::string& path, bool dialog) {
         hooks.openPrinter ? hooks.openPrinter(printRecord, title) : std::make_unique<PrinterPrintDevice>(printRecord, title);
     if (!device) return Failed;
     std::string error;
-    if (!Print(path, false, *device, error)) {
+    if (!Print(path, generic, *device, error)) {
         LogEvent(("Stampa non riuscita: " + error).c_str(), 3);
         return Failed;
     }

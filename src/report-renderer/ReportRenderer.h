@@ -52,6 +52,10 @@ public:
     // a failure leaves no file. False with the reason in error.
     bool WritePdf(const std::string& path, bool generic, const std::string& pdf, std::string& error) const;
 
+    // The dataset onto the job's printer, after the printer dialog when asked (a cancel prints
+    // nothing and answers 0); then the per-document files. 0 when done.
+    int Printer(const std::string& path, bool generic, bool dialog);
+
     const ReportInfo& Company() const { return company_; }
     const std::string& DataDictionary() const { return dataDictionary_; }
     const std::string& LoginData() const { return login_; }
@@ -62,7 +66,6 @@ public:
 
 private:
     int Preview(const std::string& path, bool generic, void* window);
-    int Printer(const std::string& path, bool dialog);
     int Pdf(const std::string& path, const std::string& pdf);
     bool PerDocumentFiles(const std::string& path);
     std::string Title(const std::string& path) const;
