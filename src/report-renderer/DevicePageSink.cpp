@@ -67,6 +67,7 @@ void DevicePageSink::Draw(const PageRect& rect, double scale) {
         device_.DrawRect(left, top, right, bottom, PrintRgb(0xE0, 0xE0, 0xE0), rect.thickness > 0, pen);
         return;
     }
+    if (rect.thickness <= 0) return;
     // Only the outline, so that what lies under the rectangle stays visible.
     device_.DrawLine(left, top, right, top, pen);
     device_.DrawLine(right, top, right, bottom, pen);

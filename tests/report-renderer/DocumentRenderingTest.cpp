@@ -2,6 +2,7 @@
 // databases: each document on its pages, the head repeated, the foot on the last page, the form
 // FATTURA drawn under every page, the document PDF named after the file.
 #include "ReportRenderer.h"
+#include "PdfText.h"
 #include "SampleDocuments.h"
 
 #include "framework/ReportLinkEntries.h"
@@ -14,44 +15,7 @@
 #include <filesystem>
 #include <regex>
 
-namespace {
-
-std::vector<std::vector<std::string>> PdfWords(const std::string& path) {
-    std::string html;
-    if (FILE* pipe = popen(("pdftotext -bbox '" + path + "' - 2>/dev/null").c_str(), "r")) {
-        char buffer[4096];
-        size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) html.append(buffer, got);
-        pclose(pipe);
-    }
-    std::vector<std::vector<std::string>> pages;
-    const std::regex item(R"re(<page |<word [^>]*>([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it) {
-        if ((*it)[0].str().rfind("<page", 0) == 0) pages.emplace_back();
-        else if (!pages.empty()) pages.back().push_back((*it)[1].str());
-    }
-    return pages;
-}
-
-// The left end of the first word of the text in the PDF, in points; -1 when absent.
-double WordLeft(const std::string& path, const std::string& word) {
-    std::string html;
-    if (FILE* pipe = popen(("pdftotext -f 1 -l 1 -bbox '" + path + "' - 2>/dev/null").c_str(), "r")) {
-        char buffer[4096];
-        size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) html.append(buffer, got);
-        pclose(pipe);
-    }
-    std::smatch m;
-    const std::regex item("<word xMin=\"([0-9.]+)\"[^>]*>" + word + "</word>");
-    return std::regex_search(html, m, item) ? std::stod(m[1]) : -1;
-}
-
-bool Has(const std::vector<std::string>& words, const std::string& word) {
-    return std::find(words.begin(), words.end(), word) != words.end();
-}
-
-}  // namespace
+using PdfText::Has;
 
 class DocumentRenderingTest : public DocumentDatasetTest {
 protected:
@@ -81,7 +45,7 @@ TEST_P(DocumentRenderingTest, DocumentsLieOnTheirPagesOverTheirForm) {
     const std::string path = WriteDocuments();
     ASSERT_EQ(KORMARPTLNKExecute(140, path.c_str(), nullptr), 0);
     const std::string pdf = path.substr(0, path.size() - 4) + ".pdf";
-    const auto pages = PdfWords(pdf);
+    const auto pages = PdfText::Words(pdf);
     ASSERT_EQ(pages.size(), 6u) << "three pages, one, and two copies of one";
     const char* heads[] = {"F1", "F1", "F1", "F2", "F3", "F3"};
     for (size_t p = 0; p < pages.size(); ++p) {
@@ -96,7 +60,7 @@ TEST_P(DocumentRenderingTest, DocumentsLieOnTheirPagesOverTheirForm) {
     EXPECT_TRUE(Has(pages[1], "L-2024"));
     EXPECT_TRUE(Has(pages[3], "200,00"));
     // The number at column 60 of the grid: 59 cells of Liberation Mono 10 (6 points) from the margin.
-    EXPECT_NEAR(WordLeft(pdf, "F1"), 20 + 59 * 6.0, 1.0);
+    EXPECT_NEAR(PdfText::WordLeft(pdf, "F1"), 20 + 59 * 6.0, 1.0);
 }
 
 TEST_P(DocumentRenderingTest, ADocumentPrintDrawsTheFormAndTheFieldsAtTheirGridPlaces) {

@@ -3,6 +3,7 @@
 // hook, command by command; files that cannot be read leave no PDF; the command text of the user
 // reports read by its tags.
 #include "ReportRenderer.h"
+#include "PdfText.h"
 #include "SampleDatasets.h"
 
 #include "db/MessageCatalogue.h"
@@ -24,42 +25,9 @@
 
 namespace {
 
-std::string Shell(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-        pclose(pipe);
-    }
-    return out;
-}
-
-// The words of each page of the PDF, from pdftotext -bbox.
-std::vector<std::vector<std::string>> PdfWords(const std::string& path) {
-    const std::string html = Shell("pdftotext -bbox '" + path + "' - 2>/dev/null");
-    std::vector<std::vector<std::string>> pages;
-    const std::regex item(R"re(<page |<word [^>]*>([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it) {
-        if ((*it)[0].str().rfind("<page", 0) == 0) pages.emplace_back();
-        else if (!pages.empty()) pages.back().push_back((*it)[1].str());
-    }
-    return pages;
-}
-
-// Width and height of each page in points.
-std::vector<std::pair<int, int>> PdfPageSizes(const std::string& path) {
-    const std::string info = Shell("pdfinfo -f 1 -l 999 '" + path + "' 2>/dev/null");
-    std::vector<std::pair<int, int>> sizes;
-    const std::regex size(R"(Page +[0-9]+ size: +([0-9.]+) x ([0-9.]+))");
-    for (auto it = std::sregex_iterator(info.begin(), info.end(), size); it != std::sregex_iterator(); ++it)
-        sizes.emplace_back(static_cast<int>(std::stod((*it)[1])), static_cast<int>(std::stod((*it)[2])));
-    return sizes;
-}
-
-bool Has(const std::vector<std::string>& words, const std::string& word) {
-    return std::find(words.begin(), words.end(), word) != words.end();
-}
+using PdfText::Has;
+using PdfText::PageSizes;
+using PdfText::Words;
 
 class ReportRendererTest : public ::testing::Test {
 protected:
@@ -123,7 +91,7 @@ TEST_F(ReportRendererTest, AJournalBecomesAPdfBesideItWithHeadingValuesDetailsFo
     ASSERT_EQ(KORMARPTLNKExecute(190, path.c_str(), nullptr), 0);
     const std::string pdf = path.substr(0, path.rfind('.')) + ".PDF";
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    const auto pages = PdfWords(pdf);
+    const auto pages = Words(pdf);
     ASSERT_EQ(pages.size(), 2u) << "one page, two copies";
     for (const char* word : {"Rossi", "Figli", "01234567890", "2024/101", "bollato", "Descrizione", "Dare",
                              "31/12/2024", "1.234,50", "3.703,50", "C1.1", "CC1", "C3.2", "7.407,00", "15/01/2025"})
@@ -134,29 +102,19 @@ TEST_F(ReportRendererTest, AJournalBecomesAPdfBesideItWithHeadingValuesDetailsFo
 TEST_F(ReportRendererTest, RegisterPagesAreNumberedFromTheFirstPageAndReportsKeepTheirOrientation) {
     const std::string journal = SampleDatasets::Journal(150, false);
     ASSERT_EQ(KORMARPTLNKExecute(190, journal.c_str(), nullptr), 0);
-    const auto pages = PdfWords(journal.substr(0, journal.rfind('.')) + ".PDF");
+    const auto pages = Words(journal.substr(0, journal.rfind('.')) + ".PDF");
     ASSERT_GE(pages.size(), 4u);
     EXPECT_TRUE(Has(pages[0], "2024/101"));
     EXPECT_TRUE(Has(pages[1], "2024/102"));
 
-    QVReportDataset d;
-    d.SetHeadingTitle("2024", "Due stampe");
-    d.SetLandscape(false);
-    d.AddColumn("Codice", 0, 5);
-    d.NewRow(0);
-    d.SetString("Codice", "A1");
-    d.AddReportOriented(726, "Seconda", true);
-    d.AddColumnAt(1, "Conto", 0, 8);
-    d.NewRow(1);
-    d.SetStringAt(1, "Conto", "B2");
-    ASSERT_TRUE(d.WriteFile());
-    ASSERT_EQ(KORMARPTLNKExecute(190, d.GetFileName().c_str(), nullptr), 0);
-    const std::string pdf = d.GetFileName().substr(0, d.GetFileName().rfind('.')) + ".PDF";
-    const auto sizes = PdfPageSizes(pdf);
+    const std::string two = SampleDatasets::TwoReports();
+    ASSERT_EQ(KORMARPTLNKExecute(190, two.c_str(), nullptr), 0);
+    const std::string pdf = two.substr(0, two.rfind('.')) + ".PDF";
+    const auto sizes = PageSizes(pdf);
     ASSERT_EQ(sizes.size(), 2u);
     EXPECT_LT(sizes[0].first, sizes[0].second) << "portrait";
     EXPECT_GT(sizes[1].first, sizes[1].second) << "landscape";
-    const auto words = PdfWords(pdf);
+    const auto words = Words(pdf);
     EXPECT_TRUE(Has(words[0], "A1"));
     EXPECT_TRUE(Has(words[1], "B2"));
 }
@@ -246,7 +204,7 @@ TEST_F(ReportRendererTest, PdfNamesOfTheDocumentAndDatasetCommands) {
     std::filesystem::copy_file(journal, xml);
     ASSERT_EQ(KORMARPTLNKExecute(140, xml.c_str(), nullptr), 0);
     EXPECT_TRUE(std::filesystem::exists(scratch_.File("doc0001.pdf")));
-    EXPECT_EQ(PdfPageSizes(scratch_.File("doc0001.pdf")).size(), 2u);
+    EXPECT_EQ(PageSizes(scratch_.File("doc0001.pdf")).size(), 2u);
 }
 
 TEST_F(ReportRendererTest, APerDocumentFileGetsItsPdfAndThenItsInf) {
@@ -265,7 +223,7 @@ TEST_F(ReportRendererTest, APerDocumentFileGetsItsPdfAndThenItsInf) {
     ASSERT_TRUE(d.WriteFile());
     ASSERT_EQ(KORMARPTLNKExecute(150, d.GetFileName().c_str(), nullptr), 0);
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_TRUE(Has(PdfWords(pdf).at(0), "Bianchi"));
+    EXPECT_TRUE(Has(Words(pdf).at(0), "Bianchi"));
     EXPECT_EQ(scratch_.Read("out/Sollecito 1.inf"), "[INF]\nA=1\n");
 
     // A PDF that cannot be written leaves the INF where it was not.
