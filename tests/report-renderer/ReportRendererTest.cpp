@@ -263,3 +263,42 @@ TEST(ReportCommandTextTest, IdAndTitleAreReadByTheirTagsWhateverTheTitleHolds) {
     for (const char* bad : {"", "<XML><ROOT><DESC>x</DESC></ROOT></XML>", "<ID>12x</ID>", "<ID>99999999999999999999</ID>"})
         EXPECT_FALSE(ReportCommandText::Parse(bad, id, title)) << bad;
 }
+
+TEST_F(ReportRendererTest, TheCompanysTemplateChoosesTheColumnsAndTheOneShotReportIgnoresIt) {
+    const std::string templates = scratch_.File("modelli");
+    std::filesystem::create_directories(templates);
+    scratch_.Write("modelli/725.repx",
+                   "<template><body><column name='CALCOLATO.Numero' caption='Num. reg.'/>"
+                   "<column name='CALCOLATO.Dare' caption='Importo'/></body></template>");
+    const std::string info = scratch_.Write(
+        "reportinfo.xml", "<?xml version='1.0' encoding='windows-1252' standalone='yes' ?><REPORTINFO><DITTA>"
+                          "<RAGIONESOCIALE>Verdi</RAGIONESOCIALE></DITTA><REPORTPATH>" + templates +
+                              "</REPORTPATH></REPORTINFO>");
+    ASSERT_EQ(KORMARPTLNKInitialize(2, info.c_str()), 0);
+    const std::string path = SampleDatasets::Journal(2, false);
+    ASSERT_EQ(KORMARPTLNKExecute(190, path.c_str(), nullptr), 0);
+    const auto templated = Words(path.substr(0, path.rfind('.')) + ".PDF");
+    ASSERT_FALSE(templated.empty());
+    EXPECT_TRUE(Has(templated[0], "reg."));
+    EXPECT_TRUE(Has(templated[0], "Importo"));
+    EXPECT_FALSE(Has(templated[0], "Descrizione")) << "only the template's columns";
+
+    // The one-shot report: the generic layout in preview, whatever template exists.
+    bool generic = false;
+    renderer_.hooks.openPreview = [&](const std::string&, bool asked, const std::string&, void*) {
+        generic = asked;
+        return true;
+    };
+    ASSERT_EQ(KORMARPTLNKExecute(110, path.c_str(), nullptr), 0);
+    EXPECT_TRUE(generic);
+    struct Texts : ReportPageSink {
+        std::vector<std::string> texts;
+        void Page(const ReportPage& page) override {
+            for (const std::string& t : page.Texts()) texts.push_back(t);
+        }
+    } sink;
+    std::string error;
+    ASSERT_TRUE(renderer_.LayOut(path, true, sink, error)) << error;
+    EXPECT_TRUE(Has(sink.texts, "Descrizione"));
+    EXPECT_FALSE(Has(sink.texts, "Num. reg."));
+}
