@@ -135,10 +135,17 @@ int ReportRenderer::Execute(int command, const std::string& text, void* window) 
     }
 }
 
-std::string ReportRenderer::Title(const std::string& path) const {
+ReportRenderer::Facts ReportRenderer::Read(const std::string& path) {
     const ReportDatasetSummary summary = ReportDatasetSummary::Read(path);
-    if (!summary.Reports().empty() && !summary.Reports().front().title.empty()) return summary.Reports().front().title;
-    return summary.Outer().title;
+    Facts facts;
+    facts.error = summary.Error();
+    if (!facts.error.empty()) return facts;
+    facts.title = summary.Outer().title;
+    if (!summary.Reports().empty() && !summary.Reports().front().title.empty()) facts.title = summary.Reports().front().title;
+    facts.pdf = Path::Native(summary.Parameter(0, "NomeFilePDF"));
+    facts.infOrigin = Path::Native(summary.Parameter(0, "NomeFileINFOrig"));
+    facts.infDestination = Path::Native(summary.Parameter(0, "NomeFileINFDest"));
+    return facts;
 }
 
 bool ReportRenderer::LayOut(const std::string& path, bool generic, ReportPageSink& sink, std::string& error) const {
@@ -192,11 +199,16 @@ bool ReportRenderer::Print(const std::string& path, bool generic, PrintDevice& d
 
 bool ReportRenderer::WritePdf(const std::string& path, bool generic, const std::string& pdf, std::string& error) const {
     // A first walk before any file is made: a dataset that cannot be read leaves nothing.
-    const ReportDatasetSummary summary = ReportDatasetSummary::Read(path);
-    if (!summary.Error().empty()) {
-        error = summary.Error();
+    const Facts facts = Read(path);
+    if (!facts.error.empty()) {
+        error = facts.error;
         return false;
     }
+    return WritePdf(path, generic, pdf, facts, error);
+}
+
+bool ReportRenderer::WritePdf(const std::string& path, bool generic, const std::string& pdf, const Facts& facts,
+                              std::string& error) const {
     const std::string temporary = TempFile::Create(Folder(pdf), ".pdf-", ".tmp");
     if (temporary.empty()) {
         error = "impossibile creare il file " + pdf;
@@ -206,7 +218,7 @@ bool ReportRenderer::WritePdf(const std::string& path, bool generic, const std::
     record.marginLeft = record.marginTop = record.marginRight = record.marginBottom = 0;
     bool ok;
     {
-        PdfPrintDevice device(temporary, record, Title(path));
+        PdfPrintDevice device(temporary, record, facts.title);
         ok = Print(path, generic, device, error);
     }
     if (ok && std::rename(temporary.c_str(), pdf.c_str()) != 0) {
@@ -218,22 +230,22 @@ bool ReportRenderer::WritePdf(const std::string& path, bool generic, const std::
 }
 
 int ReportRenderer::Preview(const std::string& path, bool generic, void* window) {
-    const ReportDatasetSummary summary = ReportDatasetSummary::Read(path);
-    if (!summary.Error().empty()) {
-        LogEvent(("Report non letto: " + summary.Error()).c_str(), 3);
+    const Facts facts = Read(path);
+    if (!facts.error.empty()) {
+        LogEvent(("Report non letto: " + facts.error).c_str(), 3);
         return Failed;
     }
     if (!hooks.openPreview) return Failed;
     last_ = path;
     lastGeneric_ = generic;
-    if (!hooks.openPreview(path, generic, Title(path), window)) return Failed;
-    return PerDocumentFiles(path) ? 0 : Failed;
+    if (!hooks.openPreview(path, generic, facts.title, window)) return Failed;
+    return PerDocumentFiles(path, facts) ? 0 : Failed;
 }
 
 int ReportRenderer::Printer(const std::string& path, bool generic, bool dialog) {
-    const ReportDatasetSummary summary = ReportDatasetSummary::Read(path);
-    if (!summary.Error().empty()) {
-        LogEvent(("Report non letto: " + summary.Error()).c_str(), 3);
+    const Facts facts = Read(path);
+    if (!facts.error.empty()) {
+        LogEvent(("Report non letto: " + facts.error).c_str(), 3);
         return Failed;
     }
     last_ = path;
@@ -244,39 +256,35 @@ int ReportRenderer::Printer(const std::string& path, bool generic, bool dialog) 
         if (!confirmed) return 0;  // cancelled: nothing printed, no failure
         printRecord = chosen;
     }
-    const std::string title = Title(path);
-    std::unique_ptr<PrintDevice> device =
-        hooks.openPrinter ? hooks.openPrinter(printRecord, title) : std::make_unique<PrinterPrintDevice>(printRecord, title);
+    std::unique_ptr<PrintDevice> device = hooks.openPrinter ? hooks.openPrinter(printRecord, facts.title)
+                                                            : std::make_unique<PrinterPrintDevice>(printRecord, facts.title);
     if (!device) return Failed;
     std::string error;
     if (!Print(path, generic, *device, error)) {
         LogEvent(("Stampa non riuscita: " + error).c_str(), 3);
         return Failed;
     }
-    return PerDocumentFiles(path) ? 0 : Failed;
+    return PerDocumentFiles(path, facts) ? 0 : Failed;
 }
 
 int ReportRenderer::Pdf(const std::string& path, const std::string& pdf) {
-    std::string error;
-    if (!WritePdf(path, false, pdf, error)) {
+    const Facts facts = Read(path);
+    std::string error = facts.error;
+    if (!error.empty() || !WritePdf(path, false, pdf, facts, error)) {
         LogEvent(("PDF non scritto: " + error).c_str(), 3);
         return Failed;
     }
-    return PerDocumentFiles(path) ? 0 : Failed;
+    return PerDocumentFiles(path, facts) ? 0 : Failed;
 }
 
-bool ReportRenderer::PerDocumentFiles(const std::string& path) {
-    const ReportDatasetSummary summary = ReportDatasetSummary::Read(path);
-    if (!summary.Error().empty()) return false;
-    const std::string pdf = Path::Native(summary.Parameter(0, "NomeFilePDF"));
-    const std::string origin = Path::Native(summary.Parameter(0, "NomeFileINFOrig"));
-    const std::string destination = Path::Native(summary.Parameter(0, "NomeFileINFDest"));
+bool ReportRenderer::PerDocumentFiles(const std::string& path, const Facts& facts) const {
     std::string error;
-    if (!pdf.empty() && !WritePdf(path, false, pdf, error)) {
+    if (!facts.pdf.empty() && !WritePdf(path, false, facts.pdf, facts, error)) {
         LogEvent(("PDF non scritto: " + error).c_str(), 3);
         return false;
     }
-    if (!origin.empty() && !destination.empty() && !ReportOutputFiles::PlaceInf(origin, destination, error)) {
+    if (!facts.infOrigin.empty() && !facts.infDestination.empty() &&
+        !ReportOutputFiles::PlaceInf(facts.infOrigin, facts.infDestination, error)) {
         LogEvent(("File INF non copiato: " + error).c_str(), 3);
         return false;
     }

@@ -65,10 +65,18 @@ public:
     void Reset();
 
 private:
+    // What the commands need of a dataset, from one walk over it.
+    struct Facts {
+        std::string error;  // empty when the file could be read
+        std::string title;
+        std::string pdf, infOrigin, infDestination;  // the per-document files
+    };
+    static Facts Read(const std::string& path);
     int Preview(const std::string& path, bool generic, void* window);
     int Pdf(const std::string& path, const std::string& pdf);
-    bool PerDocumentFiles(const std::string& path);
-    std::string Title(const std::string& path) const;
+    bool WritePdf(const std::string& path, bool generic, const std::string& pdf, const Facts& facts,
+                  std::string& error) const;
+    bool PerDocumentFiles(const std::string& path, const Facts& facts) const;
 
     ReportInfo company_;
     std::string dataDictionary_;
