@@ -15,6 +15,7 @@
 #include "platform/Path.h"
 #include "platform/TempFile.h"
 #include "print/PrintContext.h"
+#include "print/PrintOutputs.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -256,8 +257,10 @@ int ReportRenderer::Printer(const std::string& path, bool generic, bool dialog) 
         if (!confirmed) return 0;  // cancelled: nothing printed, no failure
         printRecord = chosen;
     }
-    std::unique_ptr<PrintDevice> device = hooks.openPrinter ? hooks.openPrinter(printRecord, facts.title)
-                                                            : std::make_unique<PrinterPrintDevice>(printRecord, facts.title);
+    // The renderer's own printer, else the print job's (tests install a recording one there).
+    const auto& open = hooks.openPrinter ? hooks.openPrinter : PrintOutputLinks().openPrinter;
+    std::unique_ptr<PrintDevice> device =
+        open ? open(printRecord, facts.title) : std::make_unique<PrinterPrintDevice>(printRecord, facts.title);
     if (!device) return Failed;
     std::string error;
     if (!Print(path, generic, *device, error)) {

@@ -22,7 +22,8 @@ public:
     static constexpr int Unknown = -1;
 
     struct Hooks {
-        // The printer of the print record; empty: the system's printer.
+        // The printer of the print record; empty: the print job's printer (PrintOutputLinks), else
+        // the system's printer.
         std::function<std::unique_ptr<PrintDevice>(const PrintRecord& record, const std::string& title)> openPrinter;
         // The printer dialog over the record: true when confirmed; empty: the kit's set-up dialog.
         std::function<bool(PrintRecord& record)> printerDialog;
