@@ -7,7 +7,9 @@
 #include "SampleDatasets.h"
 
 #include "db/MessageCatalogue.h"
+#include "framework/LogBridge.h"
 #include "framework/ReportCommandText.h"
+#include "platform/DynamicLibrary.h"
 #include "framework/ReportLinkEntries.h"
 #include "kit/RecordingPrintDevice.h"
 #include "print/PrintContext.h"
@@ -301,4 +303,41 @@ TEST_F(ReportRendererTest, TheCompanysTemplateChoosesTheColumnsAndTheOneShotRepo
     ASSERT_TRUE(renderer_.LayOut(path, true, sink, error)) << error;
     EXPECT_TRUE(Has(sink.texts, "Descrizione"));
     EXPECT_FALSE(Has(sink.texts, "Num. reg."));
+}
+
+namespace {
+
+std::vector<std::string> logged;
+void LogNothing() {}
+void LogCompany(const char*, const char*, const char*, const char*, const char*, const char*, const char*) {}
+void LogMenu(int) {}
+int LogSave(void*, int) { return 0; }
+void LogDelete(void*, int) {}
+int LogText(const char* text, int) {
+    logged.emplace_back(text ? text : "");
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(ReportRendererTest, TheLoginDataNeverReachTheLog) {
+    DynamicLibrary::RegisterStandIn(
+        "KORPPLOG", {{"KMXLogI1", reinterpret_cast<void*>(&LogNothing)}, {"KMXLogF", reinterpret_cast<void*>(&LogNothing)},
+                     {"KMXLogI2", reinterpret_cast<void*>(&LogCompany)}, {"KMXLogM", reinterpret_cast<void*>(&LogMenu)},
+                     {"KMXLogS", reinterpret_cast<void*>(&LogSave)},     {"KMXLogD", reinterpret_cast<void*>(&LogDelete)},
+                     {"KMXLogT1", reinterpret_cast<void*>(&LogNothing)}, {"KMXLogT2", reinterpret_cast<void*>(&LogNothing)},
+                     {"KMXLogT3", reinterpret_cast<void*>(&LogNothing)}, {"KMXLogG", reinterpret_cast<void*>(&LogText)}});
+    ASSERT_TRUE(LogLoad());
+    logged.clear();
+    const std::string login = "<LOGIN><DITTA>DSN=ditta;UID=mario;PWD=Segreto99</DITTA><COMUNE>PWD=Segreto99</COMUNE></LOGIN>";
+    EXPECT_EQ(KORMARPTLNKExecute(440, login.c_str(), nullptr), 0);
+    EXPECT_EQ(KORMARPTLNKExecute(460, "2024", nullptr), 0);
+    const std::string path = SampleDatasets::Journal(1, false);
+    EXPECT_EQ(KORMARPTLNKExecute(150, path.c_str(), nullptr), 0);
+    EXPECT_NE(KORMARPTLNKExecute(190, scratch_.File("manca.TMP").c_str(), nullptr), 0);
+    LogUnload();
+    DynamicLibrary::RemoveStandIn("KORPPLOG");
+    EXPECT_FALSE(logged.empty()) << "the commands are logged";
+    for (const std::string& line : logged) EXPECT_EQ(line.find("Segreto99"), std::string::npos) << line;
+    EXPECT_EQ(renderer_.LoginData(), login);
 }
