@@ -1,13 +1,31 @@
 #include "ReportLink.h"
 
 namespace {
-ReportLink::Execute renderer = nullptr;
+ReportLink::Entries renderer;
+ReportLink::Callback callback = nullptr;
 }
 
 int ReportLink::Run(int command, const char* path, void* window) {
-    return renderer ? renderer(command, path ? path : "", window) : NotPresent;
+    return renderer.execute ? renderer.execute(command, path ? path : "", window) : NotPresent;
 }
 
-bool ReportLink::IsPresent() { return renderer != nullptr; }
+int ReportLink::Initialize(int code, const char* text) {
+    return renderer.initialize ? renderer.initialize(code, text ? text : "") : NotPresent;
+}
 
-void ReportLink::Install(Execute execute) { renderer = execute; }
+int ReportLink::CountWindows() { return renderer.countWindows ? renderer.countWindows() : 0; }
+
+int ReportLink::CloseAllWindows() { return renderer.closeAllWindows ? renderer.closeAllWindows() : NotPresent; }
+
+bool ReportLink::IsPresent() { return renderer.execute != nullptr; }
+
+void ReportLink::Install(Execute execute) {
+    renderer = Entries();
+    renderer.execute = execute;
+}
+
+void ReportLink::Install(const Entries& entries) { renderer = entries; }
+
+void ReportLink::SetCallback(Callback function) { callback = function; }
+
+ReportLink::Callback ReportLink::GetCallback() { return callback; }

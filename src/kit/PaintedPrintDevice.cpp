@@ -109,6 +109,10 @@ void PaintedPrintDevice::ClosePage() {
     ++surface_->pagesClosed;
 }
 
+void PaintedPrintDevice::SetLandscape(bool landscape) {
+    surface_->device->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 bool PaintedPrintDevice::Finish() {
     Surface& s = *surface_;
     if (!s.painter.isActive()) return s.begun;

@@ -12,6 +12,7 @@ public:
 
     bool OpenPage() override;
     void ClosePage() override;
+    void SetLandscape(bool landscape) override;
     bool Finish() override;
     void SetFont(const PrintFont& font) override;
     int CharWidth() const override;

@@ -27,6 +27,8 @@ public:
     virtual bool OpenPage() = 0;
     // Ends the page being drawn.
     virtual void ClosePage() = 0;
+    // The orientation of the pages opened from now on; a device of one fixed sheet ignores it.
+    virtual void SetLandscape(bool landscape) { (void)landscape; }
     // Ends the document: the printer receives the job, the PDF file is complete. False on failure.
     virtual bool Finish() = 0;
 

@@ -177,7 +177,12 @@ int DocumentReportLayout::SlotsPerPage() const {
 
 ReportPage DocumentReportLayout::StartPage() const {
     ReportPage page;
-    if (options_.drawForm && !layout_->form.empty()) options_.drawForm(layout_->form, page);
+    if (options_.drawForm && !layout_->form.empty()) {
+        Grid grid;
+        grid.cellWidth = metrics_.Width("0", font_);
+        grid.lineHeight = metrics_.LineHeight(font_);
+        options_.drawForm(layout_->form, grid, page);
+    }
     std::vector<PageText> texts;
     PlaceRow(*head_, 'T', 0, texts);
     for (PageText& text : texts) page.items.push_back(std::move(text));

@@ -22,9 +22,17 @@ public:
     static constexpr double Margin = 20;
     static constexpr int MaxCopies = 99;
 
+    // The character grid the fields are placed on, in points: its top left corner and one cell.
+    struct Grid {
+        double left = Margin;
+        double top = Margin;
+        double cellWidth = 0;
+        double lineHeight = 0;
+    };
     struct Options {
-        // Draws the pre-printed form (FINCATO) onto a page before its texts; unset: no form.
-        std::function<void(const std::string& form, ReportPage& page)> drawForm;
+        // Draws the pre-printed form (FINCATO) onto a page before its texts, on the page's grid;
+        // unset: no form.
+        std::function<void(const std::string& form, const Grid& grid, ReportPage& page)> drawForm;
     };
 
     DocumentReportLayout(const TextMetrics& metrics, ReportPageSink& sink, Options options);

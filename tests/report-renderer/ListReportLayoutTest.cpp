@@ -104,18 +104,7 @@ TEST_F(ListReportLayoutTest, RegisterPagesAreNumberedFromTheFirstPage) {
 }
 
 TEST_F(ListReportLayoutTest, EachReportBeginsANewPageInItsOrientation) {
-    QVReportDataset d;
-    d.SetHeadingTitle("2024", "Due stampe");
-    d.SetLandscape(false);
-    d.AddColumn("Codice", 0, 5);
-    d.NewRow(0);
-    d.SetString("Codice", "A1");
-    d.AddReportOriented(726, "Seconda", true);
-    d.AddColumnAt(1, "Conto", 0, 8);
-    d.NewRow(1);
-    d.SetStringAt(1, "Conto", "B2");
-    ASSERT_TRUE(d.WriteFile());
-    ASSERT_TRUE(Render(d.GetFileName()));
+    ASSERT_TRUE(Render(SampleDatasets::TwoReports()));
     ASSERT_EQ(sink_.pages.size(), 2u);
     EXPECT_FALSE(sink_.pages[0].landscape);
     EXPECT_TRUE(sink_.pages[1].landscape);

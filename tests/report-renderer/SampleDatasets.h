@@ -53,4 +53,20 @@ inline std::string Journal(int rows, bool details = true) {
     return d.GetFileName();
 }
 
+// Two reports: "Codice" A1 in portrait, then "Conto" B2 in landscape.
+inline std::string TwoReports() {
+    QVReportDataset d;
+    d.SetHeadingTitle("2024", "Due stampe");
+    d.SetLandscape(false);
+    d.AddColumn("Codice", 0, 5);
+    d.NewRow(0);
+    d.SetString("Codice", "A1");
+    d.AddReportOriented(726, "Seconda", true);
+    d.AddColumnAt(1, "Conto", 0, 8);
+    d.NewRow(1);
+    d.SetStringAt(1, "Conto", "B2");
+    if (!d.WriteFile()) return std::string();
+    return d.GetFileName();
+}
+
 }  // namespace SampleDatasets

@@ -1,0 +1,191 @@
+#include "QVWReportPreview.h"
+#include "ReportPageView.h"
+
+#include "db/MessageCatalogue.h"
+#include "framework/QVButton.h"
+#include "framework/QVButtonFine.h"
+#include "framework/QVButtonPagGiu.h"
+#include "framework/QVButtonPagSu.h"
+#include "framework/QVButtonStampa.h"
+#include "framework/QVCharRect.h"
+#include "kit/ErrorBox.h"
+#include "kit/FileDialog.h"
+#include "kit/Key.h"
+#include "kit/NLineText.h"
+#include "report-renderer/ReportRenderer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+constexpr double Zooms[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0};
+constexpr int DefaultZoom = 2;
+constexpr int ZoomCount = static_cast<int>(std::size(Zooms));
+
+std::vector<QVWReportPreview*>& Previews() {
+    static std::vector<QVWReportPreview*> previews;
+    return previews;
+}
+
+std::string Message(int number, const char* fallback) {
+    const char* text = GetMessageText(static_cast<unsigned short>(number));
+    return text && *text ? text : fallback;
+}
+
+struct CollectingSink : ReportPageSink {
+    std::vector<ReportPage> pages;
+    void Page(const ReportPage& page) override { pages.push_back(page); }
+};
+
+}  // namespace
+
+QVWReportPreview* QVWReportPreview::Open(const std::string& path, bool generic, const std::string& title) {
+    CollectingSink sink;
+    std::string error;
+    if (!ReportRenderer::Instance().LayOut(path, generic, sink, error) || sink.pages.empty()) return nullptr;
+    return new QVWReportPreview(std::move(sink.pages), path, generic, title);
+}
+
+int QVWReportPreview::Count() { return static_cast<int>(Previews().size()); }
+
+int QVWReportPreview::CloseAll() {
+    const std::vector<QVWReportPreview*> open = Previews();
+    for (QVWReportPreview* preview : open) preview->Close();
+    return static_cast<int>(open.size());
+}
+
+void QVWReportPreview::Install() {
+    ReportRenderer::Hooks& hooks = ReportRenderer::Instance().hooks;
+    hooks.openPreview = [](const std::string& path, bool generic, const std::string& title, void*) {
+        return Open(path, generic, title) != nullptr;
+    };
+    hooks.countWindows = [] { return Count(); };
+    hooks.closeAllWindows = [] { return CloseAll(); };
+    ReportRenderer::Install();
+}
+
+QVWReportPreview::QVWReportPreview(std::vector<ReportPage> pages, const std::string& path, bool generic,
+                                   const std::string& title)
+    : QVWindow(QVCharRect(1, 1, 110, 44), title.empty() ? Message(TitleMessage, "Anteprima di stampa") : title, 0,
+               ProgramWindowType, 0),
+      pages_(std::move(pages)),
+      path_(path),
+      generic_(generic),
+      zoomStep_(DefaultZoom),
+      zoom_(Zooms[DefaultZoom]) {
+    new QVButtonPagSu(this, QVCharRect(1, 0.5f, 11, 2.5f));
+    new QVButtonPagGiu(this, QVCharRect(12, 0.5f, 22, 2.5f));
+    new QVButton(QVButtonDescription{this, QVCharRect(23, 0.5f, 28, 2.5f), "+", 0, 0}, ZoomInCommand);
+    new QVButton(QVButtonDescription{this, QVCharRect(29, 0.5f, 34, 2.5f), "-", 0, 0}, ZoomOutCommand);
+    new QVButtonStampa(this, QVCharRect(35, 0.5f, 45, 2.5f));
+    new QVButton(QVButtonDescription{this, QVCharRect(46, 0.5f, 56, 2.5f), "PDF", 0, 0}, SavePdfCommand);
+    new QVButtonFine(this, QVCharRect(57, 0.5f, 67, 2.5f));
+    view_ = new ReportPageView(this, QVCharRect(1, 3, 109, 41));
+    Previews().push_back(this);
+    SetLayoutInProgress(false);
+    Show();
+    ShowPage();
+}
+
+QVWReportPreview::~QVWReportPreview() {
+    auto& previews = Previews();
+    previews.erase(std::remove(previews.begin(), previews.end(), this), previews.end());
+}
+
+void QVWReportPreview::ShowPage() {
+    view_->SetPage(&pages_[static_cast<size_t>(page_)], zoom_);
+    char status[96];
+    std::snprintf(status, sizeof status, Message(PageMessage, "Pagina %d di %d").c_str(), page_ + 1, PageCount());
+    if (NLineText* pane = HelpPane()) pane->SetText(status);
+}
+
+void QVWReportPreview::GoTo(int page) {
+    page_ = std::clamp(page, 0, PageCount() - 1);
+    ShowPage();
+}
+
+void QVWReportPreview::ZoomIn() {
+    zoomStep_ = std::min(zoomStep_ + 1, ZoomCount - 1);
+    zoom_ = Zooms[zoomStep_];
+    ShowPage();
+}
+
+void QVWReportPreview::ZoomOut() {
+    zoomStep_ = std::max(zoomStep_ - 1, 0);
+    zoom_ = Zooms[zoomStep_];
+    ShowPage();
+}
+
+bool QVWReportPreview::PrintReport() {
+    if (ReportRenderer::Instance().Printer(path_, generic_, true) == 0) return true;
+    ErrorBox::Show(Message(PrintFailedMessage, "Stampa non riuscita"));
+    return false;
+}
+
+bool QVWReportPreview::SavePdf() {
+    std::string pdf;
+    if (!FileDialog::Save(this, Message(SaveTitleMessage, "Salva come PDF"), "",
+                          Message(SaveFilterMessage, "Documenti PDF (*.pdf)"), pdf))
+        return false;
+    std::string error;
+    if (ReportRenderer::Instance().WritePdf(path_, generic_, pdf, error)) return true;
+    char text[600];
+    std::snprintf(text, sizeof text, Message(SaveFailedMessage, "Impossibile scrivere il file PDF %s").c_str(), pdf.c_str());
+    ErrorBox::Show(text);
+    return false;
+}
+
+void QVWReportPreview::DoCommand(int id, long argument) {
+    switch (id) {
+    case QVButtonPagSu::Command:
+        GoTo(page_ - 1);
+        return;
+    case QVButtonPagGiu::Command:
+        GoTo(page_ + 1);
+        return;
+    case ZoomInCommand:
+        ZoomIn();
+        return;
+    case ZoomOutCommand:
+        ZoomOut();
+        return;
+    case QVButtonStampa::Command:
+        PrintReport();
+        return;
+    case SavePdfCommand:
+        SavePdf();
+        return;
+    case QVButtonFine::Command:
+        Close();
+        return;
+    default:
+        QVWindow::DoCommand(id, argument);
+    }
+}
+
+void QVWReportPreview::DoKey(int key, bool shift, bool control) {
+    switch (key) {
+    case Key::PageUp:
+        GoTo(page_ - 1);
+        return;
+    case Key::PageDown:
+        GoTo(page_ + 1);
+        return;
+    case Key::Home:
+        GoTo(0);
+        return;
+    case Key::End:
+        GoTo(PageCount() - 1);
+        return;
+    case '+':
+        ZoomIn();
+        return;
+    case '-':
+        ZoomOut();
+        return;
+    default:
+        QVWindow::DoKey(key, shift, control);
+    }
+}

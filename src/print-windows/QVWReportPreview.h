@@ -1,0 +1,60 @@
+#pragma once
+#include "framework/QVWindow.h"
+#include "report-renderer/ReportPage.h"
+
+#include <string>
+#include <vector>
+
+class ReportPageView;
+
+// The preview of a report or document dataset: a program window with the page image at a zoom,
+// Page Up/Down and Home/End through the pages, zoom in and out, print (after the printer dialog),
+// save as PDF (through a file dialog) and close. Each preview is a window of its own.
+class QVWReportPreview : public QVWindow {
+public:
+    static constexpr int ZoomInCommand = 29101;
+    static constexpr int ZoomOutCommand = 29102;
+    static constexpr int SavePdfCommand = 29103;
+    static constexpr int TitleMessage = 50720;
+    static constexpr int SaveTitleMessage = 50721;
+    static constexpr int SaveFilterMessage = 50722;
+    static constexpr int PageMessage = 50723;
+    static constexpr int SaveFailedMessage = 50724;
+    static constexpr int PrintFailedMessage = 50725;
+
+    // Lays the dataset out and opens its preview; null when the file cannot be laid out.
+    static QVWReportPreview* Open(const std::string& path, bool generic, const std::string& title);
+    // The previews open now, and closing them all (the number closed).
+    static int Count();
+    static int CloseAll();
+    // Puts the renderer behind the report link with its previews in these windows.
+    static void Install();
+
+    ~QVWReportPreview() override;
+    void DoCommand(int id, long argument) override;
+    void DoKey(int key, bool shift, bool control) override;
+
+    int CurrentPage() const { return page_; }  // from 0
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    double Zoom() const { return zoom_; }
+    const ReportPage& Page(int index) const { return pages_.at(static_cast<size_t>(index)); }
+    void GoTo(int page);
+    void ZoomIn();
+    void ZoomOut();
+    // The report onto the printer after the printer dialog; false when it failed (told to the user).
+    bool PrintReport();
+    // The report into a PDF file chosen in the file dialog; false when cancelled or failed.
+    bool SavePdf();
+
+private:
+    QVWReportPreview(std::vector<ReportPage> pages, const std::string& path, bool generic, const std::string& title);
+    void ShowPage();
+
+    std::vector<ReportPage> pages_;
+    std::string path_;
+    bool generic_;
+    int page_ = 0;
+    int zoomStep_;
+    double zoom_;
+    ReportPageView* view_ = nullptr;
+};
