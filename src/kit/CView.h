@@ -72,6 +72,8 @@ public:
 
 protected:
     void SetHost(QWidget* host) { host_ = host; }
+    // Records a frame that the widget already has (a window resized by the user).
+    void StoreFrame(const CRect& frame) { frame_ = frame; }
     // For views that bring their own kind of Qt widget; the view takes it over.
     CView(CView* parent, const CRect& frame, QWidget* widget);
     // For windows, which are their own window and have no parent view.

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QWidget>
 #include <algorithm>
 
@@ -27,6 +28,12 @@ protected:
             return true;
         }
         return QWidget::event(e);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (view) {
+            static_cast<CWindow*>(view)->NativeResized(e->size().width(), e->size().height());
+        }
     }
     // The window manager's close box closes the window the program's way.
     void closeEvent(QCloseEvent* e) override {
@@ -98,21 +105,60 @@ void CWindow::CreateClient(const CRect& frame) {
 }
 
 void CWindow::SetFrame(const CRect& frame) {
+    const PixelRect before = GetPixelFrame();
     CView::SetFrame(frame);
     if (Host() == Native()) {
         return;
     }
     const PixelRect p = frame.ToPixels();
-    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
-    if (menuBar_) {
-        menuBar_->setGeometry(0, 0, p.Width(), menuHeight);
-    }
-    Host()->setGeometry(0, menuHeight, p.Width(), p.Height());
+    menuHeight_ = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    const int menuHeight = menuHeight_;
+    PlaceClient(p);
     Native()->setGeometry(p.left, p.top, p.Width(), p.Height() + menuHeight);
     if (!(attributes_ & SizeBox)) {
         Native()->setFixedSize(p.Width(), p.Height() + menuHeight);
     }
+    if (before.Width() != p.Width() || before.Height() != p.Height()) {
+        NotifyResize();
+    }
 }
+
+// The height the menu bar was given when the program last set the frame: its size hint may change
+// once it is shown, and a resize must not read that as a change of the client area.
+int CWindow::MenuHeight() const { return menuHeight_; }
+
+void CWindow::PlaceClient(const PixelRect& client) {
+    const int menuHeight = MenuHeight();
+    if (menuBar_) {
+        menuBar_->setGeometry(0, 0, client.Width(), menuHeight);
+    }
+    Host()->setGeometry(0, menuHeight, client.Width(), client.Height());
+}
+
+void CWindow::NativeResized(int width, int height) {
+    // The program's own frames arrive here already recorded; only a size from outside is new.
+    const PixelRect before = GetPixelFrame();
+    const int clientHeight = std::max(0, height - MenuHeight());
+    if (Host() == Native() || (before.Width() == width && before.Height() == clientHeight)) {
+        return;
+    }
+    const float left = static_cast<float>(before.left);
+    const float top = static_cast<float>(before.top);
+    StoreFrame(CRect(left, top, left + static_cast<float>(width), top + static_cast<float>(clientHeight)));
+    PlaceClient(GetPixelFrame());
+    NotifyResize();
+}
+
+void CWindow::NotifyResize() {
+    if (destroying_) {
+        return;
+    }
+    EventDispatch guard;
+    const PixelRect p = GetPixelFrame();
+    OnResize(p.Width(), p.Height());
+}
+
+void CWindow::OnResize(int, int) {}
 
 int CWindow::AddMenu(const std::string& title) {
     if (!menuBar_) {

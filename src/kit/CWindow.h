@@ -59,6 +59,11 @@ public:
     void OnKey(int key, bool shift, bool control) override;
     // The frame is the client area; a menu bar sits above it.
     void SetFrame(const CRect& frame) override;
+    // The client area has a new size in pixels: the user resized the window, or the program gave it a
+    // new frame. Windows whose controls follow their size lay them out again here.
+    virtual void OnResize(int width, int height);
+    // The native window was resized to this outer size (for the kit's own use).
+    void NativeResized(int width, int height);
 
     // The window's own menu bar, built by the program: menus in order, items with a command id.
     int AddMenu(const std::string& title);
@@ -73,7 +78,11 @@ public:
 
 private:
     void CreateClient(const CRect& frame);
+    void PlaceClient(const PixelRect& client);
+    int MenuHeight() const;
+    void NotifyResize();
     QMenuBar* menuBar_ = nullptr;
+    int menuHeight_ = 0;
     std::vector<QMenu*> menus_;
     friend class CView;
     void Register(CView* view);

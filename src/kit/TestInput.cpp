@@ -107,3 +107,14 @@ void TestInput::PressCloseBox(CWindow& window) {
     QCloseEvent close;
     QApplication::sendEvent(window.Native()->window(), &close);
 }
+
+void TestInput::ResizeWindow(CWindow& window, int width, int height) {
+    QWidget* native = window.Native();
+    const int menuHeight = native->height() - window.GetPixelFrame().Height();
+    native->resize(width, height + menuHeight);
+    // A hidden window gets its resize event only when shown: the window learns its size now.
+    if (!native->isVisible()) {
+        window.NativeResized(width, height + menuHeight);
+    }
+    QApplication::processEvents();
+}
