@@ -80,13 +80,20 @@ QVWindow::QVWindow(ResizableTag, const CRect& rect, const std::string& title, lo
     Construct(true);
 }
 
-void QVWindow::Construct(bool) {
+namespace {
+// The row of the status line: the last whole row of the client area (a little lower in the flat look).
+float StatusRow(float height) {
+    const float lastRow = static_cast<float>(static_cast<int>(height / static_cast<float>(std::max(1, CellHeight)))) - 1;
+    return lastRow + (Appearance.IsFlat() ? 0.1f : 0.0f);
+}
+}  // namespace
+
+void QVWindow::Construct(bool resizable) {
+    resizable_ = resizable;
     SetBackground(Appearance.GetBackgroundColor());
     ++OpenWindowCount;
-    const float columns = GetFrame().Width() / static_cast<float>(std::max(1, CellWidth));
-    const float lastRow = static_cast<float>(static_cast<int>(GetFrame().Height() / static_cast<float>(std::max(1, CellHeight)))) - 1;
-    const float lower = Appearance.IsFlat() ? 0.1f : 0.0f;
-    CreateStatusPanes(22, columns - 24, Appearance.IsFlat() ? 1.5f : 2.0f, 18, lastRow + lower);
+    const float columns = ClientColumns();
+    CreateStatusPanes(22, columns - 24, Appearance.IsFlat() ? 1.5f : 2.0f, 18, StatusRow(GetFrame().Height()));
     for (NLineText* pane : {HelpPane(), ModePane()}) {
         // The status line only displays: black text on the window's own background, in the flat look
         // in the appearance font one point below the program font.
@@ -97,8 +104,7 @@ void QVWindow::Construct(bool) {
     }
     BuildTabAreas(9);
     SetLookupMode(LookupModeDefault != 0);
-    const PixelRect area = PageArea();
-    pageTurnCorner_ = PixelRect{area.right - 1 - 24, area.bottom - 1 - 24, area.right - 1, area.bottom - 1};
+    PlacePageTurnCorner();
     if (!MainWindow) {
         MainWindow = this;
     }
@@ -146,6 +152,42 @@ void QVWindow::Close() {
     LogEvent(GetTitle().c_str(), 2);
     CWindow::Close();
 }
+
+float QVWindow::ClientColumns() const { return GetFrame().Width() / static_cast<float>(std::max(1, CellWidth)); }
+
+float QVWindow::ClientRows() const { return GetFrame().Height() / static_cast<float>(std::max(1, CellHeight)); }
+
+void QVWindow::PlacePageTurnCorner() {
+    const PixelRect area = PageArea();
+    pageTurnCorner_ = PixelRect{area.right - 1 - 24, area.bottom - 1 - 24, area.right - 1, area.bottom - 1};
+}
+
+void QVWindow::PlaceStatusLine() {
+    const float top = StatusRow(GetFrame().Height()) * static_cast<float>(CellHeight);
+    const float helpWidth = std::max(1.0f, ClientColumns() - 24) * static_cast<float>(CellWidth);
+    for (NLineText* pane : {HelpPane(), ModePane()}) {
+        if (!pane) {
+            continue;
+        }
+        const CRect f = pane->GetFrame();
+        const float width = pane == HelpPane() ? helpWidth : f.Width();
+        pane->SetFrame(CRect(f.left, top, f.left + width, top + f.Height()));
+    }
+}
+
+void QVWindow::OnResize(int width, int height) {
+    CWindow::OnResize(width, height);
+    // Windows of a fixed size keep their layout when the program sets their frame.
+    if (!resizable_) {
+        return;
+    }
+    PlaceStatusLine();
+    PlacePageTurnCorner();
+    LayOutControls(ClientColumns(), ClientRows());
+    Invalidate();
+}
+
+void QVWindow::LayOutControls(float, float) {}
 
 void QVWindow::SetViewSize(int width, int height) {
     const CRect f = GetFrame();

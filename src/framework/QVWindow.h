@@ -51,6 +51,11 @@ public:
     void OnMouseDown(const CPoint& where, int button, bool shift, bool control) override;
     void OnMouseMove(const CPoint& where, int button, bool shift, bool control) override;
     void SetViewSize(int width, int height);
+    // A resizable window keeps its status line on its last row and lays its controls out again.
+    void OnResize(int width, int height) override;
+    // The window's size in character cells (columns and rows of the client area).
+    float ClientColumns() const;
+    float ClientRows() const;
     // Brings the form back to the new-record state; derived windows extend it.
     virtual void ResetForm();
     // Presses a control with this id as the user would; 0 when there is none.
@@ -79,8 +84,15 @@ public:
     bool SaveFieldSnapshot(const std::string& path);
     bool LoadFieldSnapshot(const std::string& path);
 
+protected:
+    // Called by a resizable window on every change of its size, with its new size in character
+    // cells; windows whose controls follow the size override it.
+    virtual void LayOutControls(float columns, float rows);
+
 private:
     void Construct(bool resizable);
+    void PlaceStatusLine();
+    void PlacePageTurnCorner();
     void NextField(bool control);
     void PreviousField(bool control);
     void CycleWindows(bool forward);
@@ -96,4 +108,5 @@ private:
     std::array<PixelRect, MaxTabs> tabAreas_{};
     PixelRect pageTurnCorner_{};
     std::unique_ptr<QVUserFields> userFields_;
+    bool resizable_ = false;
 };

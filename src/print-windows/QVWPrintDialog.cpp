@@ -21,6 +21,7 @@
 #include "framework/QVButtonStampa.h"
 #include "framework/QVCharRect.h"
 #include "framework/QVCheckBox.h"
+#include "framework/QVDisplayApplication.h"
 #include "kit/Bell.h"
 #include "kit/CFont.h"
 #include "kit/CPainter.h"
@@ -115,49 +116,93 @@ QVWPrintDialog::~QVWPrintDialog() {
     if (print_.fresh && !held_) std::remove(print_.spoolPath.c_str());
 }
 
+template <class View>
+View* QVWPrintDialog::Place(View* view, Follow follow) {
+    const CRect f = view->GetFrame();
+    const auto width = static_cast<float>(std::max(1, CellWidth));
+    const auto height = static_cast<float>(std::max(1, CellHeight));
+    placed_.push_back({view, f.left / width, f.top / height, f.right / width, f.bottom / height, follow});
+    return view;
+}
+
 void QVWPrintDialog::Build(bool compact) {
     SetLayoutInProgress(true);
-    new PrintPageImage(this, QVCharRect(1, 1, 77.5f, 15.5f),
-                       [this](CPainter& painter, const PixelRect& area) { DrawPage(painter, area); });
-    vertical_ = new PrintScrollBar(this, QVCharRect(77.5f, 1, 78, 15.5f), true,
-                                   [this](NScrollBar::Scroll kind, int position) {
-                                       ScrollVertical(static_cast<int>(kind), position);
-                                   });
-    horizontal_ = new PrintScrollBar(this, QVCharRect(1, 15.5f, 77.5f, 16), false,
-                                     [this](NScrollBar::Scroll kind, int position) {
-                                         ScrollHorizontal(static_cast<int>(kind), position);
-                                     });
-    boldBox_ = new QVCheckBox(this, QVCharRect(1, 16, 14, 16.9f), PrintWindowMessages::Text(PrintWindowMessages::Bold),
-                              print_.bold);
+    initialColumns_ = ClientColumns();
+    initialRows_ = ClientRows();
+    Place(new PrintPageImage(this, QVCharRect(1, 1, 77.5f, 15.5f),
+                             [this](CPainter& painter, const PixelRect& area) { DrawPage(painter, area); }),
+          Follow::Grow);
+    vertical_ = Place(new PrintScrollBar(this, QVCharRect(77.5f, 1, 78, 15.5f), true,
+                                         [this](NScrollBar::Scroll kind, int position) {
+                                             ScrollVertical(static_cast<int>(kind), position);
+                                         }),
+                      Follow::RightEdge);
+    horizontal_ = Place(new PrintScrollBar(this, QVCharRect(1, 15.5f, 77.5f, 16), false,
+                                           [this](NScrollBar::Scroll kind, int position) {
+                                               ScrollHorizontal(static_cast<int>(kind), position);
+                                           }),
+                        Follow::BottomEdge);
+    boldBox_ = Place(new QVCheckBox(this, QVCharRect(1, 16, 14, 16.9f),
+                                    PrintWindowMessages::Text(PrintWindowMessages::Bold), print_.bold),
+                     Follow::Bottom);
     boldBox_->SetId(BoldId);
-    italicBox_ = new QVCheckBox(this, QVCharRect(1, 16.9f, 14, 17.7f),
-                                PrintWindowMessages::Text(PrintWindowMessages::Italic), print_.italic);
+    italicBox_ = Place(new QVCheckBox(this, QVCharRect(1, 16.9f, 14, 17.7f),
+                                      PrintWindowMessages::Text(PrintWindowMessages::Italic), print_.italic),
+                       Follow::Bottom);
     italicBox_->SetId(ItalicId);
-    pdfBox_ = new QVCheckBox(this, QVCharRect(1, 17.7f, 14, 18.5f), PrintWindowMessages::Text(PrintWindowMessages::Pdf), 0);
+    pdfBox_ = Place(new QVCheckBox(this, QVCharRect(1, 17.7f, 14, 18.5f),
+                                   PrintWindowMessages::Text(PrintWindowMessages::Pdf), 0),
+                    Follow::Bottom);
     pdfBox_->SetId(PdfId);
     if (!PrintState().pdfReader) pdfBox_->Disable();
-    sendBox_ = new QVCheckBox(this, QVCharRect(1, 18.5f, 14, 19.4f), "Invio", 0);
+    sendBox_ = Place(new QVCheckBox(this, QVCharRect(1, 18.5f, 14, 19.4f), "Invio", 0), Follow::Bottom);
     sendBox_->SetId(SendId);
     if (!PrintState().recipientsWindow || !PrintWindowLinks().openRecipients) sendBox_->Disable();
-    smaller_ = SmallButton(this, QVCharRect(9, 17, 13, 19), "F-", 7069, SmallerId);
-    larger_ = SmallButton(this, QVCharRect(13, 17, 17, 19), "F+", 7070, LargerId);
+    smaller_ = Place(SmallButton(this, QVCharRect(9, 17, 13, 19), "F-", 7069, SmallerId), Follow::Bottom);
+    larger_ = Place(SmallButton(this, QVCharRect(13, 17, 17, 19), "F+", 7070, LargerId), Follow::Bottom);
     if (print_.fontSize <= 6 || print_.fontSizeOverride >= 1) smaller_->Disable();
     if (print_.fontSize >= 14 || print_.fontSizeOverride >= 1) larger_->Disable();
-    auto* archive = new QVButtonArchivia(this, QVCharRect(18, 17, 28, 19));
+    auto* archive = Place(new QVButtonArchivia(this, QVCharRect(18, 17, 28, 19)), Follow::BottomRight);
     if (!archiveAllowed_ || !PrintWindowLinks().openDocumentArchive) archive->Disable();
-    new QVButtonStampa(this, QVCharRect(28, 17, 38, 19));
-    auto* hold = new QVButtonBlocca(this, QVCharRect(38, 17, 48, 19));
+    Place(new QVButtonStampa(this, QVCharRect(28, 17, 38, 19)), Follow::BottomRight);
+    auto* hold = Place(new QVButtonBlocca(this, QVCharRect(38, 17, 48, 19)), Follow::BottomRight);
     if (!print_.fresh) hold->Disable();
     if (compact) {
-        SmallButton(this, QVCharRect(49, 17, 53, 19), "R", 7098, SaveId);
-        SmallButton(this, QVCharRect(53, 17, 57, 19), "1", PrintState().compactWordImage ? 7127 : 7097, WordId);
+        Place(SmallButton(this, QVCharRect(49, 17, 53, 19), "R", 7098, SaveId), Follow::BottomRight);
+        Place(SmallButton(this, QVCharRect(53, 17, 57, 19), "1", PrintState().compactWordImage ? 7127 : 7097, WordId),
+              Follow::BottomRight);
     } else {
-        new QVButtonSalva(this, QVCharRect(48, 17, 58, 19));
+        Place(new QVButtonSalva(this, QVCharRect(48, 17, 58, 19)), Follow::BottomRight);
     }
-    auto* mail = new QVButtonMail(this, QVCharRect(58, 17, 68, 19));
+    auto* mail = Place(new QVButtonMail(this, QVCharRect(58, 17, 68, 19)), Follow::BottomRight);
     if (!mailAllowed_) mail->Disable();
-    finish_ = new QVButtonFine(this, QVCharRect(68, 17, 78, 19));
+    finish_ = Place(new QVButtonFine(this, QVCharRect(68, 17, 78, 19)), Follow::BottomRight);
     SetLayoutInProgress(false);
+}
+
+void QVWPrintDialog::LayOutControls(float columns, float rows) {
+    // The page image keeps at least the ruler and one line, ten columns wide; a smaller window cuts
+    // the controls off at its edge. The command buttons never move left over the font buttons.
+    constexpr float MinImageColumns = 10;
+    constexpr float MinImageRows = 2;
+    const float dx = std::max(columns - initialColumns_, MinImageColumns - (77.5f - 1));
+    const float dy = std::max(rows - initialRows_, MinImageRows - (15.5f - 1));
+    const float shift = std::max(0.0f, dx);
+    for (const Placed& p : placed_) {
+        float left = p.left, top = p.top, right = p.right, bottom = p.bottom;
+        switch (p.follow) {
+        case Follow::Grow: right += dx, bottom += dy; break;
+        case Follow::RightEdge: left += dx, right += dx, bottom += dy; break;
+        case Follow::BottomEdge: top += dy, bottom += dy, right += dx; break;
+        case Follow::Bottom: top += dy, bottom += dy; break;
+        case Follow::BottomRight: left += shift, right += shift, top += dy, bottom += dy; break;
+        }
+        p.view->SetFrame(QVCharRect(left, top, right, bottom));
+    }
+    for (const Placed& p : placed_)
+        if (p.follow == Follow::Grow) visible_ = VisibleFor(p.view->GetPixelFrame().Height());
+    UpdateBars();
+    Invalidate();
 }
 
 void QVWPrintDialog::ReadKeptHeadings() {
@@ -217,10 +262,15 @@ CFont QVWPrintDialog::PageFont() const {
     return CFont(CFont::FixedFamily, CFont::StyleOf(print_.bold, print_.italic), static_cast<int>(size));
 }
 
+// The lines below the ruler that the page image holds at this height.
+int QVWPrintDialog::VisibleFor(int height) const {
+    return std::max(1, height / std::max(1, PageFont().LineHeight()) - 1);
+}
+
 void QVWPrintDialog::DrawPage(CPainter& painter, const PixelRect& area) {
     const CFont font = PageFont();
     const int lineHeight = std::max(1, font.LineHeight());
-    visible_ = std::max(1, area.Height() / lineHeight - 1);
+    visible_ = VisibleFor(area.Height());
     painter.FillRect(area, CPainter::LightGrey);
     painter.SetFont(font);
     const int ascent = painter.Ascent();

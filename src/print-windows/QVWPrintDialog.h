@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CPainter;
 class PrintScrollBar;
@@ -58,8 +59,23 @@ public:
     // The maximum horizontal offset for a font size on a screen font; -1 for other sizes.
     static int MaxOffsetFor(long fontSize, int screenFontSize);
 
+protected:
+    // The page image takes the window's new size; the bars follow its edges, the check boxes and
+    // buttons its bottom, and the command buttons its right side when the window is wider.
+    void LayOutControls(float columns, float rows) override;
+
 private:
+    // How a control follows the window's size.
+    enum class Follow { Grow, RightEdge, BottomEdge, Bottom, BottomRight };
+    struct Placed {
+        CView* view;
+        float left, top, right, bottom;
+        Follow follow;
+    };
+    template <class View>
+    View* Place(View* view, Follow follow);
     void Build(bool compact);
+    int VisibleFor(int height) const;
     void ReadKeptHeadings();
     void DrawPage(CPainter& painter, const PixelRect& area);
     void Handle(int id, long argument);
@@ -98,4 +114,7 @@ private:
     QVButton* smaller_ = nullptr;
     QVButton* larger_ = nullptr;
     QVButton* finish_ = nullptr;
+    std::vector<Placed> placed_;
+    float initialColumns_ = 0;
+    float initialRows_ = 0;
 };
