@@ -5,11 +5,20 @@
 
 #include "db/QVReportDataset.h"
 #include "support/RecordTest.h"
+#include "coretables/QVObjPIACON.h"
+#include "tables/QVObjCAUTRASP.h"
+#include "tables/QVObjGENAZION.h"
+#include "tables/QVObjMODSPEDI.h"
+#include "tables/QVObjMOTESITI.h"
 #include "tables/QVObjTABCLABI.h"
+#include "tables/QVObjUNIMISUR.h"
 #include "warehouse/QVObjTABIVA.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 
 namespace {
@@ -47,17 +56,50 @@ protected:
     }
 };
 
+// Each shipped list print: its layout id and the record that writes its dataset, set up with one
+// row's key and asked for print lines until the row is complete.
+struct ShippedPrint {
+    int id;
+    std::function<std::unique_ptr<QVObject>(QVDbase*)> record;
+};
+
+template <class Record>
+std::function<std::unique_ptr<QVObject>(QVDbase*)> WithCode(const char* code) {
+    return [code](QVDbase* db) {
+        auto record = std::make_unique<Record>(db);
+        std::snprintf(record->CODICE, sizeof record->CODICE, "%s", code);
+        return record;
+    };
+}
+
 TEST_P(ShippedTemplateColumnsTest, TemplatesNameTheColumnsTheirPrintsWrite) {
     GraphicalReports = true;
+    const ShippedPrint prints[] = {
+        {725, WithCode<QVObjTABCLABI>("CEE01")},
+        {60, WithCode<QVObjTABIVA>("22")},
+        {51, WithCode<QVObjUNIMISUR>("KG")},
+        {717, WithCode<QVObjCAUTRASP>("VEN")},
+        {737, WithCode<QVObjMODSPEDI>("COR")},
+        {1210, WithCode<QVObjMOTESITI>("RIF")},
+        {1220, WithCode<QVObjGENAZION>("FIE")},
+        {761,
+         [](QVDbase* db) {
+             auto record = std::make_unique<QVObjPIACON>(db, true, 6, "", false);
+             std::snprintf(record->GRUPPO, sizeof record->GRUPPO, "05");
+             std::snprintf(record->DESCRIZION, sizeof record->DESCRIZION, "Clienti");
+             return record;
+         }},
+    };
+    int templates = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder)) templates += entry.path().extension() == ".repx";
+    EXPECT_EQ(templates, static_cast<int>(std::size(prints))) << "every shipped template has its print here";
     char buffer[600];
-    QVObjTABCLABI items(Db());
-    std::snprintf(items.CODICE, sizeof items.CODICE, "CEE01");
-    ASSERT_TRUE(items.FormatPrintLine(buffer, 0));
-    ExpectColumnsOf(725, items);
-    QVObjTABIVA codes(Db());
-    std::snprintf(codes.CODICE, sizeof codes.CODICE, "22");
-    while (!codes.FormatPrintLine(buffer, 0)) {}
-    ExpectColumnsOf(60, codes);
+    for (const ShippedPrint& print : prints) {
+        SCOPED_TRACE(print.id);
+        std::unique_ptr<QVObject> record = print.record(Db());
+        for (int line = 0; line < 10 && !record->FormatPrintLine(buffer, 0); ++line) {}
+        ExpectColumnsOf(print.id, *record);
+    }
 }
 
 TELVO_DB_TEST_SUITE(ShippedTemplateColumnsTest);
