@@ -220,14 +220,7 @@ TEST_F(ReportPreviewTest, AtTheHighestZoomTheScrollBarsAndArrowsReachEveryPartOf
 }
 
 TEST_F(ReportPreviewTest, TheCompanyLogoIsDrawnOnThePreviewPage) {
-    const std::string folder = scratch_.Path() + "/Loghi";
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(std::string(std::getenv("TELVO_FIXTURES")) + "/report-renderer/logo.png", folder + "/logo.png");
-    std::string logo = folder + "/Logo.PNG";
-    std::replace(logo.begin(), logo.end(), '/', '\\');
-    const std::string info = scratch_.Write(
-        "reportinfo.xml", "<?xml version='1.0' encoding='windows-1252' standalone='yes' ?><REPORTINFO><DITTA>"
-                          "<RAGIONESOCIALE>Verdi</RAGIONESOCIALE><LOGO>" + logo + "</LOGO></DITTA></REPORTINFO>");
+    const std::string info = SampleDatasets::ReportInfoWithLogo(scratch_.Path());
     ASSERT_EQ(KORMARPTLNKInitialize(2, info.c_str()), 0);
     const std::string path = SampleDatasets::Journal(2, false);
     ASSERT_EQ(KORMARPTLNKExecute(100, path.c_str(), nullptr), 0);

@@ -103,22 +103,14 @@ TEST_F(ReportRendererTest, AJournalBecomesAPdfBesideItWithHeadingValuesDetailsFo
 }
 
 TEST_F(ReportRendererTest, TheCompanyLogoIsDrawnOnEveryPageOfThePdf) {
-    // The logo named the Windows way, in other letter case than the file on disk.
-    const std::string folder = scratch_.Path() + "/Loghi";
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(std::string(std::getenv("TELVO_FIXTURES")) + "/report-renderer/logo.png", folder + "/logo.png");
-    std::string logo = folder + "/LOGO.PNG";
-    std::replace(logo.begin(), logo.end(), '/', '\\');
-    const std::string info = scratch_.Write(
-        "reportinfo.xml", "<?xml version='1.0' encoding='windows-1252' standalone='yes' ?><REPORTINFO><DITTA>"
-                          "<RAGIONESOCIALE>Verdi</RAGIONESOCIALE><LOGO>" + logo + "</LOGO></DITTA></REPORTINFO>");
+    const std::string info = SampleDatasets::ReportInfoWithLogo(scratch_.Path());
     ASSERT_EQ(KORMARPTLNKInitialize(2, info.c_str()), 0);
     const std::string path = SampleDatasets::Journal(3);
     ASSERT_EQ(KORMARPTLNKExecute(190, path.c_str(), nullptr), 0);
     const std::string pdf = path.substr(0, path.rfind('.')) + ".PDF";
     EXPECT_EQ(PdfText::ImagePages(pdf), (std::vector<int>{1, 2})) << "the logo on each of the two copies";
 
-    std::filesystem::remove(folder + "/logo.png");
+    std::filesystem::remove(scratch_.Path() + "/Loghi/logo.png");
     ASSERT_EQ(KORMARPTLNKExecute(190, path.c_str(), nullptr), 0) << "a logo gone missing prints without it";
     EXPECT_TRUE(PdfText::ImagePages(pdf).empty());
     EXPECT_TRUE(Has(Words(pdf).at(0), "Verdi"));
