@@ -6,6 +6,7 @@
 #include "db/QVReportDataset.h"
 #include "support/RecordTest.h"
 #include "coretables/QVObjPIACON.h"
+#include "tables/QVObjCATBENI.h"
 #include "tables/QVObjCAUTRASP.h"
 #include "tables/QVObjGENAZION.h"
 #include "tables/QVObjMODSPEDI.h"
@@ -78,6 +79,7 @@ TEST_P(ShippedTemplateColumnsTest, TemplatesNameTheColumnsTheirPrintsWrite) {
         {725, WithCode<QVObjTABCLABI>("CEE01")},
         {60, WithCode<QVObjTABIVA>("22")},
         {51, WithCode<QVObjUNIMISUR>("KG")},
+        {50, WithCode<QVObjCATBENI>("01")},
         {717, WithCode<QVObjCAUTRASP>("VEN")},
         {737, WithCode<QVObjMODSPEDI>("COR")},
         {1210, WithCode<QVObjMOTESITI>("RIF")},
