@@ -11,8 +11,10 @@
 #include "tables/QVObjGENAZION.h"
 #include "tables/QVObjMODSPEDI.h"
 #include "tables/QVObjMOTESITI.h"
+#include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTABCLABI.h"
 #include "tables/QVObjUNIMISUR.h"
+#include "vat/QVObjTABVALUT.h"
 #include "warehouse/QVObjTABIVA.h"
 
 #include <cstdio>
@@ -84,6 +86,12 @@ TEST_P(ShippedTemplateColumnsTest, TemplatesNameTheColumnsTheirPrintsWrite) {
         {737, WithCode<QVObjMODSPEDI>("COR")},
         {1210, WithCode<QVObjMOTESITI>("RIF")},
         {1220, WithCode<QVObjGENAZION>("FIE")},
+        {757,
+         [](QVDbase* db) {
+             QVObjTABVALUT currencies(db);
+             EXPECT_TRUE(currencies.CreateTable(0));
+             return WithCode<QVObjSTATIEST>("086")(db);
+         }},
         {761,
          [](QVDbase* db) {
              auto record = std::make_unique<QVObjPIACON>(db, true, 6, "", false);
