@@ -6,6 +6,7 @@
 #include "db/QVReportDataset.h"
 #include "support/RecordTest.h"
 #include "coretables/QVObjPIACON.h"
+#include "coretables/QVObjREGIVA.h"
 #include "tables/QVObjCATBENI.h"
 #include "tables/QVObjCAUTRASP.h"
 #include "tables/QVObjGENAZION.h"
@@ -13,6 +14,7 @@
 #include "tables/QVObjMOTESITI.h"
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTABCLABI.h"
+#include "tables/QVObjTACLIA.h"
 #include "tables/QVObjUNIMISUR.h"
 #include "vat/QVObjTABVALUT.h"
 #include "warehouse/QVObjTABIVA.h"
@@ -91,6 +93,20 @@ TEST_P(ShippedTemplateColumnsTest, TemplatesNameTheColumnsTheirPrintsWrite) {
              QVObjTABVALUT currencies(db);
              EXPECT_TRUE(currencies.CreateTable(0));
              return WithCode<QVObjSTATIEST>("086")(db);
+         }},
+        {730,
+         [](QVDbase* db) {
+             auto record = std::make_unique<QVObjTACLIA>(db, "");
+             std::snprintf(record->CODICE, sizeof record->CODICE, "LOG");
+             return record;
+         }},
+        {745,
+         [](QVDbase* db) {
+             QVObjPIACON accounts(db, true, 6, "", false);
+             EXPECT_TRUE(accounts.CreateTable(0));
+             auto record = std::make_unique<QVObjREGIVA>(db, true, 6);
+             std::snprintf(record->CODICE, sizeof record->CODICE, "V1");
+             return record;
          }},
         {761,
          [](QVDbase* db) {
