@@ -5,6 +5,7 @@
 
 #include "db/QVReportDataset.h"
 #include "support/RecordTest.h"
+#include "coretables/QVObjCAUSCONT.h"
 #include "coretables/QVObjPIACON.h"
 #include "coretables/QVObjREGIVA.h"
 #include "tables/QVObjCATBENI.h"
@@ -93,6 +94,12 @@ TEST_P(ShippedTemplateColumnsTest, TemplatesNameTheColumnsTheirPrintsWrite) {
              QVObjTABVALUT currencies(db);
              EXPECT_TRUE(currencies.CreateTable(0));
              return WithCode<QVObjSTATIEST>("086")(db);
+         }},
+        {713,
+         [](QVDbase* db) {
+             auto record = std::make_unique<QVObjCAUSCONT>(db, db);
+             std::snprintf(record->CODICE, sizeof record->CODICE, "FV");
+             return record;
          }},
         {730,
          [](QVDbase* db) {
