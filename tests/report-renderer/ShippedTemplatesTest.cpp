@@ -16,6 +16,7 @@
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTABCLABI.h"
 #include "tables/QVObjTACLIA.h"
+#include "tables/QVObjTAGLIE.h"
 #include "tables/QVObjUNIMISUR.h"
 #include "vat/QVObjTABVALUT.h"
 #include "warehouse/QVObjTABIVA.h"
@@ -84,6 +85,12 @@ TEST_P(ShippedTemplateColumnsTest, TemplatesNameTheColumnsTheirPrintsWrite) {
         {725, WithCode<QVObjTABCLABI>("CEE01")},
         {60, WithCode<QVObjTABIVA>("22")},
         {51, WithCode<QVObjUNIMISUR>("KG")},
+        {65,
+         [](QVDbase* db) {
+             auto record = std::make_unique<QVObjTAGLIE>(db);
+             std::snprintf(record->CODTAGLIA, sizeof record->CODTAGLIA, "T1");
+             return record;
+         }},
         {50, WithCode<QVObjCATBENI>("01")},
         {717, WithCode<QVObjCAUTRASP>("VEN")},
         {737, WithCode<QVObjMODSPEDI>("COR")},
