@@ -1,12 +1,14 @@
 // The report renderer on a journal-like list dataset (15 computed columns, a detail row under each
 // row, a footer): 10,000 rows into a PDF (pages a second), the reading alone (the walk over every
-// row), and the peak memory of laying out 10,000 and 100,000 rows, which must not grow with them.
+// row), and the peak memory of laying out 10,000 and 100,000 rows, and of keeping their pages for a
+// preview and reading them all back, which must not grow with them.
 #include "db/MessageCatalogue.h"
 #include "db/QVReportDataset.h"
 #include "report-renderer/KitTextMetrics.h"
 #include "report-renderer/ListReportLayout.h"
 #include "report-renderer/ReportDatasetSummary.h"
 #include "report-renderer/ReportInfo.h"
+#include "report-renderer/ReportPageFile.h"
 #include "report-renderer/ReportRenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -136,6 +138,28 @@ void LayoutPeakMemory(benchmark::State& state) {
     state.counters["peak_growth_kB"] = static_cast<double>(peak - before);
 }
 BENCHMARK(LayoutPeakMemory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What a preview holds: every page laid out into the page file, then each read back in turn.
+void PreviewPagesPeakMemory(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const std::string& path = Journal(rows);
+    long before = 0, peak = 0, pages = 0;
+    for (auto _ : state) {
+        ResetPeak();
+        before = PeakKb();
+        ReportPageFile file;
+        std::string error;
+        if (!ReportRenderer::Instance().LayOut(path, false, file, error) || !file.Ok()) state.SkipWithError(error.c_str());
+        ReportPage page;
+        for (int i = 0; i < file.Count(); ++i)
+            if (!file.Read(i, page)) state.SkipWithError("page not read back");
+        peak = PeakKb();
+        pages = file.Count();
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+    state.counters["peak_growth_kB"] = static_cast<double>(peak - before);
+}
+BENCHMARK(PreviewPagesPeakMemory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

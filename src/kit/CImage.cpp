@@ -31,6 +31,12 @@ std::unique_ptr<CImage> CImage::Load(int id) {
     return std::unique_ptr<CImage>(new CImage(id, image));
 }
 
+std::unique_ptr<CImage> CImage::LoadFile(const std::string& path) {
+    auto image = std::make_unique<QImage>();
+    if (path.empty() || !image->load(QString::fromLocal8Bit(path.c_str())) || image->isNull()) return nullptr;
+    return std::unique_ptr<CImage>(new CImage(0, image.release()));
+}
+
 CImage::CImage(int id, QImage* image) : id_(id), image_(image) {}
 
 CImage::~CImage() { delete image_; }

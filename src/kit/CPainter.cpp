@@ -76,6 +76,10 @@ void CPainter::DrawImage(const CImage& image, int x, int y, const PixelRect* cli
     }
 }
 
+void CPainter::DrawImage(const CImage& image, const PixelRect& target) {
+    painter_.drawImage(QRect(target.left, target.top, target.Width(), target.Height()), image.ToQt());
+}
+
 void CPainter::StartRecording() {
     recording = true;
     recorded.clear();

@@ -45,6 +45,8 @@ public:
     // The whole image at its own size with its top-left corner at (x, y), clipped to the clip rectangle
     // when one is given.
     void DrawImage(const CImage& image, int x, int y, const PixelRect* clip = nullptr);
+    // The whole image scaled into the rectangle (right and bottom excluded).
+    void DrawImage(const CImage& image, const PixelRect& target);
 
     // Tests read which texts were drawn while recording was on.
     static void StartRecording();

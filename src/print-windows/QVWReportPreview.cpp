@@ -1,4 +1,5 @@
 #include "QVWReportPreview.h"
+#include "PrintScrollBar.h"
 #include "ReportPageView.h"
 
 #include "db/MessageCatalogue.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr double Zooms[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0};
 constexpr int DefaultZoom = 2;
 constexpr int ZoomCount = static_cast<int>(std::size(Zooms));
+constexpr int LineStep = 40;  // pixels an arrow key or a scroll bar arrow moves
 
 std::vector<QVWReportPreview*>& Previews() {
     static std::vector<QVWReportPreview*> previews;
@@ -34,18 +36,15 @@ std::string Message(int number, const char* fallback) {
     return text && *text ? text : fallback;
 }
 
-struct CollectingSink : ReportPageSink {
-    std::vector<ReportPage> pages;
-    void Page(const ReportPage& page) override { pages.push_back(page); }
-};
-
 }  // namespace
 
 QVWReportPreview* QVWReportPreview::Open(const std::string& path, bool generic, const std::string& title) {
-    CollectingSink sink;
+    auto pages = std::make_unique<ReportPageFile>();
     std::string error;
-    if (!ReportRenderer::Instance().LayOut(path, generic, sink, error) || sink.pages.empty()) return nullptr;
-    return new QVWReportPreview(std::move(sink.pages), path, generic, title);
+    if (!pages->Ok() || !ReportRenderer::Instance().LayOut(path, generic, *pages, error) || !pages->Ok() ||
+        pages->Count() == 0)
+        return nullptr;
+    return new QVWReportPreview(std::move(pages), path, generic, title);
 }
 
 int QVWReportPreview::Count() { return static_cast<int>(Previews().size()); }
@@ -66,7 +65,7 @@ void QVWReportPreview::Install() {
     ReportRenderer::Install();
 }
 
-QVWReportPreview::QVWReportPreview(std::vector<ReportPage> pages, const std::string& path, bool generic,
+QVWReportPreview::QVWReportPreview(std::unique_ptr<ReportPageFile> pages, const std::string& path, bool generic,
                                    const std::string& title)
     : QVWindow(QVCharRect(1, 1, 110, 44), title.empty() ? Message(TitleMessage, "Anteprima di stampa") : title, 0,
                ProgramWindowType, 0),
@@ -82,7 +81,15 @@ QVWReportPreview::QVWReportPreview(std::vector<ReportPage> pages, const std::str
     new QVButtonStampa(this, QVCharRect(35, 0.5f, 45, 2.5f));
     new QVButton(QVButtonDescription{this, QVCharRect(46, 0.5f, 56, 2.5f), "PDF", 0, 0}, SavePdfCommand);
     new QVButtonFine(this, QVCharRect(57, 0.5f, 67, 2.5f));
-    view_ = new ReportPageView(this, QVCharRect(1, 3, 109, 41));
+    view_ = new ReportPageView(this, QVCharRect(1, 3, 108.5f, 40.5f));
+    vertical_ = new PrintScrollBar(this, QVCharRect(108.5f, 3, 109, 40.5f), true,
+                                   [this](NScrollBar::Scroll kind, int position) {
+                                       Scroll(true, kind, position);
+                                   });
+    horizontal_ = new PrintScrollBar(this, QVCharRect(1, 40.5f, 108.5f, 41), false,
+                                     [this](NScrollBar::Scroll kind, int position) {
+                                         Scroll(false, kind, position);
+                                     });
     Previews().push_back(this);
     SetLayoutInProgress(false);
     Show();
@@ -95,14 +102,55 @@ QVWReportPreview::~QVWReportPreview() {
 }
 
 void QVWReportPreview::ShowPage() {
-    view_->SetPage(&pages_[static_cast<size_t>(page_)], zoom_);
+    // A page that can no longer be read (the disk failed meanwhile) shows blank rather than stale.
+    if (shownIndex_ != page_) {
+        shownIndex_ = pages_->Read(page_, shown_) ? page_ : -1;
+        if (shownIndex_ < 0) shown_ = ReportPage();
+    }
+    view_->SetPage(&shown_, zoom_);
+    ScrollTo(scrollX_, scrollY_);
     char status[96];
     std::snprintf(status, sizeof status, Message(PageMessage, "Pagina %d di %d").c_str(), page_ + 1, PageCount());
     if (NLineText* pane = HelpPane()) pane->SetText(status);
 }
 
+void QVWReportPreview::ScrollTo(int x, int y) {
+    const PixelRect frame = view_->GetPixelFrame();
+    const int width = frame.Width(), height = frame.Height();
+    const int lastX = std::max(0, view_->PageWidth() - width);
+    const int lastY = std::max(0, view_->PageHeight() - height);
+    scrollX_ = std::clamp(x, 0, lastX);
+    scrollY_ = std::clamp(y, 0, lastY);
+    horizontal_->SetRange(0, lastX);
+    horizontal_->SetPageSize(std::max(1, width));
+    horizontal_->SetPosition(scrollX_);
+    vertical_->SetRange(0, lastY);
+    vertical_->SetPageSize(std::max(1, height));
+    vertical_->SetPosition(scrollY_);
+    view_->SetOffset(scrollX_, scrollY_);
+}
+
+void QVWReportPreview::Scroll(bool vertical, NScrollBar::Scroll kind, int position) {
+    const PixelRect frame = view_->GetPixelFrame();
+    const int at = vertical ? scrollY_ : scrollX_;
+    const int page = std::max(LineStep, (vertical ? frame.Height() : frame.Width()) - LineStep);
+    int to = at;
+    switch (kind) {
+    case NScrollBar::Scroll::LineUp: to = at - LineStep; break;
+    case NScrollBar::Scroll::LineDown: to = at + LineStep; break;
+    case NScrollBar::Scroll::PageUp: to = at - page; break;
+    case NScrollBar::Scroll::PageDown: to = at + page; break;
+    case NScrollBar::Scroll::ThumbTrack:
+    case NScrollBar::Scroll::ThumbEnd: to = position; break;
+    }
+    if (vertical) ScrollTo(scrollX_, to);
+    else ScrollTo(to, scrollY_);
+}
+
 void QVWReportPreview::GoTo(int page) {
-    page_ = std::clamp(page, 0, PageCount() - 1);
+    const int to = std::clamp(page, 0, PageCount() - 1);
+    if (to != page_) scrollY_ = 0;  // a new page shows from its top
+    page_ = to;
     ShowPage();
 }
 
@@ -178,6 +226,18 @@ void QVWReportPreview::DoKey(int key, bool shift, bool control) {
         return;
     case Key::End:
         GoTo(PageCount() - 1);
+        return;
+    case Key::Up:
+        Scroll(true, control ? NScrollBar::Scroll::PageUp : NScrollBar::Scroll::LineUp, 0);
+        return;
+    case Key::Down:
+        Scroll(true, control ? NScrollBar::Scroll::PageDown : NScrollBar::Scroll::LineDown, 0);
+        return;
+    case Key::Left:
+        Scroll(false, control ? NScrollBar::Scroll::PageUp : NScrollBar::Scroll::LineUp, 0);
+        return;
+    case Key::Right:
+        Scroll(false, control ? NScrollBar::Scroll::PageDown : NScrollBar::Scroll::LineDown, 0);
         return;
     case '+':
         ZoomIn();

@@ -1,15 +1,22 @@
 #pragma once
 #include "framework/QVWindow.h"
+#include "kit/NScrollBar.h"
 #include "report-renderer/ReportPage.h"
+#include "report-renderer/ReportPageFile.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
 
+class PrintScrollBar;
 class ReportPageView;
 
 // The preview of a report or document dataset: a program window with the page image at a zoom,
 // Page Up/Down and Home/End through the pages, zoom in and out, print (after the printer dialog),
-// save as PDF (through a file dialog) and close. Each preview is a window of its own.
+// save as PDF (through a file dialog) and close. Each preview is a window of its own. The pages are
+// kept on disk and the page shown is read back, so a preview of any length holds one page. When the
+// page at its zoom is larger than the view, the scroll bars and the arrow keys move over it.
 class QVWReportPreview : public QVWindow {
 public:
     static constexpr int ZoomInCommand = 29101;
@@ -35,9 +42,16 @@ public:
     void DoKey(int key, bool shift, bool control) override;
 
     int CurrentPage() const { return page_; }  // from 0
-    int PageCount() const { return static_cast<int>(pages_.size()); }
+    int PageCount() const { return pages_->Count(); }
     double Zoom() const { return zoom_; }
-    const ReportPage& Page(int index) const { return pages_.at(static_cast<size_t>(index)); }
+    // The page shown.
+    const ReportPage& Shown() const { return shown_; }
+    // The page's pixel at the view's top left corner.
+    int ScrollX() const { return scrollX_; }
+    int ScrollY() const { return scrollY_; }
+    PrintScrollBar* VerticalBar() const { return vertical_; }
+    PrintScrollBar* HorizontalBar() const { return horizontal_; }
+    ReportPageView* View() const { return view_; }
     void GoTo(int page);
     void ZoomIn();
     void ZoomOut();
@@ -47,14 +61,23 @@ public:
     bool SavePdf();
 
 private:
-    QVWReportPreview(std::vector<ReportPage> pages, const std::string& path, bool generic, const std::string& title);
+    QVWReportPreview(std::unique_ptr<ReportPageFile> pages, const std::string& path, bool generic,
+                     const std::string& title);
     void ShowPage();
+    void ScrollTo(int x, int y);
+    void Scroll(bool vertical, NScrollBar::Scroll kind, int position);
 
-    std::vector<ReportPage> pages_;
+    std::unique_ptr<ReportPageFile> pages_;
+    ReportPage shown_;
+    int shownIndex_ = -1;  // the page that shown_ holds
     std::string path_;
     bool generic_;
     int page_ = 0;
     int zoomStep_;
     double zoom_;
     ReportPageView* view_ = nullptr;
+    PrintScrollBar* vertical_ = nullptr;
+    PrintScrollBar* horizontal_ = nullptr;
+    int scrollX_ = 0;
+    int scrollY_ = 0;
 };

@@ -15,10 +15,16 @@
 #include "framework/QVButtonPagGiu.h"
 #include "framework/QVButtonPagSu.h"
 #include "framework/QVButtonStampa.h"
+#include "kit/CPainter.h"
 #include "kit/Key.h"
+#include "kit/WindowSnapshot.h"
+#include "print-windows/PrintScrollBar.h"
+#include "print-windows/ReportPageView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 class ReportPreviewTest : public FormTest {
@@ -62,11 +68,22 @@ TEST_F(ReportPreviewTest, ThePreviewTurnsPagesZoomsPrintsAndSavesAPdf) {
     ASSERT_NE(preview, nullptr);
     ASSERT_GE(preview->PageCount(), 4) << "two pages or more, two copies";
     EXPECT_EQ(preview->CurrentPage(), 0);
+    struct Kept : ReportPageSink {
+        std::vector<ReportPage> pages;
+        void Page(const ReportPage& page) override { pages.push_back(page); }
+    } laid;
+    std::string error;
+    ASSERT_TRUE(ReportRenderer::Instance().LayOut(path, false, laid, error)) << error;
+    ASSERT_EQ(static_cast<int>(laid.pages.size()), preview->PageCount());
+    EXPECT_EQ(preview->Shown().Texts(), laid.pages[0].Texts());
     preview->DoKey(Key::PageDown, false, false);
     preview->DoKey(Key::PageDown, false, false);
     EXPECT_EQ(preview->CurrentPage(), 2);
+    EXPECT_EQ(preview->Shown().Texts(), laid.pages[2].Texts()) << "the page read back from disk";
     preview->DoKey(Key::PageUp, false, false);
     EXPECT_EQ(preview->CurrentPage(), 1);
+    EXPECT_EQ(preview->Shown().Texts(), laid.pages[1].Texts());
+    EXPECT_NE(preview->Shown().Texts(), laid.pages[0].Texts());
     preview->DoKey(Key::End, false, false);
     EXPECT_EQ(preview->CurrentPage(), preview->PageCount() - 1);
     preview->DoKey(Key::PageDown, false, false);
@@ -122,4 +139,103 @@ TEST_F(ReportPreviewTest, TwoPreviewsAreCountedAndClosedAllAtOnce) {
     EXPECT_EQ(OpenWindowList[0], nullptr);
     EXPECT_NE(KORMARPTLNKExecute(100, scratch_.File("manca.TMP").c_str(), nullptr), 0);
     EXPECT_EQ(KORMARPTLNKCountWindows(), 0);
+}
+
+namespace {
+
+// The texts the preview draws now (only what falls inside its page view).
+std::vector<std::string> Drawn(QVWReportPreview& preview, const std::string& png) {
+    CPainter::StartRecording();
+    WindowSnapshot::SaveAs(preview, png);
+    return CPainter::StopRecording();
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+}  // namespace
+
+TEST_F(ReportPreviewTest, AtTheHighestZoomTheScrollBarsAndArrowsReachEveryPartOfThePage) {
+    const std::string path = SampleDatasets::Journal(80, false);
+    ASSERT_EQ(KORMARPTLNKExecute(100, path.c_str(), nullptr), 0);
+    QVWReportPreview* preview = Last();
+    ASSERT_NE(preview, nullptr);
+    const std::string png = scratch_.File("anteprima.png");
+    const PixelRect view = preview->View()->GetPixelFrame();
+    EXPECT_EQ(preview->VerticalBar()->GetMaximum(), std::max(0, preview->View()->PageHeight() - view.Height()));
+    for (int i = 0; i < 10; ++i) preview->DoKey('+', false, false);
+    const int lastX = preview->View()->PageWidth() - view.Width();
+    const int lastY = preview->View()->PageHeight() - view.Height();
+    ASSERT_GT(lastX, 0);
+    ASSERT_GT(lastY, 0);
+    EXPECT_EQ(preview->HorizontalBar()->GetMaximum(), lastX);
+    EXPECT_EQ(preview->VerticalBar()->GetMaximum(), lastY);
+
+    // The page number stands at the top right corner, the last row at the bottom of the page.
+    const ReportPage first = preview->Shown();
+    const PageText* bottom = nullptr;
+    for (const PageItem& item : first.items)
+        if (const auto* text = std::get_if<PageText>(&item);
+            text && text->text.rfind("Fattura", 0) == 0 && (!bottom || text->y > bottom->y))
+            bottom = text;
+    ASSERT_NE(bottom, nullptr);
+    const std::string lastRow = bottom->text;
+    std::vector<std::string> drawn = Drawn(*preview, png);
+    EXPECT_TRUE(Has(drawn, "Libro giornale bollato"));
+    EXPECT_FALSE(Has(drawn, "2024/101"));
+    EXPECT_FALSE(Has(drawn, lastRow));
+
+    preview->HorizontalBar()->OnScroll(NScrollBar::Scroll::ThumbEnd, lastX + 500);
+    EXPECT_EQ(preview->ScrollX(), lastX) << "no scrolling past the page";
+    EXPECT_EQ(preview->HorizontalBar()->GetPosition(), lastX);
+    drawn = Drawn(*preview, png);
+    EXPECT_TRUE(Has(drawn, "2024/101"));
+
+    // Down the page by arrows, a line then a screen at a time, until it moves no more.
+    int before = -1;
+    preview->DoKey(Key::Down, false, false);
+    EXPECT_GT(preview->ScrollY(), 0);
+    while (preview->ScrollY() != before) {
+        before = preview->ScrollY();
+        preview->DoKey(Key::Down, false, true);
+    }
+    EXPECT_EQ(preview->ScrollY(), lastY);
+    EXPECT_EQ(preview->VerticalBar()->GetPosition(), lastY);
+    preview->HorizontalBar()->OnScroll(NScrollBar::Scroll::PageUp, 0);
+    while (preview->ScrollX() > 0) preview->DoKey(Key::Left, false, false);
+    drawn = Drawn(*preview, png);
+    EXPECT_TRUE(Has(drawn, lastRow));
+    EXPECT_FALSE(Has(drawn, "Libro giornale bollato"));
+
+    // The next page shows from its top; zooming out brings the whole width back.
+    preview->DoKey(Key::PageDown, false, false);
+    EXPECT_EQ(preview->ScrollY(), 0);
+    preview->VerticalBar()->OnScroll(NScrollBar::Scroll::LineDown, 0);
+    EXPECT_GT(preview->ScrollY(), 0);
+    for (int i = 0; i < 10; ++i) preview->DoKey('-', false, false);
+    EXPECT_EQ(preview->ScrollX(), 0);
+    EXPECT_LE(preview->ScrollY(), preview->VerticalBar()->GetMaximum());
+    ASSERT_TRUE(preview->ClickButton(QVButtonFine::Command));
+}
+
+TEST_F(ReportPreviewTest, TheCompanyLogoIsDrawnOnThePreviewPage) {
+    const std::string info = SampleDatasets::ReportInfoWithLogo(scratch_.Path());
+    ASSERT_EQ(KORMARPTLNKInitialize(2, info.c_str()), 0);
+    const std::string path = SampleDatasets::Journal(2, false);
+    ASSERT_EQ(KORMARPTLNKExecute(100, path.c_str(), nullptr), 0);
+    QVWReportPreview* preview = Last();
+    ASSERT_NE(preview, nullptr);
+    const PixelRect view = preview->View()->GetPixelFrame();
+    auto red = [&] {
+        const std::vector<std::uint32_t> pixels =
+            WindowSnapshot::ClientPixels(*preview, view.left, view.top, view.right, view.bottom);
+        return std::count(pixels.begin(), pixels.end(), 0xFF0000u);
+    };
+    // The 60 x 30 point logo at zoom 1, give or take the edges of its scaling.
+    EXPECT_GT(red(), 50 * 25);
+    EXPECT_LT(red(), 62 * 32);
+    preview->DoKey('+', false, false);
+    EXPECT_GT(red(), 70 * 35) << "the logo grows with the zoom";
+    ASSERT_TRUE(preview->ClickButton(QVButtonFine::Command));
 }

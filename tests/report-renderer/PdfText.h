@@ -1,6 +1,7 @@
 #pragma once
 // What a PDF file holds, read with poppler's tools: the words of each page (pdftotext -bbox), the
-// left end of a word on the first page, and the size of each page (pdfinfo).
+// left end of a word on the first page, the size of each page (pdfinfo) and the images it holds
+// (pdfimages -list).
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -53,6 +54,16 @@ inline bool Has(const std::vector<std::string>& words, const std::string& word) 
     for (const std::string& w : words)
         if (w == word) return true;
     return false;
+}
+
+// The pages (from 1) on which an image is drawn, one entry an image, in the order of the file.
+inline std::vector<int> ImagePages(const std::string& path) {
+    const std::string list = Shell("pdfimages -list '" + path + "' 2>/dev/null");
+    std::vector<int> pages;
+    const std::regex row(R"((?:^|\n) *([0-9]+) +[0-9]+ +image )");
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), row); it != std::sregex_iterator(); ++it)
+        pages.push_back(std::stoi((*it)[1]));
+    return pages;
 }
 
 }  // namespace PdfText

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,20 @@ TEST_F(ReportRendererTest, AJournalBecomesAPdfBesideItWithHeadingValuesDetailsFo
                              "31/12/2024", "1.234,50", "3.703,50", "C1.1", "CC1", "C3.2", "7.407,00", "15/01/2025"})
         EXPECT_TRUE(Has(pages[0], word)) << word;
     EXPECT_EQ(pages[1], pages[0]);
+}
+
+TEST_F(ReportRendererTest, TheCompanyLogoIsDrawnOnEveryPageOfThePdf) {
+    const std::string info = SampleDatasets::ReportInfoWithLogo(scratch_.Path());
+    ASSERT_EQ(KORMARPTLNKInitialize(2, info.c_str()), 0);
+    const std::string path = SampleDatasets::Journal(3);
+    ASSERT_EQ(KORMARPTLNKExecute(190, path.c_str(), nullptr), 0);
+    const std::string pdf = path.substr(0, path.rfind('.')) + ".PDF";
+    EXPECT_EQ(PdfText::ImagePages(pdf), (std::vector<int>{1, 2})) << "the logo on each of the two copies";
+
+    std::filesystem::remove(scratch_.Path() + "/Loghi/logo.png");
+    ASSERT_EQ(KORMARPTLNKExecute(190, path.c_str(), nullptr), 0) << "a logo gone missing prints without it";
+    EXPECT_TRUE(PdfText::ImagePages(pdf).empty());
+    EXPECT_TRUE(Has(Words(pdf).at(0), "Verdi"));
 }
 
 TEST_F(ReportRendererTest, RegisterPagesAreNumberedFromTheFirstPageAndReportsKeepTheirOrientation) {

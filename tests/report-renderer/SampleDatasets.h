@@ -3,9 +3,30 @@
 // computed columns, rows with details on two levels, a footer, heading texts and register numbering.
 #include "db/QVReportDataset.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace SampleDatasets {
+
+// A REPORTINFO file in the folder whose company "Verdi" has a logo: the fixture's red 60 x 30
+// PNG copied to "<folder>/Loghi/logo.png", named the Windows way in capitals. Its path.
+inline std::string ReportInfoWithLogo(const std::string& folder) {
+    std::filesystem::create_directories(folder + "/Loghi");
+    std::filesystem::copy_file(std::string(std::getenv("TELVO_FIXTURES")) + "/report-renderer/logo.png",
+                               folder + "/Loghi/logo.png", std::filesystem::copy_options::overwrite_existing);
+    std::string logo = folder + "/Loghi/LOGO.PNG";
+    std::replace(logo.begin(), logo.end(), '/', '\\');
+    const std::string info = folder + "/reportinfo.xml";
+    FILE* file = std::fopen(info.c_str(), "wb");
+    if (!file) return std::string();
+    std::fprintf(file, "<?xml version='1.0' encoding='windows-1252' standalone='yes' ?><REPORTINFO><DITTA>"
+                       "<RAGIONESOCIALE>Verdi</RAGIONESOCIALE><LOGO>%s</LOGO></DITTA></REPORTINFO>", logo.c_str());
+    std::fclose(file);
+    return info;
+}
 
 // A journal of rows (each with two detail rows, the first of which has one second-level row),
 // totals in the footer, the register parameters (year 2024, first page 101) and two copies.
