@@ -29,7 +29,8 @@ struct CodeTableDeclaration {
     // field checks.
     // BlankChecks: no look-up; the row of the last look-up is written under the code typed.
     // ChecksOnly: neither a blank test nor a look-up (Salva is enabled only by a non-blank code).
-    enum class SaveOrder { BlankLookUpChecks, ChecksLookUpBlank, ChecksBlankLookUp, BlankChecks, ChecksOnly };
+    // OwnChecks: the window has run its own checks and look-ups before; the base only writes.
+    enum class SaveOrder { BlankLookUpChecks, ChecksLookUpBlank, ChecksBlankLookUp, BlankChecks, ChecksOnly, OwnChecks };
 
     // Record columns of the code and the description.
     const char* codeColumn = "CODICE";

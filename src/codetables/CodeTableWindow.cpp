@@ -357,6 +357,9 @@ void CodeTableWindow::Save() {
         SetWindowCursor(this, 4);
         if (!CheckFields()) return;
         break;
+    case Order::OwnChecks:
+        SetWindowCursor(this, 4);
+        break;
     }
     if (WriteRow()) {
         if (HasUserFields()) NotifyUserFieldsSaved();
