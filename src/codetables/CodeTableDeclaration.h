@@ -35,6 +35,9 @@ struct CodeTableDeclaration {
     // Record columns of the code and the description.
     const char* codeColumn = "CODICE";
     const char* descriptionColumn = "DESCRIZION";
+    // The column of the status check box ("S"/"N"), and whether the reset leaves the box as it is.
+    const char* statusColumn = "STATO";
+    bool resetKeepsStatus = false;
 
     // The control id of the code field, whose exit is the look-up.
     int codeFieldId = 1;

@@ -1,5 +1,6 @@
 #include "RegisterCodetablesWindows.h"
 
+#include "QVWMunicipalities.h"
 #include "QVWTableABICAB.h"
 #include "QVWTableATTIVITA.h"
 #include "QVWTableCAUTRASP.h"
@@ -63,6 +64,7 @@ void Plain(LauncherRegistry& registry, const char* name) {
 void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableASPEBENI>(registry, "QVWTableASPEBENI");
     Plain<QVWTableABICAB>(registry, "QVWTableABICAB");
+    Plain<QVWMunicipalities>(registry, "QVWMunicipalities");
     Plain<QVWTableATTIVITA>(registry, "QVWTableATTIVITA");
     Plain<QVWTableCAUTRASP>(registry, "QVWTableCAUTRASP");
     Plain<QVWTableMODSPEDI>(registry, "QVWTableMODSPEDI");
