@@ -7,6 +7,7 @@
 #include "framework/MessageFunctions.h"
 #include "framework/QVAmountField.h"
 #include "framework/QVButton.h"
+#include "framework/QVButtonCancella.h"
 #include "framework/QVButtonSalva.h"
 #include "framework/QVCharPoint.h"
 #include "framework/QVCheckBox.h"
@@ -142,6 +143,12 @@ void QVWTableTABCAMBI::DoCommand(int id, long argument) {
         return;
     case QVButtonSalva::Command:
         SaveRate();
+        return;
+    case QVButtonCancella::Command:
+        // The row shown is found again under the date of its key check, whatever a refused date
+        // exit left in the record since.
+        if (IsModifyMode()) Rates()->SetRateDate(lastDate_.c_str());
+        CodeTableWindow::DoCommand(id, argument);
         return;
     default:
         CodeTableWindow::DoCommand(id, argument);

@@ -112,9 +112,13 @@ TEST_P(ExchangeRateWindow, KeyboardCycleOfARate) {
     window->DoCommand(CodeTableWindow::CodeFieldId, 0);
     EXPECT_DOUBLE_EQ(window->RateField()->GetNumber(), -1.2);
 
-    // Deleted with a yes: the other day stays.
+    // Deleted with a yes, after an impossible date was refused: the row shown goes, the other
+    // day stays.
+    window->DateField()->SetText("31/02/2026");
+    window->DoCommand(QVWTableTABCAMBI::DateFieldId, 0);
+    EXPECT_TRUE(LastBoxShows(Text(10212)));
     ModalScript::Answer({ModalAction::Button(20003)});
-    TestInput::PressKey(*window, Key::Ctrl('e'), false, true);
+    window->DoCommand(20008, 0);
     EXPECT_EQ(Stored("STATO", "USD", "20260114"), "<no row>");
     EXPECT_EQ(Stored("STATO", "USD", "20260115"), "S");
 
