@@ -25,6 +25,7 @@
 namespace {
 
 constexpr long DocumentCounter = 90000;
+constexpr long MaxStem = 99999999;
 // No number could be drawn for the book's documents.
 constexpr int NoStemMessage = 24156;
 
@@ -117,7 +118,8 @@ void QVWTableLIBRISOC::DoCommand(int id, long argument) {
 bool QVWTableLIBRISOC::DrawStem() {
     if (!stem_.empty()) return true;
     const long number = CounterDraw::Next(ApplicationState::Current().CompanyConnection(), DocumentCounter);
-    if (number < 0) {
+    // A number of more than eight digits would not fit the stored stem.
+    if (number < 0 || number > MaxStem) {
         ShowMessage(this, "", GetMessageText(NoStemMessage), "");
         return false;
     }

@@ -117,6 +117,17 @@ TEST_P(CompanyBookWindow, FailedDrawNeverBecomesAStem) {
     Errors().clear();
 }
 
+TEST_P(CompanyBookWindow, NumberBeyondEightDigitsIsNoStem) {
+    CreateCounter(100000000);
+    QVWTableLIBRISOC* window = OpenBooks(AllOn());
+    EnterNumber(*window, 4);
+    window->DescriptionField()->SetText("SOCI");
+    window->DoCommand(20009, 0);
+    EXPECT_TRUE(LastBoxShows(GetMessageText(24156)));
+    EXPECT_EQ(window->Stem(), "");
+    EXPECT_EQ(Stored("FILE1", " 4"), "<no row>");
+}
+
 TEST_P(CompanyBookWindow, OfficeButtonsFollowTheirSwitchesAndCodeZeroOnlyBeeps) {
     CreateCounter(1);
     Switches switches = AllOn();
