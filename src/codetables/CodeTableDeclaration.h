@@ -29,11 +29,15 @@ struct CodeTableDeclaration {
     // field checks.
     // BlankChecks: no look-up; the row of the last look-up is written under the code typed.
     // ChecksOnly: neither a blank test nor a look-up (Salva is enabled only by a non-blank code).
-    enum class SaveOrder { BlankLookUpChecks, ChecksLookUpBlank, ChecksBlankLookUp, BlankChecks, ChecksOnly };
+    // OwnChecks: the window has run its own checks and look-ups before; the base only writes.
+    enum class SaveOrder { BlankLookUpChecks, ChecksLookUpBlank, ChecksBlankLookUp, BlankChecks, ChecksOnly, OwnChecks };
 
     // Record columns of the code and the description.
     const char* codeColumn = "CODICE";
     const char* descriptionColumn = "DESCRIZION";
+    // The column of the status check box ("S"/"N"), and whether the reset leaves the box as it is.
+    const char* statusColumn = "STATO";
+    bool resetKeepsStatus = false;
 
     // The control id of the code field, whose exit is the look-up.
     int codeFieldId = 1;

@@ -68,6 +68,7 @@ CodeTableWindow::~CodeTableWindow() = default;
 void CodeTableWindow::Construct() {
     SetWindowCursor(this, 4);
     AddTab(Message(declaration_.tabMessage));
+    AddLeadingControls();
     BuildHead();
     AddOwnControls();
     statusBox_ = AddCheck(declaration_.statusBox, StatusCaption(), 1);
@@ -278,7 +279,7 @@ void CodeTableWindow::ShowRecordInForm() {
     descriptionField_->SetText(RecordColumns::Get(record_.get(), declaration_.descriptionColumn));
     for (FieldBinding& binding : bindings_) binding.Show(record_.get());
     ShowOwnFields();
-    statusBox_->SetValue(RecordColumns::Get(record_.get(), "STATO").substr(0, 1) == "S" ? 1 : 0);
+    statusBox_->SetValue(RecordColumns::Get(record_.get(), declaration_.statusColumn).substr(0, 1) == "S" ? 1 : 0);
 }
 
 void CodeTableWindow::SetTitleSuffix(const std::string& suffix) { SetTitle(baseTitle_ + suffix); }
@@ -357,6 +358,9 @@ void CodeTableWindow::Save() {
         SetWindowCursor(this, 4);
         if (!CheckFields()) return;
         break;
+    case Order::OwnChecks:
+        SetWindowCursor(this, 4);
+        break;
     }
     if (WriteRow()) {
         if (HasUserFields()) NotifyUserFieldsSaved();
@@ -393,7 +397,7 @@ bool CodeTableWindow::WriteRow() {
     RecordColumns::Put(record, declaration_.descriptionColumn, descriptionField_->GetText());
     for (const FieldBinding& binding : bindings_) binding.Store(record);
     if (!StoreOwnFields()) return false;
-    RecordColumns::Put(record, "STATO", statusBox_->GetValue() ? "S" : "N");
+    RecordColumns::Put(record, declaration_.statusColumn, statusBox_->GetValue() ? "S" : "N");
     ApplicationState& state = ApplicationState::Current();
     RecordColumns::Put(record, "UTENTE", state.UserCode());
     RecordColumns::Put(record, "ULT_AGG", state.Today());
@@ -512,7 +516,8 @@ void CodeTableWindow::ResetForm() {
         codeField_->SetText(RecordColumns::Get(record_.get(), declaration_.codeColumn));
     descriptionField_->SetText(RecordColumns::Get(record_.get(), declaration_.descriptionColumn));
     for (FieldBinding& binding : bindings_) binding.Reset(record_.get());
-    statusBox_->SetValue(RecordColumns::Get(record_.get(), "STATO").substr(0, 1) == "S" ? 1 : 0);
+    if (!declaration_.resetKeepsStatus)
+        statusBox_->SetValue(RecordColumns::Get(record_.get(), declaration_.statusColumn).substr(0, 1) == "S" ? 1 : 0);
     ResetOwnFields();
     lastCode_.clear();
     if (HasUserFields()) NotifyUserFieldsReset();

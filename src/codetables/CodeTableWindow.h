@@ -61,6 +61,8 @@ protected:
     // constructor calls it last.
     void Construct();
 
+    // The window's own controls before the code field (a key part typed first).
+    virtual void AddLeadingControls() {}
     // The window's own labels, fields and lists, between the description and the status box.
     virtual void AddOwnControls() {}
     // The window's own buttons between Cancella and Cerca+ (their count moves the later ones).

@@ -1,10 +1,12 @@
 #include "RegisterCodetablesWindows.h"
 
+#include "QVWMunicipalities.h"
 #include "QVWTableABICAB.h"
 #include "QVWTableATTIVITA.h"
 #include "QVWTableCAUTRASP.h"
 #include "QVWTableASPEBENI.h"
 #include "QVWTableCODDOGAN.h"
+#include "QVWTableLIBRISOC.h"
 #include "QVWTableMODSPEDI.h"
 #include "QVWTableOFFERTE.h"
 #include "QVWTablePERIOFA.h"
@@ -19,6 +21,7 @@
 #include "QVWTableSPMASTRI.h"
 #include "QVWTableSTATIEST.h"
 #include "QVWTableTABCLABI.h"
+#include "QVWTableTABCAMBI.h"
 #include "QVWTableTABSUDSC.h"
 #include "QVWTableTABVALUT.h"
 #include "QVWTableTACLCCOS.h"
@@ -61,6 +64,7 @@ void Plain(LauncherRegistry& registry, const char* name) {
 void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableASPEBENI>(registry, "QVWTableASPEBENI");
     Plain<QVWTableABICAB>(registry, "QVWTableABICAB");
+    Plain<QVWMunicipalities>(registry, "QVWMunicipalities");
     Plain<QVWTableATTIVITA>(registry, "QVWTableATTIVITA");
     Plain<QVWTableCAUTRASP>(registry, "QVWTableCAUTRASP");
     Plain<QVWTableMODSPEDI>(registry, "QVWTableMODSPEDI");
@@ -77,6 +81,7 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableSCONCLIE>(registry, "QVWTableSCONCLIE");
     Plain<QVWTableRAGCAUMA>(registry, "QVWTableRAGCAUMA");
     Plain<QVWTableTABVALUT>(registry, "QVWTableTABVALUT");
+    Plain<QVWTableTABCAMBI>(registry, "QVWTableTABCAMBI");
     Plain<QVWTableSPMASTRI>(registry, "QVWTableSPMASTRI");
     Plain<QVWTableSTATIEST>(registry, "QVWTableSTATIEST");
     Plain<QVWTableTABCLABI>(registry, "QVWTableTABCLABI");
@@ -93,6 +98,12 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableUFFIMDIR>(registry, "QVWTableUFFIMDIR");
     Levels<QVWTableTACLCCOS>(registry, "QVWTableTACLCCOS");
     Levels<QVWTableTACLCLFO>(registry, "QVWTableTACLCLFO");
+    // The seven office switches: WordPad, Paint, Word, Excel, Scan, Viewer, Suoni (missing: off).
+    registry.RegisterFactory("QVWTableLIBRISOC", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        QVWTableLIBRISOC::Switches switches{};
+        for (size_t i = 0; i < switches.size() && i < arguments.size(); ++i) switches[i] = arguments[i].number != 0;
+        return new QVWTableLIBRISOC(switches);
+    });
     registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         long sizes = arguments.empty() ? 0 : arguments[0].number;
         return new QVWTableTAGLIE(sizes);

@@ -15,6 +15,7 @@
 #include "tables/QVObjATTIVITA.h"
 #include "tables/QVObjCAUTRASP.h"
 #include "tables/QVObjCODDOGAN.h"
+#include "tables/QVObjCOMUNI.h"
 #include "tables/QVObjMODSPEDI.h"
 #include "tables/QVObjPERIOFA.h"
 #include "tables/QVObjTABMANS.h"
@@ -67,6 +68,8 @@ struct WindowCase {
     const char* referencing = nullptr;
     // The title suffix after a reset, where it differs from that of a code not found.
     int resetSuffixMessage = 0;
+    // The column of the status box.
+    const char* status = "STATO";
 };
 
 class CodeTableCycle : public CodeTableTest {
@@ -131,6 +134,8 @@ const WindowCase Cases[] = {
      &CodeTableCycle::CreateMasters},
     {"TIDOIVA", 5011, "TIDOIVA", "CODICE", "DESCRIZ", true, "FA", "FA", "NC", 15756, 15757,
      &CodeTableCycle::Create<QVObjTIDOIVA>},
+    {"COMUNI", 1025, "COMUNI", "COM", "DENCOM", true, "A1", "A1", "A2", 5567, 5566, &CodeTableCycle::Create<QVObjCOMUNI>,
+     nullptr, 5578, "ATTIVO"},
     {"ATTIVITA", 1024, "ATTIVITA", "CODICE", "DESCRIZION", true, "01.1", "01.1", "01.2", 5464, 5465,
      &CodeTableCycle::Create<QVObjATTIVITA>},
     {"CAUTRASP", 3306, "CAUTRASP", "CODICE", "DESCRIZION", true, "VEN", "VEN", "RES", 4833, 4834,
@@ -216,7 +221,7 @@ void CodeTableCycle::RunCycle(const WindowCase& c) {
     TestInput::Type(*window, "PRIMA DESCR");
     TestInput::PressKey(*window, Key::Ctrl('j'), false, true);
     EXPECT_EQ(Trimmed(Column(c, c.descriptionColumn, c.stored)), "PRIMA DESCR");
-    EXPECT_EQ(Column(c, "STATO", c.stored), "S");
+    EXPECT_EQ(Column(c, c.status, c.stored), "S");
     EXPECT_EQ(Trimmed(Column(c, "UTENTE", c.stored)), "TESTER");
     EXPECT_EQ(Column(c, "ULT_AGG", c.stored), "20260115");
     EXPECT_EQ(QueryText(NotHolder(c), std::string("SELECT COUNT(*) FROM ") + c.table),
@@ -272,7 +277,7 @@ void CodeTableCycle::RunCycle(const WindowCase& c) {
     // Ctrl+E with a yes: the row goes, the other stays.
     ModalScript::Answer({ModalAction::Button(20003)});
     TestInput::PressKey(*window, Key::Ctrl('e'), false, true);
-    EXPECT_EQ(Column(c, "STATO", c.stored), "<no row>");
+    EXPECT_EQ(Column(c, c.status, c.stored), "<no row>");
     EXPECT_EQ(Trimmed(Column(c, c.descriptionColumn, c.other)), "ALTRO");
     EXPECT_EQ(Rows(c), rowsBefore + 1);
 

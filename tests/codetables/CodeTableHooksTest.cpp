@@ -152,8 +152,11 @@ TEST_P(CodeTableHooks, ExtraCommandsNeedTheirRightAndCondition) {
     ASSERT_NE(contracts, nullptr);
     ASSERT_EQ(contracts->GetExtraCommands().size(), 1u);
     EXPECT_EQ(contracts->GetExtraCommands()[0].command, 5022);
-    EXPECT_FALSE(Registry().IsBuilt(1025)) << "a window not built yet";
-    EXPECT_EQ(Registry().Launch(1025), nullptr);
+    // A row whose window has no factory yet opens nothing.
+    LauncherRegistry unbuilt({LauncherRow{4242, "QVWNotBuiltYet", 2025, 0, {}, {}}});
+    RegisterCodetablesWindows(unbuilt);
+    EXPECT_FALSE(unbuilt.IsBuilt(4242)) << "a window not built yet";
+    EXPECT_EQ(unbuilt.Launch(4242), nullptr);
     ApplicationState::Current().SetRights(nullptr);
 }
 
