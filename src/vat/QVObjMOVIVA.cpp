@@ -132,6 +132,7 @@ QVObjMOVIVA::~QVObjMOVIVA() = default;
 
 void QVObjMOVIVA::ClearRecord() {
     ClearColumns();
+    if (registerPrint_) registerPrint_->ArmForNewRecord();
     rowCounter_ = 0;
     printRegister[0] = '\0';
     excludeSplitPayment = false;

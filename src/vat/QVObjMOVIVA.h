@@ -200,6 +200,7 @@ public:
     char ID_SDI[37];
 
 private:
+    friend class VatRegisterPrint;
     void DeriveAmounts();
     void CompleteFromRegistrationDate();
     bool SelectRange(const SqlCondition& condition);

@@ -4,6 +4,8 @@
 #include "db/DescriptionLookup.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
+#include "db/QVReportDataset.h"
+#include "admin/QVCurrency.h"
 #include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
 #include "platform/PrintfFormat.h"
@@ -44,6 +46,114 @@ VatRegisterPrint::~VatRegisterPrint() {
     if (printed_) std::fclose(printed_);
 }
 
+void VatRegisterPrint::ArmForNewRecord() {
+    subReportsPending_ = true;
+    initialCheckPending_ = true;
+}
+
+QVReportDataset* VatRegisterPrint::Dataset() const {
+    return GraphicalReports ? rows_.GetReportDataset() : nullptr;
+}
+
+// The dataset of the graphical register, once per print: layouts, parameters, the computed columns
+// and the sub-reports. True when an empty-register print (998, 999) has declared it and ends.
+bool VatRegisterPrint::GraphicalSetup(int requestedKind, bool progressive) {
+    QVReportDataset* dataset = Dataset();
+    if (!dataset || !dataset->IsSetupPending()) return false;
+    if (requestedKind == 998 || requestedKind == 999) {
+        emptyRegisterMode_ = requestedKind;
+        kind_ = 0;
+    }
+    const bool trial = Trial();
+    const bool trialLayout = trial && emptyRegisterMode_ != 998;
+    const char* title = "Stampa Registro IVA Completa";
+    dataset->SetSetupPending(false);
+    dataset->SetFillMode(false, 0);
+    if (registerNumbering) {
+        dataset->EnableRegisterParameters(true);
+        dataset->SetReportId(701);
+        dataset->SetMasterReport(trial ? 703 : 701, title, true);
+    } else {
+        const int layout = trialLayout ? 700 : 699;
+        dataset->SetReportId(layout);
+        dataset->SetMasterReport(layout, title, true);
+        dataset->EnableRegisterParameters(false);
+        if (kind_ == 1 || kind_ == 11) dataset->AddStringParameter("StampaDefinitiva", 106, "S");
+    }
+    dataset->SetTitle("Stampa Registro IVA");
+    dataset->DefineColumns(&rows_);
+    static const struct {
+        const char* name;
+        int size;
+    } Computed[] = {{"NumeroProtocolloStampa", 7},      {"NumeroDocumentoStampa", 10},
+                    {"NumeroDocumentoStampaEsteso", 20}, {"AnnoCompetenzaStampa", 4},
+                    {"MeseCompetenzaStampa", 2},         {"MovimentoSospesoSiNo", 1},
+                    {"MovimentoRitardoSiNo", 1},         {"StringaSaltoNumerazioneFuoriSequenza", 220},
+                    {"EtichettaNDocReg", 22},            {"StReg", 2}};
+    for (const auto& column : Computed) dataset->AddColumn(column.name, 0, column.size);
+    dataset->DefineDetailColumns(&rows_);
+    if (subReportsPending_) {
+        const int subReport = trial ? 700 : 701;
+        dataset->AddReport(subReport, "Legenda");
+        dataset->AddColumnAt(1, "StringaLegenda", 0, 15);
+        for (int pair = 1; pair <= 6; ++pair) {
+            dataset->AddColumnAt(1, ("TipoDocumentoIVA" + std::to_string(pair)).c_str(), 0, 2);
+            dataset->AddColumnAt(1, ("DescrizioneTipoDocumentoIVA" + std::to_string(pair)).c_str(), 0, 15);
+        }
+        subReportsPending_ = false;
+        const char* summaries[][2] = {{"Dettaglio Aliquote", "Riepilogo"}, {"Dettaglio Progressivi", "Progressivi"}};
+        for (int report = 2; report <= (progressive ? 3 : 2); ++report) {
+            const std::string suffix = summaries[report - 2][1];
+            dataset->AddReport(subReport, summaries[report - 2][0]);
+            dataset->AddColumnAt(report, ("CodiceRottura" + suffix).c_str(), 0, 6);
+            dataset->AddColumnAt(report, ("StringaIntestazione" + suffix).c_str(), 0, 150);
+            dataset->AddColumnAt(report, ("CodiceIVA" + suffix).c_str(), 0, 4);
+            dataset->AddColumnAt(report, ("DescrizioneIVA" + suffix).c_str(), 0, 50);
+            dataset->AddColumnAt(report, ("Imponibile" + suffix).c_str(), 1, 2);
+            dataset->AddColumnAt(report, ("Imposta" + suffix).c_str(), 1, 2);
+            if (report == 2) dataset->AddColumnAt(2, "StringaErroreGenericoFinale", 0, 220);
+        }
+    }
+    if (emptyRegisterMode_ == 0) return false;
+    rows_.SetEndOfData(true);
+    return true;
+}
+
+// The dataset row of a registration's header line.
+void VatRegisterPrint::DatasetHeader() {
+    QVReportDataset* dataset = Dataset();
+    if (!dataset) return;
+    dataset->NewRow(0, 0);
+    dataset->WriteRecord(&rows_);
+    char extended[21];
+    std::snprintf(extended, sizeof extended, "%-*.*s", 20, 20, rows_.NUMERODOCE);
+    dataset->SetString("NumeroProtocolloStampa", rows_.NUMPROTOC);
+    dataset->SetString("NumeroDocumentoStampa", rows_.NUMERODOC);
+    dataset->SetString("NumeroDocumentoStampaEsteso", extended);
+    dataset->SetString("MovimentoSospesoSiNo", Flag(rows_.SOSPESO_SN) ? "*" : "");
+    dataset->SetString("MovimentoRitardoSiNo", Trial() && Flag(rows_.RITARDO_SN) ? "v" : "");
+    if (registerColumn) {
+        dataset->SetString("EtichettaNDocReg", "Numero Documento+R.IVA");
+        dataset->SetString("StReg", rows_.REGISTRO);
+    } else {
+        dataset->SetString("EtichettaNDocReg", "Numero Documento---");
+    }
+}
+
+void VatRegisterPrint::DatasetRate(int report, int rate, int column, const std::string& description) {
+    QVReportDataset* dataset = Dataset();
+    if (!dataset) return;
+    const std::string suffix = report == 2 ? "Riepilogo" : "Progressivi";
+    const VatRateTotals::Rate& totals = totals_.At(rate);
+    dataset->NewRow(report, 0);
+    dataset->SetStringAt(report, ("StringaIntestazione" + suffix).c_str(), column == 0 ? "" : summaryHeading_.c_str());
+    dataset->SetStringAt(report, ("CodiceRottura" + suffix).c_str(), column == 0 ? "000000" : breakCode_.c_str());
+    dataset->SetStringAt(report, ("CodiceIVA" + suffix).c_str(), totals.code.c_str());
+    dataset->SetStringAt(report, ("DescrizioneIVA" + suffix).c_str(), description.c_str());
+    dataset->SetDoubleAt(report, ("Imponibile" + suffix).c_str(), QVCurrency::Round(totals.taxable[column], 2));
+    dataset->SetDoubleAt(report, ("Imposta" + suffix).c_str(), QVCurrency::Round(totals.tax[column], 2));
+}
+
 bool VatRegisterPrint::IsRegisterKind(int kind) {
     return kind == 0 || kind == 1 || kind == 10 || kind == 11 || kind == 998 || kind == 999;
 }
@@ -64,6 +174,7 @@ void VatRegisterPrint::Begin(QVDbase* connection) {
     printed_ = nullptr;
     printedLost_ = false;
     ended_ = false;
+    emptyRegisterMode_ = 0;
     checkState_ = 0;
     initialCheckPending_ = true;
     currentLine_.clear();
@@ -158,6 +269,8 @@ bool VatRegisterPrint::FormatPrintLine(char* buffer, int kind) {
     }
     if (!IsRegisterKind(kind)) return true;
     kind_ = kind == 998 || kind == 999 ? 11 : kind;
+    if (emptyRegisterMode_ != 0) kind_ = 0;
+    if ((state_ == 0 || state_ == 500) && GraphicalSetup(kind, state_ == 500)) return true;
     if (state_ <= 2) return Rows(buffer);
     if (state_ == 5 || state_ == 51 || state_ == 6 || state_ == 7) return Warnings(buffer);
     if (state_ >= 10 && state_ <= 99) return Legend(buffer);
@@ -185,12 +298,17 @@ bool VatRegisterPrint::Rows(char* line) {
                     std::snprintf(rows_.NUMERODOCE, sizeof rows_.NUMERODOCE, "%30.30s", " ");
                 }
                 HeaderLine(line, true);
+                DatasetHeader();
                 RecordPrinted();
                 state_ = 2;
                 if (Trial()) CheckRegisterProtocol(line);
                 return false;
             }
             std::snprintf(line, LineSize, "%96.96s", " ");
+            if (QVReportDataset* dataset = Dataset()) {
+                dataset->NewDetailRow(0);
+                dataset->WriteDetailRecord(&rows_);
+            }
             RowAmounts(line);
             AccumulateVatTotals();
             return AfterRow();
@@ -200,8 +318,15 @@ bool VatRegisterPrint::Rows(char* line) {
             std::snprintf(line, LineSize, "%10.10s %2.2s/%4.4s", " ", rows_.MESECOMPET, rows_.ANNOCOMPET);
             Append(line, "    %2.2s/%2.2s/%4.4s %63.63s", date + 6, date + 4, date, " ");
             RowAmounts(line);
+            if (QVReportDataset* dataset = Dataset()) {
+                dataset->SetString("AnnoCompetenzaStampa", rows_.ANNOCOMPET);
+                dataset->SetString("MeseCompetenzaStampa", rows_.MESECOMPET);
+            }
             AccumulateVatTotals();
-            return AfterRow();
+            AfterRow();
+            if (QVReportDataset* dataset = Dataset(); dataset && state_ != 5)
+                dataset->SetString("StringaSaltoNumerazioneFuoriSequenza", "");
+            return false;
         }
         }
     }
@@ -216,6 +341,10 @@ bool VatRegisterPrint::Warnings(char* line) {
     case 51:
         std::snprintf(line, LineSize, "%-132.132s", messageLine_.c_str());
         messageLine_.clear();
+        if (QVReportDataset* dataset = Dataset()) {
+            dataset->NewRow(0, 0);
+            dataset->SetString("StringaSaltoNumerazioneFuoriSequenza", line);
+        }
         if (IsBlank(protocol_.SequenceMessage().c_str())) {
             anomalyPending_ = false;
             anomaliesSeen_ = true;
@@ -227,6 +356,10 @@ bool VatRegisterPrint::Warnings(char* line) {
     case 6:
         std::snprintf(line, LineSize, "%-132.132s", protocol_.SequenceMessage().c_str());
         protocol_.ClearSequenceMessage();
+        if (QVReportDataset* dataset = Dataset()) {
+            dataset->NewRow(0, 0);
+            dataset->SetString("StringaSaltoNumerazioneFuoriSequenza", line);
+        }
         anomalyPending_ = false;
         anomaliesSeen_ = true;
         state_ = next;
@@ -266,8 +399,19 @@ bool VatRegisterPrint::Legend(char* line) {
 // types ended with it (the lookup is gone then).
 bool VatRegisterPrint::LegendLine(char* line, bool first) {
     Put(line, first ? GetMessageText(25304) : "         ");
+    QVReportDataset* dataset = Dataset();
+    if (dataset) {
+        dataset->NewRow(1, 0);
+        dataset->SetStringAt(1, "StringaLegenda", first ? line : "");
+    }
+    int pair = 0;
     while (strnlen(line, LineSize) < LegendWidth) {
         Append(line, "%2.2s=%15.15s ", documentTypes_->GetCode(), documentTypes_->GetDescription());
+        if (dataset && ++pair <= 6) {
+            dataset->SetStringAt(1, ("TipoDocumentoIVA" + std::to_string(pair)).c_str(), documentTypes_->GetCode());
+            dataset->SetStringAt(1, ("DescrizioneTipoDocumentoIVA" + std::to_string(pair)).c_str(),
+                                 documentTypes_->GetDescription());
+        }
         if (!documentTypes_->Fetch() || documentTypes_->IsEOF()) {
             documentTypes_.reset();
             return true;
@@ -276,11 +420,15 @@ bool VatRegisterPrint::LegendLine(char* line, bool first) {
     return false;
 }
 
+std::string VatRegisterPrint::RateDescription(int rate, int unknownMessage) const {
+    if (rates_ && rates_->FindByCode(totals_.At(rate).code.c_str())) return rates_->GetDescription();
+    return unknownMessage ? GetMessageText(static_cast<unsigned short>(unknownMessage)) : "";
+}
+
 void VatRegisterPrint::RateLine(char* line, int rate, int column, int unknownMessage) {
     const VatRateTotals::Rate& totals = totals_.At(rate);
-    std::string description;
-    if (rates_ && rates_->FindByCode(totals.code.c_str())) description = rates_->GetDescription();
-    else if (unknownMessage) description = GetMessageText(static_cast<unsigned short>(unknownMessage));
+    const std::string description = RateDescription(rate, unknownMessage);
+    DatasetRate(state_ >= 500 ? 3 : 2, rate, column, description);
     std::snprintf(line, LineSize, "%9.9s%17.17s %4.4s ", " ", Amount(totals.taxable[column], Decimals()).c_str(),
                   totals.code.c_str());
     Append(line, "%50.50s ", description.c_str());
@@ -300,6 +448,7 @@ bool VatRegisterPrint::Totals(char* line, int base) {
         return false;
     case 1:
         Put(line, GetMessageText(progressive ? 25316 : 25305));
+        if (progressive) summaryHeading_ = line;
         state_ = base + (progressive ? 2 : 3);
         return false;
     case 2:
@@ -357,6 +506,10 @@ bool VatRegisterPrint::CompetenceHeading(char* line, int base) {
     else if (column <= 24) std::snprintf(yearText, sizeof yearText, "%4.4s", rows_.PeriodYear()), month -= 12;
     else std::snprintf(yearText, sizeof yearText, "%4d", year + 1), month -= 24;
     PrintfFormat::FormatTo(line, LineSize, GetMessageText(25312), month, yearText);
+    summaryHeading_ = line;
+    char code[16];
+    std::snprintf(code, sizeof code, "%02d%4.4s", month, yearText);
+    breakCode_ = code;
     state_ = base + 21;
     return false;
 }
@@ -396,6 +549,10 @@ bool VatRegisterPrint::ErrorNote(char* line) {
         return false;
     default:
         Put(line, GetMessageText(25311));
+        if (QVReportDataset* dataset = Dataset()) {
+            summaryHeading_ = std::string(GetMessageText(25306)) + GetMessageText(25311);
+            dataset->SetStringAt(2, "StringaErroreGenericoFinale", summaryHeading_.c_str());
+        }
         state_ = 0;
         return true;
     }

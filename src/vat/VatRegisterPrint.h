@@ -9,6 +9,7 @@
 class DescriptionLookup;
 class QVDbase;
 class QVObjMOVIVA;
+class QVReportDataset;
 
 // The legal VAT register print of one register over the selected VAT rows: a header line and one
 // line per VAT row for every registration, protocol warnings on trial prints, the legend of the
@@ -46,8 +47,14 @@ public:
     VatRateTotals& Totals() { return totals_; }
     VatProtocolCheck& Protocol() { return protocol_; }
 
+    // The record was cleared: the next print declares the graphical sub-reports and the check
+    // print tests its first registration against the previous period.
+    void ArmForNewRecord();
+
     bool receiptsRegister = false;
     bool registerColumn = false;
+    // The register carries the numbering of its pages (the company's register-numbering option).
+    bool registerNumbering = false;
 
 private:
     bool Trial() const { return kind_ == 0 || kind_ == 10; }
@@ -67,6 +74,11 @@ private:
     bool EndTotals(char* line, int base, bool lineFree);
     bool ErrorNote(char* line);
     bool CheckPrint(char* line);
+    QVReportDataset* Dataset() const;
+    bool GraphicalSetup(int requestedKind, bool progressive);
+    void DatasetHeader();
+    void DatasetRate(int report, int rate, int column, const std::string& description);
+    std::string RateDescription(int rate, int unknownMessage) const;
     bool CheckRows(char* line);
     void CheckProtocolListEntry(const char* line);
     bool LegendLine(char* line, bool first);
@@ -88,6 +100,11 @@ private:
     FILE* printed_ = nullptr;
     bool printedLost_ = false;
     bool ended_ = false;
+    bool subReportsPending_ = true;
+    int emptyRegisterMode_ = 0;
+    int legendPair_ = 0;
+    std::string breakCode_;
+    std::string summaryHeading_;
     // The protocol check print (kind 12).
     int checkState_ = 0;
     bool initialCheckPending_ = true;

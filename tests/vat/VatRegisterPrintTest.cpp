@@ -4,6 +4,7 @@
 #include "db/QVDbase.h"
 #include "support/PrintCapture.h"
 #include "support/RecordTest.h"
+#include "support/ReportDatasetFile.h"
 #include "vat/QVObjMOVIVA.h"
 #include "vat/VatRegisterPrint.h"
 #include "vat/VatProtocolCheck.h"
@@ -362,6 +363,47 @@ TEST_P(VatRegisterPrintTest, UnprintedRowsBeforeThePeriod) {
     ASSERT_TRUE(Db()->ExecuteDirect("DROP TABLE PIACON"));
     EXPECT_FALSE(rows.HasNoUnprintedRowsBefore("20240301")) << "a failed selection";
     Errors().clear();
+}
+
+TEST_P(VatRegisterPrintTest, GraphicalDatasetOfTheRegister) {
+    AddTypes(3);
+    AddFixture();
+    QVObjMOVIVA rows(Db(), nullptr, true);
+    rows.BeginRegisterPrint("V1", Db());
+    ASSERT_TRUE(rows.BrowseRange("20240301", "20240331", 0));
+    PrintCapture capture;
+    const std::string path = capture.DatasetFile(rows, 0);
+    ASSERT_FALSE(path.empty());
+    const ReportDatasetFile file = ReportDatasetFile::Read(path);
+    ASSERT_TRUE(file.Error().empty()) << file.Error();
+    EXPECT_EQ(file.ReportId(0), 700);
+    ASSERT_EQ(file.Rows(0).size(), 2u);
+    EXPECT_EQ(file.Value(0, "CALCOLATO.NumeroProtocolloStampa"), "0000010");
+    EXPECT_EQ(file.Value(0, "CALCOLATO.MeseCompetenzaStampa"), "03");
+    EXPECT_EQ(file.Value(1, "CALCOLATO.MovimentoRitardoSiNo"), "v");
+    EXPECT_EQ(file.Value(1, "CALCOLATO.MovimentoSospesoSiNo"), "*");
+    EXPECT_EQ(file.Value(1, "CALCOLATO.EtichettaNDocReg"), "Numero Documento---");
+    ASSERT_EQ(file.Rows(1).size(), 1u);
+    EXPECT_EQ(file.Value(0, "CALCOLATO.StringaLegenda", 1).substr(0, 7), "Legenda");
+    EXPECT_EQ(file.Value(0, "CALCOLATO.TipoDocumentoIVA3", 1), "A2");
+    EXPECT_EQ(file.Value(0, "CALCOLATO.DescrizioneTipoDocumentoIVA3", 1).substr(0, 6), "Tipo 2");
+    ASSERT_EQ(file.Rows(2).size(), 5u);
+    EXPECT_EQ(file.Value(0, "CALCOLATO.CodiceRotturaRiepilogo", 2), "000000");
+    EXPECT_EQ(file.Value(0, "CALCOLATO.CodiceIVARiepilogo", 2).substr(0, 2), "22");
+    EXPECT_EQ(std::stod(file.Value(0, "CALCOLATO.ImponibileRiepilogo", 2)), 1500.0);
+    EXPECT_EQ(file.Value(3, "CALCOLATO.CodiceRotturaRiepilogo", 2), "122023");
+    EXPECT_EQ(file.Value(4, "CALCOLATO.CodiceRotturaRiepilogo", 2), "012025");
+    std::remove(path.c_str());
+
+    QVObjMOVIVA empty(Db(), nullptr, true);
+    empty.BeginRegisterPrint("V1", Db());
+    ASSERT_TRUE(empty.BrowseRange("20240301", "20240331", 0));
+    const std::string declared = capture.DatasetFile(empty, 998);
+    ASSERT_FALSE(declared.empty());
+    const ReportDatasetFile definitive = ReportDatasetFile::Read(declared);
+    EXPECT_EQ(definitive.ReportId(0), 699);
+    EXPECT_EQ(definitive.Value(0, "CALCOLATO.NumeroProtocolloStampa"), "") << "declared, no registration written";
+    std::remove(declared.c_str());
 }
 
 TELVO_DB_TEST_SUITE(VatRegisterPrintTest);
