@@ -115,6 +115,8 @@ bool VatRegisterPrint::GraphicalSetup(int requestedKind, bool progressive) {
         }
     }
     if (emptyRegisterMode_ == 0) return false;
+    // Nothing of the selection prints: the engine's next fetch finds its end.
+    rows_.CloseStatement();
     rows_.SetEndOfData(true);
     return true;
 }
