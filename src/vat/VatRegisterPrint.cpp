@@ -94,13 +94,7 @@ bool VatRegisterPrint::GraphicalSetup(int requestedKind, bool progressive) {
     dataset->DefineDetailColumns(&rows_);
     if (subReportsPending_) {
         const int subReport = trial ? 700 : 701;
-        dataset->AddReport(subReport, "Legenda");
-        dataset->AddColumnAt(1, "StringaLegenda", 0, 15);
-        for (int pair = 1; pair <= 6; ++pair) {
-            dataset->AddColumnAt(1, ("TipoDocumentoIVA" + std::to_string(pair)).c_str(), 0, 2);
-            dataset->AddColumnAt(1, ("DescrizioneTipoDocumentoIVA" + std::to_string(pair)).c_str(), 0, 15);
-        }
-        subReportsPending_ = false;
+        DeclareLegend(*dataset, subReport);
         const char* summaries[][2] = {{"Dettaglio Aliquote", "Riepilogo"}, {"Dettaglio Progressivi", "Progressivi"}};
         for (int report = 2; report <= (progressive ? 3 : 2); ++report) {
             const std::string suffix = summaries[report - 2][1];
@@ -119,6 +113,17 @@ bool VatRegisterPrint::GraphicalSetup(int requestedKind, bool progressive) {
     rows_.CloseStatement();
     rows_.SetEndOfData(true);
     return true;
+}
+
+// Report 1: the legend of the VAT document types, six pairs a row.
+void VatRegisterPrint::DeclareLegend(QVReportDataset& dataset, int layout) {
+    dataset.AddReport(layout, "Legenda");
+    dataset.AddColumnAt(1, "StringaLegenda", 0, 15);
+    for (int pair = 1; pair <= 6; ++pair) {
+        dataset.AddColumnAt(1, ("TipoDocumentoIVA" + std::to_string(pair)).c_str(), 0, 2);
+        dataset.AddColumnAt(1, ("DescrizioneTipoDocumentoIVA" + std::to_string(pair)).c_str(), 0, 15);
+    }
+    subReportsPending_ = false;
 }
 
 // The dataset row of a registration's header line.
@@ -586,9 +591,73 @@ void VatRegisterPrint::CheckProtocolListEntry(const char* line) {
     }
 }
 
+void VatRegisterPrint::CheckPrintSetup() {
+    QVReportDataset* dataset = Dataset();
+    if (!dataset) return;
+    dataset->SetFillMode(false, 0);
+    dataset->SetReportId(702);
+    dataset->SetMasterReport(702, "Stampa Registro IVA Completa", true);
+    dataset->SetTitle("Stampa Registro IVA");
+    dataset->DefineColumns(&rows_);
+    static const struct {
+        const char* name;
+        int size;
+    } Computed[] = {{"NumeroProtocolloStampa", 7},       {"NumeroDocumentoStampa", 10},
+                    {"NumeroDocumentoStampaEsteso", 20}, {"DataRegistrazioneStampa", 10},
+                    {"TipoDocumentoIVAStampa", 2},       {"IntestatarioStampa", 50},
+                    {"TotaleDocumentoStampa", 20},       {"CodiceValutaStampa", 5},
+                    {"TotaleDocumentoValutaStampa", 20}, {"MovimentoSospesoSiNo", 1},
+                    {"StringaSaltoNumerazioneFuoriSequenza", 220}, {"EtichettaNDocReg", 22},
+                    {"StReg", 2}};
+    for (const auto& column : Computed) dataset->AddColumn(column.name, 0, column.size);
+    if (subReportsPending_) DeclareLegend(*dataset, 702);
+}
+
+// A header line of the check print as a dataset row: its parts taken at their positions.
+void VatRegisterPrint::CheckDatasetRow(const char* printed) {
+    QVReportDataset* dataset = Dataset();
+    if (!dataset) return;
+    const std::string text = printed;
+    auto at = [&text](size_t position, size_t width) {
+        return position < text.size() ? text.substr(position, width) : std::string();
+    };
+    const size_t shift = registerColumn ? 2 : 0;
+    const char* none = registerColumn ? " " : "";
+    dataset->NewRow(0, 0);
+    dataset->WriteRecord(&rows_);
+    dataset->SetString("NumeroProtocolloStampa", at(0, 7).c_str());
+    dataset->SetString("DataRegistrazioneStampa", at(8, 10).c_str());
+    dataset->SetString("TipoDocumentoIVAStampa", at(19, 2).c_str());
+    dataset->SetString("NumeroDocumentoStampa", at(22, 10).c_str());
+    dataset->SetString("NumeroDocumentoStampaEsteso", at(22, 20).c_str());
+    dataset->SetString("IntestatarioStampa", at(43 + shift, 50).c_str());
+    dataset->SetString("TotaleDocumentoStampa", at(94 + shift, 17).c_str());
+    const bool currency = text.find_last_not_of(' ') != std::string::npos && text.find_last_not_of(' ') + 1 >= 116;
+    dataset->SetString("CodiceValutaStampa", currency ? at(112 + shift, 3).c_str() : none);
+    dataset->SetString("TotaleDocumentoValutaStampa", currency ? at(117 + shift, 17).c_str() : none);
+    dataset->SetString("MovimentoSospesoSiNo", none);
+    dataset->SetString("StringaSaltoNumerazioneFuoriSequenza", none);
+    if (registerColumn) {
+        dataset->SetString("EtichettaNDocReg", "Numero Documento+R.IVA");
+        dataset->SetString("StReg", rows_.REGISTRO);
+    } else {
+        dataset->SetString("EtichettaNDocReg", "Numero Documento   ");
+    }
+}
+
+void VatRegisterPrint::CheckDatasetWarning(const char* warning) {
+    QVReportDataset* dataset = Dataset();
+    if (!dataset) return;
+    dataset->NewRow(0, 0);
+    dataset->WriteRecord(&rows_);
+    dataset->SetString("MovimentoSospesoSiNo", "");
+    dataset->SetString("StringaSaltoNumerazioneFuoriSequenza", warning);
+}
+
 bool VatRegisterPrint::CheckRows(char* line) {
     for (;;) {
         if (checkState_ == 0) {
+            CheckPrintSetup();
             previousNumber_ = rows_.NUMERO;
             HeaderLine(line, false);
             char header[133];
@@ -613,6 +682,7 @@ bool VatRegisterPrint::CheckRows(char* line) {
         previousNumber_ = rows_.NUMERO;
         if (!anomalyPending_) continue;
         Put(line, protocol_.PreviousLine().c_str());
+        CheckDatasetRow(line);
         checkState_ = 5;
         return false;
     }
@@ -626,6 +696,7 @@ bool VatRegisterPrint::CheckPrint(char* line) {
     switch (checkState_) {
     case 6:
         Put(line, currentLine_.c_str());
+        CheckDatasetRow(line);
         break;
     case 8:
         Put(line, protocol_.SequenceMessage().c_str());
@@ -647,6 +718,7 @@ bool VatRegisterPrint::CheckPrint(char* line) {
     case 14:
     case 16:
         Put(line, typeLines_[(checkState_ - 12) / 2].c_str());
+        CheckDatasetWarning(line);
         break;
     case 101:
     case 102:

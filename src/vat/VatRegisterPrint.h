@@ -76,6 +76,10 @@ private:
     bool CheckPrint(char* line);
     QVReportDataset* Dataset() const;
     bool GraphicalSetup(int requestedKind, bool progressive);
+    void DeclareLegend(QVReportDataset& dataset, int layout);
+    void CheckPrintSetup();
+    void CheckDatasetRow(const char* printed);
+    void CheckDatasetWarning(const char* warning);
     void DatasetHeader();
     void DatasetRate(int report, int rate, int column, const std::string& description);
     std::string RateDescription(int rate, int unknownMessage) const;

@@ -406,4 +406,27 @@ TEST_P(VatRegisterPrintTest, GraphicalDatasetOfTheRegister) {
     std::remove(declared.c_str());
 }
 
+TEST_P(VatRegisterPrintTest, CheckPrintDatasetTakesThePrintedLines) {
+    Add({{"0000001", "0000010", "20240305", "20240305", "22", 100, 22, "", "", ""},
+         {"0000002", "0000012", "20240306", "20240306", "22", 100, 22, "", "", ""}});
+    QVObjMOVIVA rows(Db(), nullptr, true);
+    rows.BeginRegisterPrint("V1", Db());
+    rows.RegisterPrint().Protocol().SetReferences('F', "0000010", "0000010");
+    ASSERT_TRUE(rows.BrowseRange("20240301", "20240331", 0));
+    PrintCapture capture;
+    const std::string path = capture.DatasetFile(rows, 12);
+    ASSERT_FALSE(path.empty());
+    const ReportDatasetFile file = ReportDatasetFile::Read(path);
+    ASSERT_TRUE(file.Error().empty()) << file.Error();
+    EXPECT_EQ(file.ReportId(0), 702);
+    ASSERT_EQ(file.Rows(0).size(), 3u);
+    EXPECT_EQ(file.Value(0, "CALCOLATO.NumeroProtocolloStampa"), "0000010");
+    EXPECT_EQ(file.Value(0, "CALCOLATO.DataRegistrazioneStampa"), "05/03/2024");
+    EXPECT_EQ(file.Value(1, "CALCOLATO.NumeroProtocolloStampa"), "0000012");
+    EXPECT_EQ(file.Value(1, "CALCOLATO.TipoDocumentoIVAStampa"), "FV");
+    EXPECT_EQ(file.Value(2, "CALCOLATO.StringaSaltoNumerazioneFuoriSequenza"),
+              "##########   COLLISIONE PROTOCOLLO INIZIALE FATTURE ULTIMO N.PROT. PERIODO PRECEDENTE 0000010 ##########");
+    std::remove(path.c_str());
+}
+
 TELVO_DB_TEST_SUITE(VatRegisterPrintTest);
