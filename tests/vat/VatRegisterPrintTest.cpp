@@ -429,4 +429,28 @@ TEST_P(VatRegisterPrintTest, CheckPrintDatasetTakesThePrintedLines) {
     std::remove(path.c_str());
 }
 
+// Amounts at the company's national decimals, or the euro columns at 2 decimals with euro entry.
+TEST_P(VatRegisterPrintTest, AmountsTakeTheirDecimals) {
+    Add({{"0000001", "0000010", "20240305", "20240305", "22", 1000.25, 220.11, "", "", ""}});
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIVA SET EIMPONIBIL=516.46, EIMPOSTA=103.29, ETOTFATTUR=619.75"));
+    struct Case {
+        int decimals;
+        bool euro;
+        const char* total;
+        const char* row;
+    } cases[] = {
+        {0, false, "            1,220", "            1,000 22                 220"},
+        {2, false, "         1,220.00", "         1,000.25 22              220.11"},
+        {0, true, "           619.75", "           516.46 22              103.29"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.total);
+        NationalDecimals = c.decimals;
+        QVObjMOVIVA rows(Db(), nullptr, true);
+        const std::vector<std::string> lines = Print(rows, 1, "V1", [&](QVObjMOVIVA& r) { r.SetEuroEntry(c.euro); });
+        EXPECT_EQ(lines[0].substr(94, 17), c.total);
+        EXPECT_EQ(lines[1].substr(96), c.row);
+    }
+}
+
 TELVO_DB_TEST_SUITE(VatRegisterPrintTest);
