@@ -176,6 +176,11 @@ Riepilogo operazioni di competenza del mese 01/2025|
 |
 |
 )");
+    for (int kind : {998, 999}) {
+        QVObjMOVIVA emptyRegister(Db(), nullptr, true);
+        QVObjMOVIVA eleven(Db(), nullptr, true);
+        EXPECT_EQ(Joined(Print(emptyRegister, kind)), Joined(Print(eleven, 11))) << "without graphical reports";
+    }
     QVObjMOVIVA compact(Db(), nullptr, true);
     std::vector<std::string> lines = Print(compact, 10);
     EXPECT_EQ(lines[4].substr(0, 8), "0000011v") << "kind 10: no blank line between registrations";
