@@ -17,3 +17,10 @@ bool DescriptionLookup::FindByCode(const char* code) {
     ClearRecord();
     return false;
 }
+
+bool DescriptionLookup::SelectRange(const char* from, const char* to) {
+    SqlCondition condition("%s>='%s' AND %s<='%s'", codeColumn_, from ? from : "", codeColumn_, to ? to : "");
+    if (fixedCondition_) condition.AddText(" AND ").AddText(fixedCondition_);
+    condition.Add(" ORDER BY %s", codeColumn_);
+    return SelectWhere(condition, false);
+}

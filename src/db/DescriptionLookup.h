@@ -18,6 +18,9 @@ public:
     // empty.
     bool FindByCode(const char* code) override;
     const char* GetDescription() const { return description_; }
+    const char* GetCode() const { return code_; }
+    // Every row with a code from..to (and the fixed condition), ordered by code; Fetch walks them.
+    bool SelectRange(const char* from, const char* to);
     const char* GetSecond() const { return second_; }
 
     bool BrowseFrom(const char*, int) override { return false; }

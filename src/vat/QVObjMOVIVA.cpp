@@ -6,6 +6,7 @@
 #include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
 #include "platform/Folders.h"
+#include "VatRegisterPrint.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,7 +39,8 @@ QVObjMOVIVA::QVObjMOVIVA(QVDbase* connection, const char* objectName, bool joinA
     : QVTableRecord(connection, ObjectId, objectName),
       joinAccounts_(joinAccounts),
       suspendedOnly_(suspendedOnly),
-      euroEntry_(EuroPrint && EuroCompany) {
+      euroEntry_(EuroPrint && EuroCompany),
+      registerPrint_(std::make_unique<VatRegisterPrint>(*this)) {
     SetTableName("MOVIVA", true);
     Column(0, "NUMERO", NUMERO);
     Column(0, "RIGA", RIGA);
@@ -126,8 +128,11 @@ QVObjMOVIVA::QVObjMOVIVA(QVDbase* connection, const char* objectName, bool joinA
     ClearRecord();
 }
 
+QVObjMOVIVA::~QVObjMOVIVA() = default;
+
 void QVObjMOVIVA::ClearRecord() {
     ClearColumns();
+    if (registerPrint_) registerPrint_->ArmForNewRecord();
     rowCounter_ = 0;
     printRegister[0] = '\0';
     excludeSplitPayment = false;
@@ -482,4 +487,57 @@ bool QVObjMOVIVA::FindByProtocol(const char* key, bool unpaidOnly) {
 bool QVObjMOVIVA::SetWriteNumber(long number) {
     writeNumber_ = number;
     return true;
+}
+
+// ---------------------------------------------------------------- the VAT register print
+
+void QVObjMOVIVA::BeginRegisterPrint(const char* registerCode, QVDbase* connection) {
+    std::snprintf(printRegister, sizeof printRegister, "%.2s", registerCode ? registerCode : "");
+    registerPrint_->Begin(connection);
+}
+
+bool QVObjMOVIVA::FormatPrintLine(char* buffer, int kind) {
+    return registerPrint_->FormatPrintLine(buffer, kind);
+}
+
+void QVObjMOVIVA::AccumulateVatTotals() {
+    registerPrint_->AccumulateVatTotals();
+}
+
+bool QVObjMOVIVA::SetRegisterPrinted(const char* from, const char* to, bool printed) {
+    from = from ? from : "";
+    to = to ? to : "";
+    if (!printed)
+        return ExecuteBuilt(SqlCondition("UPDATE MOVIVA SET STAMPAT_SN='N' WHERE MOVIVA.REGISTRO='%s' AND "
+                                         "MOVIVA.DATAREG>='%s' AND MOVIVA.DATAREG<='%s' AND MOVIVA.STAMPAT_SN='S' AND "
+                                         "MOVIVA.TEMPORA_SN='N'",
+                                         printRegister, from, to));
+    if (registerPrint_->PrintedListLost()) return false;
+    FILE* numbers = registerPrint_->PrintedNumbers();
+    if (!numbers) return true;
+    // In batches of registrations, so that a statement stays well within its buffer.
+    constexpr int Batch = 200;
+    char number[64];
+    bool more = true;
+    while (more) {
+        SqlCondition statement("UPDATE MOVIVA SET STAMPAT_SN='S' WHERE MOVIVA.REGISTRO='%s' AND MOVIVA.DATAREG>='%s' "
+                               "AND MOVIVA.DATAREG<='%s' AND MOVIVA.STAMPAT_SN='N' AND MOVIVA.TEMPORA_SN='N' AND "
+                               "MOVIVA.NUMERO IN (",
+                               printRegister, from, to);
+        int count = 0;
+        while (count < Batch && (more = std::fgets(number, sizeof number, numbers) != nullptr)) {
+            number[std::strcspn(number, "\n")] = '\0';
+            statement.Add(count == 0 ? "'%s'" : ",'%s'", number);
+            ++count;
+        }
+        if (count == 0) break;
+        statement.AddText(")");
+        if (statement.Overflowed() || !ExecuteBuilt(statement)) return false;
+    }
+    return !std::ferror(numbers);
+}
+
+bool QVObjMOVIVA::HasNoUnprintedRowsBefore(const char* date) {
+    if (!BrowseRange(date, "", 1)) return GetErrorCode() == 0 && IsEOF();
+    return IsEOF();
 }

@@ -1,6 +1,10 @@
 #pragma once
 #include "db/QVTableRecord.h"
 
+#include <memory>
+
+class VatRegisterPrint;
+
 // The VAT rows of registered invoices and credit notes (table MOVIVA): one row per VAT code of a
 // registration (NUMERO), with register, protocol, document, the amounts in the national currency,
 // in euro and in a foreign currency, and the flags that the register print, the settlement, the
@@ -26,6 +30,7 @@ public:
     // suspendedOnly: BrowseFrom and FindByProtocol keep only the suspended-VAT rows.
     QVObjMOVIVA(QVDbase* connection, const char* objectName = nullptr, bool joinAccounts = false,
                 bool suspendedOnly = false);
+    ~QVObjMOVIVA() override;
 
     bool Update(bool throughConnection);
     // Numbers RIGA from the row counter, completes the blank years, competence month and
@@ -52,6 +57,25 @@ public:
 
     // The transfer line of the current row with the write number (502 characters).
     std::string FormatTransferLine() const;
+
+    // ------------------------------------------------------------ the VAT register print
+    // Opens a register print of the register (its first 2 characters) on the connection: the line
+    // state, the totals by VAT code and the protocol checks start afresh.
+    void BeginRegisterPrint(const char* registerCode, QVDbase* connection);
+    // The register print (kinds 0, 1, 10, 11, 998, 999): one line per call, true at the end.
+    bool FormatPrintLine(char* buffer, int kind) override;
+    // Adds the current row to the totals by VAT code (the progressive preload calls it per row).
+    void AccumulateVatTotals();
+    // Printed: marks as printed the unprinted rows of the registrations that the definitive print
+    // of the register has printed, within from..to (dates YYYYMMDD), in the caller's transaction.
+    // Not printed: the rows of the register in from..to back to unprinted. False when a statement
+    // failed or the list of printed registrations was lost.
+    bool SetRegisterPrinted(const char* from, const char* to, bool printed);
+    // True when the register has no unprinted definitive row before the date; false when it has
+    // one (it stays current) or the selection failed.
+    bool HasNoUnprintedRowsBefore(const char* date);
+    VatRegisterPrint& RegisterPrint() { return *registerPrint_; }
+    void SetEuroEntry(bool on) { euroEntry_ = on; }
 
     // ------------------------------------------------------------ state updates and lookups
     bool DeleteByNumber(const char* number);
@@ -176,6 +200,7 @@ public:
     char ID_SDI[37];
 
 private:
+    friend class VatRegisterPrint;
     void DeriveAmounts();
     void CompleteFromRegistrationDate();
     bool SelectRange(const SqlCondition& condition);
@@ -193,4 +218,5 @@ private:
     char yearFilter_[5] = "";
     char periodYear_[5] = "";
     char periodMonth_[3] = "";
+    std::unique_ptr<VatRegisterPrint> registerPrint_;
 };
