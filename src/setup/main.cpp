@@ -8,6 +8,7 @@
 #include "OdbcDataSources.h"
 #include "SchemaBuilder.h"
 
+#include "appstate/ApplicationState.h"
 #include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbEnvironment.h"
@@ -16,7 +17,6 @@
 
 #include <sys/stat.h>
 
-#include <ctime>
 #include <iostream>
 #include <string>
 
@@ -25,15 +25,6 @@ namespace {
 constexpr unsigned short UsageMessage = 62420;
 constexpr unsigned short DoneMessage = 62421;
 constexpr unsigned short FolderMessage = 62422;
-
-std::string Today() {
-    std::time_t now = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&now, &local);
-    char text[9];
-    std::strftime(text, sizeof text, "%Y%m%d", &local);
-    return text;
-}
 
 int Fail(unsigned short message, const std::string& detail) {
     std::cerr << "telvo-setup: " << GetMessageText(message) << (detail.empty() ? "" : ": ") << detail << '\n';
@@ -63,7 +54,8 @@ int Demo(QVDbEnvironment& environment, std::string folder) {
     options.folder = folder;
     options.odbcIni = OdbcDataSources::DefaultFile();
     options.password = [] { return AdministratorPassword::Ask(); };
-    options.today = Today();
+    ApplicationState::Current().TakeToday();
+    options.today = ApplicationState::Current().Today();
     DemoSetup setup(&environment, options);
     if (auto failure = setup.Run()) return Fail(failure->message, failure->detail);
     std::cout << GetMessageText(DoneMessage) << ' ' << folder << '\n';
