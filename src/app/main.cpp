@@ -2,7 +2,11 @@
 // database environment and the common database. The application object and its windows come next;
 // until then the messages of a failed start go to the standard error.
 #include "CommonDatabaseStart.h"
+#include "LauncherRegistry.h"
 #include "MainRoutine.h"
+#include "ProgramServices.h"
+
+#include "codetables/RegisterCodetablesWindows.h"
 
 #include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
@@ -16,6 +20,9 @@ int main(int argc, char** argv) {
     MainRoutine::Prepare(values, argc, argv);
     ErrorSink::SetHandler([](const std::string& text) { std::fprintf(stderr, "telvo32: %s\n", text.c_str()); });
     OpenMessageCatalogue();
+    RegisterCodetablesWindows(LauncherRegistry::Program());
+    ProgramServices::InstallPrintWindows();
+    ProgramServices::StartPrintingLibrary();
     QVDbEnvironment environment;
     if (environment.GetErrorFlag() != 0) {
         std::fprintf(stderr, "telvo32: impossibile allocare l'ambiente ODBC\n");
@@ -27,5 +34,6 @@ int main(int argc, char** argv) {
         for (unsigned short message : start.Messages()) std::fprintf(stderr, "telvo32: %s\n", GetMessageText(message));
         return 1;
     }
+    ProgramServices::StartFrameworkLibrary(nullptr);
     return 0;
 }
