@@ -1,6 +1,8 @@
 #include "CommonDatabaseStart.h"
 
 #include "appstate/ApplicationState.h"
+#include "admin/QVCurrency.h"
+#include "admin/QVObjEUROFIX.h"
 #include "admin/QVObjQVAPPCON.h"
 #include "credential-utility/CredentialFile.h"
 #include "db/QVDbase.h"
@@ -33,6 +35,7 @@ CommonDatabaseStart::Outcome CommonDatabaseStart::Run(QVDbase& common, const std
         messages_ = {100, 101, 102};
         return Outcome::WrongVersion;
     }
+    LoadCurrencies(common);
     return Outcome::Connected;
 }
 
@@ -57,5 +60,16 @@ bool CommonDatabaseStart::ReadApplicationSwitches(QVDbase& common) {
     ApplicationState& state = ApplicationState::Current();
     if (!state.ApplicationOptions().Load(table)) return false;
     state.SetCommonConnection(&common);
+    return true;
+}
+
+bool CommonDatabaseStart::LoadCurrencies(QVDbase& common) {
+    QVObjEUROFIX fixing(&common);
+    if (!fixing.FindByCode("") || fixing.IsEOF()) return false;
+    QVCurrency currencies(QVCurrency::Application().EuroMode());
+    currencies.SetBaseCurrency(fixing.EUROCOD, fixing.EURORATE);
+    currencies.SetChangeoverDate(fixing.DATAFIX);
+    for (int i = 0; i < QVObjEUROFIX::Currencies; ++i) currencies.AddCurrency(fixing.CODVAL[i], fixing.RATEVAL[i]);
+    QVCurrency::Application() = currencies;
     return true;
 }

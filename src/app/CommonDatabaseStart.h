@@ -24,6 +24,11 @@ public:
     // The text with the SQLite driver's switch that keeps a missing database file from being made.
     static std::string WithoutCreation(const std::string& text);
 
+    // The application's currencies from the one row of EUROFIX: the base currency with its rate, the
+    // changeover date and the twenty listed currencies in order. False when the row cannot be read
+    // (the currencies are then left as they were).
+    static bool LoadCurrencies(QVDbase& common);
+
 private:
     bool ReadApplicationSwitches(QVDbase& common);
 

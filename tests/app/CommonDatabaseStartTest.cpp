@@ -1,5 +1,7 @@
 #include "app/CommonDatabaseStart.h"
 
+#include "admin/QVCurrency.h"
+#include "admin/QVObjEUROFIX.h"
 #include "admin/QVObjQVAPPCON.h"
 #include "appstate/ApplicationState.h"
 #include "credential-utility/CredentialFile.h"
@@ -88,6 +90,21 @@ TEST_P(CommonDatabaseStartTest, ADamagedCredentialFileIsRefused) {
     CommonDatabaseStart start;
     EXPECT_EQ(start.Run(common, WorkFolder()), CommonDatabaseStart::Outcome::Refused);
     EXPECT_FALSE(common.IsConnected());
+}
+
+TEST_P(CommonDatabaseStartTest, TheEuroFixingBecomesTheApplicationsCurrencies) {
+    QVObjEUROFIX fixing(Db());
+    ASSERT_TRUE(fixing.CreateTable(0));
+    QueryText("UPDATE EUROFIX SET EUROCOD='EUR',EURORATE=1936.27,CODVAL1='USD',RATEVAL1=1.08");
+    ASSERT_TRUE(CommonDatabaseStart::LoadCurrencies(*Db()));
+    QVCurrency& currencies = QVCurrency::Application();
+    EXPECT_DOUBLE_EQ(currencies.BaseRate(), 1936.27);
+    EXPECT_TRUE(currencies.IsKnownCurrency("USD"));
+    EXPECT_EQ(currencies.Count(), QVObjEUROFIX::Currencies);
+    // A second start replaces the table instead of adding to it.
+    ASSERT_TRUE(CommonDatabaseStart::LoadCurrencies(*Db()));
+    EXPECT_EQ(QVCurrency::Application().Count(), QVObjEUROFIX::Currencies);
+    QVCurrency::Application() = QVCurrency(false);
 }
 
 TELVO_DB_TEST_SUITE(CommonDatabaseStartTest);
