@@ -1,0 +1,6 @@
+#include "StartupValues.h"
+
+StartupValues& StartupValues::Current() {
+    static StartupValues values;
+    return values;
+}

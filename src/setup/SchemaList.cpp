@@ -1,0 +1,199 @@
+#include "SchemaList.h"
+
+#include "accounting/QVObjRIGCLCOS.h"
+#include "admin/QVObjDITTE.h"
+#include "admin/QVObjEUROFIX.h"
+#include "admin/QVObjLOGACCUT.h"
+#include "admin/QVObjQVAPPCON.h"
+#include "admin/QVObjQVCONFIG.h"
+#include "admin/QVObjUTENTI.h"
+#include "coretables/QVObjCAUSCONT.h"
+#include "coretables/QVObjDIRITTI.h"
+#include "coretables/QVObjESC.h"
+#include "coretables/QVObjGRUPMERC.h"
+#include "coretables/QVObjPIACON.h"
+#include "coretables/QVObjREGIVA.h"
+#include "coretables/QVObjRIPARTCC.h"
+#include "coretables/QVObjTESCLCOS.h"
+#include "print/QVObjDISDOCGR.h"
+#include "tables/QVObjABICAB.h"
+#include "tables/QVObjAGENTI.h"
+#include "tables/QVObjARTFATPA.h"
+#include "tables/QVObjASPEBENI.h"
+#include "tables/QVObjATTIVITA.h"
+#include "tables/QVObjBOLLI.h"
+#include "tables/QVObjCARTELLE.h"
+#include "tables/QVObjCATBENI.h"
+#include "tables/QVObjCAUTRASP.h"
+#include "tables/QVObjCODDOGAN.h"
+#include "tables/QVObjCOMUNI.h"
+#include "tables/QVObjCPG.h"
+#include "tables/QVObjGENAZION.h"
+#include "tables/QVObjIMBALLI.h"
+#include "tables/QVObjIMMAZIER.h"
+#include "tables/QVObjMODSPEDI.h"
+#include "tables/QVObjMOTESITI.h"
+#include "tables/QVObjNUCESP.h"
+#include "tables/QVObjOFFERTE.h"
+#include "tables/QVObjPERIOFA.h"
+#include "tables/QVObjQVREPORT.h"
+#include "tables/QVObjRAGCAUMA.h"
+#include "tables/QVObjRAGGRMAG.h"
+#include "tables/QVObjRPG.h"
+#include "tables/QVObjSCONCLIE.h"
+#include "tables/QVObjSEDIINPS.h"
+#include "tables/QVObjSERVIZI.h"
+#include "tables/QVObjSPMASTRI.h"
+#include "tables/QVObjSTATIEST.h"
+#include "tables/QVObjSTPCLCOS.h"
+#include "tables/QVObjTABCLABI.h"
+#include "tables/QVObjTABCONT.h"
+#include "tables/QVObjTABMANS.h"
+#include "tables/QVObjTABNOTE.h"
+#include "tables/QVObjTABPORTI.h"
+#include "tables/QVObjTABSUDSC.h"
+#include "tables/QVObjTABTELIS.h"
+#include "tables/QVObjTACLCCOS.h"
+#include "tables/QVObjTACLCLFO.h"
+#include "tables/QVObjTACLIA.h"
+#include "tables/QVObjTACONTI.h"
+#include "tables/QVObjTAGLIE.h"
+#include "tables/QVObjTATRIB.h"
+#include "tables/QVObjTAZOCO.h"
+#include "tables/QVObjTCLASSIF.h"
+#include "tables/QVObjTESINV.h"
+#include "tables/QVObjTIDOIVA.h"
+#include "tables/QVObjTIPCONTR.h"
+#include "tables/QVObjTMARCHI.h"
+#include "tables/QVObjTPAS770.h"
+#include "tables/QVObjUFFCONC.h"
+#include "tables/QVObjUFFCSERV.h"
+#include "tables/QVObjUFFIMDIR.h"
+#include "tables/QVObjUFFIVA.h"
+#include "tables/QVObjUFFREG.h"
+#include "tables/QVObjUNIMISUR.h"
+#include "tables/QVObjVETTORICLIFO.h"
+#include "vat/QVObjCFVEN.h"
+#include "vat/QVObjCLIFO.h"
+#include "vat/QVObjMOVIVA.h"
+#include "vat/QVObjTABVALUT.h"
+#include "warehouse/QVObjRAGRFISC.h"
+#include "warehouse/QVObjTABIVA.h"
+#include "warehouse/QVObjTABUBICA.h"
+#include "warehouse/QVObjTIPOSPRC.h"
+
+namespace {
+
+template <class Record>
+std::unique_ptr<QVObject> Plain(QVDbase* connection, QVDbase*) {
+    return std::make_unique<Record>(connection);
+}
+
+// The demo's code shapes: numeric codes of six digits, customers' kind "C".
+std::unique_ptr<QVObject> Agents(QVDbase* c, QVDbase*) { return std::make_unique<QVObjAGENTI>(c, true, 6); }
+std::unique_ptr<QVObject> Carriers(QVDbase* c, QVDbase*) { return std::make_unique<QVObjVETTORICLIFO>(c, true, 6); }
+std::unique_ptr<QVObject> Causals(QVDbase* c, QVDbase* common) { return std::make_unique<QVObjCAUSCONT>(c, common); }
+std::unique_ptr<QVObject> Cores(QVDbase* c, QVDbase* common) { return std::make_unique<QVObjNUCESP>(c, common); }
+std::unique_ptr<QVObject> CostPrints(QVDbase* c, QVDbase* common) { return std::make_unique<QVObjTESCLCOS>(c, common); }
+std::unique_ptr<QVObject> Inventories(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTESINV>(c, true); }
+std::unique_ptr<QVObject> Locations(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTABUBICA>(c, true, false); }
+std::unique_ptr<QVObject> Lists(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTABTELIS>(c, ""); }
+std::unique_ptr<QVObject> CostClasses(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTACLCCOS>(c, ""); }
+std::unique_ptr<QVObject> PartnerClasses(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTACLCLFO>(c, ""); }
+std::unique_ptr<QVObject> ArticleClasses(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTACLIA>(c, ""); }
+std::unique_ptr<QVObject> VatRegisters(QVDbase* c, QVDbase*) { return std::make_unique<QVObjREGIVA>(c, true, 6); }
+std::unique_ptr<QVObject> Allocations(QVDbase* c, QVDbase*) { return std::make_unique<QVObjRIPARTCC>(c, true, 6); }
+std::unique_ptr<QVObject> Accounts(QVDbase* c, QVDbase*) { return std::make_unique<QVObjPIACON>(c, true, 6, "N", false); }
+std::unique_ptr<QVObject> GoodsGroups(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGRUPMERC>(c, true, 6, "N"); }
+std::unique_ptr<QVObject> Partners(QVDbase* c, QVDbase*) { return std::make_unique<QVObjCLIFO>(c, "C", true, 6, false); }
+
+using D = SchemaList::Database;
+
+}  // namespace
+
+const std::vector<SchemaList::Entry>& SchemaList::Entries() {
+    static const std::vector<Entry> entries{
+        {"QVAPPCON", D::Common, Plain<QVObjQVAPPCON>},
+        {"EUROFIX", D::Common, Plain<QVObjEUROFIX>},
+        {"DITTE", D::Common, Plain<QVObjDITTE>},
+        {"UTENTI", D::Common, Plain<QVObjUTENTI>},
+        {"LOGACCUT", D::Common, Plain<QVObjLOGACCUT>},
+        {"TABIVA", D::Common, Plain<QVObjTABIVA>},
+        {"TABVALUT", D::Common, Plain<QVObjTABVALUT>},
+        {"ABICAB", D::Common, Plain<QVObjABICAB>},
+        {"ASPEBENI", D::Common, Plain<QVObjASPEBENI>},
+        {"ATTIVITA", D::Common, Plain<QVObjATTIVITA>},
+        {"CAUTRASP", D::Common, Plain<QVObjCAUTRASP>},
+        {"CODDOGAN", D::Common, Plain<QVObjCODDOGAN>},
+        {"MODSPEDI", D::Common, Plain<QVObjMODSPEDI>},
+        {"PERIOFA", D::Common, Plain<QVObjPERIOFA>},
+        {"SEDIINPS", D::Common, Plain<QVObjSEDIINPS>},
+        {"STATIEST", D::Common, Plain<QVObjSTATIEST>},
+        {"STPCLCOS", D::Common, Plain<QVObjSTPCLCOS>},
+        {"TABCLABI", D::Common, Plain<QVObjTABCLABI>},
+        {"TABMANS", D::Common, Plain<QVObjTABMANS>},
+        {"TAZOCO", D::Common, Plain<QVObjTAZOCO>},
+        {"TIDOIVA", D::Common, Plain<QVObjTIDOIVA>},
+        {"TIPOSPRC", D::Common, Plain<QVObjTIPOSPRC>},
+        {"UFFCONC", D::Common, Plain<QVObjUFFCONC>},
+        {"UFFCSERV", D::Common, Plain<QVObjUFFCSERV>},
+        {"UFFIMDIR", D::Common, Plain<QVObjUFFIMDIR>},
+        {"UFFIVA", D::Common, Plain<QVObjUFFIVA>},
+        {"UFFREG", D::Common, Plain<QVObjUFFREG>},
+        {"QVCONFIG", D::Company, Plain<QVObjQVCONFIG>},
+        {"DIRITTI", D::Company, Plain<QVObjDIRITTI>},
+        {"ESC", D::Company, Plain<QVObjESC>},
+        {"ARTFATPA", D::Company, Plain<QVObjARTFATPA>},
+        {"BOLLI", D::Company, Plain<QVObjBOLLI>},
+        {"CARTELLE", D::Company, Plain<QVObjCARTELLE>},
+        {"CATBENI", D::Company, Plain<QVObjCATBENI>},
+        {"CFVEN", D::Company, Plain<QVObjCFVEN>},
+        {"COMUNI", D::Company, Plain<QVObjCOMUNI>},
+        {"CPG", D::Company, Plain<QVObjCPG>},
+        {"DISDOCGR", D::Company, Plain<QVObjDISDOCGR>},
+        {"GENAZION", D::Company, Plain<QVObjGENAZION>},
+        {"IMBALLI", D::Company, Plain<QVObjIMBALLI>},
+        {"IMMAZIER", D::Company, Plain<QVObjIMMAZIER>},
+        {"MOTESITI", D::Company, Plain<QVObjMOTESITI>},
+        {"OFFERTE", D::Company, Plain<QVObjOFFERTE>},
+        {"QVREPORT", D::Company, Plain<QVObjQVREPORT>},
+        {"RAGCAUMA", D::Company, Plain<QVObjRAGCAUMA>},
+        {"RAGGRMAG", D::Company, Plain<QVObjRAGGRMAG>},
+        {"RAGRFISC", D::Company, Plain<QVObjRAGRFISC>},
+        {"RIGCLCOS", D::Company, Plain<QVObjRIGCLCOS>},
+        {"RPG", D::Company, Plain<QVObjRPG>},
+        {"SCONCLIE", D::Company, Plain<QVObjSCONCLIE>},
+        {"SERVIZI", D::Company, Plain<QVObjSERVIZI>},
+        {"SPMASTRI", D::Company, Plain<QVObjSPMASTRI>},
+        {"TABCONT", D::Company, Plain<QVObjTABCONT>},
+        {"TABNOTE", D::Company, Plain<QVObjTABNOTE>},
+        {"TABPORTI", D::Company, Plain<QVObjTABPORTI>},
+        {"TABSUDSC", D::Company, Plain<QVObjTABSUDSC>},
+        {"TACONTI", D::Company, Plain<QVObjTACONTI>},
+        {"TAGLIE", D::Company, Plain<QVObjTAGLIE>},
+        {"TATRIB", D::Company, Plain<QVObjTATRIB>},
+        {"TCLASSIF", D::Company, Plain<QVObjTCLASSIF>},
+        {"TIPCONTR", D::Company, Plain<QVObjTIPCONTR>},
+        {"TMARCHI", D::Company, Plain<QVObjTMARCHI>},
+        {"TPAS770", D::Company, Plain<QVObjTPAS770>},
+        {"UNIMISUR", D::Company, Plain<QVObjUNIMISUR>},
+        {"MOVIVA", D::Company, Plain<QVObjMOVIVA>},
+        {"AGENTI", D::Company, Agents},
+        {"VETTORI", D::Company, Carriers},
+        {"CAUSCONT", D::Company, Causals},
+        {"NUCESP", D::Company, Cores},
+        {"TESCLCOS", D::Company, CostPrints},
+        {"TESINV", D::Company, Inventories},
+        {"TABUBICA", D::Company, Locations},
+        {"TABTELIS", D::Company, Lists},
+        {"TACLCCOS", D::Company, CostClasses},
+        {"TACLCLFO", D::Company, PartnerClasses},
+        {"TACLIA", D::Company, ArticleClasses},
+        {"REGIVA", D::Company, VatRegisters},
+        {"RIPARTCC", D::Company, Allocations},
+        {"PIACON", D::Company, Accounts},
+        {"GRUPMERC", D::Company, GoodsGroups},
+        {"CLIFO", D::Company, Partners},
+    };
+    return entries;
+}
