@@ -26,9 +26,22 @@ void PadWithSpaces(char* text, int n) {
 namespace {
 
 // The plain printed amount without blanks: sign, digits, '.' and decimals.
+// Half away from zero, as amounts are rounded everywhere else (printf rounds an exact half to
+// even, so 1000.5 showed as 1000, and a half just below its binary value down, so 2.345 showed as
+// 2.34); a millionth of the last place absorbs the binary fraction.
+double RoundHalfAway(double value, int decimals) {
+    if (!std::isfinite(value) || decimals > 12) return value;
+    const double scale = std::pow(10.0, decimals);
+    const double magnitude = std::fabs(value) * scale;
+    if (magnitude >= 4503599627370496.0) return value;  // 2^52: no fraction left to round
+    const double rounded = std::floor(magnitude + 0.5 + 1e-6) / scale;
+    return value < 0 ? -rounded : rounded;
+}
+
 std::string Plain(double value, int decimals) {
     double threshold = 0.5 * std::pow(10.0, -(decimals + 1));
     if (std::fabs(value) < threshold) value = 0.0;
+    value = RoundHalfAway(value, decimals);
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     std::string plain = buffer;

@@ -48,6 +48,12 @@ TEST(TextAndAmountTest, FormatAmount) {
         {1234567.89, 10, 2, false, "1234567.89"},
         {12345678.9, 8, 2, true, "********"},     // does not fit at all: never cut digits
         {-5, 1, 0, true, "*"},
+        {1000.5, 6, 0, true, " 1.001"},           // halves away from zero, as amounts are rounded
+        {-1000.5, 6, 0, true, "-1.001"},
+        {2.345, 6, 2, true, "  2,35"},             // 2.345 is stored a hair below the half
+        {-2.345, 6, 2, true, " -2,35"},
+        {0.125, 6, 2, true, "  0,13"},
+        {2.3449, 6, 2, true, "  2,34"},
     };
     for (const Case& c : cases) {
         ItalianNumberFormat = c.italian;
