@@ -25,20 +25,19 @@ constexpr char ListGrouping[] =
     " GROUP BY MOVIVA.SOTTOCONTO,MOVIVA.CODIVA,MOVIVA.TIPODOCIVA,CLIFO.RAGIONESOC,CLIFO.INDIR1,CLIFO.INDIR2"
     ",CLIFO.LOCALITA,CLIFO.PROVINCIA,CLIFO.PAIV,CLIFO.STATOINTRA,CLIFO.COD_NAZION,CLIFO.NAZIONE";
 
-// The first n characters of a text, blank-padded (a shorter text is padded).
-std::string Field(const char* text, size_t offset, size_t width)
+bool SameCode(const char* a, const char* b, size_t width)
+{
+    return QVObjMOVIVATurnover::Field(a, 0, width) == QVObjMOVIVATurnover::Field(b, 0, width);
+}
+
+} // namespace
+
+std::string QVObjMOVIVATurnover::Field(const char* text, size_t offset, size_t width)
 {
     std::string value(text != nullptr ? text : "");
     value.resize(offset + width, ' ');
     return value.substr(offset, width);
 }
-
-bool SameCode(const char* a, const char* b, size_t width)
-{
-    return Field(a, 0, width) == Field(b, 0, width);
-}
-
-} // namespace
 
 QVObjMOVIVATurnover::QVObjMOVIVATurnover(QVDbase* connection, const char* objectName, bool registerJoin,
                                          bool detailRows, bool linkedRegister)
@@ -211,6 +210,7 @@ double QVObjMOVIVATurnover::ScaleAmount(double amount) const
 bool QVObjMOVIVATurnover::BrowseRange(const char* from, const char* to, int type)
 {
     printState_ = 0;
+    printFailed_ = false;
     rowCounter_ = 1;
     *currentAccount_ = *lastDocumentType_ = *lastVatCode_ = '\0';
     grandTotal_ = grandTaxable_ = grandTax_ = grandNonTaxable_ = grandExempt_ = grandDocuments_ = 0;

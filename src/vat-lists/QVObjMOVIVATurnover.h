@@ -46,6 +46,13 @@ public:
     bool BrowseFrom(const char*, int) override { return false; }
     bool FormatBrowseLine(char*, int) override { return false; }
     bool FindByCode(const char*) override { return false; }
+    // The yearly customer (kinds 0 and 2) and supplier (1 and 3) lists and the list of partners
+    // without a valid country (6), one line per call; true with the last line. Kinds 4 and 5 (the
+    // turnover by account) and any other kind end at once.
+    bool FormatPrintLine(char* buffer, int printKind) override;
+    // Whether the last list print ended because the document count failed (the database layer
+    // showed the error); such a list is incomplete and is not a legal list.
+    bool PrintFailed() const { return printFailed_; }
     bool BrowseRange(const char* from, const char* to, int type) override;
     void ClearRecord() override;
 
@@ -81,6 +88,9 @@ public:
     void CloseErrorFile(bool reopen);
     bool IsErrorFileOpen() const { return errorFileOpen_; }
     const std::string& ErrorFilePath() const { return errorFilePath_; }
+
+    // The width characters of a text from offset on, blank-padded where the text is shorter.
+    static std::string Field(const char* text, size_t offset, size_t width);
 
     double GrandTaxable() const { return grandTaxable_; }
     double GrandTax() const { return grandTax_; }
@@ -126,6 +136,18 @@ protected:
     void LookUpVatCode(char* treatment);
     void WriteErrorLine(const char* text);
 
+    // The lists, kinds 0 to 3: the block of the next printed account, the lines under it, the
+    // unknown-code block and the end sequences.
+    bool PrintList(char* line, int kind);
+    // Sums the rows of the current account; false when the account is not printed.
+    bool SumAccount(int kind, char* accountLine);
+    bool PrintUnknownCodes(char* line, int first, int next);
+    bool PrintCustomerEnd(char* line, int kind);
+    bool PrintSupplierEnd(char* line, int kind);
+    bool PrintCommonEnd(char* line, bool customers);
+    void AfterAccountLines();
+    bool PrintErrorList(char* line);
+
     bool detailRows_;
     bool linkedRegister_;
     char partnerType_ = ' ';
@@ -156,4 +178,7 @@ protected:
     bool errorFileOpen_ = false;
     std::string errorFilePath_;
     char lastLoggedAccount_[11] = "";
+    char addressLines_[3][133] = {};
+    bool printFailed_ = false;
+    int filterPrinted_ = 0;
 };

@@ -1,0 +1,440 @@
+// The print lines of the turnover record: the yearly customer and supplier lists and the list of
+// partners without a valid country.
+#include "QVObjMOVIVATurnover.h"
+
+#include "QVFile.h"
+#include "db/MessageCatalogue.h"
+#include "db/TextAndAmount.h"
+#include "platform/PrintfFormat.h"
+#include "warehouse/QVObjCount.h"
+#include "warehouse/QVObjTABIVA.h"
+#include "tables/QVObjTIDOIVA.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr size_t LineSize = 133; // 132 characters and the terminator
+
+std::string Text(int number)
+{
+    return GetMessageText(static_cast<unsigned short>(number));
+}
+
+std::string Amount(double value, int width = 11)
+{
+    char text[64];
+    FormatAmount(value, width, 0, text);
+    return text;
+}
+
+// " %s" of each amount.
+std::string Amounts(std::initializer_list<double> values)
+{
+    std::string text;
+    for (double value : values)
+        text += " " + Amount(value);
+    return text;
+}
+
+void Put(char* line, const std::string& text)
+{
+    std::snprintf(line, LineSize, "%-132.132s", text.c_str());
+}
+
+} // namespace
+
+bool QVObjMOVIVATurnover::FormatPrintLine(char* buffer, int printKind)
+{
+    if (buffer == nullptr)
+        return true;
+    *buffer = '\0';
+    if (printKind >= 0 && printKind <= 3)
+        return PrintList(buffer, printKind);
+    if (printKind == 6)
+        return PrintErrorList(buffer);
+    return true;
+}
+
+bool QVObjMOVIVATurnover::SumAccount(int kind, char* accountLine)
+{
+    const bool customers = kind == 0 || kind == 2;
+    std::snprintf(currentAccount_, sizeof currentAccount_, "%s", SOTTOCONTO);
+    if (IsBlank(PAIV))
+        std::snprintf(PAIV, sizeof PAIV, "************");
+    std::snprintf(accountLine, LineSize, "%05d %12.12s %-50.50s %-2.2s", rowCounter_ % 100000, PAIV, RAGIONESOC,
+                  PROVINCIA);
+    std::snprintf(addressLines_[0], LineSize, "      %-40.40s %-25.25s", INDIR1, LOCALITA);
+    std::snprintf(addressLines_[1], LineSize, "      %-40.40s", INDIR2);
+    if (std::atoi(COD_NAZION) != 0)
+        std::snprintf(addressLines_[2], LineSize, "      %-48.48s", NAZIONE);
+    else
+        *addressLines_[2] = '\0';
+
+    double taxable = 0, tax = 0, nonTaxable = 0, exempt = 0;
+    bool listed = false;
+    do {
+        if ((kind == 2 || kind == 3) && !IsCodeInFilter(CODIVA))
+            continue;
+        if (!DocumentTypeListed() || rates_ == nullptr)
+            continue;
+        char* treatment = customers ? rates_->IMPCLIENTI : rates_->IMPFORNITO;
+        LookUpVatCode(treatment);
+        double rowTaxable = euroAmounts ? EIMPONIBIL : IMPONIBILE;
+        double rowTax = euroAmounts ? EIMPOSTA : IMPOSTA;
+        switch (treatment[0]) {
+        case '1':
+            taxable += rowTaxable;
+            tax += rowTax;
+            break;
+        case '2':
+            nonTaxable += rowTaxable;
+            break;
+        case '3':
+            if (!customers)
+                exempt += rowTaxable;
+            break;
+        default:
+            break;
+        }
+        if (treatment[0] != '0')
+            listed = true;
+    } while (Fetch() && std::strcmp(SOTTOCONTO, currentAccount_) == 0);
+
+    taxable = ScaleAmount(taxable);
+    tax = ScaleAmount(tax);
+    nonTaxable = ScaleAmount(nonTaxable);
+    exempt = ScaleAmount(exempt);
+    double total = taxable + tax + nonTaxable + exempt;
+    if (!listed && taxable == 0 && tax == 0 && nonTaxable == 0 && exempt == 0)
+        return false;
+
+    long documents = 0;
+    if (kind == 0 || kind == 1) {
+        SqlCondition condition("DATAREG>='%8.8s' AND DATAREG<='%8.8s' AND SOTTOCONTO='%s' AND RIGA='000'", fromDate_,
+                               toDate_, currentAccount_);
+        if (*register_)
+            condition.Add(" AND REGISTRO='%2.2s'", register_);
+        documents = condition.Overflowed() ? -1 : documentCounter_->GetCount(condition.Text());
+        if (documents < 0) {
+            printFailed_ = true;
+            return false;
+        }
+        if (documents == 0)
+            return false;
+        bool third = !IsBlank(addressLines_[2]);
+        int message = customers ? (third ? 16601 : 16600) : (third ? 16617 : 16616);
+        char* target = addressLines_[third ? 2 : 1];
+        std::string appended = std::string(target) + PrintfFormat::Format(Text(message).c_str(), documents);
+        std::snprintf(target, LineSize, "%s", appended.c_str());
+    }
+    std::string line = accountLine;
+    line += customers ? Amounts({taxable, tax, nonTaxable, total}) : Amounts({taxable, tax, nonTaxable, exempt, total});
+    Put(accountLine, line);
+    ++rowCounter_;
+    grandTaxable_ += taxable;
+    grandTax_ += tax;
+    grandNonTaxable_ += nonTaxable;
+    grandExempt_ += exempt;
+    grandTotal_ += total;
+    grandDocuments_ += static_cast<double>(documents);
+    return true;
+}
+
+void QVObjMOVIVATurnover::AfterAccountLines()
+{
+    if (HasUnknownCodes(2))
+        printState_ = 100;
+    else
+        printState_ = IsEOF() ? 10 : 0;
+}
+
+bool QVObjMOVIVATurnover::PrintList(char* line, int kind)
+{
+    const bool customers = kind == 0 || kind == 2;
+    for (;;) {
+        switch (printState_) {
+        case 0:
+            if (printFailed_) {
+                SetEndOfData(true);
+                return true;
+            }
+            while (!IsEOF()) {
+                if (SumAccount(kind, line)) {
+                    printState_ = 2;
+                    return false;
+                }
+                if (printFailed_) {
+                    *line = '\0';
+                    SetEndOfData(true);
+                    return true;
+                }
+            }
+            *line = '\0'; // the last account read was not printed
+            if (customers) {
+                printState_ = 11;
+                return false; // an empty line
+            }
+            printState_ = 10;
+            continue;
+        case 2:
+            Put(line, addressLines_[0]);
+            if (!IsBlank(addressLines_[1]))
+                printState_ = 4;
+            else if (!IsBlank(addressLines_[2]))
+                printState_ = 6;
+            else
+                AfterAccountLines();
+            return false;
+        case 4:
+            Put(line, addressLines_[1]);
+            if (!IsBlank(addressLines_[2]))
+                printState_ = 6;
+            else
+                AfterAccountLines();
+            return false;
+        case 6:
+            Put(line, addressLines_[2]);
+            AfterAccountLines();
+            return false;
+        case 100:
+        case 101:
+        case 102:
+        case 103:
+            return PrintUnknownCodes(line, 100, IsEOF() ? 10 : 0);
+        case 200:
+        case 201:
+        case 202:
+        case 203:
+            return PrintUnknownCodes(line, 200, 15);
+        default:
+            return customers ? PrintCustomerEnd(line, kind) : PrintSupplierEnd(line, kind);
+        }
+    }
+}
+
+bool QVObjMOVIVATurnover::PrintUnknownCodes(char* line, int first, int next)
+{
+    int step = printState_ - first;
+    if (step == 1 && !HasUnknownCodes(0))
+        step = 2;
+    if (step == 2 && !HasUnknownCodes(1))
+        step = 3;
+    switch (step) {
+    case 0:
+        break;
+    case 1:
+        Put(line, PrintfFormat::Format(Text(16614).c_str(), unknownTypes_.c_str()));
+        break;
+    case 2:
+        Put(line, PrintfFormat::Format(Text(16615).c_str(), unknownCodes_.c_str()));
+        break;
+    default:
+        ClearUnknownCodes();
+        printState_ = next;
+        return false;
+    }
+    printState_ = first + step + 1;
+    return false;
+}
+
+bool QVObjMOVIVATurnover::PrintCustomerEnd(char* line, int kind)
+{
+    switch (printState_) {
+    case 10:
+        printState_ = 11;
+        return false;
+    case 11:
+        std::snprintf(line, LineSize, "%73.73s----------- ----------- ----------- -----------", " ");
+        printState_ = 12;
+        return false;
+    case 12:
+        Put(line, PrintfFormat::Format(Text(16602).c_str(), " ") +
+                      Amounts({grandTaxable_, grandTax_, grandNonTaxable_, grandTotal_}));
+        printState_ = 20;
+        return false;
+    case 30:
+        Put(line, PrintfFormat::Format(Text(16609).c_str(), Amount(grandTaxable_).c_str()));
+        break;
+    case 31:
+        Put(line, PrintfFormat::Format(Text(16610).c_str(), Amount(grandTax_).c_str()));
+        break;
+    case 32:
+        Put(line, PrintfFormat::Format(Text(16611).c_str(), Amount(grandNonTaxable_).c_str()));
+        break;
+    case 33:
+        std::snprintf(line, LineSize, "%25.25s -----------", " ");
+        break;
+    case 34: {
+        std::string text = PrintfFormat::Format(Text(16612).c_str(), Amount(grandTotal_).c_str());
+        if (kind == 0)
+            text += PrintfFormat::Format(Text(16613).c_str(), grandDocuments_);
+        Put(line, text);
+        printState_ = 0;
+        return true;
+    }
+    default:
+        return PrintCommonEnd(line, true);
+    }
+    ++printState_;
+    return false;
+}
+
+bool QVObjMOVIVATurnover::PrintSupplierEnd(char* line, int kind)
+{
+    switch (printState_) {
+    case 10: {
+        double taxable = 0, tax = 0, nonTaxable = 0, exempt = 0;
+        long rows = 0;
+        if (TotalOutsideLists(taxable, tax, nonTaxable, exempt, rows)) {
+            taxable = ScaleAmount(taxable);
+            tax = ScaleAmount(tax);
+            nonTaxable = ScaleAmount(nonTaxable);
+            exempt = ScaleAmount(exempt);
+            double total = taxable + tax + nonTaxable + exempt;
+            char head[80];
+            std::snprintf(head, sizeof head, "%-72.72s", Text(16618).c_str());
+            Put(line, head + Amounts({taxable, tax, nonTaxable, exempt, total}));
+            if (rows != 0)
+                std::snprintf(addressLines_[0], LineSize, "%s", PrintfFormat::Format(Text(16619).c_str(), " ", rows).c_str());
+            else
+                *addressLines_[0] = '\0';
+            grandTaxable_ += taxable;
+            grandTax_ += tax;
+            grandNonTaxable_ += nonTaxable;
+            grandExempt_ += exempt;
+            grandTotal_ += total;
+            grandDocuments_ += static_cast<double>(rows);
+            printState_ = 11;
+        } else {
+            printState_ = 15;
+        }
+        return false;
+    }
+    case 11:
+        if (!IsBlank(addressLines_[0])) {
+            Put(line, addressLines_[0]);
+            printState_ = 12;
+        } else {
+            printState_ = HasUnknownCodes(2) ? 200 : 15;
+        }
+        return false;
+    case 12:
+        printState_ = HasUnknownCodes(2) ? 200 : 15;
+        return false;
+    case 15:
+        std::snprintf(line, LineSize, "%73.73s----------- ----------- ----------- ----------- -----------", " ");
+        printState_ = 16;
+        return false;
+    case 16:
+        Put(line, PrintfFormat::Format(Text(16620).c_str(), " ") +
+                      Amounts({grandTaxable_, grandTax_, grandNonTaxable_, grandExempt_, grandTotal_}));
+        printState_ = 20;
+        return false;
+    case 30:
+        Put(line, PrintfFormat::Format(Text(16627).c_str(), Amount(grandTaxable_).c_str()));
+        break;
+    case 31:
+        Put(line, PrintfFormat::Format(Text(16628).c_str(), Amount(grandTax_).c_str()));
+        break;
+    case 32:
+        Put(line, PrintfFormat::Format(Text(16629).c_str(), Amount(grandNonTaxable_).c_str()));
+        break;
+    case 33:
+        Put(line, PrintfFormat::Format(Text(16644).c_str(), Amount(grandExempt_).c_str()));
+        break;
+    case 34:
+        std::snprintf(line, LineSize, "%32.32s -----------", " ");
+        break;
+    case 35: {
+        std::string text = PrintfFormat::Format(Text(16630).c_str(), Amount(grandTotal_).c_str());
+        if (kind == 1)
+            text += PrintfFormat::Format(Text(16631).c_str(), grandDocuments_);
+        Put(line, text);
+        printState_ = 0;
+        return true;
+    }
+    default:
+        return PrintCommonEnd(line, false);
+    }
+    ++printState_;
+    return false;
+}
+
+// States 20 to 29 of both lists: the period, the register and the VAT codes of the filter.
+bool QVObjMOVIVATurnover::PrintCommonEnd(char* line, bool customers)
+{
+    const int offset = customers ? 0 : 18; // 16603.. for customers, 16621.. for suppliers
+    switch (printState_) {
+    case 22:
+        Put(line, Text(16603 + offset));
+        break;
+    case 24: {
+        std::string text = PrintfFormat::Format(Text(16604 + offset).c_str(), Field(fromDate_, 6, 2).c_str(),
+                                                Field(fromDate_, 4, 2).c_str(), Field(fromDate_, 0, 4).c_str());
+        char to[40];
+        std::snprintf(to, sizeof to, " - %2.2s/%2.2s/%4.4s", Field(toDate_, 6, 2).c_str(), Field(toDate_, 4, 2).c_str(),
+                      Field(toDate_, 0, 4).c_str());
+        text += to;
+        if (*register_)
+            text += PrintfFormat::Format(Text(16605 + offset).c_str(), register_, registerDescription_);
+        else
+            text += Text(16606 + offset);
+        Put(line, text);
+        break;
+    }
+    case 26: {
+        std::string text = Text(16607 + offset);
+        if (filterCount_ == 0) {
+            Put(line, text + Text(16608 + offset));
+            printState_ = 29;
+            return false;
+        }
+        Put(line, text);
+        break;
+    }
+    case 28: {
+        int slot = filterCount_ - 1;
+        if (slot >= 0 && slot < FilterSlots) {
+            char description[51] = "";
+            if (rates_ != nullptr && rates_->FindByCode(filter_[slot]))
+                std::snprintf(description, sizeof description, "%s", rates_->DESCRIZION);
+            else if (rates_ != nullptr)
+                rates_->ClearRecord();
+            std::snprintf(line, LineSize, "      %-4.4s %-50.50s", filter_[slot], description);
+        }
+        if (--filterCount_ > 0)
+            return false;
+        filterCount_ = 0;
+        break;
+    }
+    default:
+        break; // 20, 21, 23, 25, 27, 29: empty lines
+    }
+    ++printState_;
+    return false;
+}
+
+bool QVObjMOVIVATurnover::PrintErrorList(char* line)
+{
+    if (printState_ == 0) {
+        if (!errorFileOpen_) {
+            SetEndOfData(true); // nothing was logged: nothing to print
+            return true;
+        }
+        CloseErrorFile(true);
+        printState_ = 1;
+    }
+    char text[QVFile::LineSize];
+    if (errorFile_ != nullptr && errorFile_->ReadLine(text) >= 0) {
+        Put(line, text);
+        return false;
+    }
+    SetEndOfData(true);
+    CloseErrorFile(false);
+    printState_ = 0;
+    return true;
+}
