@@ -173,6 +173,20 @@ TEST_P(TurnoverListPrintTest, FilteredListPrintsTheFilterAndEmptiesIt)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Codici IVA selezionati: tutti"), lines.end());
 }
 
+TEST_P(TurnoverListPrintTest, FailedDocumentCountEndsTheListWithoutACount)
+{
+    QVObjMOVIVATurnover turnover(Db(), "TURN", true, false, false);
+    turnover.SetLookups(rates_.get(), types_.get(), states_.get());
+    turnover.SetPartnerType("C");
+    ASSERT_TRUE(turnover.BrowseRange("20240101", "20241231", 0));
+    ASSERT_TRUE(Db()->ExecuteDirect("ALTER TABLE MOVIVA RENAME TO MOVIVA_OLD"));
+    std::vector<std::string> lines = PrintAll(turnover, 0);
+    EXPECT_TRUE(turnover.PrintFailed());
+    EXPECT_EQ(lines, std::vector<std::string>{""});
+    EXPECT_TRUE(turnover.IsEOF());
+    EXPECT_FALSE(Errors().empty()); // the database layer showed why
+}
+
 TEST_P(TurnoverListPrintTest, ErrorListWithoutFileEndsAtOnce)
 {
     QVObjMOVIVATurnover turnover(Db(), "TURN", false, false, true);

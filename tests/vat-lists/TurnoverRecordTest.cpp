@@ -245,6 +245,26 @@ TEST_P(TurnoverRecordTest, EuSumsLeaveOutPartnersWithoutCountryAndLogThem)
     std::string path = turnover.ErrorFilePath();
     EXPECT_EQ(path.rfind(Folders::Private() + "/TMPKM", 0), 0u) << path;
 
+    // the error list prints the file and deletes it
+    std::vector<std::string> printed;
+    char buffer[600];
+    for (int guard = 0; guard < 20; ++guard) {
+        bool last = turnover.FormatPrintLine(buffer, 6);
+        printed.push_back(std::string(buffer).substr(0, 16));
+        if (last)
+            break;
+    }
+    ASSERT_EQ(printed.size(), 9u);
+    EXPECT_EQ(printed[6], "C101       Delta");
+    EXPECT_EQ(printed[8], "");
+    EXPECT_EQ(std::string(buffer), "");
+    EXPECT_TRUE(turnover.IsEOF());
+    EXPECT_FALSE(turnover.IsErrorFileOpen());
+    struct stat gone;
+    EXPECT_NE(::stat(path.c_str(), &gone), 0);
+
+    ASSERT_TRUE(turnover.SumIntraCustomers("202403", "202403"));
+    path = turnover.ErrorFilePath();
     turnover.CloseErrorFile(true);
     std::ifstream in(path);
     std::vector<std::string> lines;
