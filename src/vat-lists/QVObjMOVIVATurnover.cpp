@@ -323,7 +323,7 @@ bool QVObjMOVIVATurnover::TotalOutsideLists(double& taxable, double& tax, double
     if (savedCondition_.empty() || !SelectWhere(condition, false))
         return false;
     *lastDocumentType_ = *lastVatCode_ = '\0';
-    taxable = tax = nonTaxable = exempt = 0;
+    ListAmounts amounts;
     rows = 0;
     for (bool more = !IsEOF(); more; more = Fetch()) {
         if (filterCount_ > 0 && !IsCodeInFilter(CODIVA))
@@ -335,27 +335,53 @@ bool QVObjMOVIVATurnover::TotalOutsideLists(double& taxable, double& tax, double
         if (rates_ == nullptr)
             continue;
         LookUpVatCode(rates_->IMPFORNITO);
-        double rowTaxable = euroAmounts ? EIMPONIBIL : IMPONIBILE;
-        double rowTax = euroAmounts ? EIMPOSTA : IMPOSTA;
-        switch (rates_->IMPFORNITO[0]) {
-        case '1':
-            taxable += rowTaxable;
-            tax += rowTax;
-            break;
-        case '2':
-            nonTaxable += rowTaxable;
-            break;
-        case '3':
-            exempt += rowTaxable;
-            break;
-        default:
-            break;
-        }
+        AddRowAmounts(rates_->IMPFORNITO[0], true, amounts);
         ++rows;
     }
     if (filterCount_ > 0)
         rows = 0;
+    taxable = amounts.taxable;
+    tax = amounts.tax;
+    nonTaxable = amounts.nonTaxable;
+    exempt = amounts.exempt;
     return taxable != 0 || tax != 0 || nonTaxable != 0 || exempt != 0;
+}
+
+void QVObjMOVIVATurnover::AddRowAmounts(char treatment, bool exemptCounts, ListAmounts& amounts) const
+{
+    double rowTaxable = euroAmounts ? EIMPONIBIL : IMPONIBILE;
+    double rowTax = euroAmounts ? EIMPOSTA : IMPOSTA;
+    switch (treatment) {
+    case '1':
+        amounts.taxable += rowTaxable;
+        amounts.tax += rowTax;
+        break;
+    case '2':
+        amounts.nonTaxable += rowTaxable;
+        break;
+    case '3':
+        if (exemptCounts)
+            amounts.exempt += rowTaxable;
+        break;
+    default:
+        break;
+    }
+}
+
+void QVObjMOVIVATurnover::AddToGrandTotals(const ListAmounts& amounts, double total, double documents)
+{
+    grandTaxable_ += amounts.taxable;
+    grandTax_ += amounts.tax;
+    grandNonTaxable_ += amounts.nonTaxable;
+    grandExempt_ += amounts.exempt;
+    grandTotal_ += total;
+    grandDocuments_ += documents;
+}
+
+QVObjMOVIVATurnover::ListAmounts QVObjMOVIVATurnover::Scaled(const ListAmounts& amounts) const
+{
+    return {ScaleAmount(amounts.taxable), ScaleAmount(amounts.tax), ScaleAmount(amounts.nonTaxable),
+            ScaleAmount(amounts.exempt)};
 }
 
 bool QVObjMOVIVATurnover::SumIntraCustomers(const char* from, const char* to)

@@ -136,6 +136,18 @@ protected:
     void LookUpVatCode(char* treatment);
     void WriteErrorLine(const char* text);
 
+    // The amounts of one account or of the partners outside the lists.
+    struct ListAmounts {
+        double taxable = 0, tax = 0, nonTaxable = 0, exempt = 0;
+        double Total() const { return taxable + tax + nonTaxable + exempt; }
+        bool Any() const { return taxable != 0 || tax != 0 || nonTaxable != 0 || exempt != 0; }
+    };
+    // Adds the current row's amounts by the treatment of its VAT code: '1' taxable and tax, '2'
+    // non-taxable, '3' exempt (when exemptCounts), others nothing.
+    void AddRowAmounts(char treatment, bool exemptCounts, ListAmounts& amounts) const;
+    ListAmounts Scaled(const ListAmounts& amounts) const;
+    void AddToGrandTotals(const ListAmounts& amounts, double total, double documents);
+
     // The lists, kinds 0 to 3: the block of the next printed account, the lines under it, the
     // unknown-code block and the end sequences.
     bool PrintList(char* line, int kind);

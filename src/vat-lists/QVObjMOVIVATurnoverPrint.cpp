@@ -74,7 +74,7 @@ bool QVObjMOVIVATurnover::SumAccount(int kind, char* accountLine)
     else
         *addressLines_[2] = '\0';
 
-    double taxable = 0, tax = 0, nonTaxable = 0, exempt = 0;
+    ListAmounts sums;
     bool listed = false;
     do {
         if ((kind == 2 || kind == 3) && !IsCodeInFilter(CODIVA))
@@ -83,33 +83,14 @@ bool QVObjMOVIVATurnover::SumAccount(int kind, char* accountLine)
             continue;
         char* treatment = customers ? rates_->IMPCLIENTI : rates_->IMPFORNITO;
         LookUpVatCode(treatment);
-        double rowTaxable = euroAmounts ? EIMPONIBIL : IMPONIBILE;
-        double rowTax = euroAmounts ? EIMPOSTA : IMPOSTA;
-        switch (treatment[0]) {
-        case '1':
-            taxable += rowTaxable;
-            tax += rowTax;
-            break;
-        case '2':
-            nonTaxable += rowTaxable;
-            break;
-        case '3':
-            if (!customers)
-                exempt += rowTaxable;
-            break;
-        default:
-            break;
-        }
+        AddRowAmounts(treatment[0], !customers, sums);
         if (treatment[0] != '0')
             listed = true;
     } while (Fetch() && std::strcmp(SOTTOCONTO, currentAccount_) == 0);
 
-    taxable = ScaleAmount(taxable);
-    tax = ScaleAmount(tax);
-    nonTaxable = ScaleAmount(nonTaxable);
-    exempt = ScaleAmount(exempt);
-    double total = taxable + tax + nonTaxable + exempt;
-    if (!listed && taxable == 0 && tax == 0 && nonTaxable == 0 && exempt == 0)
+    const ListAmounts scaled = Scaled(sums);
+    const double total = scaled.Total();
+    if (!listed && !scaled.Any())
         return false;
 
     long documents = 0;
@@ -132,15 +113,11 @@ bool QVObjMOVIVATurnover::SumAccount(int kind, char* accountLine)
         std::snprintf(target, LineSize, "%s", appended.c_str());
     }
     std::string line = accountLine;
-    line += customers ? Amounts({taxable, tax, nonTaxable, total}) : Amounts({taxable, tax, nonTaxable, exempt, total});
+    line += customers ? Amounts({scaled.taxable, scaled.tax, scaled.nonTaxable, total})
+                      : Amounts({scaled.taxable, scaled.tax, scaled.nonTaxable, scaled.exempt, total});
     Put(accountLine, line);
     ++rowCounter_;
-    grandTaxable_ += taxable;
-    grandTax_ += tax;
-    grandNonTaxable_ += nonTaxable;
-    grandExempt_ += exempt;
-    grandTotal_ += total;
-    grandDocuments_ += static_cast<double>(documents);
+    AddToGrandTotals(scaled, total, static_cast<double>(documents));
     return true;
 }
 
@@ -287,27 +264,19 @@ bool QVObjMOVIVATurnover::PrintSupplierEnd(char* line, int kind)
 {
     switch (printState_) {
     case 10: {
-        double taxable = 0, tax = 0, nonTaxable = 0, exempt = 0;
+        ListAmounts outside;
         long rows = 0;
-        if (TotalOutsideLists(taxable, tax, nonTaxable, exempt, rows)) {
-            taxable = ScaleAmount(taxable);
-            tax = ScaleAmount(tax);
-            nonTaxable = ScaleAmount(nonTaxable);
-            exempt = ScaleAmount(exempt);
-            double total = taxable + tax + nonTaxable + exempt;
+        if (TotalOutsideLists(outside.taxable, outside.tax, outside.nonTaxable, outside.exempt, rows)) {
+            const ListAmounts scaled = Scaled(outside);
+            const double total = scaled.Total();
             char head[80];
             std::snprintf(head, sizeof head, "%-72.72s", Text(16618).c_str());
-            Put(line, head + Amounts({taxable, tax, nonTaxable, exempt, total}));
+            Put(line, head + Amounts({scaled.taxable, scaled.tax, scaled.nonTaxable, scaled.exempt, total}));
             if (rows != 0)
                 std::snprintf(addressLines_[0], LineSize, "%s", PrintfFormat::Format(Text(16619).c_str(), " ", rows).c_str());
             else
                 *addressLines_[0] = '\0';
-            grandTaxable_ += taxable;
-            grandTax_ += tax;
-            grandNonTaxable_ += nonTaxable;
-            grandExempt_ += exempt;
-            grandTotal_ += total;
-            grandDocuments_ += static_cast<double>(rows);
+            AddToGrandTotals(scaled, total, static_cast<double>(rows));
             printState_ = 11;
         } else {
             printState_ = 15;
