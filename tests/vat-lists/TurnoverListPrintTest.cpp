@@ -77,6 +77,14 @@ protected:
              })
             ASSERT_TRUE(Db()->ExecuteDirect(statement)) << statement;
     }
+    void TearDown() override
+    {
+        // the lookups go before their connection
+        rates_.reset();
+        types_.reset();
+        states_.reset();
+        RecordTest::TearDown();
+    }
     std::unique_ptr<QVObjTABIVA> rates_;
     std::unique_ptr<QVObjTIDOIVA> types_;
     std::unique_ptr<QVObjSTATIEST> states_;
