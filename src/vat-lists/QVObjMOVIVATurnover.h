@@ -32,6 +32,8 @@ public:
     static constexpr int ErrorFileSuppliersMessage = 16447;
     static constexpr int ErrorFileColumnsMessage = 16448;
     static constexpr int FirstMonthMessage = 16632;
+    // The monthly detail of an account needs more than twelve month slots: the period is too long.
+    static constexpr int PeriodTooLongMessage = 16645;
 
     QVObjMOVIVATurnover(QVDbase* connection, const char* objectName, bool registerJoin, bool detailRows,
                         bool linkedRegister);
@@ -46,9 +48,9 @@ public:
     bool BrowseFrom(const char*, int) override { return false; }
     bool FormatBrowseLine(char*, int) override { return false; }
     bool FindByCode(const char*) override { return false; }
-    // The yearly customer (kinds 0 and 2) and supplier (1 and 3) lists and the list of partners
-    // without a valid country (6), one line per call; true with the last line. Kinds 4 and 5 (the
-    // turnover by account) and any other kind end at once.
+    // The yearly customer (kinds 0 and 2) and supplier (1 and 3) lists, the turnover by account (4)
+    // and with its monthly detail (5), and the list of partners without a valid country (6), one
+    // line per call; true with the last line. Any other kind ends at once.
     bool FormatPrintLine(char* buffer, int printKind) override;
     // Whether the last list print ended because the document count failed (the database layer
     // showed the error); such a list is incomplete and is not a legal list.
@@ -159,6 +161,15 @@ protected:
     bool PrintCommonEnd(char* line, bool customers);
     void AfterAccountLines();
     bool PrintErrorList(char* line);
+    // The turnover by account (kind 4) and with its monthly detail (kind 5).
+    bool PrintTurnover(char* line);
+    bool PrintMonthlyTurnover(char* line);
+    // Whether the current row counts in the turnover: not when its linked register is a register
+    // of type Q or S.
+    bool CountsInTurnover();
+    // Sums the current account's rows into the month slots; false when they need more than twelve.
+    bool SumAccountByMonth(double& total);
+    std::string TurnoverAmount(double value) const;
 
     bool detailRows_;
     bool linkedRegister_;
@@ -192,5 +203,6 @@ protected:
     char lastLoggedAccount_[11] = "";
     char addressLines_[3][133] = {};
     bool printFailed_ = false;
-    int filterPrinted_ = 0;
+    int monthOfSlot_[12] = {};
+    double amountOfSlot_[12] = {};
 };

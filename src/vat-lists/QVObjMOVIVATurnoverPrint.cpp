@@ -6,6 +6,8 @@
 #include "db/MessageCatalogue.h"
 #include "db/TextAndAmount.h"
 #include "platform/PrintfFormat.h"
+#include "coretables/QVObjREGIVA.h"
+#include "db/RecordSettings.h"
 #include "warehouse/QVObjCount.h"
 #include "warehouse/QVObjTABIVA.h"
 #include "tables/QVObjTIDOIVA.h"
@@ -54,6 +56,10 @@ bool QVObjMOVIVATurnover::FormatPrintLine(char* buffer, int printKind)
     *buffer = '\0';
     if (printKind >= 0 && printKind <= 3)
         return PrintList(buffer, printKind);
+    if (printKind == 4)
+        return PrintTurnover(buffer);
+    if (printKind == 5)
+        return PrintMonthlyTurnover(buffer);
     if (printKind == 6)
         return PrintErrorList(buffer);
     return true;
@@ -406,4 +412,133 @@ bool QVObjMOVIVATurnover::PrintErrorList(char* line)
     CloseErrorFile(false);
     printState_ = 0;
     return true;
+}
+
+std::string QVObjMOVIVATurnover::TurnoverAmount(double value) const
+{
+    char text[64];
+    FormatAmount(value, 17, euroAmounts ? EuroDecimals : NationalDecimals, text);
+    return text;
+}
+
+bool QVObjMOVIVATurnover::CountsInTurnover()
+{
+    if (IsBlank(REGCOLLEG) || linkedRegisters_ == nullptr)
+        return true;
+    if (!linkedRegisters_->FindByCode(REGCOLLEG))
+        return true;
+    return linkedRegisters_->TIPO[0] != 'Q' && linkedRegisters_->TIPO[0] != 'S';
+}
+
+bool QVObjMOVIVATurnover::PrintTurnover(char* line)
+{
+    switch (printState_) {
+    case 0: {
+        if (IsEOF()) {
+            printState_ = 1;
+            return PrintTurnover(line);
+        }
+        std::snprintf(currentAccount_, sizeof currentAccount_, "%s", SOTTOCONTO);
+        std::string text = std::string(SOTTOCONTO) + " " + Field(RAGIONESOC, 0, 50);
+        double total = 0;
+        do {
+            if (CountsInTurnover())
+                total += euroAmounts ? EIMPONIBIL : IMPONIBILE;
+        } while (Fetch() && std::strcmp(SOTTOCONTO, currentAccount_) == 0);
+        grandTotal_ += total;
+        Put(line, text + " " + TurnoverAmount(total));
+        if (IsEOF())
+            printState_ = 1;
+        return false;
+    }
+    case 1:
+        std::snprintf(line, LineSize, "%-61.61s =================", " ");
+        printState_ = 2;
+        return false;
+    default:
+        std::snprintf(line, LineSize, "%-61.61s %s", " ", TurnoverAmount(grandTotal_).c_str());
+        return true;
+    }
+}
+
+bool QVObjMOVIVATurnover::SumAccountByMonth(double& total)
+{
+    for (int i = 0; i < 12; ++i) {
+        monthOfSlot_[i] = 0;
+        amountOfSlot_[i] = 0;
+    }
+    int slot = 0;
+    monthOfSlot_[0] = std::atoi(Field(DATAREG, 4, 2).c_str());
+    total = 0;
+    do {
+        if (!CountsInTurnover())
+            continue;
+        int month = std::atoi(Field(DATAREG, 4, 2).c_str());
+        if (month != monthOfSlot_[slot]) {
+            if (++slot >= 12)
+                return false;
+            monthOfSlot_[slot] = month;
+        }
+        double amount = euroAmounts ? EIMPONIBIL : IMPONIBILE;
+        amountOfSlot_[slot] += amount;
+        total += amount;
+    } while (Fetch() && std::strcmp(SOTTOCONTO, currentAccount_) == 0);
+    rowCounter_ = slot;
+    return true;
+}
+
+bool QVObjMOVIVATurnover::PrintMonthlyTurnover(char* line)
+{
+    if (printState_ == 0) {
+        if (IsEOF()) {
+            printState_ = 30;
+            return PrintMonthlyTurnover(line);
+        }
+        std::snprintf(currentAccount_, sizeof currentAccount_, "%s", SOTTOCONTO);
+        std::string text = std::string(SOTTOCONTO) + " " + Field(RAGIONESOC, 0, 50);
+        double total = 0;
+        if (!SumAccountByMonth(total)) {
+            // The slots hold twelve months: a longer period would mix months of two years.
+            Put(line, Text(PeriodTooLongMessage));
+            SetEndOfData(true);
+            return true;
+        }
+        grandTotal_ += total;
+        accountTotal_ = total;
+        Put(line, text + " " + TurnoverAmount(total));
+        printState_ = 1;
+        return false;
+    }
+    if (printState_ >= 1 && printState_ <= 12) {
+        const int slot = printState_ - 1;
+        if (printState_ == 1)
+            grandTaxable_ = 0;
+        grandTaxable_ += amountOfSlot_[slot];
+        char month[10];
+        GetMonthName(month, monthOfSlot_[slot]);
+        char text[LineSize];
+        std::snprintf(text, sizeof text, "%11.11s%-9.9s     %s     %s", " ", month, TurnoverAmount(amountOfSlot_[slot]).c_str(),
+                      TurnoverAmount(grandTaxable_).c_str());
+        Put(line, text);
+        if (--rowCounter_ >= 0)
+            ++printState_;
+        else
+            printState_ = IsEOF() ? 30 : 20;
+        return false;
+    }
+    switch (printState_) {
+    case 20:
+        printState_ = 0;
+        return false;
+    case 30:
+        printState_ = 31;
+        return false;
+    case 31:
+        std::snprintf(line, LineSize, "%-61.61s ==================", " ");
+        printState_ = 32;
+        return false;
+    default:
+        std::snprintf(line, LineSize, "%-61.61s %s", " ", TurnoverAmount(grandTotal_).c_str());
+        return true;
+    }
 }

@@ -201,7 +201,7 @@ TEST_P(TurnoverListPrintTest, ErrorListWithoutFileEndsAtOnce)
     char buffer[600] = "x";
     EXPECT_TRUE(turnover.FormatPrintLine(buffer, 6));
     EXPECT_STREQ(buffer, "");
-    EXPECT_TRUE(turnover.FormatPrintLine(buffer, 4)); // not built here: ends at once
+    EXPECT_TRUE(turnover.FormatPrintLine(buffer, 7)); // no such print
     EXPECT_TRUE(turnover.FormatPrintLine(buffer, 9));
 }
 

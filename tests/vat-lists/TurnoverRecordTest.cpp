@@ -348,4 +348,73 @@ TEST_P(TurnoverRecordTest, ScaledAmountsFilterSlotsUnknownCodesAndMonthNames)
     EXPECT_STREQ(name, "         ");
 }
 
+namespace {
+
+std::vector<std::string> PrintLines(QVObjMOVIVATurnover& turnover, int kind)
+{
+    std::vector<std::string> lines;
+    char buffer[600];
+    for (int guard = 0; guard < 200; ++guard) {
+        bool last = turnover.FormatPrintLine(buffer, kind);
+        std::string line(buffer);
+        line.erase(line.find_last_not_of(' ') + 1);
+        lines.push_back(line);
+        if (last)
+            break;
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST_P(TurnoverRecordTest, TurnoverByAccountLeavesOutLinkedReceiptRegisters)
+{
+    NationalDecimals = 2; // a company in euro without the dual currency
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIVA SET REGCOLLEG='S1' WHERE NUMERO='0000002'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIVA SET REGCOLLEG='ZZ' WHERE NUMERO='0000003'"));
+    QVObjMOVIVATurnover turnover(Db(), "TURN", false, false, true);
+    turnover.SetPartnerType("C");
+    ASSERT_TRUE(turnover.BrowseRange("C001      20240101", "C100      20241231", 2));
+    std::vector<std::string> lines = PrintLines(turnover, 4);
+    // Alfa: 100.10 and 50.05 (linked register not found: counted); 200.21 of a receipts register left
+    // out. Then Beta and Gamma (C'03 sorts before C001).
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].substr(0, 20), "C001       Alfa S.r.");
+    EXPECT_EQ(lines[0].substr(61), "            150.15");
+    EXPECT_EQ(lines[1].substr(61), "            999.99");
+    EXPECT_EQ(lines[2].substr(61), "          1,650.50");
+    EXPECT_EQ(lines[3], std::string(62, ' ') + "=================");
+    EXPECT_EQ(lines[4], std::string(62, ' ') + "         2,800.64");
+}
+
+TEST_P(TurnoverRecordTest, MonthlyTurnoverGivesOneLinePerMonthAndRefusesMoreThanTwelve)
+{
+    NationalDecimals = 2;
+    QVObjMOVIVATurnover turnover(Db(), "TURN", false, true, true);
+    turnover.SetPartnerType("C");
+    ASSERT_TRUE(turnover.BrowseRange("C001      20240101", "C001      20241231", 2));
+    std::vector<std::string> lines = PrintLines(turnover, 5);
+    std::vector<std::string> expected = {
+        "C001       Alfa S.r.l.                                                   350.36",
+        "           Gennaio                  100.10                100.10",
+        "           Febbraio                 250.26                350.36",
+        "",
+        std::string(62, ' ') + "==================",
+        std::string(62, ' ') + "           350.36",
+    };
+    EXPECT_EQ(lines, expected);
+
+    // thirteen months of one account: the print stops with its message
+    for (int month = 1; month <= 12; ++month) {
+        char number[8], date[9];
+        std::snprintf(number, sizeof number, "99%05d", month);
+        std::snprintf(date, sizeof date, "2023%02d15", month);
+        Row(number, "C001", "C", "V1", date, "22", "FA", 1, 0, "2023", "01");
+    }
+    ASSERT_TRUE(turnover.BrowseRange("C001      20230101", "C001      20241231", 2));
+    lines = PrintLines(turnover, 5);
+    EXPECT_EQ(lines, std::vector<std::string>{GetMessageText(QVObjMOVIVATurnover::PeriodTooLongMessage)});
+    EXPECT_TRUE(turnover.IsEOF());
+}
+
 TELVO_DB_TEST_SUITE(TurnoverRecordTest);
