@@ -1,5 +1,7 @@
 // The yearly customer and supplier lists and the error list of the turnover record, line by line
 // as the print job asks for them, on both databases.
+#include "support/GuiTestApplication.h"
+#include "support/PrintCapture.h"
 #include "support/RecordTest.h"
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTIDOIVA.h"
@@ -193,6 +195,32 @@ TEST_P(TurnoverListPrintTest, FailedDocumentCountEndsTheListWithoutACount)
     EXPECT_EQ(lines, std::vector<std::string>{""});
     EXPECT_TRUE(turnover.IsEOF());
     EXPECT_FALSE(Errors().empty()); // the database layer showed why
+}
+
+TEST_P(TurnoverListPrintTest, SupplierListThroughThePrintJob)
+{
+    QVObjMOVIVATurnover turnover(Db(), "TURN", true, false, false);
+    turnover.SetLookups(rates_.get(), types_.get(), states_.get());
+    turnover.SetPartnerType("F");
+    ASSERT_TRUE(turnover.BrowseRange("20240101", "20241231", 0));
+    PrintCapture capture;
+    std::vector<std::string> texts;
+    for (const auto& page : capture.PrintPages(turnover, 1))
+        for (const std::string& text : page)
+            texts.push_back(text.substr(text.find('[') + 1));
+    auto at = [&](const std::string& begin) {
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (texts[i].rfind(begin, 0) == 0)
+                return static_cast<int>(i);
+        return -1;
+    };
+    int account = at("00001 22222222222  Fornitore Uno");
+    int outside = at("FORNITORI NON COMPRESI NEGLI ELENCHI");
+    int total = at("Totale generale                       24   Totale documenti: 3");
+    EXPECT_GE(account, 0);
+    EXPECT_GT(outside, account);
+    EXPECT_GT(total, outside);
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_P(TurnoverListPrintTest, ErrorListWithoutFileEndsAtOnce)
