@@ -5,6 +5,7 @@
 #include <string>
 
 class QVFile;
+class QVReportDataset;
 class QVObjCount;
 class QVObjREGIVA;
 class QVObjSTATIEST;
@@ -163,6 +164,8 @@ protected:
     bool PrintErrorList(char* line);
     // The turnover by account (kind 4) and with its monthly detail (kind 5).
     bool PrintTurnover(char* line);
+    // The dataset of the turnover prints, declared (graphical reports on), or null.
+    QVReportDataset* TurnoverDataset(int reportId, const char* title);
     bool PrintMonthlyTurnover(char* line);
     // Whether the current row counts in the turnover: not when its linked register is a register
     // of type Q or S.

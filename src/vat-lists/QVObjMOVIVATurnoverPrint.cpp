@@ -7,6 +7,7 @@
 #include "db/TextAndAmount.h"
 #include "platform/PrintfFormat.h"
 #include "coretables/QVObjREGIVA.h"
+#include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
 #include "warehouse/QVObjCount.h"
 #include "warehouse/QVObjTABIVA.h"
@@ -20,6 +21,9 @@
 namespace {
 
 constexpr size_t LineSize = 133; // 132 characters and the terminator
+// Column types of the report dataset.
+constexpr int DatasetText = 0;
+constexpr int DatasetNumber = 1;
 
 std::string Text(int number)
 {
@@ -395,7 +399,16 @@ bool QVObjMOVIVATurnover::PrintCommonEnd(char* line, bool customers)
 
 bool QVObjMOVIVATurnover::PrintErrorList(char* line)
 {
+    QVReportDataset* dataset = GraphicalReports ? GetReportDataset() : nullptr;
     if (printState_ == 0) {
+        if (dataset != nullptr && dataset->IsSetupPending()) {
+            dataset->SetFillMode(false, 3);
+            dataset->SetReportId(1952);
+            dataset->DefineColumns(this);
+            dataset->SetTitle("Stampa Errori");
+            dataset->AddColumn("RigaStampa", DatasetText, 220);
+            dataset->SetSetupPending(false);
+        }
         if (!errorFileOpen_) {
             SetEndOfData(true); // nothing was logged: nothing to print
             return true;
@@ -406,6 +419,10 @@ bool QVObjMOVIVATurnover::PrintErrorList(char* line)
     char text[QVFile::LineSize];
     if (errorFile_ != nullptr && errorFile_->ReadLine(text) >= 0) {
         Put(line, text);
+        if (dataset != nullptr) {
+            dataset->NewRow(0);
+            dataset->SetString("RigaStampa", text);
+        }
         return false;
     }
     SetEndOfData(true);
@@ -430,8 +447,24 @@ bool QVObjMOVIVATurnover::CountsInTurnover()
     return linkedRegisters_->TIPO[0] != 'Q' && linkedRegisters_->TIPO[0] != 'S';
 }
 
+QVReportDataset* QVObjMOVIVATurnover::TurnoverDataset(int reportId, const char* title)
+{
+    QVReportDataset* dataset = GraphicalReports ? GetReportDataset() : nullptr;
+    if (dataset == nullptr)
+        return nullptr;
+    // The declarations count only until the first row.
+    dataset->SetFillMode(false, 3);
+    dataset->SetReportId(reportId);
+    dataset->SetLandscape(false);
+    dataset->DefineColumns(this);
+    dataset->SetTitle(title);
+    dataset->AddColumn("Fatturato", DatasetNumber, 2);
+    return dataset;
+}
+
 bool QVObjMOVIVATurnover::PrintTurnover(char* line)
 {
+    QVReportDataset* dataset = TurnoverDataset(515, "Stampa Valorizzazione Fatturato");
     switch (printState_) {
     case 0: {
         if (IsEOF()) {
@@ -440,6 +473,10 @@ bool QVObjMOVIVATurnover::PrintTurnover(char* line)
         }
         std::snprintf(currentAccount_, sizeof currentAccount_, "%s", SOTTOCONTO);
         std::string text = std::string(SOTTOCONTO) + " " + Field(RAGIONESOC, 0, 50);
+        if (dataset != nullptr) {
+            dataset->NewRow(0);
+            dataset->WriteRecord(this);
+        }
         double total = 0;
         do {
             if (CountsInTurnover())
@@ -447,6 +484,8 @@ bool QVObjMOVIVATurnover::PrintTurnover(char* line)
         } while (Fetch() && std::strcmp(SOTTOCONTO, currentAccount_) == 0);
         grandTotal_ += total;
         Put(line, text + " " + TurnoverAmount(total));
+        if (dataset != nullptr)
+            dataset->SetDouble("Fatturato", total);
         if (IsEOF())
             printState_ = 1;
         return false;
@@ -457,6 +496,10 @@ bool QVObjMOVIVATurnover::PrintTurnover(char* line)
         return false;
     default:
         std::snprintf(line, LineSize, "%-61.61s %s", " ", TurnoverAmount(grandTotal_).c_str());
+        if (dataset != nullptr) {
+            dataset->AddFooterColumn("IntestazioneColonnaCliFor", DatasetText, 20);
+            dataset->SetFooterString("IntestazioneColonnaCliFor", Text(partnerType_ == 'C' ? 16449 : 16450).c_str());
+        }
         return true;
     }
 }

@@ -2,6 +2,8 @@
 // type, the sums to the cent, the partners outside the lists, the EU sums and their error file.
 #include "coretables/QVObjREGIVA.h"
 #include "platform/Folders.h"
+#include "support/GuiTestApplication.h"
+#include "support/PrintCapture.h"
 #include "support/RecordTest.h"
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTIDOIVA.h"
@@ -385,6 +387,37 @@ TEST_P(TurnoverRecordTest, TurnoverByAccountLeavesOutLinkedReceiptRegisters)
     EXPECT_EQ(lines[2].substr(61), "          1,650.50");
     EXPECT_EQ(lines[3], std::string(62, ' ') + "=================");
     EXPECT_EQ(lines[4], std::string(62, ' ') + "         2,800.64");
+}
+
+TEST_P(TurnoverRecordTest, GraphicalTurnoverAndErrorListFillTheirDatasets)
+{
+    QVObjMOVIVATurnover turnover(Db(), "TURN", false, false, true);
+    turnover.SetPartnerType("C");
+    ASSERT_TRUE(turnover.BrowseRange("C001      20240101", "C002      20241231", 2));
+    auto datasetOf = [](QVObject& record, int kind) {
+        PrintCapture capture;
+        std::string path = capture.DatasetFile(record, kind);
+        std::ifstream in(path);
+        std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::remove(path.c_str());
+        return xml;
+    };
+    std::string xml = datasetOf(turnover, 4);
+    EXPECT_NE(xml.find("ID='515' TITLE='Stampa Valorizzazione Fatturato'"), std::string::npos);
+    EXPECT_NE(xml.find("<COLUMN NAME='CALCOLATO.Fatturato'>350.360000</COLUMN>"), std::string::npos);
+    EXPECT_NE(xml.find("<COLUMN NAME='CALCOLATO.Fatturato'>999.990000</COLUMN>"), std::string::npos);
+    EXPECT_NE(xml.find("<COLUMN NAME='CALCOLATO.IntestazioneColonnaCliFor'>Cliente</COLUMN>"), std::string::npos);
+
+    QVObjMOVIVATurnover sums(Db(), "TURN", false, false, true);
+    sums.SetLookups(rates_.get(), types_.get(), states_.get());
+    ASSERT_TRUE(sums.SumIntraCustomers("202403", "202403"));
+    std::string path = sums.ErrorFilePath();
+    xml = datasetOf(sums, 6);
+    EXPECT_NE(xml.find("ID='1952' TITLE='Stampa Errori'"), std::string::npos);
+    EXPECT_NE(xml.find("<COLUMN NAME='CALCOLATO.RigaStampa'>C101       Delta Sarl"), std::string::npos);
+    EXPECT_FALSE(sums.IsErrorFileOpen());
+    struct stat gone;
+    EXPECT_NE(::stat(path.c_str(), &gone), 0);
 }
 
 TEST_P(TurnoverRecordTest, MonthlyTurnoverGivesOneLinePerMonthAndRefusesMoreThanTwelve)
