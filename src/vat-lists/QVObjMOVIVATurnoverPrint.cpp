@@ -537,6 +537,15 @@ bool QVObjMOVIVATurnover::PrintMonthlyTurnover(char* line)
             printState_ = 30;
             return PrintMonthlyTurnover(line);
         }
+        QVReportDataset* dataset = TurnoverDataset(516, "Stampa Valorizzazione Fatturato Dettaglio Mensile");
+        if (dataset != nullptr) {
+            dataset->DefineDetailColumns(this);
+            dataset->AddDetailColumn("Mese", DatasetText, 10);
+            dataset->AddDetailColumn("TotaleMese", DatasetNumber, 2);
+            dataset->AddDetailColumn("ProgressivoMese", DatasetNumber, 2);
+            dataset->NewRow(0);
+            dataset->WriteRecord(this);
+        }
         std::snprintf(currentAccount_, sizeof currentAccount_, "%s", SOTTOCONTO);
         std::string text = std::string(SOTTOCONTO) + " " + Field(RAGIONESOC, 0, 50);
         double total = 0;
@@ -549,6 +558,8 @@ bool QVObjMOVIVATurnover::PrintMonthlyTurnover(char* line)
         grandTotal_ += total;
         accountTotal_ = total;
         Put(line, text + " " + TurnoverAmount(total));
+        if (dataset != nullptr)
+            dataset->SetDouble("Fatturato", total);
         printState_ = 1;
         return false;
     }
@@ -563,6 +574,13 @@ bool QVObjMOVIVATurnover::PrintMonthlyTurnover(char* line)
         std::snprintf(text, sizeof text, "%11.11s%-9.9s     %s     %s", " ", month, TurnoverAmount(amountOfSlot_[slot]).c_str(),
                       TurnoverAmount(grandTaxable_).c_str());
         Put(line, text);
+        if (QVReportDataset* dataset = GraphicalReports ? GetReportDataset() : nullptr) {
+            dataset->NewDetailRow(0);
+            dataset->WriteDetailRecord(this);
+            dataset->SetDetailString("Mese", month);
+            dataset->SetDetailDouble("TotaleMese", amountOfSlot_[slot]);
+            dataset->SetDetailDouble("ProgressivoMese", grandTaxable_);
+        }
         if (--rowCounter_ >= 0)
             ++printState_;
         else

@@ -408,6 +408,15 @@ TEST_P(TurnoverRecordTest, GraphicalTurnoverAndErrorListFillTheirDatasets)
     EXPECT_NE(xml.find("<COLUMN NAME='CALCOLATO.Fatturato'>999.990000</COLUMN>"), std::string::npos);
     EXPECT_NE(xml.find("<COLUMN NAME='CALCOLATO.IntestazioneColonnaCliFor'>Cliente</COLUMN>"), std::string::npos);
 
+    QVObjMOVIVATurnover monthly(Db(), "TURN", false, true, true);
+    monthly.SetPartnerType("C");
+    ASSERT_TRUE(monthly.BrowseRange("C001      20240101", "C001      20241231", 2));
+    xml = datasetOf(monthly, 5);
+    EXPECT_NE(xml.find("ID='516' TITLE='Stampa Valorizzazione Fatturato Dettaglio Mensile'"), std::string::npos);
+    EXPECT_NE(xml.find("<COLUMN NAME='CALCOLATO.Fatturato'>350.360000</COLUMN>"), std::string::npos);
+    EXPECT_NE(xml.find("<COLUMN NAME='CALCOLATO.TotaleMese'>250.260000</COLUMN>"), std::string::npos);
+    EXPECT_NE(xml.find("<COLUMN NAME='CALCOLATO.ProgressivoMese'>350.360000</COLUMN>"), std::string::npos);
+
     QVObjMOVIVATurnover sums(Db(), "TURN", false, false, true);
     sums.SetLookups(rates_.get(), types_.get(), states_.get());
     ASSERT_TRUE(sums.SumIntraCustomers("202403", "202403"));
