@@ -173,6 +173,8 @@ protected:
     // Sums the current account's rows into the month slots; false when they need more than twelve.
     bool SumAccountByMonth(double& total);
     std::string TurnoverAmount(double value) const;
+    // Columns 1 and 2 of the spreadsheet row: the account (as text) and the name.
+    void WriteSpreadsheetAccount();
 
     bool detailRows_;
     bool linkedRegister_;

@@ -3,11 +3,13 @@
 #include "QVObjMOVIVATurnover.h"
 
 #include "QVFile.h"
+#include "TextFunctions.h"
 #include "db/MessageCatalogue.h"
 #include "db/TextAndAmount.h"
 #include "platform/PrintfFormat.h"
 #include "coretables/QVObjREGIVA.h"
 #include "db/QVReportDataset.h"
+#include "framework/SpreadsheetSink.h"
 #include "db/RecordSettings.h"
 #include "warehouse/QVObjCount.h"
 #include "warehouse/QVObjTABIVA.h"
@@ -438,6 +440,15 @@ std::string QVObjMOVIVATurnover::TurnoverAmount(double value) const
     return text;
 }
 
+void QVObjMOVIVATurnover::WriteSpreadsheetAccount()
+{
+    if (!spreadsheet)
+        return;
+    // The leading apostrophe keeps the code a text; cells take no padding blanks.
+    WriteSpreadsheetText(1, spreadsheetRow, ("'" + TrimmedRight(SOTTOCONTO)).c_str());
+    WriteSpreadsheetText(2, spreadsheetRow, TrimmedRight(RAGIONESOC).c_str());
+}
+
 bool QVObjMOVIVATurnover::CountsInTurnover()
 {
     if (IsBlank(REGCOLLEG) || linkedRegisters_ == nullptr)
@@ -473,6 +484,7 @@ bool QVObjMOVIVATurnover::PrintTurnover(char* line)
         }
         std::snprintf(currentAccount_, sizeof currentAccount_, "%s", SOTTOCONTO);
         std::string text = std::string(SOTTOCONTO) + " " + Field(RAGIONESOC, 0, 50);
+        WriteSpreadsheetAccount();
         if (dataset != nullptr) {
             dataset->NewRow(0);
             dataset->WriteRecord(this);
@@ -486,6 +498,10 @@ bool QVObjMOVIVATurnover::PrintTurnover(char* line)
         Put(line, text + " " + TurnoverAmount(total));
         if (dataset != nullptr)
             dataset->SetDouble("Fatturato", total);
+        if (spreadsheet) {
+            WriteSpreadsheetNumber(3, spreadsheetRow, total);
+            ++spreadsheetRow;
+        }
         if (IsEOF())
             printState_ = 1;
         return false;
@@ -548,6 +564,7 @@ bool QVObjMOVIVATurnover::PrintMonthlyTurnover(char* line)
         }
         std::snprintf(currentAccount_, sizeof currentAccount_, "%s", SOTTOCONTO);
         std::string text = std::string(SOTTOCONTO) + " " + Field(RAGIONESOC, 0, 50);
+        WriteSpreadsheetAccount();
         double total = 0;
         if (!SumAccountByMonth(total)) {
             // The slots hold twelve months: a longer period would mix months of two years.
@@ -574,6 +591,11 @@ bool QVObjMOVIVATurnover::PrintMonthlyTurnover(char* line)
         std::snprintf(text, sizeof text, "%11.11s%-9.9s     %s     %s", " ", month, TurnoverAmount(amountOfSlot_[slot]).c_str(),
                       TurnoverAmount(grandTaxable_).c_str());
         Put(line, text);
+        if (spreadsheet) {
+            // Months before the first month belong to the next year of the period.
+            int column = (monthOfSlot_[slot] - firstMonth + 12) % 12 + 3;
+            WriteSpreadsheetNumber(column, spreadsheetRow, amountOfSlot_[slot]);
+        }
         if (QVReportDataset* dataset = GraphicalReports ? GetReportDataset() : nullptr) {
             dataset->NewDetailRow(0);
             dataset->WriteDetailRecord(this);
@@ -589,10 +611,12 @@ bool QVObjMOVIVATurnover::PrintMonthlyTurnover(char* line)
     }
     switch (printState_) {
     case 20:
-        printState_ = 0;
-        return false;
     case 30:
-        printState_ = 31;
+        if (spreadsheet) {
+            WriteSpreadsheetNumber(monthCount + 3, spreadsheetRow, accountTotal_);
+            ++spreadsheetRow;
+        }
+        printState_ = printState_ == 20 ? 0 : 31;
         return false;
     case 31:
         std::snprintf(line, LineSize, "%-61.61s ==================", " ");

@@ -1,6 +1,7 @@
 // The turnover record over the VAT rows and the partners, on both databases: the selections of each
 // type, the sums to the cent, the partners outside the lists, the EU sums and their error file.
 #include "coretables/QVObjREGIVA.h"
+#include "framework/SpreadsheetSink.h"
 #include "platform/Folders.h"
 #include "support/GuiTestApplication.h"
 #include "support/PrintCapture.h"
@@ -427,6 +428,57 @@ TEST_P(TurnoverRecordTest, GraphicalTurnoverAndErrorListFillTheirDatasets)
     EXPECT_FALSE(sums.IsErrorFileOpen());
     struct stat gone;
     EXPECT_NE(::stat(path.c_str(), &gone), 0);
+}
+
+namespace {
+
+// Records the cells written as "column,row=value".
+class RecordingSpreadsheet : public SpreadsheetSink {
+public:
+    RecordingSpreadsheet() { Install(this); }
+    ~RecordingSpreadsheet() override { Install(nullptr); }
+    bool WriteText(int column, int row, const std::string& text) override
+    {
+        cells.push_back(std::to_string(column) + "," + std::to_string(row) + "=" + text);
+        return true;
+    }
+    bool WriteNumber(int column, int row, double value) override
+    {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.2f", value);
+        cells.push_back(std::to_string(column) + "," + std::to_string(row) + "=" + text);
+        return true;
+    }
+    std::vector<std::string> cells;
+};
+
+} // namespace
+
+TEST_P(TurnoverRecordTest, SpreadsheetCellsOfTheTurnoverPrints)
+{
+    Row("0000040", "C103", "C", "V1", "20240105", "22", "FA", 10.00, 2.20, "2024", "01");
+    Row("0000041", "C103", "C", "V1", "20240120", "22", "FA", 20.00, 4.40, "2024", "01");
+    RecordingSpreadsheet sheet;
+    QVObjMOVIVATurnover monthly(Db(), "TURN", false, true, true);
+    monthly.SetPartnerType("C");
+    monthly.spreadsheet = true;
+    monthly.monthCount = 12;
+    ASSERT_TRUE(monthly.BrowseRange("C103      20240101", "C103      20241231", 2));
+    PrintLines(monthly, 5);
+    // months 1, 1, 3: the two month cells in columns 3 and 5, the account total in column 15
+    EXPECT_EQ(sheet.cells, (std::vector<std::string>{"1,2='C103", "2,2=Titano Srl", "3,2=30.00", "5,2=500.00",
+                                                      "15,2=530.00"}));
+    EXPECT_EQ(monthly.spreadsheetRow, 3);
+
+    sheet.cells.clear();
+    QVObjMOVIVATurnover byAccount(Db(), "TURN", false, false, true);
+    byAccount.SetPartnerType("C");
+    byAccount.spreadsheet = true;
+    ASSERT_TRUE(byAccount.BrowseRange("C100      20240101", "C101      20241231", 2));
+    PrintLines(byAccount, 4);
+    EXPECT_EQ(sheet.cells, (std::vector<std::string>{"1,2='C100", "2,2=Gamma GmbH", "3,2=1650.50", "1,3='C101",
+                                                      "2,3=Delta Sarl", "3,3=300.00"}));
+    EXPECT_EQ(WriteSpreadsheetNumber(79, 2, 1), 0);
 }
 
 TEST_P(TurnoverRecordTest, MonthlyTurnoverGivesOneLinePerMonthAndRefusesMoreThanTwelve)
