@@ -9,6 +9,7 @@
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTIDOIVA.h"
 #include "vat-lists/QVObjMOVIVATurnover.h"
+#include "vat-lists/TurnoverPrintLines.h"
 #include "warehouse/QVObjTABIVA.h"
 
 #include <algorithm>
@@ -351,24 +352,6 @@ TEST_P(TurnoverRecordTest, ScaledAmountsFilterSlotsUnknownCodesAndMonthNames)
     EXPECT_STREQ(name, "         ");
 }
 
-namespace {
-
-std::vector<std::string> PrintLines(QVObjMOVIVATurnover& turnover, int kind)
-{
-    std::vector<std::string> lines;
-    char buffer[600];
-    for (int guard = 0; guard < 200; ++guard) {
-        bool last = turnover.FormatPrintLine(buffer, kind);
-        std::string line(buffer);
-        line.erase(line.find_last_not_of(' ') + 1);
-        lines.push_back(line);
-        if (last)
-            break;
-    }
-    return lines;
-}
-
-} // namespace
 
 TEST_P(TurnoverRecordTest, TurnoverByAccountLeavesOutLinkedReceiptRegisters)
 {
