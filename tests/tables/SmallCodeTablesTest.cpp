@@ -8,8 +8,10 @@
 #include "support/ReportDatasetFile.h"
 #include "tables/QVObjPERIOFA.h"
 #include "tables/QVObjSCONCLIE.h"
+#include "tables/QVObjSEDIINPS.h"
 #include "tables/QVObjSPMASTRI.h"
 #include "tables/QVObjTABMANS.h"
+#include "tables/QVObjTATRIB.h"
 #include "tables/QVObjTAZOCO.h"
 #include "tables/QVObjTIDOIVA.h"
 #include "tables/QVObjTIPCONTR.h"
@@ -29,6 +31,7 @@ std::string Padded(const std::string& text, size_t width) { return text + std::s
 struct SmallTable {
     const char* table;
     std::function<std::unique_ptr<QVObject>(QVDbase*)> make;
+    const char* codeColumn;
     const char* descriptionColumn;
     size_t codeWidth;
     const char* title;
@@ -39,6 +42,8 @@ struct SmallTable {
     std::string printLine;
     // The record text after the object id line.
     std::string recordText;
+    // Another print kind empties the line (else it leaves it).
+    bool otherKindEmpties = false;
 };
 
 template <class Record>
@@ -47,22 +52,29 @@ std::function<std::unique_ptr<QVObject>(QVDbase*)> Make() {
 }
 
 const SmallTable Tables[] = {
-    {"TABMANS", Make<QVObjTABMANS>(), "DESCRIZION", 3, "Tabella Mansioni", &UniqueCodeIndexes, false,
+    {"TABMANS", Make<QVObjTABMANS>(), "CODICE", "DESCRIZION", 3, "Tabella Mansioni", &UniqueCodeIndexes, false,
      "  S     B     " + Padded("Beta", 30), "B  \n" + Padded("Beta", 30) + "\nS\n\n\n"},
-    {"SCONCLIE", Make<QVObjSCONCLIE>(), "DESCRIZION", 3, "Tabella Sconti Clienti", &UniqueIndexes, true,
+    {"SCONCLIE", Make<QVObjSCONCLIE>(), "CODICE", "DESCRIZION", 3, "Tabella Sconti Clienti", &UniqueIndexes, true,
      "  S     B    " + Padded("Beta", 30), "B  \n" + Padded("Beta", 30) + "\nS\n\n\n"},
-    {"PERIOFA", Make<QVObjPERIOFA>(), "DESCRIZION", 1, "Tabella Periodicit\xE0 di Fatturazione", &UniqueCodeIndexes,
+    {"PERIOFA", Make<QVObjPERIOFA>(), "CODICE", "DESCRIZION", 1, "Tabella Periodicit\xE0 di Fatturazione", &UniqueCodeIndexes,
      false, "  S      B    " + Padded("Beta", 25), "B\n" + Padded("Beta", 25) + "\nS\n\n\n"},
-    {"TAZOCO", Make<QVObjTAZOCO>(), "DESCRIZION", 2, "Tabella Zone Commerciali", &UniqueCodeIndexes, false,
+    {"TAZOCO", Make<QVObjTAZOCO>(), "CODICE", "DESCRIZION", 2, "Tabella Zone Commerciali", &UniqueCodeIndexes, false,
      "  S     B   " + Padded("Beta", 30), "B \n" + Padded("Beta", 30) + "\nS\n\n\n"},
-    {"TIPCONTR", Make<QVObjTIPCONTR>(), "DESCRIZION", 3, "Tabella Tipi Contratto", &UniqueIndexes, false,
+    {"TIPCONTR", Make<QVObjTIPCONTR>(), "CODICE", "DESCRIZION", 3, "Tabella Tipi Contratto", &UniqueIndexes, false,
      "  S     B    " + Padded("Beta", 30), "B  \n" + Padded("Beta", 30) + "\nS\n\n\n"},
-    {"TIDOIVA", Make<QVObjTIDOIVA>(), "DESCRIZ", 2, "Tabella Tipi Documento IVA", &UniqueCodeIndexes, false,
+    {"TIDOIVA", Make<QVObjTIDOIVA>(), "CODICE", "DESCRIZ", 2, "Tabella Tipi Documento IVA", &UniqueCodeIndexes, false,
      "  S     B     " + Padded("Beta", 15) + std::string(37, ' '),
      "B \n" + Padded("Beta", 15) + "\n\n\n\n\nS\n\n\n"},
-    {"SPMASTRI", Make<QVObjSPMASTRI>(), "DESCRIZION", 3, "Tabella Mastri", &UniqueIndexes, false,
+    {"SPMASTRI", Make<QVObjSPMASTRI>(), "CODICE", "DESCRIZION", 3, "Tabella Mastri", &UniqueIndexes, false,
      "  S     B    " + Padded("Beta", 40) + "  " + Padded("Non definito", 20),
      "B  \n" + Padded("Beta", 40) + "\n\nS\n\n\n"},
+    {"TATRIB", Make<QVObjTATRIB>(), "CODTRIB", "DESCRTRIB", 4, "Tabella Codici Tributo", &UniqueIndexes, false,
+     Padded("  S  B     " + Padded("Beta", 50) + " " + std::string(10, ' ') + " " + std::string(10, ' ') + " " +
+                std::string(30, ' '),
+            132),
+     "B   \n" + Padded("Beta", 50) + "\n\n\n\nS\n\n\n", true},
+    {"SEDIINPS", Make<QVObjSEDIINPS>(), "CODICE", "DESCRIZION", 5, "Tabella Sedi INPS", &UniqueCodeIndexes, false,
+     "  S   B      " + Padded("Beta", 50), "B    \n" + Padded("Beta", 50) + "\nS\n\n\n"},
 };
 }  // namespace
 
@@ -73,7 +85,7 @@ protected:
         RecordTest::TearDown();
     }
     bool Add(const SmallTable& t, const char* code, const char* description) {
-        return Db()->ExecuteDirect((std::string("INSERT INTO ") + t.table + " (CODICE, " + t.descriptionColumn +
+        return Db()->ExecuteDirect((std::string("INSERT INTO ") + t.table + " (" + t.codeColumn + ", " + t.descriptionColumn +
                                     ", STATO) VALUES ('" + code + "', '" + description + "', 'S')")
                                        .c_str());
     }
@@ -115,7 +127,7 @@ TEST_P(SmallCodeTablesTest, PatternOnEveryTable) {
         ASSERT_TRUE(record->FindByCode("B"));
         char buffer[300] = "kept";
         EXPECT_TRUE(record->FormatPrintLine(buffer, 2));
-        EXPECT_STREQ(buffer, "kept");
+        EXPECT_STREQ(buffer, t.otherKindEmpties ? "" : "kept");
         EXPECT_TRUE(record->FormatPrintLine(buffer, 1));
         EXPECT_EQ(std::string(buffer), t.printLine);
         EXPECT_EQ(RecordText(*record), std::to_string(record->GetObjectId()) + "\n" + t.recordText);
@@ -128,7 +140,7 @@ TEST_P(SmallCodeTablesTest, PatternOnEveryTable) {
             *t.uniqueSwitch = own;
             ASSERT_TRUE(Db()->ExecuteDirect((std::string("DELETE FROM ") + t.table + " WHERE STATO='D'").c_str()));
             ASSERT_TRUE(record->RebuildIndexes());
-            EXPECT_EQ(Db()->ExecuteDirect((std::string("INSERT INTO ") + t.table + " (CODICE, STATO) VALUES ('B', 'D')").c_str()),
+            EXPECT_EQ(Db()->ExecuteDirect((std::string("INSERT INTO ") + t.table + " (" + t.codeColumn + ", STATO) VALUES ('B', 'D')").c_str()),
                       !own)
                 << "own switch " << own;
             Errors().clear();
