@@ -40,18 +40,6 @@ protected:
                                     sign + "', '" + item + "', 'S', 'N', 'S', '" + currency + "', 'S')")
                                        .c_str());
     }
-    static Lines Print(QVObject& record, bool selected) {
-        Lines lines;
-        char buffer[400];
-        for (bool more = selected; more; more = record.Fetch()) {
-            for (int calls = 0; calls < 5; ++calls) {
-                bool last = record.FormatPrintLine(buffer, 0);
-                lines.emplace_back(buffer, last);
-                if (last) break;
-            }
-        }
-        return lines;
-    }
 };
 
 TEST_P(AccountsTest, TwoLinesAnAccountWithItsClassificationAndReport) {
@@ -61,7 +49,7 @@ TEST_P(AccountsTest, TwoLinesAnAccountWithItsClassificationAndReport) {
     ASSERT_TRUE(Add("006.001", "Clienti Italia", "C", "A", "A", "ZZ9"));
     ASSERT_TRUE(Add("007.001", "Fornitori", "F", "D", "N", ""));
     QVObjTACONTI accounts(Db());
-    Lines lines = Print(accounts, accounts.BrowseFrom("", 1));
+    Lines lines = PrintLines(accounts, accounts.BrowseFrom("", 1));
     const std::string flags = "        S               N          S";
     const Lines expected = {
         {"  S   005.012  " + Padded("Banca", 40) + "  " + Padded("Altro", 9) + "  " + Padded("Non definito", 20) + "  " +

@@ -37,18 +37,6 @@ protected:
                                              row)
                                                 .c_str()));
     }
-    static Lines Print(QVObject& record, bool selected) {
-        Lines lines;
-        char buffer[400];
-        for (bool more = selected; more; more = record.Fetch()) {
-            for (int calls = 0; calls < 5; ++calls) {
-                bool last = record.FormatPrintLine(buffer, 0);
-                lines.emplace_back(buffer, last);
-                if (last) break;
-            }
-        }
-        return lines;
-    }
 };
 
 TEST_P(MunicipalitiesAndBranchesTest, MunicipalitiesBrowseOneStateAndFindBySevenCharacters) {
@@ -91,7 +79,7 @@ TEST_P(MunicipalitiesAndBranchesTest, MunicipalitiesPrintTheirOfficesOnASecondLi
     AddMunicipalities();
     Db()->EnableOrderBy(true);
     QVObjCOMUNI municipalities(Db());
-    Lines lines = Print(municipalities, municipalities.BrowseFrom("", 0));
+    Lines lines = PrintLines(municipalities, municipalities.BrowseFrom("", 0));
     std::string second;
     for (const char* code : {"  0", "", "", "", "", "", "  0", "", ""}) second += "        " + Padded(code, 3);
     const Lines expected = {

@@ -89,13 +89,6 @@ protected:
                                     ", STATO) VALUES ('" + code + "', '" + description + "', 'S')")
                                        .c_str());
     }
-    std::string IndexCount(std::string table) {
-        std::string lower = table;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        return QueryText(IsPostgres() ? "SELECT COUNT(*) FROM pg_indexes WHERE tablename='" + lower +
-                                            "' AND schemaname=current_schema()"
-                                      : "SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND tbl_name='" + table + "'");
-    }
 };
 
 TEST_P(SmallCodeTablesTest, PatternOnEveryTable) {

@@ -34,18 +34,6 @@ protected:
         ASSERT_TRUE(Db()->ExecuteDirect(
             "INSERT INTO COMUNI (STATO, COM, DENCOM, PROVCOM, ATTIVO) VALUES ('087', 'H501', 'Estero', 'EE', 'S')"));
     }
-    static Lines Print(QVObject& record, bool selected) {
-        Lines lines;
-        char buffer[400];
-        for (bool more = selected; more; more = record.Fetch()) {
-            for (int calls = 0; calls < 5; ++calls) {
-                bool last = record.FormatPrintLine(buffer, 0);
-                lines.emplace_back(buffer, last);
-                if (last) break;
-            }
-        }
-        return lines;
-    }
 };
 
 TEST_P(TaxOfficesTest, TwoLinesAnOfficeWithItsTownAndTheTownInTheReport) {
@@ -61,7 +49,7 @@ TEST_P(TaxOfficesTest, TwoLinesAnOfficeWithItsTownAndTheTownInTheReport) {
                          "VALUES ") +
              row)
                 .c_str()));
-    Lines lines = Print(offices, offices.BrowseFrom("", 1));
+    Lines lines = PrintLines(offices, offices.BrowseFrom("", 1));
     const Lines expected = {
         {"  S      001    " + Padded("Ufficio Milano 1", 50) + "     1234567 ", false},
         {"  " + Padded("Via Manin", 35) + "  " + Padded("27", 10) + "   20121  " + Padded("Milano", 50) + "    MI   ", true},
@@ -86,7 +74,7 @@ TEST_P(TaxOfficesTest, RegistryAndCollectionOfficesLinesAndRecordText) {
     ASSERT_TRUE(registry.CreateTable(0));
     ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO UFFREG (CODICE, UFFICIO, COMUNE, STATO) VALUES ('R01', 'Registro Milano', "
                                     "'F205', 'S')"));
-    EXPECT_EQ(Print(registry, registry.FindByCode("R01")),
+    EXPECT_EQ(PrintLines(registry, registry.FindByCode("R01")),
               (Lines{{"  S      R01    " + Padded("Registro Milano", 40) + "     " + Right("", 8), false},
                      {"  " + Right("", 35) + "  " + Right("", 10) + "   " + Right("", 5) + "  " + Padded("Milano", 50) + "    MI   ",
                       true}}));
@@ -102,7 +90,7 @@ TEST_P(TaxOfficesTest, RegistryAndCollectionOfficesLinesAndRecordText) {
     std::snprintf(collectors.DIZIONECON, sizeof collectors.DIZIONECON, "Esattoria Lombarda");
     std::snprintf(collectors.COCOPOSICI, sizeof collectors.COCOPOSICI, "22222222");
     ASSERT_TRUE(collectors.Append(false));
-    EXPECT_EQ(Print(collectors, collectors.FindByCode("C01")),
+    EXPECT_EQ(PrintLines(collectors, collectors.FindByCode("C01")),
               (Lines{{"  S      C01    " + Padded("Concessione Milano", 30) + "  " + Padded("Esattoria Lombarda", 40) +
                           "    11111111         22222222",
                       false},
