@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-QVObjSPMASTRI::QVObjSPMASTRI(QVDbase* connection) : CodeTableRecord(connection, ObjectId) {
+QVObjSPMASTRI::QVObjSPMASTRI(QVDbase* connection, QVDbase* common) : CodeTableRecord(connection, ObjectId) {
     SetTableName("SPMASTRI", true);
     Column(0, "CODICE", CODICE);
     Column(0, "DESCRIZION", DESCRIZION);
@@ -24,7 +24,7 @@ QVObjSPMASTRI::QVObjSPMASTRI(QVDbase* connection) : CodeTableRecord(connection, 
     Indexes({{"CSPMASTR", "CREATE INDEX CSPMASTR ON SPMASTRI (CODICE)", &UniqueIndexes},
              {"DSPMASTR", "CREATE INDEX DSPMASTR ON SPMASTRI (DESCRIZION)"}});
     ClearRecord();
-    accounts_ = std::make_unique<QVObjTACONTI>(connection);
+    accounts_ = std::make_unique<QVObjTACONTI>(connection, common);
 }
 
 QVObjSPMASTRI::~QVObjSPMASTRI() = default;

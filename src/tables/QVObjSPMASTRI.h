@@ -11,7 +11,9 @@ class QVObjSPMASTRI : public CodeTableRecord {
 public:
     static constexpr int ObjectId = 10101;
 
-    explicit QVObjSPMASTRI(QVDbase* connection);
+    // connection: the company's; common: the common database's, which its accounts object
+    // reads the classification items from (the company's when null).
+    explicit QVObjSPMASTRI(QVDbase* connection, QVDbase* common = nullptr);
     ~QVObjSPMASTRI() override;
 
     bool BrowseFrom(const char* value, int key) override;
