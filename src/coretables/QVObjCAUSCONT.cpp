@@ -2,17 +2,16 @@
 
 #include "QVObjREGIVA.h"
 #include "accounting/QVObjMOVCO.h"
-#include "db/DescriptionLookup.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
+#include "tables/QVObjTIDOIVA.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
 constexpr int ComputedText = 0;
-constexpr int DocumentTypesObjectId = 10108;
 
 bool Is(const char* column, char value) { return column[0] == value && column[1] == '\0'; }
 bool IsBlank(const char* text) {
@@ -26,8 +25,7 @@ const char* Message(unsigned short number) { return GetMessageText(number); }
 QVObjCAUSCONT::QVObjCAUSCONT(QVDbase* connection, QVDbase* common)
     : CodeTableRecord(connection, ObjectId),
       registers_(std::make_unique<QVObjREGIVA>(connection, true, 6)),
-      documentTypes_(std::make_unique<DescriptionLookup>(common ? common : connection, DocumentTypesObjectId,
-                                                         "TIDOIVA", "CODICE", "DESCRIZ")),
+      documentTypes_(std::make_unique<QVObjTIDOIVA>(common ? common : connection)),
       movements_(std::make_unique<QVObjMOVCO>(connection, "", "", CurrentUserCode, false, false)) {
     SetTableName("CAUSCONT", true);
     Column(0, "CODICE", CODICE);
@@ -161,7 +159,7 @@ bool QVObjCAUSCONT::PrintFirstLine(char* buffer) {
     const char* numbering = "";
     if (!IsBlank(TIPODOCIVA)) {
         if (documentTypes_->FindByCode(TIPODOCIVA))
-            std::snprintf(documentType, sizeof documentType, "%-15.15s", documentTypes_->GetDescription());
+            std::snprintf(documentType, sizeof documentType, "%-15.15s", documentTypes_->DESCRIZ);
         numbering = Message(Is(TIPONUMERA, 'C') ? 4901 : Is(TIPONUMERA, 'D') ? 4902 : 4903);
     } else {
         documentTypes_->ClearRecord();

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-class DescriptionLookup;
 class QVObjMOVCO;
 class QVObjREGIVA;
+class QVObjTIDOIVA;
 
 // The accounting causals (table CAUSCONT, company database): the code every journal entry carries,
 // which decides its VAT document and register, numbering, open-item sign, suspended VAT, reverse
@@ -90,8 +90,8 @@ private:
     const char* RegisterDescription(const char* code);
 
     std::unique_ptr<QVObjREGIVA> registers_;
-    // The VAT document types (TIDOIVA, common database), read for their descriptions.
-    std::unique_ptr<DescriptionLookup> documentTypes_;
+    // The VAT document types (common database).
+    std::unique_ptr<QVObjTIDOIVA> documentTypes_;
     std::unique_ptr<QVObjMOVCO> movements_;
     int printLine_ = 0;
 };

@@ -1,10 +1,11 @@
 #include "QVObjCENTRCOS.h"
 
-#include "accounting/QVObjMOVCO.h"
-#include "db/DescriptionLookup.h"
+#include "db/SqlCondition.h"
 #include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
+#include "tables/QVObjTACLCCOS.h"
 #include "vat/QVObjCLIFO.h"
+#include "warehouse/QVObjCount.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,21 +13,17 @@
 
 namespace {
 constexpr int ComputedText = 0;
-constexpr int ClassificationsObjectId = 10102;
-const char* const LevelKinds[QVObjCENTRCOS::MaxLevels] = {"TIPOTAB='0'", "TIPOTAB='1'", "TIPOTAB='2'",
-                                                          "TIPOTAB='3'", "TIPOTAB='4'", "TIPOTAB='5'"};
+const char* const LevelTypes[QVObjCENTRCOS::MaxLevels] = {"0", "1", "2", "3", "4", "5"};
 }  // namespace
 
 QVObjCENTRCOS::QVObjCENTRCOS(QVDbase* connection, bool numericCodes, int codeWidth, int levels,
                              const char* const (&captions)[MaxLevels])
     : CodeTableRecord(connection, ObjectId),
       levels_(std::clamp(levels, 0, MaxLevels)),
-      holders_(std::make_unique<QVObjCLIFO>(connection, "C", numericCodes, codeWidth, false)),
-      movements_(std::make_unique<QVObjMOVCO>(connection, "", "", CurrentUserCode, false, false)) {
+      holders_(std::make_unique<QVObjCLIFO>(connection, "C", numericCodes, codeWidth, false)) {
     for (int i = 0; i < MaxLevels; ++i) std::snprintf(captions_[i], sizeof captions_[i], "%.20s", captions[i] ? captions[i] : "");
     for (int i = 0; i < levels_; ++i)
-        classifications_[i] = std::make_unique<DescriptionLookup>(connection, ClassificationsObjectId, "TACLCCOS",
-                                                                  "CODICE", "DESCRIZION", nullptr, LevelKinds[i]);
+        classifications_[i] = std::make_unique<QVObjTACLCCOS>(connection, LevelTypes[i]);
     SetTableName("CENTRCOS", true);
     Column(0, "CODICE", CODICE);
     Column(0, "DESCRIZION", DESCRIZION);
@@ -81,8 +78,8 @@ bool QVObjCENTRCOS::FormatBrowseLine(char* buffer, int key) {
 }
 
 bool QVObjCENTRCOS::IsFreeOfMovements(const char* code) {
-    if (movements_->SelectByCostCentre(code)) return false;
-    return movements_->GetErrorCode() == QVObject::ErrNone;
+    QVObjCount movements(GetConnection(), "MOVCO", "*", false);
+    return movements.GetCount(SqlCondition("CCOSTO='%s'", code ? code : "")) == 0;
 }
 
 const char* QVObjCENTRCOS::Classification(int level) const {
@@ -105,8 +102,8 @@ void QVObjCENTRCOS::SetUpReport() {
 
 int QVObjCENTRCOS::FormatClassificationLine(char* buffer, int level) {
     const char* code = Classification(level);
-    DescriptionLookup& lookup = *classifications_[level - 1];
-    const char* description = lookup.FindByCode(code) ? lookup.GetDescription() : " ";
+    QVObjTACLCCOS& classifications = *classifications_[level - 1];
+    const char* description = classifications.FindByCode(code) ? classifications.DESCRIZION : " ";
     const char* caption = captions_[level - 1];
     int length = std::sprintf(buffer, "       %-20.20s %-3.3s %-30.30s", caption, code, description);
     QVReportDataset* dataset = GraphicalReports ? GetReportDataset() : nullptr;

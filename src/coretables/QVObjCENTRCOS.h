@@ -3,9 +3,8 @@
 
 #include <memory>
 
-class DescriptionLookup;
 class QVObjCLIFO;
-class QVObjMOVCO;
+class QVObjTACLCCOS;
 
 // The cost centres (table CENTRCOS, company database): code and description, a classification code
 // for each of the company's classification levels (up to six), an optional customer or supplier and
@@ -61,8 +60,7 @@ private:
     int levels_ = 0;
     char captions_[MaxLevels][21] = {};
     std::unique_ptr<QVObjCLIFO> holders_;
-    // The cost-centre classifications of each level (TACLCCOS, kind '0' for level 1 to '5').
-    std::unique_ptr<DescriptionLookup> classifications_[MaxLevels];
-    std::unique_ptr<QVObjMOVCO> movements_;
+    // The cost-centre classifications of each level (type '0' for level 1 to '5' for level 6).
+    std::unique_ptr<QVObjTACLCCOS> classifications_[MaxLevels];
     int printLine_ = 0;
 };

@@ -1,9 +1,9 @@
 #include "QVObjTESCLCOS.h"
 
 #include "accounting/QVObjRIGCLCOS.h"
-#include "db/DescriptionLookup.h"
 #include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
+#include "tables/QVObjSTPCLCOS.h"
 #include "tables/QVObjTABCLABI.h"
 
 #include <cstdio>
@@ -11,7 +11,6 @@
 
 namespace {
 constexpr int ComputedText = 0;
-constexpr int SubtypesObjectId = 10139;
 
 bool IsBlank(const char* text) {
     for (; *text; ++text)
@@ -22,8 +21,7 @@ bool IsBlank(const char* text) {
 
 QVObjTESCLCOS::QVObjTESCLCOS(QVDbase* connection, QVDbase* common)
     : CodeTableRecord(connection, ObjectId),
-      subtypes_(std::make_unique<DescriptionLookup>(common ? common : connection, SubtypesObjectId, "STPCLCOS", "CODICE",
-                                                    "DESCRIZION")),
+      subtypes_(std::make_unique<QVObjSTPCLCOS>(common ? common : connection)),
       rows_(std::make_unique<QVObjRIGCLCOS>(connection)),
       classifications_(std::make_unique<QVObjTABCLABI>(common ? common : connection)) {
     SetTableName("TESCLCOS", true);
@@ -62,7 +60,7 @@ bool QVObjTESCLCOS::BrowseRange(const char* from, const char* to, int key) {
 
 const char* QVObjTESCLCOS::SubtypeDescription() {
     if (IsBlank(SOTTOTIPO) || !subtypes_->FindByCode(SOTTOTIPO)) subtypes_->ClearRecord();
-    return subtypes_->GetDescription();
+    return subtypes_->DESCRIZION;
 }
 
 const char* QVObjTESCLCOS::ClassificationDescription(const char* code) {

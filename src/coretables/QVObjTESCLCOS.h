@@ -3,8 +3,8 @@
 
 #include <memory>
 
-class DescriptionLookup;
 class QVObjRIGCLCOS;
+class QVObjSTPCLCOS;
 class QVObjTABCLABI;
 
 // The cost classes (table TESCLCOS, company database): each groups balance-sheet classification
@@ -47,7 +47,7 @@ private:
     // The classification's description; empty when it is blank or missing.
     const char* ClassificationDescription(const char* code);
 
-    std::unique_ptr<DescriptionLookup> subtypes_;
+    std::unique_ptr<QVObjSTPCLCOS> subtypes_;
     std::unique_ptr<QVObjRIGCLCOS> rows_;
     std::unique_ptr<QVObjTABCLABI> classifications_;
     bool joined_ = false;

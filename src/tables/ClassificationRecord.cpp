@@ -1,5 +1,7 @@
 #include "ClassificationRecord.h"
 
+#include "db/MessageCatalogue.h"
+#include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
 #include "db/SqlCondition.h"
 #include "db/TextAndAmount.h"
@@ -9,7 +11,7 @@
 
 ClassificationRecord::ClassificationRecord(QVDbase* connection, const Layout& layout, const char* type, char* code,
                                            int codeSize)
-    : CodeTableRecord(connection, layout.objectId), code_(code), printFormat_(layout.printFormat) {
+    : CodeTableRecord(connection, layout.objectId), code_(code), layout_(layout) {
     SetLevel(type);
     SetTableName(layout.table, true);
     TextColumn(0, "CODICE", code, codeSize);
@@ -64,7 +66,32 @@ bool ClassificationRecord::FindByCode(const char* code) {
     return SelectWhere(SqlCondition("CODICE='%s' AND TIPOTAB='%s'", code ? code : "", filter_), true);
 }
 
+void ClassificationRecord::SetTypeNames(std::initializer_list<const char*> names) {
+    int type = 0;
+    for (const char* name : names) {
+        if (type >= layout_.typeCount || type >= MaxTypes) break;
+        std::snprintf(typeNames_[type++], sizeof typeNames_[0], "%.20s", name ? name : "");
+    }
+}
+
+const char* ClassificationRecord::TypeText() const {
+    int type = TIPOTAB[0] - '0';
+    if (TIPOTAB[1] != '\0' || type < 0 || type >= layout_.typeCount || type >= MaxTypes || typeNames_[type][0] == '\0')
+        return GetMessageText(static_cast<unsigned short>(layout_.otherTypeMessage));
+    return typeNames_[type];
+}
+
 bool ClassificationRecord::FormatPrintLine(char* buffer, int printKind) {
-    if (printKind == 0 || printKind == 1) std::sprintf(buffer, printFormat_, TIPOTAB, STATO, code_, DESCRIZION);
+    if (printKind != 0 && printKind != 1) return true;
+    const char* type = TypeText();
+    bool graphical = PrepareReport(layout_.reportId, layout_.reportTitle);
+    if (graphical) GetReportDataset()->AddColumn(layout_.typeColumn, /*text*/ 0, 20);
+    std::sprintf(buffer, layout_.printFormat, type, STATO, code_, DESCRIZION);
+    if (graphical) {
+        ReportRow();
+        char value[21];
+        std::snprintf(value, sizeof value, "%20.20s", type);
+        GetReportDataset()->SetString(layout_.typeColumn, layout_.wholeTypeText ? type : value);
+    }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "CodeTableRecord.h"
 
+#include <initializer_list>
 #include <string>
 
 // A table that holds several small classifications told apart by the type column TIPOTAB
@@ -11,6 +12,11 @@ public:
     // The type the look-ups and browses work on: one digit, or blank for all types.
     void SetLevel(const char* type);
     const char* GetLevel() const { return filter_; }
+    // The names of the types '0', '1' ... that the list print shows, each cut to 20 characters;
+    // names beyond the table's types are ignored.
+    void SetTypeNames(std::initializer_list<const char*> names);
+    // One line a row: the type's name, state, code and description; fills the report.
+    bool FormatPrintLine(char* buffer, int printKind) override;
 
     bool BrowseFrom(const char* value, int key) override;
     bool BrowseRange(const char* from, const char* to, int key) override;
@@ -35,13 +41,27 @@ protected:
         const char* codeIndexCreate;
         const char* descriptionIndex;
         const char* descriptionIndexCreate;
+        // Type text, state, code and description.
         const char* printFormat;
+        int typeCount;
+        // The type text of a type without a name.
+        int otherTypeMessage;
+        int reportId;
+        const char* reportTitle;
+        // The report column of the type text and whether it takes the whole text (else its
+        // first 20 characters, right-aligned).
+        const char* typeColumn;
+        bool wholeTypeText;
     };
     ClassificationRecord(QVDbase* connection, const Layout& layout, const char* type, char* code, int codeSize);
-    bool FormatPrintLine(char* buffer, int printKind) override;
 
 private:
+    static constexpr int MaxTypes = 6;
+    // The name of the row's type, or the text of a type without a name.
+    const char* TypeText() const;
+
     char filter_[2] = "";
     char* code_;
-    const char* printFormat_;
+    Layout layout_;
+    char typeNames_[MaxTypes][21] = {};
 };

@@ -1,6 +1,7 @@
 #include "QVObjCAUTRASP.h"
 
 #include "db/MessageCatalogue.h"
+#include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
 
 #include <cstdio>
@@ -75,11 +76,20 @@ bool QVObjCAUTRASP::FormatPrintLine(char* buffer, int printKind) {
     const char* natureText = nature >= 1 && nature <= 9 ? GetMessageText(static_cast<unsigned short>(8099 + nature)) : "";
     const char* text2022 = Text2022(std::strtol(NATTRA2022, nullptr, 10));
     const char* textB = TextB(std::strtol(DECTRANB, nullptr, 10));
-    PrepareReport(717, "Tabella Causali Trasporto");
+    bool graphical = PrepareReport(717, "Tabella Causali Trasporto");
+    if (graphical)
+        for (const char* column : {"ModoTrasporto", "ModoTrasB", "DesNatTra2022"})
+            GetReportDataset()->AddColumn(column, /*text*/ 0, 200);
     char line[400];
     std::snprintf(line, sizeof line, "  %1.1s       %3.3s    %25.25s %2.2s %-50.50s %2.2s %-50.50s %2.2s %-50.50s", STATO, CODICE,
                   DESCRIZION, NATTRA2022, text2022, BNATURATRA, textB, NATURATRAN, natureText);
     std::sprintf(buffer, "%-220.220s", line);
-    ReportRow();
+    if (graphical) {
+        ReportRow();
+        QVReportDataset* dataset = GetReportDataset();
+        dataset->SetString("ModoTrasporto", natureText);
+        dataset->SetString("ModoTrasB", textB);
+        dataset->SetString("DesNatTra2022", text2022);
+    }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "QVObjMODSPEDI.h"
 
 #include "db/MessageCatalogue.h"
+#include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
 
 #include <cstdio>
@@ -40,8 +41,12 @@ const char* QVObjMODSPEDI::TransportText(const char* code) {
 bool QVObjMODSPEDI::FormatPrintLine(char* buffer, int printKind) {
     if (printKind != 0 && printKind != 1) return true;
     const char* text = TransportText(TRASPORTO);
-    PrepareReport(737, "Tabella Modalit\xe0 di Spedizione");
+    bool graphical = PrepareReport(737, "Tabella Modalit\xe0 di Spedizione");
+    if (graphical) GetReportDataset()->AddColumn("ModoTrasportoStampa", /*text*/ 0, 50);
     std::sprintf(buffer, "  %1.1s       %3.3s    %60.60s %2.2s %s", STATO, CODICE, DESCRIZION, TRASPORTO, text);
-    ReportRow();
+    if (graphical) {
+        ReportRow();
+        GetReportDataset()->SetString("ModoTrasportoStampa", text);
+    }
     return true;
 }

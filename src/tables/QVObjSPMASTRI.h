@@ -11,10 +11,14 @@ class QVObjSPMASTRI : public CodeTableRecord {
 public:
     static constexpr int ObjectId = 10101;
 
-    explicit QVObjSPMASTRI(QVDbase* connection);
+    // connection: the company's; common: the common database's, which its accounts object
+    // reads the classification items from (the company's when null).
+    explicit QVObjSPMASTRI(QVDbase* connection, QVDbase* common = nullptr);
     ~QVObjSPMASTRI() override;
 
     bool BrowseFrom(const char* value, int key) override;
+    // One line a master with its type in words; fills report 743 with graphical reports on.
+    bool FormatPrintLine(char* buffer, int printKind) override;
     // Whether no account from "<master>.000" to "<master>.999" exists; a selection that fails
     // answers no, so that a master is never deleted on a guess.
     bool HasNoAccounts(const char* master);

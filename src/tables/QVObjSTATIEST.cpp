@@ -1,5 +1,6 @@
 #include "QVObjSTATIEST.h"
 
+#include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
 #include "vat/QVObjTABVALUT.h"
 
@@ -36,11 +37,20 @@ void QVObjSTATIEST::ClearRecord() {
 
 bool QVObjSTATIEST::FormatPrintLine(char* buffer, int printKind) {
     if (printKind != 0 && printKind != 1) return true;
-    PrepareReport(757, "Stampa Stati Esteri");
+    QVReportDataset* dataset = GraphicalReports ? GetReportDataset() : nullptr;
+    // The columns of the country and then of its currency, declared once a print.
+    if (dataset && dataset->IsSetupPending()) {
+        PrepareReport(757, "Stampa Stati Esteri");
+        dataset->DefineColumns(currencies_.get());
+        dataset->SetSetupPending(false);
+    }
     buffer[0] = '\0';
     if (!currencies_->FindByCode(VALUTA)) currencies_->ClearRecord();
     std::sprintf(buffer, "  %1.1s      %3.3s   %50.50s  %10.10s   %3.3s %20.20s      %2.2s", STATO, CODICE, DENOMINAZI, NAZIONALIT,
                  VALUTA, currencies_->DESCRIZION, STATOINTRA);
-    ReportRow();
+    if (dataset) {
+        ReportRow();
+        dataset->WriteRecord(currencies_.get());
+    }
     return true;
 }

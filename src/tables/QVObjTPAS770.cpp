@@ -32,11 +32,12 @@ QVObjTPAS770::QVObjTPAS770(QVDbase* connection) : CodeTableRecord(connection, Ob
     Column(0, "STATO", STATO, "S");
     Column(0, "UTENTE", UTENTE);
     Column(0, "ULT_AGG", ULT_AGG);
-    // The record text carries neither the declaration's frame and flag nor the tax payment code,
-    // on both sides.
+    // The record text carries the declaration's frame and flag and the tax payment code after the
+    // accounts, on both sides.
     RecordText({"CODICE", "DESCRIZION", "IMP_IRPEF", "IMP_ENASAD", "IMP_ENASAS", "IMP_CAP", "IMP_INPSS", "IMP_INPSD",
                 "PERC_IRPEF", "PERC_ENASS", "PERC_ENASD", "PERC_CAP", "PERC_INPSS", "PERC_INPSD", "SOTTIRPEF", "SOTTENASD",
-                "SOTTENASS", "SOTTCAP", "SOTTINPSS", "SOTTINPSD", "STATO", "UTENTE", "ULT_AGG"});
+                "SOTTENASS", "SOTTCAP", "SOTTINPSS", "SOTTINPSD", "CODQUADRO", "ST_770", "CODTRIB", "STATO", "UTENTE",
+                "ULT_AGG"});
     BrowseKeys(16900, {{"XXXXXXXXXXXXXXXXXXXX"}, {"X"}});
     CodeAndDescription("CODICE", CODICE, "DESCRIZION", DESCRIZION);
     Indexes({{"CTPAS770", "CREATE INDEX CTPAS770 ON TPAS770 (CODICE)", &UniqueIndexes},

@@ -2,6 +2,7 @@
 
 #include "QVObjCOMUNI.h"
 
+#include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
 
 #include <cstdio>
@@ -62,7 +63,8 @@ void TaxOfficeRecord::SecondLine(char* buffer, const char* town, const char* pro
 bool TaxOfficeRecord::FormatPrintLine(char* buffer, int printKind) {
     if (printKind != 0 && printKind != 1) return true;
     if (printState_ == 0) {
-        PrepareReport(layout_.reportId, layout_.reportTitle);
+        // The columns of the office and then of its town.
+        if (PrepareReport(layout_.reportId, layout_.reportTitle)) GetReportDataset()->DefineColumns(municipality_.get());
         FirstLine(buffer);
         printState_ = 1;
         return false;
@@ -73,7 +75,10 @@ bool TaxOfficeRecord::FormatPrintLine(char* buffer, int printKind) {
         SecondLine(buffer, municipality_->DENCOM, municipality_->PROVCOM);
     else
         buffer[0] = '\0';
-    ReportRow();
+    if (GraphicalReports) {
+        ReportRow();
+        GetReportDataset()->WriteRecord(municipality_.get());
+    }
     printState_ = 0;
     return true;
 }

@@ -10,6 +10,7 @@
 #include "db/QVReportDataset.h"
 #include "support/RecordTest.h"
 #include "support/ReportDatasetFile.h"
+#include "tables/QVObjTIDOIVA.h"
 
 #include <cstdio>
 #include <cstring>
@@ -50,8 +51,9 @@ protected:
         ASSERT_TRUE(accounts.CreateTable(0));
         QVObjMOVCO movements(Db(), "2024", "20240101", "", false, false);
         ASSERT_TRUE(movements.CreateTable(0));
-        ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE TIDOIVA (CODICE VARCHAR(2), DESCRIZ VARCHAR(15))"));
-        ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO TIDOIVA VALUES ('FT', 'Fattura')"));
+        QVObjTIDOIVA documentTypes(Db());
+        ASSERT_TRUE(documentTypes.CreateTable(0));
+        ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO TIDOIVA (CODICE, DESCRIZ) VALUES ('FT', 'Fattura')"));
     }
     void TearDown() override {
         causals_.reset();

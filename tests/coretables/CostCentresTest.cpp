@@ -3,6 +3,7 @@
 // rows, the use check that refuses when it cannot look, and the three-line apportionment print.
 #include "accounting/QVObjMOVCO.h"
 #include "coretables/QVObjCENTRCOS.h"
+#include "tables/QVObjTACLCCOS.h"
 #include "coretables/QVObjPIACON.h"
 #include "coretables/QVObjRIPARTCC.h"
 #include "db/QVDbase.h"
@@ -40,9 +41,11 @@ protected:
         ASSERT_TRUE(holders.CreateTable(0));
         QVObjMOVCO movements(Db(), "2024", "20240101", "", false, false);
         ASSERT_TRUE(movements.CreateTable(0));
-        ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE TACLCCOS (CODICE VARCHAR(3), DESCRIZION VARCHAR(25), TIPOTAB VARCHAR(1))"));
+        QVObjTACLCCOS classifications(Db(), "0");
+        ASSERT_TRUE(classifications.CreateTable(0));
         for (const char* row : {"('R1 ', 'Produzione', '0')", "('S1 ', 'Milano', '1')", "('R1 ', 'Altro tipo', '1')"})
-            ASSERT_TRUE(Db()->ExecuteDirect((std::string("INSERT INTO TACLCCOS VALUES ") + row).c_str()));
+            ASSERT_TRUE(Db()->ExecuteDirect(
+                (std::string("INSERT INTO TACLCCOS (CODICE, DESCRIZION, TIPOTAB) VALUES ") + row).c_str()));
     }
     void AddCentre(const char* code, const char* description, const char* level1 = "", const char* level2 = "",
                    const char* level3 = "", const char* holder = "") {

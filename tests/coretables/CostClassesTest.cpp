@@ -6,6 +6,7 @@
 #include "db/QVReportDataset.h"
 #include "support/RecordTest.h"
 #include "support/ReportDatasetFile.h"
+#include "tables/QVObjSTPCLCOS.h"
 #include "tables/QVObjTABCLABI.h"
 
 #include <algorithm>
@@ -31,8 +32,9 @@ protected:
         ASSERT_TRUE(rows.CreateTable(0));
         QVObjTABCLABI items(Db());
         ASSERT_TRUE(items.CreateTable(0));
-        ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE STPCLCOS (CODICE VARCHAR(2), DESCRIZION VARCHAR(20))"));
-        ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO STPCLCOS VALUES ('01', 'Diretti')"));
+        QVObjSTPCLCOS subtypes(Db());
+        ASSERT_TRUE(subtypes.CreateTable(0));
+        ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO STPCLCOS (CODICE, DESCRIZION) VALUES ('01', 'Diretti')"));
         for (const char* row : {"('CEE01     ', 'Materie prime')", "('CEE02     ', 'Servizi')"})
             ASSERT_TRUE(Db()->ExecuteDirect((std::string("INSERT INTO TABCLABI (CODICE, DESCRIZION) VALUES ") + row).c_str()));
         for (const char* row : {"('K1', 'Costi diretti', 'A', '01', 'S')", "('K2', 'Costi vari', 'B', '09', 'S')",

@@ -7,8 +7,11 @@
 #include "db/RecordSettings.h"
 #include "support/DbTest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 class RecordTest : public DbTest {
@@ -61,6 +64,30 @@ protected:
         bool ok = record.ReadRecord(stream);
         std::fclose(stream);
         return ok;
+    }
+
+    // Every print line of every row of the selection just made, each with what the record
+    // answered (true after a row's last line).
+    static std::vector<std::pair<std::string, bool>> PrintLines(QVObject& record, bool selected, int kind = 0) {
+        std::vector<std::pair<std::string, bool>> lines;
+        char buffer[400];
+        for (bool more = selected; more; more = record.Fetch()) {
+            for (int calls = 0; calls < 10; ++calls) {
+                bool last = record.FormatPrintLine(buffer, kind);
+                lines.emplace_back(buffer, last);
+                if (last) break;
+            }
+        }
+        return lines;
+    }
+
+    // How many indexes the table has.
+    std::string IndexCount(const std::string& table) {
+        std::string lower = table;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        return QueryText(IsPostgres() ? "SELECT COUNT(*) FROM pg_indexes WHERE tablename='" + lower +
+                                            "' AND schemaname=current_schema()"
+                                      : "SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND tbl_name='" + table + "'");
     }
 
     bool Exists(const std::string& table, const std::string& condition) {

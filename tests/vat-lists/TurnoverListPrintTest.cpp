@@ -81,7 +81,7 @@ TEST_P(TurnoverListPrintTest, CustomerListWithDocumentCountsUnknownCodesAndEndSe
     turnover.SetLookups(rates_.get(), types_.get(), states_.get());
     turnover.SetPartnerType("C");
     ASSERT_TRUE(turnover.BrowseRange("20240101", "20241231", 0));
-    std::vector<std::string> lines = PrintLines(turnover, 0);
+    std::vector<std::string> lines = TurnoverLines(turnover, 0);
     std::vector<std::string> expected = {
         // Alfa: 2000 taxable -> 2, 440 tax -> 0, 2500.40 non-taxable -> 3 (thousands, above 500 rounds up)
         "00001 01234567890  Alfa                                               MI           2           0           3           5",
@@ -125,7 +125,7 @@ TEST_P(TurnoverListPrintTest, SupplierListWithPartnersOutsideTheLists)
     turnover.SetPartnerType("F");
     turnover.SetRegister("A1", "Acquisti");
     ASSERT_TRUE(turnover.BrowseRange("20240101", "20241231", 0));
-    std::vector<std::string> lines = PrintLines(turnover, 1);
+    std::vector<std::string> lines = TurnoverLines(turnover, 1);
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[0], "00001 22222222222  Fornitore Uno                                      PI          12           3           0"
                         "           0          15");
@@ -148,7 +148,7 @@ TEST_P(TurnoverListPrintTest, FilteredListPrintsTheFilterAndEmptiesIt)
     turnover.AddCodeFilter("8", 0);
     turnover.AddCodeFilter("ES", 1);
     ASSERT_TRUE(turnover.BrowseRange("20240101", "20241231", 0));
-    std::vector<std::string> lines = PrintLines(turnover, 2);
+    std::vector<std::string> lines = TurnoverLines(turnover, 2);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0].substr(0, 24), "00001 01234567890  Alfa ");
     EXPECT_EQ(lines[3], "      Italia");  // no count on kind 2
@@ -161,7 +161,7 @@ TEST_P(TurnoverListPrintTest, FilteredListPrintsTheFilterAndEmptiesIt)
 
     // with an empty filter no account is printed and the end says so
     ASSERT_TRUE(turnover.BrowseRange("20240101", "20241231", 0));
-    lines = PrintLines(turnover, 2);
+    lines = TurnoverLines(turnover, 2);
     EXPECT_EQ(lines[0], "");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Codici IVA selezionati: tutti"), lines.end());
 }
@@ -173,7 +173,7 @@ TEST_P(TurnoverListPrintTest, FailedDocumentCountEndsTheListWithoutACount)
     turnover.SetPartnerType("C");
     ASSERT_TRUE(turnover.BrowseRange("20240101", "20241231", 0));
     ASSERT_TRUE(Db()->ExecuteDirect("ALTER TABLE MOVIVA RENAME TO MOVIVA_OLD"));
-    std::vector<std::string> lines = PrintLines(turnover, 0);
+    std::vector<std::string> lines = TurnoverLines(turnover, 0);
     EXPECT_TRUE(turnover.PrintFailed());
     EXPECT_EQ(lines, std::vector<std::string>{""});
     EXPECT_TRUE(turnover.IsEOF());

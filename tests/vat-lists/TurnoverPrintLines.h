@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-inline std::vector<std::string> PrintLines(QVObjMOVIVATurnover& turnover, int kind)
+inline std::vector<std::string> TurnoverLines(QVObjMOVIVATurnover& turnover, int kind)
 {
     std::vector<std::string> lines;
     char buffer[600];

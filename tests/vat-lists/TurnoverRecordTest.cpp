@@ -361,7 +361,7 @@ TEST_P(TurnoverRecordTest, TurnoverByAccountLeavesOutLinkedReceiptRegisters)
     QVObjMOVIVATurnover turnover(Db(), "TURN", false, false, true);
     turnover.SetPartnerType("C");
     ASSERT_TRUE(turnover.BrowseRange("C001      20240101", "C100      20241231", 2));
-    std::vector<std::string> lines = PrintLines(turnover, 4);
+    std::vector<std::string> lines = TurnoverLines(turnover, 4);
     // Alfa: 100.10 and 50.05 (linked register not found: counted); 200.21 of a receipts register left
     // out. Then Beta and Gamma (C'03 sorts before C001).
     ASSERT_EQ(lines.size(), 5u);
@@ -447,7 +447,7 @@ TEST_P(TurnoverRecordTest, SpreadsheetCellsOfTheTurnoverPrints)
     monthly.spreadsheet = true;
     monthly.monthCount = 12;
     ASSERT_TRUE(monthly.BrowseRange("C103      20240101", "C103      20241231", 2));
-    PrintLines(monthly, 5);
+    TurnoverLines(monthly, 5);
     // months 1, 1, 3: the two month cells in columns 3 and 5, the account total in column 15
     EXPECT_EQ(sheet.cells, (std::vector<std::string>{"1,2='C103", "2,2=Titano Srl", "3,2=30.00", "5,2=500.00",
                                                       "15,2=530.00"}));
@@ -458,7 +458,7 @@ TEST_P(TurnoverRecordTest, SpreadsheetCellsOfTheTurnoverPrints)
     byAccount.SetPartnerType("C");
     byAccount.spreadsheet = true;
     ASSERT_TRUE(byAccount.BrowseRange("C100      20240101", "C101      20241231", 2));
-    PrintLines(byAccount, 4);
+    TurnoverLines(byAccount, 4);
     EXPECT_EQ(sheet.cells, (std::vector<std::string>{"1,2='C100", "2,2=Gamma GmbH", "3,2=1650.50", "1,3='C101",
                                                       "2,3=Delta Sarl", "3,3=300.00"}));
     EXPECT_EQ(WriteSpreadsheetNumber(79, 2, 1), 0);
@@ -470,7 +470,7 @@ TEST_P(TurnoverRecordTest, MonthlyTurnoverGivesOneLinePerMonthAndRefusesMoreThan
     QVObjMOVIVATurnover turnover(Db(), "TURN", false, true, true);
     turnover.SetPartnerType("C");
     ASSERT_TRUE(turnover.BrowseRange("C001      20240101", "C001      20241231", 2));
-    std::vector<std::string> lines = PrintLines(turnover, 5);
+    std::vector<std::string> lines = TurnoverLines(turnover, 5);
     std::vector<std::string> expected = {
         "C001       Alfa S.r.l.                                                   350.36",
         "           Gennaio                  100.10                100.10",
@@ -489,7 +489,7 @@ TEST_P(TurnoverRecordTest, MonthlyTurnoverGivesOneLinePerMonthAndRefusesMoreThan
         Row(number, "C001", "C", "V1", date, "22", "FA", 1, 0, "2023", "01");
     }
     ASSERT_TRUE(turnover.BrowseRange("C001      20230101", "C001      20241231", 2));
-    lines = PrintLines(turnover, 5);
+    lines = TurnoverLines(turnover, 5);
     EXPECT_EQ(lines, std::vector<std::string>{GetMessageText(QVObjMOVIVATurnover::PeriodTooLongMessage)});
     EXPECT_TRUE(turnover.IsEOF());
 }
