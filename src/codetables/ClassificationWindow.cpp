@@ -23,6 +23,7 @@ void ClassificationWindow::AddOwnControls() {
     for (long i = 0; i < count_ && i < levels_info_.maxLevels && i < static_cast<long>(names_.size()); ++i)
         entries.push_back(names_[static_cast<size_t>(i)].substr(0, 20));
     levels_ = AddList({16, 3, 39, 10}, entries, LevelListId);
+    Classifications()->SetTypeNames(entries);  // the list print names each row's level
     Classifications()->SetLevel(Level().c_str());
 }
 

@@ -66,11 +66,11 @@ bool ClassificationRecord::FindByCode(const char* code) {
     return SelectWhere(SqlCondition("CODICE='%s' AND TIPOTAB='%s'", code ? code : "", filter_), true);
 }
 
-void ClassificationRecord::SetTypeNames(std::initializer_list<const char*> names) {
+void ClassificationRecord::SetTypeNames(const std::vector<std::string>& names) {
     int type = 0;
-    for (const char* name : names) {
+    for (const std::string& name : names) {
         if (type >= layout_.typeCount || type >= MaxTypes) break;
-        std::snprintf(typeNames_[type++], sizeof typeNames_[0], "%.20s", name ? name : "");
+        std::snprintf(typeNames_[type++], sizeof typeNames_[0], "%.20s", name.c_str());
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "CodeTableRecord.h"
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 // A table that holds several small classifications told apart by the type column TIPOTAB
 // (TACLCLFO, TACLCCOS). A record object works on one type, its filter, or on all types (a blank
@@ -14,7 +14,7 @@ public:
     const char* GetLevel() const { return filter_; }
     // The names of the types '0', '1' ... that the list print shows, each cut to 20 characters;
     // names beyond the table's types are ignored.
-    void SetTypeNames(std::initializer_list<const char*> names);
+    void SetTypeNames(const std::vector<std::string>& names);
     // One line a row: the type's name, state, code and description; fills the report.
     bool FormatPrintLine(char* buffer, int printKind) override;
 

@@ -3,6 +3,8 @@
 // company without levels working on level "0".
 #include "CodeTableFixture.h"
 
+#include "db/MessageCatalogue.h"
+
 #include "codetables/QVWTableTACLCCOS.h"
 #include "codetables/QVWTableTACLCLFO.h"
 #include "framework/QVButton.h"
@@ -31,6 +33,20 @@ protected:
                                         level + "'");
     }
 };
+
+TEST_P(ClassificationWindows, TheListPrintNamesEachRowsLevel) {
+    auto* window = Open<QVWTableTACLCLFO>(5139);
+    ASSERT_NE(window, nullptr);
+    EnterCode(*window, "A1");
+    window->DescriptionField()->SetText("PRIMO LIVELLO");
+    window->DoCommand(20009, 0);
+    auto* record = static_cast<ClassificationRecord*>(window->Record());
+    ASSERT_TRUE(record->FindByCode("A1"));
+    char line[512] = "";
+    record->FormatPrintLine(line, 0);
+    EXPECT_NE(std::string(line).find("Canale"), std::string::npos) << line;
+    EXPECT_EQ(std::string(line).find(GetMessageText(13901)), std::string::npos) << line;
+}
 
 TEST_P(ClassificationWindows, TheSameCodeIsKeptApartByLevel) {
     auto* window = Open<QVWTableTACLCLFO>(5139);

@@ -54,7 +54,7 @@ TEST_P(TypedClassificationsTest, ListLinesNameTheTypesAndFillTheReport) {
     GraphicalReports = true;
     Db()->EnableOrderBy(true);
     QVObjTACLCLFO classes(Db(), " ");
-    classes.SetTypeNames({"Categoria commerciale", "Canale", nullptr, "Zona"});
+    classes.SetTypeNames({"Categoria commerciale", "Canale", "", "Zona"});
     List lines;
     char buffer[300];
     for (bool more = classes.BrowseRange("A", "ZZZ", 1); more; more = classes.Fetch()) {
