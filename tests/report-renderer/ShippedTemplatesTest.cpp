@@ -4,15 +4,21 @@
 #include "ReportTemplate.h"
 
 #include "db/QVReportDataset.h"
+#include "db/TableParameters.h"
 #include "support/RecordTest.h"
 #include "coretables/QVObjCAUSCONT.h"
+#include "coretables/QVObjCENTRCOS.h"
 #include "coretables/QVObjPIACON.h"
 #include "coretables/QVObjREGIVA.h"
+#include "coretables/QVObjRIPARTCC.h"
+#include "tables/QVObjAGENTI.h"
 #include "tables/QVObjCATBENI.h"
 #include "tables/QVObjCAUTRASP.h"
+#include "tables/QVObjCPG.h"
 #include "tables/QVObjGENAZION.h"
 #include "tables/QVObjMODSPEDI.h"
 #include "tables/QVObjMOTESITI.h"
+#include "tables/QVObjRPG.h"
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTABCLABI.h"
 #include "tables/QVObjTACLIA.h"
@@ -47,7 +53,8 @@ TEST(ShippedTemplatesTest, EveryTemplateReadsAndTheVersionFileIsThere) {
 
 class ShippedTemplateColumnsTest : public RecordTest {
 protected:
-    // Every body column of the template of that id is a body column of the dataset.
+    // Every column of the template of that id is a column of the dataset's table it is laid out in:
+    // the body's of the body, each detail table's of that detail table.
     static void ExpectColumnsOf(int id, QVObject& record) {
         ASSERT_TRUE(record.GetReportDataset()->WriteFile());
         const std::string path = record.GetReportDataset()->GetFileName();
@@ -59,6 +66,13 @@ protected:
         const DatasetTable* body = summary.Reports()[0].Table("Corpo");
         ASSERT_NE(body, nullptr);
         for (const TemplateColumn& column : layout.body) EXPECT_GE(body->Find(column.name), 0) << id << " " << column.name;
+        for (const ReportTemplate::Detail& detail : layout.details) {
+            const DatasetTable* table = summary.Reports()[0].Table(detail.table);
+            ASSERT_NE(table, nullptr) << id << " " << detail.table;
+            EXPECT_FALSE(detail.columns.empty()) << id << " " << detail.table;
+            for (const TemplateColumn& column : detail.columns)
+                EXPECT_GE(table->Find(column.name), 0) << id << " " << detail.table << " " << column.name;
+        }
         std::filesystem::remove(path);
     }
 };
@@ -120,6 +134,53 @@ TEST_P(ShippedTemplateColumnsTest, TemplatesNameTheColumnsTheirPrintsWrite) {
              EXPECT_TRUE(accounts.CreateTable(0));
              auto record = std::make_unique<QVObjREGIVA>(db, true, 6);
              std::snprintf(record->CODICE, sizeof record->CODICE, "V1");
+             return record;
+         }},
+        {755,
+         [](QVDbase* db) {
+             QVObjRPG instalments(db);
+             EXPECT_TRUE(instalments.CreateTable(0));
+             instalments.ClearRecord();
+             std::snprintf(instalments.CODICE, sizeof instalments.CODICE, "30");
+             std::snprintf(instalments.MRIGA3, sizeof instalments.MRIGA3, "000");
+             std::snprintf(instalments.TIPOPAG, sizeof instalments.TIPOPAG, "1");
+             instalments.NGIORNI = 30;
+             instalments.PERC = 100;
+             EXPECT_TRUE(instalments.Append(false));
+             return WithCode<QVObjCPG>("30")(db);
+         }},
+        {719,
+         [](QVDbase* db) {
+             const char* const captions[QVObjCENTRCOS::MaxLevels] = {"Reparto", "Sede"};
+             auto record = std::make_unique<QVObjCENTRCOS>(db, true, 6, 2, captions);
+             std::snprintf(record->CODICE, sizeof record->CODICE, "AMM");
+             return record;
+         }},
+        {747,
+         [](QVDbase* db) {
+             const char* const captions[QVObjCENTRCOS::MaxLevels] = {};
+             QVObjCENTRCOS centres(db, true, 6, 0, captions);
+             EXPECT_TRUE(centres.CreateTable(0));
+             // The chart of accounts that the subaccount's description is read from: made above
+             // for the VAT registers.
+             auto record = std::make_unique<QVObjRIPARTCC>(db, true, 6);
+             std::snprintf(record->COD_CC, sizeof record->COD_CC, "AMM");
+             std::snprintf(record->COD_CCTARG, sizeof record->COD_CCTARG, "PRO");
+             return record;
+         }},
+        {121,
+         [](QVDbase* db) {
+             auto record = std::make_unique<QVObjAGENTI>(db, true, 6);
+             std::snprintf(record->CODICE, sizeof record->CODICE, "A1");
+             return record;
+         }},
+        {120,
+         [](QVDbase* db) {
+             CommissionMaturation = true;
+             auto record = std::make_unique<QVObjAGENTI>(db, true, 6);
+             CommissionMaturation = false;
+             std::snprintf(record->CODICE, sizeof record->CODICE, "A2");
+             std::snprintf(record->MATURAT_SN, sizeof record->MATURAT_SN, "S");
              return record;
          }},
         {761,
