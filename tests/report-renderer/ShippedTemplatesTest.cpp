@@ -26,6 +26,7 @@
 #include "tables/QVObjUNIMISUR.h"
 #include "vat/QVObjTABVALUT.h"
 #include "warehouse/QVObjTABIVA.h"
+#include "warehouse/QVObjTABUBICA.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -181,6 +182,21 @@ TEST_P(ShippedTemplateColumnsTest, TemplatesNameTheColumnsTheirPrintsWrite) {
              CommissionMaturation = false;
              std::snprintf(record->CODICE, sizeof record->CODICE, "A2");
              std::snprintf(record->MATURAT_SN, sizeof record->MATURAT_SN, "S");
+             return record;
+         }},
+        {724,
+         [](QVDbase* db) {
+             auto record = std::make_unique<QVObjTABUBICA>(db, false, false);
+             std::snprintf(record->CODUBICA, sizeof record->CODUBICA, "A01");
+             return record;
+         }},
+        {723,
+         [](QVDbase* db) {
+             LocationsManaged = true;
+             auto record = std::make_unique<QVObjTABUBICA>(db, true, false);
+             LocationsManaged = false;
+             std::snprintf(record->CODUBICA, sizeof record->CODUBICA, "A02");
+             std::snprintf(record->VAVEVOZED, sizeof record->VAVEVOZED, "001");
              return record;
          }},
         {761,
