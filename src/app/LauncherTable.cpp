@@ -52,6 +52,10 @@ std::vector<LauncherRow> BuildRows() {
         Row(1031, "QVWTableUFFIVA", 2025, 2345),
         Row(1032, "QVWTableUFFREG", 2025, 2350),
         Row(1033, "QVWTableUFFIMDIR", 2025, 2355),
+        // The office switches of WordPad, Paint, Word, Excel, Scan, Viewer and Suoni.
+        Row(1034, "QVWTableLIBRISOC", 2025, 2315,
+            {"office:wordpad", "office:paint", "office:word", "office:excel", "office:scanner", "office:scanner",
+             "office:sounds"}),
         Row(5001, "QVWTableTABVALUT", 2025, 2370, {}, {Extra(219, 5002, 17)}),
         Row(5002, "QVWTableTABCAMBI", 2025, 2375, {}, {Extra(218, 5001, 16)}),
         Row(5021, "QVWTableSCONCLIE", 2010, 2560),

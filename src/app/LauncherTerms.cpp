@@ -37,6 +37,20 @@ LauncherValue Number(long number) {
     return value;
 }
 
+// The office switch as the one-byte switch that windows take (1 on, 0 off); null for an unknown
+// program.
+LauncherValue OfficeSwitch(const std::string& program) {
+    using P = ApplicationState::OfficeProgram;
+    static const std::pair<const char*, P> programs[] = {
+        {"wordpad", P::WordPad}, {"paint", P::Paint},     {"word", P::Word},
+        {"excel", P::Excel},     {"scanner", P::Scanner}, {"sounds", P::Sounds},
+    };
+    for (const auto& [name, value] : programs) {
+        if (program == name) return Number(ApplicationState::Current().OfficeSwitch(value) ? 1 : 0);
+    }
+    return {};
+}
+
 }  // namespace
 
 LauncherValue LauncherTerms::Evaluate(const std::string& term) {
@@ -44,6 +58,7 @@ LauncherValue LauncherTerms::Evaluate(const std::string& term) {
     long number = 0;
     if (WholeNumber(text, number)) return Number(number);
     size_t colon = text.find(':');
+    if (colon != std::string::npos && text.compare(0, colon, "office") == 0) return OfficeSwitch(text.substr(colon + 1));
     if (colon == std::string::npos || !WholeNumber(text.substr(colon + 1), number)) return {};
     std::string kind = text.substr(0, colon);
     ApplicationState& state = ApplicationState::Current();

@@ -50,4 +50,5 @@ void ApplicationState::Reset() {
     applicationOptions_.Clear();
     rights_ = nullptr;
     helpContext_ = 0;
+    office_.fill(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "ConfigOptions.h"
 
+#include <array>
 #include <string>
 
 class QVCurrency;
@@ -9,8 +10,8 @@ class QVObjDIRITTI;
 
 // The application-wide values that windows read: the two connections, the signed-in user, the
 // company and year in use, the date of the day, the company and application options, the user's
-// rights and the currency object. Start-up fills them; tests set them directly. Nothing here
-// connects, disconnects or owns a connection.
+// rights, the office-program switches and the currency object. Start-up fills them; tests set
+// them directly. Nothing here connects, disconnects or owns a connection.
 class ApplicationState {
 public:
     static ApplicationState& Current();
@@ -50,6 +51,13 @@ public:
     void SetHelpContext(int context) { helpContext_ = context; }
     int HelpContext() const { return helpContext_; }
 
+    // The office programs whose documents the windows' office buttons open; the Scan and Viewer
+    // buttons share the scanner's switch. Start-up sets the switches from the company's office
+    // settings and the user's rights; every switch is off until then.
+    enum class OfficeProgram { WordPad, Paint, Word, Excel, Scanner, Sounds, Count };
+    void SetOfficeSwitch(OfficeProgram program, bool on) { office_[static_cast<size_t>(program)] = on; }
+    bool OfficeSwitch(OfficeProgram program) const { return office_[static_cast<size_t>(program)]; }
+
     // Back to the state before start-up: no connections, no user, no options, no rights.
     void Reset();
 
@@ -64,4 +72,5 @@ private:
     ConfigOptions applicationOptions_;
     const QVObjDIRITTI* rights_ = nullptr;
     int helpContext_ = 0;
+    std::array<bool, static_cast<size_t>(OfficeProgram::Count)> office_{};
 };

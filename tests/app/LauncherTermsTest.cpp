@@ -17,6 +17,8 @@ protected:
         state.CompanyOptions().SetNumber(10501, 1e30);
         state.CompanyOptions().SetText(10502, "Scaffale   ");
         state.ApplicationOptions().SetFlag(50000, true);
+        state.SetOfficeSwitch(ApplicationState::OfficeProgram::Paint, true);
+        state.SetOfficeSwitch(ApplicationState::OfficeProgram::Scanner, true);
     }
     void TearDown() override { ApplicationState::Current().Reset(); }
 };
@@ -40,6 +42,9 @@ TEST_F(LauncherTermsTest, TermsReadTheirValues) {
         {"right:17", K::Flag, false, 0, ""},       {"null", K::Null, false, 0, ""},
         {"flag:", K::Null, false, 0, ""},          {"flag:1x", K::Null, false, 0, ""},
         {"option:1", K::Null, false, 0, ""},       {"", K::Null, false, 0, ""},
+        {"office:paint", K::Number, false, 1, ""}, {"office:scanner", K::Number, false, 1, ""},
+        {"office:wordpad", K::Number, false, 0, ""}, {"office:sounds", K::Number, false, 0, ""},
+        {"office:Paint", K::Null, false, 0, ""},   {"office:", K::Null, false, 0, ""},
     };
     for (const TermCase& c : cases) {
         LauncherValue value = LauncherTerms::Evaluate(c.term);
@@ -61,6 +66,8 @@ TEST_F(LauncherTermsTest, ConditionsHoldWhenEveryTermIsOn) {
         {"number:10550", true},
         {"number:10999", false},
         {"right:17", false},
+        {"office:scanner & flag:10000", true},
+        {"office:word", false},
     };
     for (const auto& c : cases) EXPECT_EQ(LauncherTerms::Holds(c.first), c.second) << c.first;
 }

@@ -6,6 +6,7 @@
 
 #include "Key.h"
 #include "TestInput.h"
+#include "admin/QVObjQVCONFIG.h"
 #include "db/MessageCatalogue.h"
 #include "framework/QVButton.h"
 #include "framework/QVLookupButton.h"
@@ -16,6 +17,7 @@
 #include "tables/QVObjCAUTRASP.h"
 #include "tables/QVObjCODDOGAN.h"
 #include "tables/QVObjCOMUNI.h"
+#include "tables/QVObjLIBRISOC.h"
 #include "tables/QVObjMODSPEDI.h"
 #include "tables/QVObjPERIOFA.h"
 #include "tables/QVObjTABMANS.h"
@@ -91,6 +93,16 @@ public:
     static QVObject* CreateMasters(CodeTableTest& test, QVDbase* db) {
         Create<QVObjTACONTI>(test, db);
         return Create<QVObjSPMASTRI>(test, db);
+    }
+
+    // The books with the configuration that holds the counter of their document file stems.
+    static QVObject* CreateBooks(CodeTableTest& test, QVDbase* db) {
+        QVDbase* company = static_cast<CodeTableCycle&>(test).Company();
+        Create<QVObjQVCONFIG>(test, company);
+        EXPECT_TRUE(company->ExecuteDirect("DELETE FROM QVCONFIG WHERE CODICE=90000"));
+        EXPECT_TRUE(company->ExecuteDirect("INSERT INTO QVCONFIG (CODICE, NDATA, STATO) VALUES (90000, 41, ' ')"));
+        company->CommitTransaction();
+        return Create<QVObjLIBRISOC>(test, db);
     }
 
 protected:
@@ -181,6 +193,8 @@ const WindowCase Cases[] = {
      &CodeTableCycle::Create<QVObjRAGCAUMA>, "CREATE TABLE CAUSMAGA (CODICE CHAR(3), CODRAGCAU CHAR(3))"},
     {"TABVALUT", 5001, "TABVALUT", "CODICE", "DESCRIZION", true, "USD", "USD", "GBP", 11854, 11855,
      &CodeTableCycle::Create<QVObjTABVALUT>},
+    {"LIBRISOC", 1034, "LIBRISOC", "CODICE", "DESCRIZION", true, "5", " 5", " 6", 24154, 24155,
+     &CodeTableCycle::CreateBooks},
     // After the currencies, whose table its currency list reads.
     {"STATIEST", 1027, "STATIEST", "CODICE", "DENOMINAZI", true, "123", "123", "124", 10162, 10163,
      &CodeTableCycle::Create<QVObjSTATIEST>},

@@ -17,7 +17,9 @@
 #include "framework/RecordDocuments.h"
 #include "tables/QVObjLIBRISOC.h"
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -143,6 +145,41 @@ TEST_P(CompanyBookWindow, OfficeButtonsFollowTheirSwitchesAndCodeZeroOnlyBeeps) 
     EXPECT_EQ(Bell::Count(), 1);
     EXPECT_EQ(window->Stem(), "");
     EXPECT_EQ(QueryNumber(Company(), "SELECT NDATA FROM QVCONFIG WHERE CODICE=90000"), 1) << "nothing drawn";
+}
+
+// Opened by its menu command, the window's office buttons follow the application's office
+// switches; Scan and Viewer both follow the scanner's.
+TEST_P(CompanyBookWindow, LauncherEnablesTheOfficeButtonsByTheOfficeSwitches) {
+    using P = ApplicationState::OfficeProgram;
+    using W = QVWTableLIBRISOC;
+    struct Case {
+        std::vector<P> on;
+        std::vector<W::Office> enabled;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{P::WordPad, P::Paint, P::Word, P::Excel, P::Scanner, P::Sounds},
+         {W::WordPad, W::Paint, W::Word, W::Excel, W::Scan, W::Viewer, W::Sounds}},
+        {{P::Scanner}, {W::Scan, W::Viewer}},
+        {{P::WordPad, P::Excel}, {W::WordPad, W::Excel}},
+        {{P::Paint, P::Word, P::Sounds}, {W::Paint, W::Word, W::Sounds}},
+    };
+    ApplicationState& state = ApplicationState::Current();
+    for (const Case& c : cases) {
+        for (int p = 0; p < static_cast<int>(P::Count); ++p) state.SetOfficeSwitch(static_cast<P>(p), false);
+        for (P p : c.on) state.SetOfficeSwitch(p, true);
+        state.SetHelpContext(0);
+        auto* window = Open<W>(1034);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(state.HelpContext(), 2025);
+        EXPECT_EQ(window->GetHelpTopic(), 2315);
+        for (int i = 0; i < W::OfficeCount; ++i) {
+            const bool enabled = std::find(c.enabled.begin(), c.enabled.end(), i) != c.enabled.end();
+            EXPECT_EQ(window->OfficeButton(static_cast<W::Office>(i))->IsEnabled(), enabled) << i;
+        }
+        window->DoCommand(20006, 0);
+        ASSERT_EQ(OpenWindowList[0], nullptr);
+    }
 }
 
 TEST_P(CompanyBookWindow, SaveWithCodeZeroShowsItsMessage) {
