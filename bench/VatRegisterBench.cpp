@@ -97,8 +97,11 @@ bool FillVatRows(QVDbase* db, int rows) {
     }
     const std::string insert = "INSERT INTO MOVIVA (" + columns + ") SELECT " + values + " FROM MOVIVA t, " +
                                CompanyData::Series(db, registrations) + " WHERE t.NUMERO='TEMPLAT'";
-    return db->ExecuteDirect(insert.c_str()) && db->ExecuteDirect("DELETE FROM MOVIVA WHERE NUMERO='TEMPLAT'") &&
-           (!db->InTransaction() || db->CommitTransaction());
+    if (!db->ExecuteDirect(insert.c_str()) || !db->ExecuteDirect("DELETE FROM MOVIVA WHERE NUMERO='TEMPLAT'") ||
+        (db->InTransaction() && !db->CommitTransaction()))
+        return false;
+    // The planner's statistics of the filled tables, as a company's database has them.
+    return !db->IsPostgreSQL() || db->ExecuteDirect("ANALYZE");
 }
 
 long PeakKilobytes() {
