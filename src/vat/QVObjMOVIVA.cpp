@@ -239,6 +239,7 @@ bool QVObjMOVIVA::SelectRegisterPeriod(const char* from, const char* to, const c
     condition.Add("MOVIVA.STAMPAT_SN='%s'", printed);
     condition.AddText(" AND MOVIVA.TEMPORA_SN='N' AND MOVIVA.SOTTOCONTO=PIACON.SOTTOCONTO ORDER BY "
                       "MOVIVA.DATAREG,MOVIVA.NUMPROTOC,MOVIVA.NUMERO,MOVIVA.RIGA");
+    StreamNextSelection();
     return SelectRange(condition);
 }
 

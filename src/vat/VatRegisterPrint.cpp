@@ -250,6 +250,8 @@ FILE* VatRegisterPrint::PrintedNumbers() {
 bool VatRegisterPrint::AfterRow() {
     const bool fetched = rows_.Fetch();
     ended_ = !fetched || rows_.IsEOF();
+    // Read to its end: the streamed cursor is freed, so that it holds no lock on the rows.
+    if (ended_) rows_.CloseStreamedSelection();
     const bool pending = Trial() && anomalyPending_;
     if (ended_) state_ = pending ? 5 : 10;
     else if (pending && previousNumber_ != rows_.NUMERO) state_ = 5;
@@ -672,6 +674,7 @@ bool VatRegisterPrint::CheckRows(char* line) {
             continue;
         }
         if (!rows_.Fetch() || rows_.IsEOF()) {
+            rows_.CloseStreamedSelection();
             line[0] = '\0';
             checkState_ = 100;
             return false;
