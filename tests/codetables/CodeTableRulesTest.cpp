@@ -35,6 +35,15 @@ namespace {
 class CodeTableRules : public CodeTableTest {
 protected:
     static void Save(CodeTableWindow& window) { window.DoCommand(20009, 0); }
+    // The aspect-of-goods window over its stored row BOX, found and shown for change; null when it
+    // could not be.
+    QVWTableASPEBENI* OpenStoredBox() {
+        Common()->CommitTransaction();
+        auto* window = Open<QVWTableASPEBENI>(3305);
+        if (!window) return nullptr;
+        EnterCode(*window, "BOX");
+        return window->IsModifyMode() ? window : nullptr;
+    }
 };
 
 TEST_P(CodeTableRules, ADuplicateWrittenMeanwhileKeepsTheFormAndCommitsNothing) {
@@ -66,11 +75,8 @@ TEST_P(CodeTableRules, ADuplicateWrittenMeanwhileKeepsTheFormAndCommitsNothing) 
 TEST_P(CodeTableRules, ATableDroppedUnderTheWindowKeepsTheFormInItsMode) {
     QVObjASPEBENI* rows = CreateTable<QVObjASPEBENI>(Common());
     ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO ASPEBENI (CODICE, DESCRIZION, STATO) VALUES ('BOX', 'SCATOLA', 'S')"));
-    Common()->CommitTransaction();
-    auto* window = Open<QVWTableASPEBENI>(3305);
+    auto* window = OpenStoredBox();
     ASSERT_NE(window, nullptr);
-    EnterCode(*window, "BOX");
-    ASSERT_TRUE(window->IsModifyMode());
     window->DescriptionField()->SetText("CAMBIATA");
     window->SetModified(1);
     (void)rows;
@@ -315,11 +321,8 @@ TEST_P(CodeTableRules, ASearchAfterTheRowWasFoundDoesNotLoseItsUpdate) {
 TEST_P(CodeTableRules, ARowDeletedMeanwhileIsNeitherWrittenNorDeleted) {
     CreateTable<QVObjASPEBENI>(Common());
     ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO ASPEBENI (CODICE, DESCRIZION, STATO) VALUES ('BOX', 'SCATOLA', 'S')"));
-    Common()->CommitTransaction();
-    auto* window = Open<QVWTableASPEBENI>(3305);
+    auto* window = OpenStoredBox();
     ASSERT_NE(window, nullptr);
-    EnterCode(*window, "BOX");
-    ASSERT_TRUE(window->IsModifyMode());
     window->DescriptionField()->SetText("CAMBIATA");
     window->SetModified(1);
     // The lock ends and the row goes meanwhile.
@@ -346,11 +349,8 @@ TEST_P(CodeTableRules, ARowChangedByAnotherUserMeanwhileIsNotOverwritten) {
         ASSERT_TRUE(Common()->ExecuteDirect("DELETE FROM ASPEBENI"));
         ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO ASPEBENI (CODICE, DESCRIZION, STATO) VALUES ('BOX', 'SCATOLA', 'S')"));
         ASSERT_TRUE(Common()->ExecuteDirect("INSERT INTO ASPEBENI (CODICE, DESCRIZION, STATO) VALUES ('ZZZ', 'ALTRO', 'S')"));
-        Common()->CommitTransaction();
-        auto* window = Open<QVWTableASPEBENI>(3305);
+        auto* window = OpenStoredBox();
         ASSERT_NE(window, nullptr);
-        EnterCode(*window, "BOX");
-        ASSERT_TRUE(window->IsModifyMode());
         if (searchFirst) {
             window->SetFocusedView(window->CodeField());
             ModalScript::Answer({ModalAction::KeyPress(Key::Down), ModalAction::KeyPress(Key::Enter)});

@@ -2,7 +2,7 @@
 // as the print job asks for them, on both databases.
 #include "support/GuiTestApplication.h"
 #include "support/PrintCapture.h"
-#include "support/RecordTest.h"
+#include "TurnoverLookupsTest.h"
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTIDOIVA.h"
 #include "vat-lists/QVObjMOVIVATurnover.h"
@@ -13,19 +13,13 @@
 #include <vector>
 
 
-class TurnoverListPrintTest : public RecordTest {
+class TurnoverListPrintTest : public TurnoverLookupsTest {
 protected:
     void SetUp() override
     {
-        RecordTest::SetUp();
+        TurnoverLookupsTest::SetUp();
         if (HasFatalFailure())
             return;
-        rates_ = std::make_unique<QVObjTABIVA>(Db());
-        types_ = std::make_unique<QVObjTIDOIVA>(Db());
-        states_ = std::make_unique<QVObjSTATIEST>(Db());
-        ASSERT_TRUE(rates_->CreateTable(0));
-        ASSERT_TRUE(types_->CreateTable(0));
-        ASSERT_TRUE(states_->CreateTable(0));
         for (const char* statement : {
                  "CREATE TABLE REGIVA (CODICE CHAR(2), TIPO CHAR(1))",
                  "CREATE TABLE MOVIVA (NUMERO CHAR(7), RIGA CHAR(3), SOTTOCONTO CHAR(10), C_F CHAR(1), REGISTRO CHAR(2), "
@@ -62,17 +56,6 @@ protected:
              })
             ASSERT_TRUE(Db()->ExecuteDirect(statement)) << statement;
     }
-    void TearDown() override
-    {
-        // the lookups go before their connection
-        rates_.reset();
-        types_.reset();
-        states_.reset();
-        RecordTest::TearDown();
-    }
-    std::unique_ptr<QVObjTABIVA> rates_;
-    std::unique_ptr<QVObjTIDOIVA> types_;
-    std::unique_ptr<QVObjSTATIEST> states_;
 };
 
 TEST_P(TurnoverListPrintTest, CustomerListWithDocumentCountsUnknownCodesAndEndSequence)

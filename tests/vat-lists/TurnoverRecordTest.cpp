@@ -5,7 +5,7 @@
 #include "platform/Folders.h"
 #include "support/GuiTestApplication.h"
 #include "support/PrintCapture.h"
-#include "support/RecordTest.h"
+#include "TurnoverLookupsTest.h"
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTIDOIVA.h"
 #include "vat-lists/QVObjMOVIVATurnover.h"
@@ -19,20 +19,14 @@
 #include <sys/stat.h>
 #include <vector>
 
-class TurnoverRecordTest : public RecordTest {
+class TurnoverRecordTest : public TurnoverLookupsTest {
 protected:
     void SetUp() override
     {
-        RecordTest::SetUp();
+        TurnoverLookupsTest::SetUp();
         if (HasFatalFailure())
             return;
-        rates_ = std::make_unique<QVObjTABIVA>(Db());
-        types_ = std::make_unique<QVObjTIDOIVA>(Db());
-        states_ = std::make_unique<QVObjSTATIEST>(Db());
         QVObjREGIVA registers(Db(), false, 10);
-        ASSERT_TRUE(rates_->CreateTable(0));
-        ASSERT_TRUE(types_->CreateTable(0));
-        ASSERT_TRUE(states_->CreateTable(0));
         ASSERT_TRUE(registers.CreateTable(0));
         for (const char* statement : {
                  "CREATE TABLE MOVIVA (NUMERO CHAR(7), RIGA CHAR(3), SOTTOCONTO CHAR(10), C_F CHAR(1), REGISTRO CHAR(2), "
@@ -139,17 +133,6 @@ protected:
         }
         return rows;
     }
-    void TearDown() override
-    {
-        // the lookups go before their connection
-        rates_.reset();
-        types_.reset();
-        states_.reset();
-        RecordTest::TearDown();
-    }
-    std::unique_ptr<QVObjTABIVA> rates_;
-    std::unique_ptr<QVObjTIDOIVA> types_;
-    std::unique_ptr<QVObjSTATIEST> states_;
 };
 
 TEST_P(TurnoverRecordTest, YearlyListSelectionSumsByAccountCodeAndType)
