@@ -18,7 +18,7 @@ QVObjOFFERTE::QVObjOFFERTE(QVDbase* connection) : CodeTableRecord(connection, Ob
     Column(0, "ULT_AGG", ULT_AGG);
     RecordText({"CODOFFERTA", "DESOFFERTA", "TIPOSCONTO", "SCONTOFFE", "QUANTIOFFE", "PEROFFE", "STATO", "UTENTE", "ULT_AGG"});
     BrowseKeys(11300, {{"XXXXXXXXXXXXXXXXXXXX"}, {"X"}});
-    CodeAndDescription("CODOFFERTA", CODOFFERTA, "DESOFFERTA", DESOFFERTA, Order::Always);
+    CodeAndDescription("CODOFFERTA", CODOFFERTA, "DESOFFERTA", DESOFFERTA);
     Indexes({{"COFFERTE", "CREATE INDEX COFFERTE ON OFFERTE (CODOFFERTA)", &UniqueIndexes},
              {"DOFFERTE", "CREATE INDEX DOFFERTE ON OFFERTE (DESOFFERTA)"}});
     ClearRecord();
@@ -30,8 +30,8 @@ bool QVObjOFFERTE::FormatPrintLine(char* buffer, int printKind) {
     char quantity[32];
     char per[32];
     FormatAmount(SCONTOFFE, 6, 2, discount);
-    std::snprintf(quantity, sizeof quantity, "%5.0f", QUANTIOFFE);
-    std::snprintf(per, sizeof per, "%5.0f", PEROFFE);
+    FormatAmount(QUANTIOFFE, 5, 0, quantity);
+    FormatAmount(PEROFFE, 5, 0, per);
     std::sprintf(buffer, "  %1.1s     %1.1s     %20.20s %6.6s     %5.5s %5.5s", STATO, CODOFFERTA, DESOFFERTA, discount,
                  quantity, per);
     return true;

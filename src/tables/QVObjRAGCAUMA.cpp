@@ -13,7 +13,7 @@ QVObjRAGCAUMA::QVObjRAGCAUMA(QVDbase* connection) : CodeTableRecord(connection, 
     Column(0, "ULT_AGG", ULT_AGG);
     RecordText({"CODRAGCAU", "DESRAGCAU", "STATO", "UTENTE", "ULT_AGG"});
     BrowseKeys(9700, {{"XXXXXXXXXXXXXXXXXXXX"}, {"XXX"}});
-    CodeAndDescription("CODRAGCAU", CODRAGCAU, "DESRAGCAU", DESRAGCAU, Order::Always);
+    CodeAndDescription("CODRAGCAU", CODRAGCAU, "DESRAGCAU", DESRAGCAU);
     Indexes({{"CRAGCAUM", "CREATE INDEX CRAGCAUM ON RAGCAUMA (CODRAGCAU)", &UniqueIndexes},
              {"DRAGCAUM", "CREATE INDEX DRAGCAUM ON RAGCAUMA (DESRAGCAU)"}});
     ClearRecord();

@@ -14,7 +14,7 @@ QVObjRAGGRMAG::QVObjRAGGRMAG(QVDbase* connection) : CodeTableRecord(connection, 
     Column(0, "ULT_AGG", ULT_AGG);
     RecordText({"CODRAGGRMA", "DESRAGGRMA", "STATO", "UTENTE", "ULT_AGG"});
     BrowseKeys(12700, {{"XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"}, {"XXX"}});
-    CodeAndDescription("CODRAGGRMA", CODRAGGRMA, "DESRAGGRMA", DESRAGGRMA, Order::Always);
+    CodeAndDescription("CODRAGGRMA", CODRAGGRMA, "DESRAGGRMA", DESRAGGRMA);
     Indexes({{"CRAGGRMA", "CREATE INDEX CRAGGRMA ON RAGGRMAG (CODRAGGRMA)", &UniqueIndexes},
              {"DRAGGRMA", "CREATE INDEX DRAGGRMA ON RAGGRMAG (DESRAGGRMA)"}});
     ClearRecord();

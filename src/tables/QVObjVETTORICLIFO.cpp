@@ -1,5 +1,6 @@
 #include "QVObjVETTORICLIFO.h"
 
+#include "CarrierSupplier.h"
 #include "db/RecordSettings.h"
 #include "vat/QVObjCLIFO.h"
 
@@ -130,21 +131,8 @@ void QVObjVETTORICLIFO::TakeCarrierRow() {
 // The supplier's columns from the supplier object, read again only for another supplier; empty
 // when the supplier row is missing.
 void QVObjVETTORICLIFO::CopySupplier() {
-    bool held = suppliers_->CODICE[0] != '\0' && std::strcmp(suppliers_->CODICE, CODFORNITO) == 0;
-    if (!held && !suppliers_->FindByCode(CODFORNITO)) suppliers_->ClearRecord();
-    const QVObjCLIFO& s = *suppliers_;
-    Copy(CODICE, s.CODICE);
-    Copy(RAGIONESOC, s.RAGIONESOC);
-    Copy(PTEL, s.PTEL);
-    Copy(TEL, s.TEL);
-    Copy(INDIR1, s.INDIR1);
-    Copy(INDIR2, s.INDIR2);
-    Copy(CAP, s.CAP);
-    Copy(LOCALITA, s.LOCALITA);
-    Copy(COMUNE, s.COMUNE);
-    Copy(PROVINCIA, s.PROVINCIA);
-    Copy(COFI, s.COFI);
-    Copy(PAIV, s.PAIV);
+    CopyCarrierSupplier(*suppliers_, *this);
+    Copy(CODICE, suppliers_->CODICE);
 }
 
 bool QVObjVETTORICLIFO::FindByCode(const char* code) {
