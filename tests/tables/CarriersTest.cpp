@@ -148,6 +148,12 @@ TEST_P(CarriersTest, SearchByNameGoesThroughTheJoinedViewToItsEnd) {
     ASSERT_TRUE(carriers.FormatBrowseLine(line, 1));
     EXPECT_EQ(std::string(line), "V3    " + Key("1") + " " + Padded("Alfa Logistica", 50));
     EXPECT_FALSE(carriers.BrowseFrom("", 2));
+    // The one-shot filter of active rows goes to the joined view.
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE VETTORI SET STATO='N' WHERE CODVETTORE='V3   '"));
+    carriers.SetActiveRowFilter(0);
+    EXPECT_EQ(Keys(carriers, 0, carriers.BrowseFrom("", 0)), (List{"V1   "})) << "only the active carrier";
+    EXPECT_FALSE(carriers.IsActiveRowFilterSet());
+    EXPECT_EQ(Keys(carriers, 0, carriers.BrowseFrom("", 0)).size(), 2u) << "the filter served one selection";
 }
 
 // The search window keeps what stands before the key comparison: the supplier kind stays under

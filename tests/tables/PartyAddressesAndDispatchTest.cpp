@@ -88,6 +88,9 @@ TEST_P(PartyAddressesTest, SelectionsKeepToTheParty) {
     }
     Db()->EnableOrderBy(true);
     EXPECT_EQ(Keys(addresses, 0, addresses.BrowseFrom("E", 0)), (List{"001"}));
+    Db()->SetSearchMode(3);
+    EXPECT_EQ(Keys(addresses, 0, addresses.BrowseFrom("o", 0)), (List{"002", "001"}))
+        << "the search mode keeps the party: names containing 'o' of customer 15 only";
     EXPECT_FALSE(addresses.BrowseFrom("", 2));
     ASSERT_TRUE(addresses.FindByCode("001"));
     EXPECT_EQ(std::string(addresses.CODCF), Right("15", 10)) << "the code in key form";
