@@ -73,7 +73,8 @@ const char* QVObjBANCHE::GetKeyCaption(int key) {
 
 const char* QVObjBANCHE::GetKeyMask(int key) {
     if (threeKeys_ && key == 0) return accounts_->GetKeyMask(0);
-    return key == 1 || key == BankKey() ? accounts_->GetKeyMask(1) : nullptr;
+    if (threeKeys_ && key == 1) return accounts_->GetKeyMask(1);
+    return key == BankKey() ? accounts_->GetKeyMask(1) : nullptr;
 }
 
 void QVObjBANCHE::SynchroniseAccount(bool unlessHeld) {

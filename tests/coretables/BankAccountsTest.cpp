@@ -66,6 +66,7 @@ TEST_P(BankAccountsTest, OneKeyListsTheBanksWithTheirAccounts) {
     EXPECT_STREQ(banks.GetKeyCaption(0), "Sottoconto banca");
     EXPECT_EQ(banks.GetKeyCaption(1), nullptr);
     EXPECT_STREQ(banks.GetKeyMask(0), banks.Accounts().GetKeyMask(1));
+    EXPECT_EQ(banks.GetKeyMask(1), nullptr);
     EXPECT_EQ(banks.GetKeyMask(2), nullptr);
     EXPECT_FALSE(banks.BrowseFrom("", 2));
     for (bool order : {true, false}) {
