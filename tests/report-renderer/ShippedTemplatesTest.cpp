@@ -5,11 +5,16 @@
 
 #include "db/QVReportDataset.h"
 #include "db/TableParameters.h"
+#include "accounting/QVObjTABCEE.h"
+#include "articles/QVObjANAMAGAPriceList.h"
+#include "articles/QVObjBARCODE.h"
 #include "support/RecordTest.h"
 #include "coretables/QVObjCAUSCONT.h"
 #include "coretables/QVObjCENTRCOS.h"
+#include "coretables/QVObjCESPPDC.h"
 #include "coretables/QVObjPIACON.h"
 #include "coretables/QVObjREGIVA.h"
+#include "coretables/QVObjSCMINMAG.h"
 #include "coretables/QVObjRIPARTCC.h"
 #include "tables/QVObjAGENTI.h"
 #include "tables/QVObjCATBENI.h"
@@ -18,6 +23,7 @@
 #include "tables/QVObjGENAZION.h"
 #include "tables/QVObjMODSPEDI.h"
 #include "tables/QVObjMOTESITI.h"
+#include "tables/QVObjNUCESP.h"
 #include "tables/QVObjRPG.h"
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTABCLABI.h"
@@ -79,11 +85,57 @@ protected:
 };
 
 // Each shipped list print: its layout id and the record that writes its dataset, set up with one
-// row's key and asked for print lines until the row is complete.
+// row's key and asked for print lines of its print kind until the row is complete.
 struct ShippedPrint {
     int id;
     std::function<std::unique_ptr<QVObject>(QVDbase*)> record;
+    int kind = 0;
 };
+
+// The depreciation accounts of asset categories, in the layout of all the kinds of depreciation or
+// of the ordinary one only.
+using MakeRecord = std::function<std::unique_ptr<QVObject>(QVDbase*)>;
+
+// An article print of the articles' plain or extended descriptions.
+MakeRecord Described(bool extended, MakeRecord make) {
+    return [extended, make](QVDbase* db) {
+        ExtendedDescriptions = extended;
+        std::unique_ptr<QVObject> record = make(db);
+        ExtendedDescriptions = false;
+        return record;
+    };
+}
+
+std::unique_ptr<QVObject> Articles(QVDbase* db, int lineCounter) {
+    auto record = std::make_unique<QVObjANAMAGAPriceList>(db, db, 6, "N", true, 6);
+    std::snprintf(record->CODICE, sizeof record->CODICE, "1");
+    record->SetLineCounter(lineCounter);
+    return record;
+}
+
+std::unique_ptr<QVObject> Barcodes(QVDbase* db) {
+    auto record = std::make_unique<QVObjBARCODE>(db, db, 6, "N", 13);
+    std::snprintf(record->CODICE, sizeof record->CODICE, "1");
+    std::snprintf(record->BARCODE, sizeof record->BARCODE, "8001234567890");
+    return record;
+}
+
+std::unique_ptr<QVObject> SafetyStocks(QVDbase* db) {
+    auto record = std::make_unique<QVObjSCMINMAG>(db, true, 6, true, 3);
+    std::snprintf(record->VAVEVOZED, sizeof record->VAVEVOZED, "001");
+    std::snprintf(record->ARTICOLO, sizeof record->ARTICOLO, "1");
+    return record;
+}
+
+std::function<std::unique_ptr<QVObject>(QVDbase*)> DepreciationAccounts(bool ordinaryOnly) {
+    return [ordinaryOnly](QVDbase* db) {
+        OrdinaryDepreciationOnly = ordinaryOnly;
+        auto record = std::make_unique<QVObjCESPPDC>(db, db, true, true, 6);
+        OrdinaryDepreciationOnly = false;
+        std::snprintf(record->CATEGORIA, sizeof record->CATEGORIA, "01");
+        return record;
+    };
+}
 
 template <class Record>
 std::function<std::unique_ptr<QVObject>(QVDbase*)> WithCode(const char* code) {
@@ -206,6 +258,39 @@ TEST_P(ShippedTemplateColumnsTest, TemplatesNameTheColumnsTheirPrintsWrite) {
              std::snprintf(record->DESCRIZION, sizeof record->DESCRIZION, "Clienti");
              return record;
          }},
+        {760,
+         [](QVDbase* db) {
+             auto record = std::make_unique<QVObjPIACON>(db, true, 6, "", false);
+             std::snprintf(record->GRUPPO, sizeof record->GRUPPO, "05");
+             std::snprintf(record->TIPO, sizeof record->TIPO, "C");
+             return record;
+         },
+         100},
+        {4060,
+         [](QVDbase* db) {
+             auto record = std::make_unique<QVObjTABCEE>(db, db, false, "9999", false);
+             std::snprintf(record->TIPORIGA, sizeof record->TIPORIGA, "N");
+             std::snprintf(record->DESCRIZIO1, sizeof record->DESCRIZIO1, "Crediti verso soci");
+             return record;
+         }},
+        {739,
+         [](QVDbase* db) {
+             auto record = std::make_unique<QVObjNUCESP>(db, db);
+             std::snprintf(record->CATEGORIA, sizeof record->CATEGORIA, "01");
+             return record;
+         }},
+        {758, DepreciationAccounts(false)},
+        {759, DepreciationAccounts(true)},
+        {1451, Described(false, [](QVDbase* db) { return Articles(db, 0); })},
+        {1456, Described(true, [](QVDbase* db) { return Articles(db, 0); })},
+        {1450, Described(false, [](QVDbase* db) { return Articles(db, 0); }), 10},
+        {1455, Described(true, [](QVDbase* db) { return Articles(db, 0); }), 10},
+        {1620, Described(false, [](QVDbase* db) { return Articles(db, 1); }), 12},
+        {1621, Described(true, [](QVDbase* db) { return Articles(db, 1); }), 12},
+        {1452, Described(false, Barcodes)},
+        {1457, Described(true, Barcodes)},
+        {1453, Described(false, SafetyStocks)},
+        {1458, Described(true, SafetyStocks)},
     };
     int templates = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Folder)) templates += entry.path().extension() == ".repx";
@@ -214,7 +299,7 @@ TEST_P(ShippedTemplateColumnsTest, TemplatesNameTheColumnsTheirPrintsWrite) {
     for (const ShippedPrint& print : prints) {
         SCOPED_TRACE(print.id);
         std::unique_ptr<QVObject> record = print.record(Db());
-        for (int line = 0; line < 10 && !record->FormatPrintLine(buffer, 0); ++line) {}
+        for (int line = 0; line < 20 && !record->FormatPrintLine(buffer, print.kind); ++line) {}
         ExpectColumnsOf(print.id, *record);
     }
 }
