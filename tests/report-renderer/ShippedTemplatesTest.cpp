@@ -30,6 +30,20 @@
 #include "tables/QVObjTACLIA.h"
 #include "tables/QVObjTAGLIE.h"
 #include "tables/QVObjUNIMISUR.h"
+#include "coretables/QVObjGRUPMERC.h"
+#include "coretables/QVObjGRUPMERCFamily.h"
+#include "coretables/QVObjGRUPMERCSubfamily.h"
+#include "coretables/QVObjTESCLCOS.h"
+#include "tables/QVObjSPMASTRI.h"
+#include "tables/QVObjTABCAMBI.h"
+#include "tables/QVObjTACLCCOS.h"
+#include "tables/QVObjTACLCLFO.h"
+#include "tables/QVObjTACONTI.h"
+#include "tables/QVObjUFFCONC.h"
+#include "tables/QVObjUFFCSERV.h"
+#include "tables/QVObjUFFIMDIR.h"
+#include "tables/QVObjUFFIVA.h"
+#include "tables/QVObjUFFREG.h"
 #include "vat/QVObjTABVALUT.h"
 #include "warehouse/QVObjTABIVA.h"
 #include "warehouse/QVObjTABUBICA.h"
@@ -125,6 +139,16 @@ std::unique_ptr<QVObject> SafetyStocks(QVDbase* db) {
     std::snprintf(record->VAVEVOZED, sizeof record->VAVEVOZED, "001");
     std::snprintf(record->ARTICOLO, sizeof record->ARTICOLO, "1");
     return record;
+}
+
+// A record made from the connection and the other arguments, with its code.
+template <class Record, class... Args>
+MakeRecord Coded(const char* code, Args... args) {
+    return [code, args...](QVDbase* db) {
+        auto record = std::make_unique<Record>(db, args...);
+        std::snprintf(record->CODICE, sizeof record->CODICE, "%s", code);
+        return record;
+    };
 }
 
 std::function<std::unique_ptr<QVObject>(QVDbase*)> DepreciationAccounts(bool ordinaryOnly) {
@@ -291,6 +315,35 @@ TEST_P(ShippedTemplateColumnsTest, TemplatesNameTheColumnsTheirPrintsWrite) {
         {1457, Described(true, Barcodes)},
         {1453, Described(false, SafetyStocks)},
         {1458, Described(true, SafetyStocks)},
+        {710,
+         [](QVDbase* db) {
+             auto record = std::make_unique<QVObjTABCAMBI>(db);
+             std::snprintf(record->VALUTA, sizeof record->VALUTA, "USD");
+             std::snprintf(record->DATACAMBIO, sizeof record->DATACAMBIO, "20240102");
+             return record;
+         }},
+        {741, Coded<QVObjTACONTI>("05.01")},
+        {743, Coded<QVObjSPMASTRI>("05")},
+        {721, [](QVDbase* db) { return Coded<QVObjTESCLCOS>("MAT", db)(db); }, QVObjTESCLCOS::JoinedPrint},
+        {727, Coded<QVObjTACLCCOS>("A1", "1")},
+        {729, Coded<QVObjTACLCLFO>("B1", "1")},
+        {750, Coded<QVObjUFFREG>("R01")},
+        {751, Coded<QVObjUFFIVA>("I01")},
+        {752, Coded<QVObjUFFCSERV>("S01")},
+        {753, Coded<QVObjUFFIMDIR>("D01")},
+        {754, Coded<QVObjUFFCONC>("C01")},
+        {733,
+         [](QVDbase* db) -> std::unique_ptr<QVObject> {
+             return std::make_unique<QVObjGRUPMERC>(db, true, 6, "N");
+         }},
+        {732,
+         [](QVDbase* db) -> std::unique_ptr<QVObject> {
+             return std::make_unique<QVObjGRUPMERCFamily>(db, true, 6, "N");
+         }},
+        {749,
+         [](QVDbase* db) -> std::unique_ptr<QVObject> {
+             return std::make_unique<QVObjGRUPMERCSubfamily>(db, true, 6, "N");
+         }},
     };
     int templates = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Folder)) templates += entry.path().extension() == ".repx";
