@@ -127,6 +127,15 @@ std::unique_ptr<QVObject> Articles(QVDbase* db, int lineCounter) {
     return record;
 }
 
+// The chart of accounts, printed as a list of subaccounts or as a tree.
+std::unique_ptr<QVObject> Subaccounts(QVDbase* db) {
+    auto record = std::make_unique<QVObjPIACON>(db, true, 6, "", false);
+    std::snprintf(record->GRUPPO, sizeof record->GRUPPO, "05");
+    std::snprintf(record->DESCRIZION, sizeof record->DESCRIZION, "Clienti");
+    std::snprintf(record->TIPO, sizeof record->TIPO, "C");
+    return record;
+}
+
 std::unique_ptr<QVObject> Barcodes(QVDbase* db) {
     auto record = std::make_unique<QVObjBARCODE>(db, db, 6, "N", 13);
     std::snprintf(record->CODICE, sizeof record->CODICE, "1");
@@ -275,21 +284,8 @@ TEST_P(ShippedTemplateColumnsTest, TemplatesNameTheColumnsTheirPrintsWrite) {
              std::snprintf(record->VAVEVOZED, sizeof record->VAVEVOZED, "001");
              return record;
          }},
-        {761,
-         [](QVDbase* db) {
-             auto record = std::make_unique<QVObjPIACON>(db, true, 6, "", false);
-             std::snprintf(record->GRUPPO, sizeof record->GRUPPO, "05");
-             std::snprintf(record->DESCRIZION, sizeof record->DESCRIZION, "Clienti");
-             return record;
-         }},
-        {760,
-         [](QVDbase* db) {
-             auto record = std::make_unique<QVObjPIACON>(db, true, 6, "", false);
-             std::snprintf(record->GRUPPO, sizeof record->GRUPPO, "05");
-             std::snprintf(record->TIPO, sizeof record->TIPO, "C");
-             return record;
-         },
-         100},
+        {761, Subaccounts},
+        {760, Subaccounts, 100},
         {4060,
          [](QVDbase* db) {
              auto record = std::make_unique<QVObjTABCEE>(db, db, false, "9999", false);
