@@ -106,7 +106,7 @@ QVWReportPreview::~QVWReportPreview() {
 }
 
 void QVWReportPreview::LayOutControls(float columns, float rows) {
-    if (!view_) return;  // sized while it is being built
+    if (!horizontal_ || initialColumns_ <= 0) return;  // sized while it is being built
     // The page view keeps at least ten columns and two rows; a smaller window cuts it off at its edge.
     constexpr float ViewRight = 108.5f, ViewBottom = 40.5f, Bar = 0.5f;
     const float dx = std::max(columns - initialColumns_, 1 + 10 - ViewRight);
