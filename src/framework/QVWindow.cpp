@@ -74,10 +74,20 @@ QVWindow::QVWindow(const CRect& rect, const std::string& title, long attributes,
     Construct(false);
 }
 
-QVWindow::QVWindow(ResizableTag, const CRect& rect, const std::string& title, long attributes, int, int menuBarId)
-    : CWindow(ParentOfProgramWindows(), rect, title, ProgramAttributes(attributes, true), menuBarId),
+QVWindow::QVWindow(ResizableTag, const CRect& rect, const std::string& title, long attributes, int windowType,
+                   int menuBarId)
+    : QVWindow(ResizableTag{}, nullptr, rect, title, attributes, windowType, menuBarId) {}
+
+QVWindow::QVWindow(ResizableTag, CWindow* parent, const CRect& rect, const std::string& title, long attributes, int,
+                   int menuBarId)
+    : CWindow(parent ? parent : ParentOfProgramWindows(), rect, title, ProgramAttributes(attributes, true), menuBarId),
       QVForm(static_cast<CWindow&>(*this)) {
     Construct(true);
+}
+
+void* QVWindow::NativeTaskWindow() {
+    CWindow* task = ParentOfProgramWindows();
+    return task ? task->NativeHandle() : nullptr;
 }
 
 namespace {

@@ -41,7 +41,14 @@ public:
     // rectangle applies.
     struct ResizableTag {};
     QVWindow(ResizableTag, const CRect& rect, const std::string& title, long attributes, int windowType, int menuBarId);
+    // The resizable form over the given window (null: over the window of every program window).
+    QVWindow(ResizableTag, CWindow* parent, const CRect& rect, const std::string& title, long attributes,
+             int windowType, int menuBarId);
     ~QVWindow() override;
+
+    // The handle of the task window, which the print job hands to outside libraries so that their
+    // windows open over it: the window over which program windows are made; null when there is none.
+    static void* NativeTaskWindow();
 
     void DoCommand(int id, long argument) override;
     void Show() override;

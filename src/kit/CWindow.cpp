@@ -11,8 +11,21 @@
 #include <QResizeEvent>
 #include <QWidget>
 #include <algorithm>
+#include <map>
 
 namespace {
+// The open windows by handle.
+std::map<std::uintptr_t, CWindow*>& Handles() {
+    static std::map<std::uintptr_t, CWindow*> handles;
+    return handles;
+}
+
+std::uintptr_t NewHandle(CWindow* window) {
+    static std::uintptr_t last = 0;
+    Handles()[++last] = window;
+    return last;
+}
+
 // The top-level widget of a window: the keys typed while no control has the focus, and the window
 // manager's close box. It holds the menu bar (when there is one) and the client area below it.
 class WindowWidget : public QWidget, public ViewLink {
@@ -85,14 +98,15 @@ QWidget* NativeOf(CWindow* w) { return w ? w->Native() : nullptr; }
 
 CWindow::CWindow(CWindow* parent, const CRect& frame, const std::string& title, long attributes, int menuBarId)
     : CView(this, new WindowWidget(NativeOf(parent), FlagsFor(attributes, false)), frame),
-      title_(title), attributes_(attributes), menuBarId_(menuBarId), parentWindow_(parent) {
+      title_(title), attributes_(attributes), menuBarId_(menuBarId), parentWindow_(parent), handle_(NewHandle(this)) {
     CreateClient(frame);
     SetTitle(title);
 }
 
 CWindow::CWindow(DialogTag, CWindow* parent, const CRect& frame, const std::string& title, long attributes)
     : CView(this, new WindowWidget(NativeOf(parent), FlagsFor(attributes, true)), frame),
-      title_(title), attributes_(attributes & ~SizeBox), menuBarId_(0), parentWindow_(parent) {
+      title_(title), attributes_(attributes & ~SizeBox), menuBarId_(0), parentWindow_(parent),
+      handle_(NewHandle(this)) {
     CreateClient(frame);
     SetTitle(title);
 }
@@ -214,6 +228,7 @@ void CWindow::DoMenuCommand(int) {}
 
 CWindow::~CWindow() {
     destroying_ = true;
+    Handles().erase(handle_);
     if (auto* client = dynamic_cast<ViewLink*>(Host())) {
         client->view = nullptr;
     }
@@ -226,6 +241,11 @@ CWindow::~CWindow() {
     }
     EventDispatch::Forget(this);
     CDesktop::Forget(this);
+}
+
+CWindow* CWindow::FromNativeHandle(void* handle) {
+    auto found = Handles().find(reinterpret_cast<std::uintptr_t>(handle));
+    return found != Handles().end() ? found->second : nullptr;
 }
 
 void CWindow::DoCommand(int, long) {}

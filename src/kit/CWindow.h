@@ -1,6 +1,7 @@
 #pragma once
 #include "CPainter.h"
 #include "CView.h"
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ public:
     long GetAttributes() const { return attributes_; }
     int GetMenuBarId() const { return menuBarId_; }
     CWindow* GetParentWindow() const { return parentWindow_; }
+    // The window's handle for outside libraries, which hand it back to name a window: a number of
+    // this window alone, never given again in the run.
+    void* NativeHandle() const { return reinterpret_cast<void*>(handle_); }
+    // The open window of a handle; null for null, for a closed window's and for any other value
+    // (a handle is looked up, never followed).
+    static CWindow* FromNativeHandle(void* handle);
     // The background filled before Draw.
     void SetBackground(KColor color);
 
@@ -91,6 +98,7 @@ private:
     long attributes_;
     int menuBarId_;
     CWindow* parentWindow_;
+    std::uintptr_t handle_;
     std::vector<CView*> views_;
     CView* focused_ = nullptr;
     bool destroying_ = false;

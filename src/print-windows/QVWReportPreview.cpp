@@ -38,13 +38,14 @@ std::string Message(int number, const char* fallback) {
 
 }  // namespace
 
-QVWReportPreview* QVWReportPreview::Open(const std::string& path, bool generic, const std::string& title) {
+QVWReportPreview* QVWReportPreview::Open(const std::string& path, bool generic, const std::string& title,
+                                         void* window) {
     auto pages = std::make_unique<ReportPageFile>();
     std::string error;
     if (!pages->Ok() || !ReportRenderer::Instance().LayOut(path, generic, *pages, error) || !pages->Ok() ||
         pages->Count() == 0)
         return nullptr;
-    return new QVWReportPreview(std::move(pages), path, generic, title);
+    return new QVWReportPreview(CWindow::FromNativeHandle(window), std::move(pages), path, generic, title);
 }
 
 int QVWReportPreview::Count() { return static_cast<int>(Previews().size()); }
@@ -57,17 +58,18 @@ int QVWReportPreview::CloseAll() {
 
 void QVWReportPreview::Install() {
     ReportRenderer::Hooks& hooks = ReportRenderer::Instance().hooks;
-    hooks.openPreview = [](const std::string& path, bool generic, const std::string& title, void*) {
-        return Open(path, generic, title) != nullptr;
+    hooks.openPreview = [](const std::string& path, bool generic, const std::string& title, void* window) {
+        return Open(path, generic, title, window) != nullptr;
     };
     hooks.countWindows = [] { return Count(); };
     hooks.closeAllWindows = [] { return CloseAll(); };
     ReportRenderer::Install();
 }
 
-QVWReportPreview::QVWReportPreview(std::unique_ptr<ReportPageFile> pages, const std::string& path, bool generic,
-                                   const std::string& title)
-    : QVWindow(QVCharRect(1, 1, 110, 44), title.empty() ? Message(TitleMessage, "Anteprima di stampa") : title, 0,
+QVWReportPreview::QVWReportPreview(CWindow* parent, std::unique_ptr<ReportPageFile> pages, const std::string& path,
+                                   bool generic, const std::string& title)
+    : QVWindow(ResizableTag{}, parent, QVCharRect(1, 1, 110, 44),
+               title.empty() ? Message(TitleMessage, "Anteprima di stampa") : title, CWindow::SizeBox | CWindow::CloseBox,
                ProgramWindowType, 0),
       pages_(std::move(pages)),
       path_(path),
@@ -91,6 +93,8 @@ QVWReportPreview::QVWReportPreview(std::unique_ptr<ReportPageFile> pages, const 
                                          Scroll(false, kind, position);
                                      });
     Previews().push_back(this);
+    initialColumns_ = ClientColumns();
+    initialRows_ = ClientRows();
     SetLayoutInProgress(false);
     Show();
     ShowPage();
@@ -99,6 +103,18 @@ QVWReportPreview::QVWReportPreview(std::unique_ptr<ReportPageFile> pages, const 
 QVWReportPreview::~QVWReportPreview() {
     auto& previews = Previews();
     previews.erase(std::remove(previews.begin(), previews.end(), this), previews.end());
+}
+
+void QVWReportPreview::LayOutControls(float columns, float rows) {
+    if (!horizontal_ || initialColumns_ <= 0) return;  // sized while it is being built
+    // The page view keeps at least ten columns and two rows; a smaller window cuts it off at its edge.
+    constexpr float ViewRight = 108.5f, ViewBottom = 40.5f, Bar = 0.5f;
+    const float dx = std::max(columns - initialColumns_, 1 + 10 - ViewRight);
+    const float dy = std::max(rows - initialRows_, 3 + 2 - ViewBottom);
+    view_->SetFrame(QVCharRect(1, 3, ViewRight + dx, ViewBottom + dy));
+    vertical_->SetFrame(QVCharRect(ViewRight + dx, 3, ViewRight + dx + Bar, ViewBottom + dy));
+    horizontal_->SetFrame(QVCharRect(1, ViewBottom + dy, ViewRight + dx, ViewBottom + dy + Bar));
+    ScrollTo(scrollX_, scrollY_);  // the bars' ranges for the new view, the offsets kept where they fit
 }
 
 void QVWReportPreview::ShowPage() {

@@ -16,7 +16,8 @@ class ReportPageView;
 // Page Up/Down and Home/End through the pages, zoom in and out, print (after the printer dialog),
 // save as PDF (through a file dialog) and close. Each preview is a window of its own. The pages are
 // kept on disk and the page shown is read back, so a preview of any length holds one page. When the
-// page at its zoom is larger than the view, the scroll bars and the arrow keys move over it.
+// page at its zoom is larger than the view, the scroll bars and the arrow keys move over it. The
+// window may be resized: the page view takes the new area and the scroll bars its edges.
 class QVWReportPreview : public QVWindow {
 public:
     static constexpr int ZoomInCommand = 29101;
@@ -29,8 +30,10 @@ public:
     static constexpr int SaveFailedMessage = 50724;
     static constexpr int PrintFailedMessage = 50725;
 
-    // Lays the dataset out and opens its preview; null when the file cannot be laid out.
-    static QVWReportPreview* Open(const std::string& path, bool generic, const std::string& title);
+    // Lays the dataset out and opens its preview over the window of the handle (an unknown or null
+    // handle: over the window of every program window); null when the file cannot be laid out.
+    static QVWReportPreview* Open(const std::string& path, bool generic, const std::string& title,
+                                  void* window = nullptr);
     // The previews open now, and closing them all (the number closed).
     static int Count();
     static int CloseAll();
@@ -60,8 +63,11 @@ public:
     // The report into a PDF file chosen in the file dialog; false when cancelled or failed.
     bool SavePdf();
 
+protected:
+    void LayOutControls(float columns, float rows) override;
+
 private:
-    QVWReportPreview(std::unique_ptr<ReportPageFile> pages, const std::string& path, bool generic,
+    QVWReportPreview(CWindow* parent, std::unique_ptr<ReportPageFile> pages, const std::string& path, bool generic,
                      const std::string& title);
     void ShowPage();
     void ScrollTo(int x, int y);
@@ -80,4 +86,6 @@ private:
     PrintScrollBar* horizontal_ = nullptr;
     int scrollX_ = 0;
     int scrollY_ = 0;
+    float initialColumns_ = 0;
+    float initialRows_ = 0;
 };

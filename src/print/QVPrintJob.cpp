@@ -98,8 +98,10 @@ void AskPdfForSending() {
 }
 
 // The report link's rendering of a dataset file; a file that was never written is not rendered.
+// A preview (list 100, document 120) opens over the task window, whose handle goes with it.
 int Render(int command, const char* file) {
-    return file[0] ? ReportLink::Run(command, file, nullptr) : ReportLink::NotPresent;
+    void* window = command == 100 || command == 120 ? QVWindow::NativeTaskWindow() : nullptr;
+    return file[0] ? ReportLink::Run(command, file, window) : ReportLink::NotPresent;
 }
 
 // The job's answers to the save hook: whether a print is being sent, and the direct-output mode.

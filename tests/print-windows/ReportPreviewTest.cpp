@@ -17,6 +17,8 @@
 #include "framework/QVButtonStampa.h"
 #include "kit/CPainter.h"
 #include "kit/Key.h"
+#include "kit/TestInput.h"
+#include "framework/QVDisplayApplication.h"
 #include "kit/WindowSnapshot.h"
 #include "print-windows/PrintScrollBar.h"
 #include "print-windows/ReportPageView.h"
@@ -237,5 +239,108 @@ TEST_F(ReportPreviewTest, TheCompanyLogoIsDrawnOnThePreviewPage) {
     EXPECT_LT(red(), 62 * 32);
     preview->DoKey('+', false, false);
     EXPECT_GT(red(), 70 * 35) << "the logo grows with the zoom";
+    ASSERT_TRUE(preview->ClickButton(QVButtonFine::Command));
+}
+
+TEST_F(ReportPreviewTest, ThePreviewOpensOverTheWindowOfTheHandleItIsGiven) {
+    const std::string path = SampleDatasets::Journal(2);
+    QVWReportPreview* byDefault = nullptr;
+    ASSERT_EQ(KORMARPTLNKExecute(100, path.c_str(), nullptr), 0);
+    byDefault = Last();
+    ASSERT_NE(byDefault, nullptr);
+    CWindow* const defaultParent = byDefault->GetParentWindow();
+    byDefault->Close();
+
+    auto* task = new CWindow(nullptr, CRect(0, 0, 400, 300), "Telvo", 0);
+    auto* closed = new CWindow(nullptr, CRect(0, 0, 100, 100), "Chiusa", 0);
+    void* const closedHandle = closed->NativeHandle();
+    closed->Close();
+    ASSERT_NE(task->NativeHandle(), closedHandle) << "a handle is never given twice";
+    int notAWindow = 0;
+    struct Case {
+        const char* what;
+        void* handle;
+        CWindow* parent;
+    };
+    const Case cases[] = {
+        {"the task window's handle", task->NativeHandle(), task},
+        {"a closed window's handle", closedHandle, defaultParent},
+        {"a value that is no handle", &notAWindow, defaultParent},
+    };
+    for (int command : {100, 200}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(command) + " " + c.what);
+            ASSERT_EQ(KORMARPTLNKExecute(command, path.c_str(), c.handle), 0);
+            QVWReportPreview* preview = Last();
+            ASSERT_NE(preview, nullptr);
+            EXPECT_EQ(preview->GetParentWindow(), c.parent);
+            preview->Close();
+            EXPECT_EQ(QVWReportPreview::Count(), 0);
+        }
+    }
+    task->Close();
+}
+
+TEST_F(ReportPreviewTest, AResizedPreviewGivesThePageViewTheNewAreaAndKeepsItsPlaceOnThePage) {
+    const std::string path = SampleDatasets::Journal(80, false);
+    ASSERT_EQ(KORMARPTLNKExecute(100, path.c_str(), nullptr), 0);
+    QVWReportPreview* preview = Last();
+    ASSERT_NE(preview, nullptr);
+    for (int i = 0; i < 10; ++i) preview->DoKey('+', false, false);
+    preview->DoKey(Key::Down, false, false);
+    preview->DoKey(Key::Right, false, false);
+    const int x = preview->ScrollX(), y = preview->ScrollY();
+    ASSERT_GT(x, 0);
+    ASSERT_GT(y, 0);
+    const PixelRect window = preview->GetPixelFrame();
+    const PixelRect view = preview->View()->GetPixelFrame();
+    const int page = preview->CurrentPage();
+
+    // The bars at the view's right and bottom edges, their ranges the page less the view.
+    auto expectBarsAtTheEdges = [&] {
+        const PixelRect v = preview->View()->GetPixelFrame();
+        const PixelRect vertical = preview->VerticalBar()->GetPixelFrame();
+        const PixelRect horizontal = preview->HorizontalBar()->GetPixelFrame();
+        EXPECT_EQ(vertical.left, v.right);
+        EXPECT_EQ(vertical.top, v.top);
+        EXPECT_EQ(vertical.bottom, v.bottom);
+        EXPECT_EQ(horizontal.top, v.bottom);
+        EXPECT_EQ(horizontal.left, v.left);
+        EXPECT_EQ(horizontal.right, v.right);
+        EXPECT_EQ(preview->HorizontalBar()->GetMaximum(), std::max(0, preview->View()->PageWidth() - v.Width()));
+        EXPECT_EQ(preview->VerticalBar()->GetMaximum(), std::max(0, preview->View()->PageHeight() - v.Height()));
+        EXPECT_LE(preview->ScrollX(), preview->HorizontalBar()->GetMaximum());
+        EXPECT_LE(preview->ScrollY(), preview->VerticalBar()->GetMaximum());
+    };
+
+    struct Case {
+        const char* what;
+        int columns, rows;  // added to the first size, in character cells
+    };
+    const Case cases[] = {{"larger", 20, 10}, {"smaller", -30, -12}, {"as it was", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestInput::ResizeWindow(*preview, window.Width() + c.columns * CellWidth, window.Height() + c.rows * CellHeight);
+        const PixelRect now = preview->View()->GetPixelFrame();
+        EXPECT_NEAR(now.Width(), view.Width() + c.columns * CellWidth, 2);
+        EXPECT_NEAR(now.Height(), view.Height() + c.rows * CellHeight, 2);
+        expectBarsAtTheEdges();
+        EXPECT_EQ(preview->ScrollX(), x) << "the place on the page is kept";
+        EXPECT_EQ(preview->ScrollY(), y);
+        EXPECT_EQ(preview->CurrentPage(), page);
+    }
+
+    // Zoomed out, the whole page fits a large window: nothing left to scroll.
+    for (int i = 0; i < 10; ++i) preview->DoKey('-', false, false);
+    TestInput::ResizeWindow(*preview, window.Width() + 60 * CellWidth, window.Height() + 60 * CellHeight);
+    expectBarsAtTheEdges();
+    EXPECT_EQ(preview->ScrollX(), 0);
+    EXPECT_EQ(preview->ScrollY(), 0);
+    // A window smaller than the view's least size cuts the view off and breaks nothing.
+    TestInput::ResizeWindow(*preview, 3 * CellWidth, 3 * CellHeight);
+    EXPECT_GE(preview->View()->GetPixelFrame().Width(), 10 * CellWidth - 2);
+    EXPECT_GE(preview->View()->GetPixelFrame().Height(), 2 * CellHeight - 2);
+    preview->DoKey(Key::PageDown, false, false);
+    EXPECT_EQ(preview->CurrentPage(), page + 1);
     ASSERT_TRUE(preview->ClickButton(QVButtonFine::Command));
 }

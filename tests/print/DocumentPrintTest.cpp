@@ -129,8 +129,10 @@ TEST_P(DocumentPrintTest, PreviewAndPrinterRenderTheCollectorsFileWithTheirComma
         int command;
     };
     const Case cases[] = {{1, 0, 120}, {1, 1, 120}, {0, 0, 170}, {0, 1, 180}};
+    TaskWindow task;
     for (const Case& c : cases) {
         links.clear();
+        linkWindows.clear();
         hookFiles.clear();
         collector.linesInProgress.clear();
         DocumentRecord record({{"FATTURA 1", "riga"}, {"FATTURA 2"}}, Db(), collector);
@@ -143,6 +145,8 @@ TEST_P(DocumentPrintTest, PreviewAndPrinterRenderTheCollectorsFileWithTheirComma
         job.formName = "FATTURA.SRC";
         EXPECT_EQ(job.Start(nullptr, &record, 0, 0), 1);
         EXPECT_EQ(links, (std::vector<std::string>{std::to_string(c.command) + " " + folder.File("documento.xml")}));
+        EXPECT_EQ(linkWindows, std::vector<void*>{c.command == 120 ? task.Handle() : nullptr})
+            << "the preview opens over the task window";
         EXPECT_EQ(hookFiles, c.command == 120 ? std::vector<std::string>{folder.File("documento.xml")}
                                               : std::vector<std::string>{});
         EXPECT_EQ(record.linesMade, 3);

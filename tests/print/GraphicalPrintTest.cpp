@@ -49,8 +49,10 @@ TEST_P(GraphicalPrintTest, EachOutputRendersWithItsCommand) {
         int command;
     };
     const Case cases[] = {{1, 0, 0, 100}, {0, 0, 0, 150}, {0, 1, 0, 160}, {0, 0, 1, 110}, {1, 0, 1, 110}};
+    TaskWindow task;
     for (const Case& c : cases) {
         links.clear();
+        linkWindows.clear();
         PrintLinesRecord record({{"a", "b"}, {"c"}}, Db());
         record.GetReportDataset()->SetFillMode(true, 0);
         QVPrintJob& job = capture->job;
@@ -61,6 +63,8 @@ TEST_P(GraphicalPrintTest, EachOutputRendersWithItsCommand) {
         job.copies = 2;
         EXPECT_EQ(job.Start(nullptr, &record, 0, 0), 1);
         EXPECT_EQ(links, (std::vector<std::string>{std::to_string(c.command) + " " + folder.File("dataset.xml")}));
+        EXPECT_EQ(linkWindows, std::vector<void*>{c.command == 100 ? task.Handle() : nullptr})
+            << "the preview opens over the task window";
         EXPECT_EQ(record.linesMade, 3);
         EXPECT_EQ(record.GetReportDataset()->GetReportId(), 10046);
         EXPECT_EQ(job.oneShotReport, 0);

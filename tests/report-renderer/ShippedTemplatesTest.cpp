@@ -5,11 +5,16 @@
 
 #include "db/QVReportDataset.h"
 #include "db/TableParameters.h"
+#include "accounting/QVObjTABCEE.h"
+#include "articles/QVObjANAMAGAPriceList.h"
+#include "articles/QVObjBARCODE.h"
 #include "support/RecordTest.h"
 #include "coretables/QVObjCAUSCONT.h"
 #include "coretables/QVObjCENTRCOS.h"
+#include "coretables/QVObjCESPPDC.h"
 #include "coretables/QVObjPIACON.h"
 #include "coretables/QVObjREGIVA.h"
+#include "coretables/QVObjSCMINMAG.h"
 #include "coretables/QVObjRIPARTCC.h"
 #include "tables/QVObjAGENTI.h"
 #include "tables/QVObjCATBENI.h"
@@ -18,12 +23,27 @@
 #include "tables/QVObjGENAZION.h"
 #include "tables/QVObjMODSPEDI.h"
 #include "tables/QVObjMOTESITI.h"
+#include "tables/QVObjNUCESP.h"
 #include "tables/QVObjRPG.h"
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTABCLABI.h"
 #include "tables/QVObjTACLIA.h"
 #include "tables/QVObjTAGLIE.h"
 #include "tables/QVObjUNIMISUR.h"
+#include "coretables/QVObjGRUPMERC.h"
+#include "coretables/QVObjGRUPMERCFamily.h"
+#include "coretables/QVObjGRUPMERCSubfamily.h"
+#include "coretables/QVObjTESCLCOS.h"
+#include "tables/QVObjSPMASTRI.h"
+#include "tables/QVObjTABCAMBI.h"
+#include "tables/QVObjTACLCCOS.h"
+#include "tables/QVObjTACLCLFO.h"
+#include "tables/QVObjTACONTI.h"
+#include "tables/QVObjUFFCONC.h"
+#include "tables/QVObjUFFCSERV.h"
+#include "tables/QVObjUFFIMDIR.h"
+#include "tables/QVObjUFFIVA.h"
+#include "tables/QVObjUFFREG.h"
 #include "vat/QVObjTABVALUT.h"
 #include "warehouse/QVObjTABIVA.h"
 #include "warehouse/QVObjTABUBICA.h"
@@ -79,11 +99,76 @@ protected:
 };
 
 // Each shipped list print: its layout id and the record that writes its dataset, set up with one
-// row's key and asked for print lines until the row is complete.
+// row's key and asked for print lines of its print kind until the row is complete.
 struct ShippedPrint {
     int id;
     std::function<std::unique_ptr<QVObject>(QVDbase*)> record;
+    int kind = 0;
 };
+
+// The depreciation accounts of asset categories, in the layout of all the kinds of depreciation or
+// of the ordinary one only.
+using MakeRecord = std::function<std::unique_ptr<QVObject>(QVDbase*)>;
+
+// An article print of the articles' plain or extended descriptions.
+MakeRecord Described(bool extended, MakeRecord make) {
+    return [extended, make](QVDbase* db) {
+        ExtendedDescriptions = extended;
+        std::unique_ptr<QVObject> record = make(db);
+        ExtendedDescriptions = false;
+        return record;
+    };
+}
+
+std::unique_ptr<QVObject> Articles(QVDbase* db, int lineCounter) {
+    auto record = std::make_unique<QVObjANAMAGAPriceList>(db, db, 6, "N", true, 6);
+    std::snprintf(record->CODICE, sizeof record->CODICE, "1");
+    record->SetLineCounter(lineCounter);
+    return record;
+}
+
+// The chart of accounts, printed as a list of subaccounts or as a tree.
+std::unique_ptr<QVObject> Subaccounts(QVDbase* db) {
+    auto record = std::make_unique<QVObjPIACON>(db, true, 6, "", false);
+    std::snprintf(record->GRUPPO, sizeof record->GRUPPO, "05");
+    std::snprintf(record->DESCRIZION, sizeof record->DESCRIZION, "Clienti");
+    std::snprintf(record->TIPO, sizeof record->TIPO, "C");
+    return record;
+}
+
+std::unique_ptr<QVObject> Barcodes(QVDbase* db) {
+    auto record = std::make_unique<QVObjBARCODE>(db, db, 6, "N", 13);
+    std::snprintf(record->CODICE, sizeof record->CODICE, "1");
+    std::snprintf(record->BARCODE, sizeof record->BARCODE, "8001234567890");
+    return record;
+}
+
+std::unique_ptr<QVObject> SafetyStocks(QVDbase* db) {
+    auto record = std::make_unique<QVObjSCMINMAG>(db, true, 6, true, 3);
+    std::snprintf(record->VAVEVOZED, sizeof record->VAVEVOZED, "001");
+    std::snprintf(record->ARTICOLO, sizeof record->ARTICOLO, "1");
+    return record;
+}
+
+// A record made from the connection and the other arguments, with its code.
+template <class Record, class... Args>
+MakeRecord Coded(const char* code, Args... args) {
+    return [code, args...](QVDbase* db) {
+        auto record = std::make_unique<Record>(db, args...);
+        std::snprintf(record->CODICE, sizeof record->CODICE, "%s", code);
+        return record;
+    };
+}
+
+std::function<std::unique_ptr<QVObject>(QVDbase*)> DepreciationAccounts(bool ordinaryOnly) {
+    return [ordinaryOnly](QVDbase* db) {
+        OrdinaryDepreciationOnly = ordinaryOnly;
+        auto record = std::make_unique<QVObjCESPPDC>(db, db, true, true, 6);
+        OrdinaryDepreciationOnly = false;
+        std::snprintf(record->CATEGORIA, sizeof record->CATEGORIA, "01");
+        return record;
+    };
+}
 
 template <class Record>
 std::function<std::unique_ptr<QVObject>(QVDbase*)> WithCode(const char* code) {
@@ -199,12 +284,61 @@ TEST_P(ShippedTemplateColumnsTest, TemplatesNameTheColumnsTheirPrintsWrite) {
              std::snprintf(record->VAVEVOZED, sizeof record->VAVEVOZED, "001");
              return record;
          }},
-        {761,
+        {761, Subaccounts},
+        {760, Subaccounts, 100},
+        {4060,
          [](QVDbase* db) {
-             auto record = std::make_unique<QVObjPIACON>(db, true, 6, "", false);
-             std::snprintf(record->GRUPPO, sizeof record->GRUPPO, "05");
-             std::snprintf(record->DESCRIZION, sizeof record->DESCRIZION, "Clienti");
+             auto record = std::make_unique<QVObjTABCEE>(db, db, false, "9999", false);
+             std::snprintf(record->TIPORIGA, sizeof record->TIPORIGA, "N");
+             std::snprintf(record->DESCRIZIO1, sizeof record->DESCRIZIO1, "Crediti verso soci");
              return record;
+         }},
+        {739,
+         [](QVDbase* db) {
+             auto record = std::make_unique<QVObjNUCESP>(db, db);
+             std::snprintf(record->CATEGORIA, sizeof record->CATEGORIA, "01");
+             return record;
+         }},
+        {758, DepreciationAccounts(false)},
+        {759, DepreciationAccounts(true)},
+        {1451, Described(false, [](QVDbase* db) { return Articles(db, 0); })},
+        {1456, Described(true, [](QVDbase* db) { return Articles(db, 0); })},
+        {1450, Described(false, [](QVDbase* db) { return Articles(db, 0); }), 10},
+        {1455, Described(true, [](QVDbase* db) { return Articles(db, 0); }), 10},
+        {1620, Described(false, [](QVDbase* db) { return Articles(db, 1); }), 12},
+        {1621, Described(true, [](QVDbase* db) { return Articles(db, 1); }), 12},
+        {1452, Described(false, Barcodes)},
+        {1457, Described(true, Barcodes)},
+        {1453, Described(false, SafetyStocks)},
+        {1458, Described(true, SafetyStocks)},
+        {710,
+         [](QVDbase* db) {
+             auto record = std::make_unique<QVObjTABCAMBI>(db);
+             std::snprintf(record->VALUTA, sizeof record->VALUTA, "USD");
+             std::snprintf(record->DATACAMBIO, sizeof record->DATACAMBIO, "20240102");
+             return record;
+         }},
+        {741, Coded<QVObjTACONTI>("05.01")},
+        {743, Coded<QVObjSPMASTRI>("05")},
+        {721, [](QVDbase* db) { return Coded<QVObjTESCLCOS>("MAT", db)(db); }, QVObjTESCLCOS::JoinedPrint},
+        {727, Coded<QVObjTACLCCOS>("A1", "1")},
+        {729, Coded<QVObjTACLCLFO>("B1", "1")},
+        {750, Coded<QVObjUFFREG>("R01")},
+        {751, Coded<QVObjUFFIVA>("I01")},
+        {752, Coded<QVObjUFFCSERV>("S01")},
+        {753, Coded<QVObjUFFIMDIR>("D01")},
+        {754, Coded<QVObjUFFCONC>("C01")},
+        {733,
+         [](QVDbase* db) -> std::unique_ptr<QVObject> {
+             return std::make_unique<QVObjGRUPMERC>(db, true, 6, "N");
+         }},
+        {732,
+         [](QVDbase* db) -> std::unique_ptr<QVObject> {
+             return std::make_unique<QVObjGRUPMERCFamily>(db, true, 6, "N");
+         }},
+        {749,
+         [](QVDbase* db) -> std::unique_ptr<QVObject> {
+             return std::make_unique<QVObjGRUPMERCSubfamily>(db, true, 6, "N");
          }},
     };
     int templates = 0;
@@ -214,7 +348,7 @@ TEST_P(ShippedTemplateColumnsTest, TemplatesNameTheColumnsTheirPrintsWrite) {
     for (const ShippedPrint& print : prints) {
         SCOPED_TRACE(print.id);
         std::unique_ptr<QVObject> record = print.record(Db());
-        for (int line = 0; line < 10 && !record->FormatPrintLine(buffer, 0); ++line) {}
+        for (int line = 0; line < 20 && !record->FormatPrintLine(buffer, print.kind); ++line) {}
         ExpectColumnsOf(print.id, *record);
     }
 }
