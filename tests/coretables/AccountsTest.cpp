@@ -24,9 +24,9 @@ std::string Padded(const std::string& text, size_t width) { return text + std::s
 std::string Right(const std::string& text, size_t width) { return std::string(width - text.size(), ' ') + text; }
 
 const SmallTable LedgerTables[] = {
-    {"SPMASTRI", MakeSmallTable<QVObjSPMASTRI>(), "CODICE", "DESCRIZION", 3, "Tabella Mastri", &UniqueIndexes, false,
+    {"SPMASTRI", MakeRecord<QVObjSPMASTRI>(), "CODICE", "DESCRIZION", 3, "Tabella Mastri", &UniqueIndexes, false,
      "  S     B    " + Padded("Beta", 40) + "  " + Padded("Non definito", 20), "B  \n" + Padded("Beta", 40) + "\n\nS\n\n\n"},
-    {"TACONTI", MakeSmallTable<QVObjTACONTI>(), "CODICE", "DESCRIZION", 7, "Tabella Conti", &UniqueIndexes, true,
+    {"TACONTI", MakeRecord<QVObjTACONTI>(), "CODICE", "DESCRIZION", 7, "Tabella Conti", &UniqueIndexes, true,
      "  S   B        " + Padded("Beta", 40) + "  " + Padded("Altro", 9) + "  " + Padded("Non definito", 20) + "  " +
          Padded("Non definito", 12) + "\n" + std::string(88, ' '),
      "B      \n" + Padded("Beta", 40) + "\n\n\n\n\n\n\n\nS\n\n\n", true},

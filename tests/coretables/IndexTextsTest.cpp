@@ -11,6 +11,7 @@
 #include "coretables/QVObjTESCLCOS.h"
 #include "db/QVDbase.h"
 #include "db/RecordSettings.h"
+#include "support/RecordFactory.h"
 #include "support/RecordTest.h"
 #include "tables/QVObjABICAB.h"
 #include "tables/QVObjAGENTI.h"
@@ -47,23 +48,16 @@
 #include "vat/QVObjCFVEN.h"
 #include "vat/QVObjTABVALUT.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-using Make = std::function<std::unique_ptr<QVObject>(QVDbase*)>;
 const char* const NoCaptions[QVObjCENTRCOS::MaxLevels] = {};
-
-template <class Record>
-Make Plain() {
-    return [](QVDbase* db) { return std::make_unique<Record>(db); };
-}
 
 struct IndexCase {
     const char* table;
-    Make make;
+    RecordFactory make;
     // Every index as written with the switch off.
     std::vector<std::string> texts;
     // The index that the switch makes UNIQUE (none: never unique) and the switch.
@@ -72,37 +66,37 @@ struct IndexCase {
 };
 
 const IndexCase Cases[] = {
-    {"UNIMISUR", Plain<QVObjUNIMISUR>(), {"CREATE INDEX CUNIMIS ON UNIMISUR (CODICE)"}, "CUNIMIS", &UniqueCodeIndexes},
-    {"TCLASSIF", Plain<QVObjTCLASSIF>(),
+    {"UNIMISUR", MakeRecord<QVObjUNIMISUR>(), {"CREATE INDEX CUNIMIS ON UNIMISUR (CODICE)"}, "CUNIMIS", &UniqueCodeIndexes},
+    {"TCLASSIF", MakeRecord<QVObjTCLASSIF>(),
      {"CREATE INDEX CTCLASSI ON TCLASSIF (CODICE)", "CREATE INDEX DTCLASSI ON TCLASSIF (DESCRIZION)"}, "CTCLASSI",
      &UniqueCodeIndexes},
-    {"CARTELLE", Plain<QVObjCARTELLE>(),
+    {"CARTELLE", MakeRecord<QVObjCARTELLE>(),
      {"CREATE INDEX CCARTELL ON CARTELLE (CODICE)", "CREATE INDEX DCARTELL ON CARTELLE (DESCRIZION)"}, "CCARTELL",
      &UniqueIndexes},
-    {"TABCONT", Plain<QVObjTABCONT>(), {"CREATE INDEX ITABCONT ON TABCONT (TIPOCONTP,GRUPPMERC)"}, nullptr, nullptr},
-    {"CAUTRASP", Plain<QVObjCAUTRASP>(),
+    {"TABCONT", MakeRecord<QVObjTABCONT>(), {"CREATE INDEX ITABCONT ON TABCONT (TIPOCONTP,GRUPPMERC)"}, nullptr, nullptr},
+    {"CAUTRASP", MakeRecord<QVObjCAUTRASP>(),
      {"CREATE INDEX CCAUTRAS ON CAUTRASP (CODICE)", "CREATE INDEX DCAUTRAS ON CAUTRASP (DESCRIZION)"}, "CCAUTRAS",
      &UniqueCodeIndexes},
-    {"MODSPEDI", Plain<QVObjMODSPEDI>(),
+    {"MODSPEDI", MakeRecord<QVObjMODSPEDI>(),
      {"CREATE INDEX CMODSPED ON MODSPEDI (CODICE)", "CREATE INDEX DMODSPED ON MODSPEDI (DESCRIZION)"}, "CMODSPED",
      &UniqueCodeIndexes},
-    {"TABPORTI", Plain<QVObjTABPORTI>(),
+    {"TABPORTI", MakeRecord<QVObjTABPORTI>(),
      {"CREATE INDEX CTABPORT ON TABPORTI (CODICE)", "CREATE INDEX DTABPORT ON TABPORTI (DESCRIZION)"}, "CTABPORT",
      &UniqueCodeIndexes},
-    {"GENAZION", Plain<QVObjGENAZION>(),
+    {"GENAZION", MakeRecord<QVObjGENAZION>(),
      {"CREATE INDEX CGENAZIO ON GENAZION (CODICE)", "CREATE INDEX DGENAZIO ON GENAZION (DESCRIZION)"}, "CGENAZIO",
      &UniqueCodeIndexes},
-    {"MOTESITI", Plain<QVObjMOTESITI>(),
+    {"MOTESITI", MakeRecord<QVObjMOTESITI>(),
      {"CREATE INDEX CMOTESI ON MOTESITI (CODICE)", "CREATE INDEX DMOTESI ON MOTESITI (DESCRIZION)"}, "CMOTESI",
      &UniqueCodeIndexes},
-    {"STATIEST", Plain<QVObjSTATIEST>(),
+    {"STATIEST", MakeRecord<QVObjSTATIEST>(),
      {"CREATE INDEX CSTATIES ON STATIEST (CODICE)", "CREATE INDEX DSTATIES ON STATIEST (DENOMINAZI)"}, "CSTATIES",
      &UniqueCodeIndexes},
-    {"TABVALUT", Plain<QVObjTABVALUT>(),
+    {"TABVALUT", MakeRecord<QVObjTABVALUT>(),
      {"CREATE INDEX CTABVALU ON TABVALUT (CODICE)", "CREATE INDEX DTABVALU ON TABVALUT (DESCRIZION)"}, "CTABVALU",
      &UniqueCodeIndexes},
-    {"TABNOTE", Plain<QVObjTABNOTE>(), {"CREATE INDEX CPTABNOT ON TABNOTE (CODICE,PROGRESSIV)"}, nullptr, nullptr},
-    {"QVREPORT", Plain<QVObjQVREPORT>(),
+    {"TABNOTE", MakeRecord<QVObjTABNOTE>(), {"CREATE INDEX CPTABNOT ON TABNOTE (CODICE,PROGRESSIV)"}, nullptr, nullptr},
+    {"QVREPORT", MakeRecord<QVObjQVREPORT>(),
      {"CREATE INDEX CQVREPOR ON QVREPORT (CODICE)", "CREATE INDEX FQVREPOR ON QVREPORT (FILE1)",
       "CREATE INDEX DQVREPOR ON QVREPORT (DESCRIZION)"},
      "CQVREPOR", &UniqueIndexes},
@@ -111,10 +105,10 @@ const IndexCase Cases[] = {
      &UniqueIndexes},
     {"REGIVA", [](QVDbase* db) { return std::make_unique<QVObjREGIVA>(db, true, 6); },
      {"CREATE INDEX CREGIVA ON REGIVA (CODICE)", "CREATE INDEX DREGIVA ON REGIVA (DESCRIZ)"}, "CREGIVA", &UniqueIndexes},
-    {"SPMASTRI", Plain<QVObjSPMASTRI>(),
+    {"SPMASTRI", MakeRecord<QVObjSPMASTRI>(),
      {"CREATE INDEX CSPMASTR ON SPMASTRI (CODICE)", "CREATE INDEX DSPMASTR ON SPMASTRI (DESCRIZION)"}, "CSPMASTR",
      &UniqueIndexes},
-    {"TACONTI", Plain<QVObjTACONTI>(),
+    {"TACONTI", MakeRecord<QVObjTACONTI>(),
      {"CREATE INDEX CTACONTI ON TACONTI (CODICE)", "CREATE INDEX DTACONTI ON TACONTI (DESCRIZION)"}, "CTACONTI",
      &UniqueIndexes},
     {"CENTRCOS", [](QVDbase* db) { return std::make_unique<QVObjCENTRCOS>(db, true, 6, 0, NoCaptions); },
@@ -131,9 +125,9 @@ const IndexCase Cases[] = {
     {"TACLIA", [](QVDbase* db) { return std::make_unique<QVObjTACLIA>(db, ""); },
      {"CREATE INDEX CTACLIA ON TACLIA (CODICE,TIPOTAB)", "CREATE INDEX DTACLIA ON TACLIA (DESCRIZION)"}, "CTACLIA",
      &UniqueIndexes},
-    {"TABCAMBI", Plain<QVObjTABCAMBI>(), {"CREATE INDEX VDTABCAM ON TABCAMBI (VALUTA,DATACAMBIO)"}, "VDTABCAM",
+    {"TABCAMBI", MakeRecord<QVObjTABCAMBI>(), {"CREATE INDEX VDTABCAM ON TABCAMBI (VALUTA,DATACAMBIO)"}, "VDTABCAM",
      &UniqueCodeIndexes},
-    {"CATBENI", Plain<QVObjCATBENI>(),
+    {"CATBENI", MakeRecord<QVObjCATBENI>(),
      {"CREATE INDEX CCATBENI ON CATBENI (CODICE)", "CREATE INDEX DCATBENI ON CATBENI (DESCRIZION)"}, "CCATBENI",
      &UniqueCodeIndexes},
     {"NUCESP", [](QVDbase* db) { return std::make_unique<QVObjNUCESP>(db, db); },
@@ -143,45 +137,45 @@ const IndexCase Cases[] = {
     {"TESCLCOS", [](QVDbase* db) { return std::make_unique<QVObjTESCLCOS>(db, db); },
      {"CREATE INDEX CTESCLCO ON TESCLCOS (CODICE)", "CREATE INDEX DTESCLCO ON TESCLCOS (DESCRIZION)"}, "CTESCLCO",
      &UniqueIndexes},
-    {"STPCLCOS", Plain<QVObjSTPCLCOS>(),
+    {"STPCLCOS", MakeRecord<QVObjSTPCLCOS>(),
      {"CREATE INDEX CSTPCLCO ON STPCLCOS (CODICE)", "CREATE INDEX DSTPCLCO ON STPCLCOS (DESCRIZION)"}, "CSTPCLCO",
      &UniqueCodeIndexes},
-    {"BOLLI", Plain<QVObjBOLLI>(), {}, nullptr, nullptr},
-    {"CPG", Plain<QVObjCPG>(), {"CREATE INDEX CCPG ON CPG (CODICE)", "CREATE INDEX DCPG ON CPG (DESCRIZION)"}, "CCPG",
+    {"BOLLI", MakeRecord<QVObjBOLLI>(), {}, nullptr, nullptr},
+    {"CPG", MakeRecord<QVObjCPG>(), {"CREATE INDEX CCPG ON CPG (CODICE)", "CREATE INDEX DCPG ON CPG (DESCRIZION)"}, "CCPG",
      &UniqueCodeIndexes},
-    {"RPG", Plain<QVObjRPG>(), {"CREATE INDEX CMRPG ON RPG (CODICE,MRIGA3)"}, "CMRPG", &UniqueCodeIndexes},
+    {"RPG", MakeRecord<QVObjRPG>(), {"CREATE INDEX CMRPG ON RPG (CODICE,MRIGA3)"}, "CMRPG", &UniqueCodeIndexes},
     {"AGENTI", [](QVDbase* db) { return std::make_unique<QVObjAGENTI>(db, false, 10); },
      {"CREATE INDEX CFAGENTI ON AGENTI (CODICE,CODFORNITO)", "CREATE INDEX FAGENT ON AGENTI (CODFORNITO)"}, "CFAGENTI",
      &UniqueIndexes},
     {"VETTORI", [](QVDbase* db) { return std::make_unique<QVObjVETTORICLIFO>(db, false, 10); },
      {"CREATE INDEX CVETTORI ON VETTORI (CODVETTORE)"}, nullptr, nullptr},
-    {"UFFIMDIR", Plain<QVObjUFFIMDIR>(),
+    {"UFFIMDIR", MakeRecord<QVObjUFFIMDIR>(),
      {"CREATE INDEX CUFFIMDI ON UFFIMDIR (CODICE)", "CREATE INDEX DUFFIMDI ON UFFIMDIR (DESCRIZION)"}, "CUFFIMDI",
      &UniqueCodeIndexes},
-    {"UFFREG", Plain<QVObjUFFREG>(),
+    {"UFFREG", MakeRecord<QVObjUFFREG>(),
      {"CREATE INDEX CUFFREG ON UFFREG (CODICE)", "CREATE INDEX UUFFREG ON UFFREG (UFFICIO)"}, "CUFFREG",
      &UniqueCodeIndexes},
-    {"UFFIVA", Plain<QVObjUFFIVA>(), {"CREATE INDEX CUFFIVA ON UFFIVA (CODICE)", "CREATE INDEX DUFFIVA ON UFFIVA (DIZIONE)"},
+    {"UFFIVA", MakeRecord<QVObjUFFIVA>(), {"CREATE INDEX CUFFIVA ON UFFIVA (CODICE)", "CREATE INDEX DUFFIVA ON UFFIVA (DIZIONE)"},
      "CUFFIVA", &UniqueCodeIndexes},
-    {"UFFCSERV", Plain<QVObjUFFCSERV>(),
+    {"UFFCSERV", MakeRecord<QVObjUFFCSERV>(),
      {"CREATE INDEX CUFFCSER ON UFFCSERV (CODICE)", "CREATE INDEX DUFFCSER ON UFFCSERV (DESCRIZION)"}, "CUFFCSER",
      &UniqueCodeIndexes},
-    {"UFFCONC", Plain<QVObjUFFCONC>(),
+    {"UFFCONC", MakeRecord<QVObjUFFCONC>(),
      {"CREATE INDEX CUFFCONC ON UFFCONC (CODICE)", "CREATE INDEX DUFFCONC ON UFFCONC (DESCRIZION)"}, "CUFFCONC",
      &UniqueCodeIndexes},
-    {"LIBRISOC", Plain<QVObjLIBRISOC>(),
+    {"LIBRISOC", MakeRecord<QVObjLIBRISOC>(),
      {"CREATE INDEX CLIBRISO ON LIBRISOC (CODICE)", "CREATE INDEX DLIBRISO ON LIBRISOC (DESCRIZION)"}, "CLIBRISO",
      &UniqueCodeIndexes},
-    {"COMUNI", Plain<QVObjCOMUNI>(),
+    {"COMUNI", MakeRecord<QVObjCOMUNI>(),
      {"CREATE INDEX CSCOMUNI ON COMUNI (STATO,COM)", "CREATE INDEX DCOMUNI ON COMUNI (DENCOM)",
       "CREATE INDEX DSCOMUNI ON COMUNI (STATO,DENCOM)"},
      "CSCOMUNI", &UniqueCodeIndexes},
-    {"ABICAB", Plain<QVObjABICAB>(),
+    {"ABICAB", MakeRecord<QVObjABICAB>(),
      {"CREATE INDEX EABICAB ON ABICAB (DESCRIZION)", "CREATE INDEX ACABICAB ON ABICAB (ABI,CAB)",
       "CREATE INDEX KABICAB ON ABICAB (CODICE)", "CREATE INDEX DABICAB ON ABICAB (DESCRBANCA)",
       "CREATE INDEX CABICAB ON ABICAB (DESCOMUNE)", "CREATE INDEX LABICAB ON ABICAB (LOCALITA)"},
      "ACABICAB", &UniqueCodeIndexes},
-    {"CFVEN", Plain<QVObjCFVEN>(),
+    {"CFVEN", MakeRecord<QVObjCFVEN>(),
      {"CREATE INDEX SCFVEN ON CFVEN (SEDEINPS)", "CREATE INDEX CCFVEN ON CFVEN (CODCF)",
       "CREATE INDEX TCCFVEN ON CFVEN (TIPO,CODCF)"},
      "CCFVEN", &UniqueIndexes},

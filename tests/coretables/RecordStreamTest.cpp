@@ -12,6 +12,7 @@
 #include "coretables/QVObjTESCLCOS.h"
 #include "db/DbCType.h"
 #include "db/QVDbase.h"
+#include "support/RecordFactory.h"
 #include "support/RecordTest.h"
 #include "tables/QVObjAGENTI.h"
 #include "tables/QVObjCARTELLE.h"
@@ -45,63 +46,56 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 
 namespace {
-using Make = std::function<std::unique_ptr<QVObject>(QVDbase*)>;
 const char* const NoCaptions[QVObjCENTRCOS::MaxLevels] = {};
-
-template <class Record>
-Make Plain() {
-    return [](QVDbase* db) { return std::make_unique<Record>(db); };
-}
 
 struct StreamCase {
     const char* name;
-    Make make;
+    RecordFactory make;
 };
 
 // Units of measure, asset posting accounts and bank branches write no columns to their streams.
 const StreamCase Cases[] = {
-    {"TCLASSIF", Plain<QVObjTCLASSIF>()},
-    {"CARTELLE", Plain<QVObjCARTELLE>()},
-    {"TABCONT", Plain<QVObjTABCONT>()},
-    {"CAUTRASP", Plain<QVObjCAUTRASP>()},
-    {"MODSPEDI", Plain<QVObjMODSPEDI>()},
-    {"TABPORTI", Plain<QVObjTABPORTI>()},
-    {"GENAZION", Plain<QVObjGENAZION>()},
-    {"MOTESITI", Plain<QVObjMOTESITI>()},
-    {"STATIEST", Plain<QVObjSTATIEST>()},
-    {"TABNOTE", Plain<QVObjTABNOTE>()},
-    {"QVREPORT", Plain<QVObjQVREPORT>()},
+    {"TCLASSIF", MakeRecord<QVObjTCLASSIF>()},
+    {"CARTELLE", MakeRecord<QVObjCARTELLE>()},
+    {"TABCONT", MakeRecord<QVObjTABCONT>()},
+    {"CAUTRASP", MakeRecord<QVObjCAUTRASP>()},
+    {"MODSPEDI", MakeRecord<QVObjMODSPEDI>()},
+    {"TABPORTI", MakeRecord<QVObjTABPORTI>()},
+    {"GENAZION", MakeRecord<QVObjGENAZION>()},
+    {"MOTESITI", MakeRecord<QVObjMOTESITI>()},
+    {"STATIEST", MakeRecord<QVObjSTATIEST>()},
+    {"TABNOTE", MakeRecord<QVObjTABNOTE>()},
+    {"QVREPORT", MakeRecord<QVObjQVREPORT>()},
     {"CAUSCONT", [](QVDbase* db) { return std::make_unique<QVObjCAUSCONT>(db, db); }},
     {"REGIVA", [](QVDbase* db) { return std::make_unique<QVObjREGIVA>(db, true, 6); }},
-    {"SPMASTRI", Plain<QVObjSPMASTRI>()},
-    {"TACONTI", Plain<QVObjTACONTI>()},
+    {"SPMASTRI", MakeRecord<QVObjSPMASTRI>()},
+    {"TACONTI", MakeRecord<QVObjTACONTI>()},
     {"CENTRCOS", [](QVDbase* db) { return std::make_unique<QVObjCENTRCOS>(db, true, 6, 0, NoCaptions); }},
     {"RIPARTCC", [](QVDbase* db) { return std::make_unique<QVObjRIPARTCC>(db, true, 6); }},
     {"TACLCLFO", [](QVDbase* db) { return std::make_unique<QVObjTACLCLFO>(db, ""); }},
     {"TACLCCOS", [](QVDbase* db) { return std::make_unique<QVObjTACLCCOS>(db, ""); }},
     {"TACLIA", [](QVDbase* db) { return std::make_unique<QVObjTACLIA>(db, ""); }},
-    {"TABCAMBI", Plain<QVObjTABCAMBI>()},
-    {"CATBENI", Plain<QVObjCATBENI>()},
+    {"TABCAMBI", MakeRecord<QVObjTABCAMBI>()},
+    {"CATBENI", MakeRecord<QVObjCATBENI>()},
     {"NUCESP", [](QVDbase* db) { return std::make_unique<QVObjNUCESP>(db, db); }},
     {"TESCLCOS", [](QVDbase* db) { return std::make_unique<QVObjTESCLCOS>(db, db); }},
-    {"STPCLCOS", Plain<QVObjSTPCLCOS>()},
-    {"RIGCLCOS", Plain<QVObjRIGCLCOS>()},
-    {"RPG", Plain<QVObjRPG>()},
+    {"STPCLCOS", MakeRecord<QVObjSTPCLCOS>()},
+    {"RIGCLCOS", MakeRecord<QVObjRIGCLCOS>()},
+    {"RPG", MakeRecord<QVObjRPG>()},
     {"AGENTI", [](QVDbase* db) { return std::make_unique<QVObjAGENTI>(db, false, 10); }},
     {"VETTORICLIFO", [](QVDbase* db) { return std::make_unique<QVObjVETTORICLIFO>(db, false, 10); }},
-    {"UFFIMDIR", Plain<QVObjUFFIMDIR>()},
-    {"UFFREG", Plain<QVObjUFFREG>()},
-    {"UFFIVA", Plain<QVObjUFFIVA>()},
-    {"UFFCSERV", Plain<QVObjUFFCSERV>()},
-    {"UFFCONC", Plain<QVObjUFFCONC>()},
-    {"LIBRISOC", Plain<QVObjLIBRISOC>()},
-    {"COMUNI", Plain<QVObjCOMUNI>()},
-    {"CFVEN", Plain<QVObjCFVEN>()},
+    {"UFFIMDIR", MakeRecord<QVObjUFFIMDIR>()},
+    {"UFFREG", MakeRecord<QVObjUFFREG>()},
+    {"UFFIVA", MakeRecord<QVObjUFFIVA>()},
+    {"UFFCSERV", MakeRecord<QVObjUFFCSERV>()},
+    {"UFFCONC", MakeRecord<QVObjUFFCONC>()},
+    {"LIBRISOC", MakeRecord<QVObjLIBRISOC>()},
+    {"COMUNI", MakeRecord<QVObjCOMUNI>()},
+    {"CFVEN", MakeRecord<QVObjCFVEN>()},
 };
 
 // Every column of the record a value of its own: texts the seed letter and the column number, cut

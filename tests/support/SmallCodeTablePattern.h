@@ -5,16 +5,16 @@
 #include "db/QVDbase.h"
 #include "db/QVObject.h"
 #include "db/RecordSettings.h"
+#include "support/RecordFactory.h"
 #include "support/RecordTest.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct SmallTable {
     const char* table;
-    std::function<std::unique_ptr<QVObject>(QVDbase*)> make;
+    RecordFactory make;
     const char* codeColumn;
     const char* descriptionColumn;
     size_t codeWidth;
@@ -30,11 +30,6 @@ struct SmallTable {
     // Another print kind empties the line (else it leaves it).
     bool otherKindEmpties = false;
 };
-
-template <class Record>
-std::function<std::unique_ptr<QVObject>(QVDbase*)> MakeSmallTable() {
-    return [](QVDbase* db) { return std::make_unique<Record>(db); };
-}
 
 class SmallCodeTablePattern : public RecordTest {
 protected:

@@ -19,35 +19,33 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-using List = std::vector<std::string>;
 std::string Padded(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
 
 const SmallTable Tables[] = {
-    {"TABMANS", MakeSmallTable<QVObjTABMANS>(), "CODICE", "DESCRIZION", 3, "Tabella Mansioni", &UniqueCodeIndexes, false,
+    {"TABMANS", MakeRecord<QVObjTABMANS>(), "CODICE", "DESCRIZION", 3, "Tabella Mansioni", &UniqueCodeIndexes, false,
      "  S     B     " + Padded("Beta", 30), "B  \n" + Padded("Beta", 30) + "\nS\n\n\n"},
-    {"SCONCLIE", MakeSmallTable<QVObjSCONCLIE>(), "CODICE", "DESCRIZION", 3, "Tabella Sconti Clienti", &UniqueIndexes, true,
+    {"SCONCLIE", MakeRecord<QVObjSCONCLIE>(), "CODICE", "DESCRIZION", 3, "Tabella Sconti Clienti", &UniqueIndexes, true,
      "  S     B    " + Padded("Beta", 30), "B  \n" + Padded("Beta", 30) + "\nS\n\n\n"},
-    {"PERIOFA", MakeSmallTable<QVObjPERIOFA>(), "CODICE", "DESCRIZION", 1, "Tabella Periodicit\xE0 di Fatturazione", &UniqueCodeIndexes,
+    {"PERIOFA", MakeRecord<QVObjPERIOFA>(), "CODICE", "DESCRIZION", 1, "Tabella Periodicit\xE0 di Fatturazione", &UniqueCodeIndexes,
      false, "  S      B    " + Padded("Beta", 25), "B\n" + Padded("Beta", 25) + "\nS\n\n\n"},
-    {"TAZOCO", MakeSmallTable<QVObjTAZOCO>(), "CODICE", "DESCRIZION", 2, "Tabella Zone Commerciali", &UniqueCodeIndexes, false,
+    {"TAZOCO", MakeRecord<QVObjTAZOCO>(), "CODICE", "DESCRIZION", 2, "Tabella Zone Commerciali", &UniqueCodeIndexes, false,
      "  S     B   " + Padded("Beta", 30), "B \n" + Padded("Beta", 30) + "\nS\n\n\n"},
-    {"TIPCONTR", MakeSmallTable<QVObjTIPCONTR>(), "CODICE", "DESCRIZION", 3, "Tabella Tipi Contratto", &UniqueIndexes, false,
+    {"TIPCONTR", MakeRecord<QVObjTIPCONTR>(), "CODICE", "DESCRIZION", 3, "Tabella Tipi Contratto", &UniqueIndexes, false,
      "  S     B    " + Padded("Beta", 30), "B  \n" + Padded("Beta", 30) + "\nS\n\n\n"},
-    {"TIDOIVA", MakeSmallTable<QVObjTIDOIVA>(), "CODICE", "DESCRIZ", 2, "Tabella Tipi Documento IVA", &UniqueCodeIndexes, false,
+    {"TIDOIVA", MakeRecord<QVObjTIDOIVA>(), "CODICE", "DESCRIZ", 2, "Tabella Tipi Documento IVA", &UniqueCodeIndexes, false,
      "  S     B     " + Padded("Beta", 15) + std::string(37, ' '),
      "B \n" + Padded("Beta", 15) + "\n\n\n\n\nS\n\n\n"},
-    {"TATRIB", MakeSmallTable<QVObjTATRIB>(), "CODTRIB", "DESCRTRIB", 4, "Tabella Codici Tributo", &UniqueIndexes, false,
+    {"TATRIB", MakeRecord<QVObjTATRIB>(), "CODTRIB", "DESCRTRIB", 4, "Tabella Codici Tributo", &UniqueIndexes, false,
      Padded("  S  B     " + Padded("Beta", 50) + " " + std::string(10, ' ') + " " + std::string(10, ' ') + " " +
                 std::string(30, ' '),
             132),
      "B   \n" + Padded("Beta", 50) + "\n\n\n\nS\n\n\n", true},
-    {"SEDIINPS", MakeSmallTable<QVObjSEDIINPS>(), "CODICE", "DESCRIZION", 5, "Tabella Sedi INPS", &UniqueCodeIndexes, false,
+    {"SEDIINPS", MakeRecord<QVObjSEDIINPS>(), "CODICE", "DESCRIZION", 5, "Tabella Sedi INPS", &UniqueCodeIndexes, false,
      "  S   B      " + Padded("Beta", 50), "B    \n" + Padded("Beta", 50) + "\nS\n\n\n"},
 };
 }  // namespace
