@@ -40,7 +40,7 @@ TEST_P(CountRecordTest, AnswersMinusOneWithoutTableOrWhenTheStatementFails) {
     EXPECT_EQ(blank.GetCount(""), -1);
     QVObjCount none(Db(), nullptr, "*", false);
     EXPECT_EQ(none.GetCount(""), -1);
-    EXPECT_TRUE(Errors().empty()) << "no statement is run without a table";
+    EXPECT_TRUE(Errors().empty()) << "no statement is run without a table: " << (Errors().empty() ? "" : Errors().front());
 
     QVObjCount distinctStar(Db(), "RIGHE", "*", true);
     EXPECT_EQ(distinctStar.GetCount(""), -1);
