@@ -1,7 +1,8 @@
 #pragma once
 // The code-table pattern checked on a table of small classes (two keys, code and description):
 // indexes under the switch of each table's database, the browses on both keys with a typed
-// quote, the range, find, update and delete, every print line of a row and its record text.
+// quote, the range, find, update and delete, the browse line, every print line of a row and its
+// record text.
 #include "db/QVDbase.h"
 #include "db/QVObject.h"
 #include "db/RecordSettings.h"
@@ -86,6 +87,9 @@ protected:
         ASSERT_TRUE(SetFieldValue(record.get(), t.descriptionColumn, "Beta"));
         ASSERT_TRUE(record->Update(false));
         ASSERT_TRUE(record->FindByCode("B"));
+        char description[128] = "";
+        ASSERT_TRUE(GetFieldValue(record.get(), t.descriptionColumn, description, sizeof description));
+        for (int k : {0, 1}) EXPECT_EQ(BrowseLine(*record, k), std::make_pair(key("B") + " " + description, key("B")));
         char buffer[300] = "kept";
         EXPECT_TRUE(record->FormatPrintLine(buffer, 2));
         EXPECT_STREQ(buffer, t.otherKindEmpties ? "" : "kept");
