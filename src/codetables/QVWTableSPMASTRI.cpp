@@ -9,7 +9,7 @@
 #include "framework/QVCheckBox.h"
 #include "framework/QVListButton.h"
 #include "framework/QVTextField.h"
-#include "tables/QVObjSPMASTRI.h"
+#include "coretables/QVObjSPMASTRI.h"
 
 #include <cctype>
 #include <cstdio>

@@ -39,12 +39,19 @@ void ClassificationRecord::SetLevel(const char* type) {
     std::snprintf(filter_, sizeof filter_, "%1.1s", type ? type : "");
 }
 
+// The type stands before the key comparison, which the search window's modes rewrite.
 bool ClassificationRecord::BrowseFrom(const char* value, int key) {
-    if (IsBlank(filter_)) return CodeTableRecord::BrowseFrom(value, key);
+    bool all = IsBlank(filter_);
+    if (all && !layout_.browseByTypeFirst) return CodeTableRecord::BrowseFrom(value, key);
     const char* column = KeyColumn(key);
     if (!column) return false;
-    SqlCondition condition("TIPOTAB='%s' AND %s>='%s'", filter_, column, value ? value : "");
-    AddOrderBy(condition, key);
+    SqlCondition condition;
+    if (!all) condition.Add("TIPOTAB='%s' AND ", filter_);
+    condition.Add("%s>='%s'", column, value ? value : "");
+    if (all)
+        condition.Add(" ORDER BY TIPOTAB,%s", column);
+    else
+        AddOrderBy(condition, key);
     return SelectWhere(condition, false);
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 // A table that holds several small classifications told apart by the type column TIPOTAB
-// (TACLCLFO, TACLCCOS). A record object works on one type, its filter, or on all types (a blank
+// (TACLCLFO, TACLCCOS, TACLIA). A record object works on one type, its filter, or on all types (a blank
 // filter); the code is unique within its type.
 class ClassificationRecord : public CodeTableRecord {
 public:
@@ -52,6 +52,8 @@ protected:
         // first 20 characters, right-aligned).
         const char* typeColumn;
         bool wholeTypeText;
+        // Without a filter the browse is ordered by type first, whatever the ORDER BY switch.
+        bool browseByTypeFirst;
     };
     ClassificationRecord(QVDbase* connection, const Layout& layout, const char* type, char* code, int codeSize);
 

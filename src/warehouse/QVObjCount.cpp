@@ -22,10 +22,9 @@ QVObjCount::QVObjCount(QVDbase* connection, const char* table, const char* colum
     hasTable_ = true;
 }
 
-void QVObjCount::ClearRecord() {
-    count_ = 0;
-    hasTable_ = false;
-}
+// The table and its expression are declared once, at construction: clearing the row keeps them, so
+// that a count record cleared between two uses still counts.
+void QVObjCount::ClearRecord() { count_ = 0; }
 
 long QVObjCount::GetCount(const char* condition) {
     if (!hasTable_) return -1;

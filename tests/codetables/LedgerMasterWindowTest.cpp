@@ -8,8 +8,8 @@
 #include "framework/QVCheckBox.h"
 #include "framework/QVListButton.h"
 #include "framework/QVTextField.h"
-#include "tables/QVObjSPMASTRI.h"
-#include "tables/QVObjTACONTI.h"
+#include "coretables/QVObjSPMASTRI.h"
+#include "coretables/QVObjTACONTI.h"
 
 namespace {
 

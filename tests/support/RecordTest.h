@@ -15,6 +15,18 @@
 #include <vector>
 
 class RecordTest : public DbTest {
+private:
+    std::string PlainIndexText(std::string text) {
+        if (!IsPostgres()) return text;
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+        for (size_t at; (at = text.find(" USING BTREE")) != std::string::npos;) text.erase(at, 12);
+        size_t on = text.find(" ON ");
+        size_t dot = on == std::string::npos ? std::string::npos : text.find('.', on);
+        if (dot != std::string::npos && text.find_first_of(" (", on + 4) > dot) text.erase(on + 4, dot + 1 - (on + 4));
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        return text;
+    }
+
 protected:
     void SetUp() override {
         DbTest::SetUp();
@@ -88,6 +100,35 @@ protected:
         return QueryText(IsPostgres() ? "SELECT COUNT(*) FROM pg_indexes WHERE tablename='" + lower +
                                             "' AND schemaname=current_schema()"
                                       : "SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND tbl_name='" + table + "'");
+    }
+
+    // The CREATE texts of the table's indexes, sorted and joined by " | ". SQLite keeps each
+    // statement as it was written; PostgreSQL keeps a form of its own, so there the texts are
+    // compared in one plain form (capitals, without blanks, schema and index method).
+    std::string IndexTexts(const std::string& table) {
+        std::string lower = table;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::string joined =
+            QueryText(IsPostgres() ? "SELECT string_agg(indexdef, '|') FROM pg_indexes WHERE tablename='" + lower +
+                                         "' AND schemaname=current_schema()"
+                                   : "SELECT group_concat(sql, '|') FROM sqlite_master WHERE type='index' AND tbl_name='" +
+                                         table + "'");
+        std::vector<std::string> texts;
+        if (joined == "<null>") joined.clear();
+        for (size_t from = 0, bar; !joined.empty() && from <= joined.size(); from = bar + 1) {
+            bar = joined.find('|', from);
+            if (bar == std::string::npos) bar = joined.size();
+            texts.push_back(joined.substr(from, bar - from));
+        }
+        return PlainIndexTexts(texts);
+    }
+    // The texts a class should have written, in the form IndexTexts gives.
+    std::string PlainIndexTexts(std::vector<std::string> texts) {
+        for (std::string& text : texts) text = PlainIndexText(text);
+        std::sort(texts.begin(), texts.end());
+        std::string joined;
+        for (const std::string& text : texts) joined += (joined.empty() ? "" : " | ") + text;
+        return joined;
     }
 
     bool Exists(const std::string& table, const std::string& condition) {

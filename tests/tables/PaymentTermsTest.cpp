@@ -433,6 +433,16 @@ TEST_P(PaymentTermsTest, InstalmentsCarryTypeFlagAndCharges) {
     EXPECT_DOUBLE_EQ(terms_->GetChargesTotal(), 3.75);
     std::snprintf(terms_->CODICE, sizeof terms_->CODICE, "NONE");
     EXPECT_EQ(Compute("20240115"), 0) << "a term without rows";
+
+    // Rows that cannot be read give no instalments; the table keeps the previous ones.
+    ASSERT_TRUE(terms_->FindByCode("RB"));
+    ASSERT_EQ(Compute("20240115"), 2);
+    ASSERT_TRUE(Db()->ExecuteDirect("DROP TABLE RPG"));
+    EXPECT_EQ(Compute("20240115"), 0);
+    EXPECT_EQ(terms_->GetInstalmentCount(), 0);
+    EXPECT_STREQ(terms_->GetInstalment(1).dueDate, "20240315");
+    EXPECT_FALSE(Errors().empty()) << "the failed selection was shown";
+    Errors().clear();
 }
 
 TEST_P(PaymentTermsTest, DecodeTexts) {

@@ -252,6 +252,11 @@ TEST_P(PlainCodeTablesTest, ImageClassificationsByKind) {
     EXPECT_EQ(file.ReportId(), 730);
     EXPECT_EQ(file.Value(1, "CALCOLATO.TipoTabellaClassificazione"), "Fatture e documenti");
     EXPECT_EQ(file.Value(2, "CALCOLATO.TipoTabellaClassificazione"), "                 Due");
+
+    QVObjTACLIA unnamed(Db(), "2");
+    ASSERT_TRUE(unnamed.FindByCode("AB"));
+    ASSERT_TRUE(unnamed.FormatPrintLine(line, 0));
+    EXPECT_EQ(std::string(line).substr(0, 22), "  " + Padded("Tipo sconosciuto", 20)) << "a kind whose name was not given";
 }
 
 TEST_P(PlainCodeTablesTest, PostingAccountsByTypeAndGoodsGroup) {

@@ -1,9 +1,9 @@
 #pragma once
-#include "CodeTableRecord.h"
+#include "tables/CodeTableRecord.h"
 
 #include <memory>
 
-class DescriptionLookup;
+class QVObjPIACON;
 class QVObjTABCLABI;
 
 // The accounts of the ledger masters (table TACONTI, company database): the master's three digits,
@@ -29,9 +29,9 @@ public:
     // Keeps the typology filter and the currency-only switch.
     void ClearRecord() override;
 
-    // True when no sub-account lies under the account ("005.012": group 005, account 012; the
-    // account is read from the fifth character). A selection that fails answers false (in use):
-    // the layer has shown the error.
+    // True when no sub-account of the chart of accounts lies under the account ("005.012": group
+    // 005, account 012; the account is read from the fifth character). A selection that fails
+    // answers false (in use): the layer has shown the error.
     bool HasNoSubAccounts(const char* code);
 
     char CODICE[8];
@@ -57,6 +57,8 @@ private:
     void SetUpReport();
 
     char typology_[2] = " ";
+    // The sub-accounts, for the emptiness check.
+    std::unique_ptr<QVObjPIACON> subAccounts_;
     std::unique_ptr<QVObjTABCLABI> classifications_;
     int printLine_ = 0;
 };

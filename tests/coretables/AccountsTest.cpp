@@ -1,13 +1,17 @@
-// The accounts of the ledger masters on both databases: the two-line list print with its
-// classification item and its report, the typology filter on ranges and the emptiness check
-// that refuses when it cannot look.
+// The ledger masters and their accounts on both databases: the pattern on both tables, the
+// masters' print and report, the accounts' two-line list print with its classification item and
+// its report, the typology filter on ranges and the emptiness checks (masters over the accounts,
+// accounts over the chart of accounts) that refuse when they cannot look.
+#include "coretables/QVObjPIACON.h"
+#include "coretables/QVObjSPMASTRI.h"
+#include "coretables/QVObjTACONTI.h"
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
 #include "support/RecordTest.h"
+#include "support/SmallCodeTablePattern.h"
 #include "support/ReportDatasetFile.h"
 #include "tables/QVObjTABCLABI.h"
-#include "tables/QVObjTACONTI.h"
 
 #include <string>
 #include <utility>
@@ -18,7 +22,57 @@ using List = std::vector<std::string>;
 using Lines = std::vector<std::pair<std::string, bool>>;
 std::string Padded(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
 std::string Right(const std::string& text, size_t width) { return std::string(width - text.size(), ' ') + text; }
+
+const SmallTable LedgerTables[] = {
+    {"SPMASTRI", MakeRecord<QVObjSPMASTRI>(), "CODICE", "DESCRIZION", 3, "Tabella Mastri", &UniqueIndexes, false,
+     "  S     B    " + Padded("Beta", 40) + "  " + Padded("Non definito", 20), "B  \n" + Padded("Beta", 40) + "\n\nS\n\n\n"},
+    {"TACONTI", MakeRecord<QVObjTACONTI>(), "CODICE", "DESCRIZION", 7, "Tabella Conti", &UniqueIndexes, true,
+     "  S   B        " + Padded("Beta", 40) + "  " + Padded("Altro", 9) + "  " + Padded("Non definito", 20) + "  " +
+         Padded("Non definito", 12) + "\n" + std::string(88, ' '),
+     "B      \n" + Padded("Beta", 40) + "\n\n\n\n\n\n\n\nS\n\n\n", true},
+};
 }  // namespace
+
+class LedgerTablesTest : public SmallCodeTablePattern {};
+
+TEST_P(LedgerTablesTest, PatternOnBothTables) {
+    for (const SmallTable& t : LedgerTables) CheckPattern(t);
+}
+
+TEST_P(LedgerTablesTest, LedgerMastersFillTheirReportWithTheTypeInWords) {
+    GraphicalReports = true;
+    QVObjSPMASTRI masters(Db());
+    ASSERT_TRUE(masters.CreateTable(0));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO SPMASTRI (CODICE, DESCRIZION, TIPO, STATO) VALUES ('001', 'Attivo', 'A', 'S')"));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO SPMASTRI (CODICE, DESCRIZION, TIPO, STATO) VALUES ('002', 'Ordine', 'O', 'S')"));
+    Db()->EnableOrderBy(true);
+    EXPECT_EQ(PrintLines(masters, masters.BrowseFrom("", 1)),
+              (Lines{{"  S     001  " + Padded("Attivo", 40) + "  " + Padded("Attivit\xE0", 20), true},
+                     {"  S     002  " + Padded("Ordine", 40) + "  " + Padded("Conti d'ordine", 20), true}}));
+    ReportDatasetFile file = ReportDatasetFile::Assemble(*masters.GetReportDataset());
+    ASSERT_EQ(file.Error(), "");
+    EXPECT_EQ(file.ReportId(), 743);
+    ASSERT_EQ(file.Rows().size(), 2u);
+    EXPECT_EQ(file.Value(1, "CALCOLATO.TipoCostiRicaviOrdine"), "Conti d'ordine");
+}
+
+TEST_P(LedgerTablesTest, MasterIsEmptyOnlyWithoutAccountsAndRefusesWhenItCannotLook) {
+    QVObjSPMASTRI masters(Db());
+    QVObjTACONTI accounts(Db());
+    ASSERT_TRUE(accounts.CreateTable(0));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO TACONTI (CODICE, DESCRIZION, STATO) VALUES ('110.005', 'Clienti', 'S')"));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO TACONTI (CODICE, DESCRIZION, STATO) VALUES (' 12.001', 'Corto', 'S')"));
+    const struct {
+        const char* master;
+        bool empty;
+    } cases[] = {{"110", false}, {"111", true}, {"109", true}, {"12", false}, {"012", true}, {"", true}};
+    for (const auto& c : cases) EXPECT_EQ(masters.HasNoAccounts(c.master), c.empty) << "master '" << c.master << "'";
+    ASSERT_TRUE(Db()->ExecuteDirect("DROP TABLE TACONTI"));
+    EXPECT_FALSE(masters.HasNoAccounts("111")) << "a failed selection answers in use";
+    Errors().clear();
+}
+
+TELVO_DB_TEST_SUITE(LedgerTablesTest);
 
 class AccountsTest : public RecordTest {
 protected:
@@ -30,7 +84,8 @@ protected:
         QVObjTABCLABI items(Db());
         ASSERT_TRUE(items.CreateTable(0));
         ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO TABCLABI (CODICE, DESCRIZION) VALUES ('CL1', 'Crediti verso clienti')"));
-        ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE PIACON (GRUPPO VARCHAR(3), CONTO VARCHAR(3), SOTTOCONTO VARCHAR(10))"));
+        QVObjPIACON subAccounts(Db(), true, 6, "", false);
+        ASSERT_TRUE(subAccounts.CreateTable(0));
     }
     bool Add(const char* code, const char* description, const char* typology, const char* type, const char* sign,
              const char* item, const char* currency = "N") {

@@ -1,5 +1,5 @@
 #pragma once
-#include "CodeTableRecord.h"
+#include "tables/CodeTableRecord.h"
 
 #include <memory>
 

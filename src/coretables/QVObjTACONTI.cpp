@@ -1,11 +1,11 @@
 #include "QVObjTACONTI.h"
 
-#include "QVObjTABCLABI.h"
-#include "db/DescriptionLookup.h"
+#include "QVObjPIACON.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
 #include "db/SqlCondition.h"
+#include "tables/QVObjTABCLABI.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +13,6 @@
 
 namespace {
 constexpr int ComputedText = 0;
-constexpr int SubAccountsObjectId = 10111;
 
 bool Is(const char* column, char value) { return column[0] == value && column[1] == '\0'; }
 bool IsBlank(const char* text) {
@@ -34,6 +33,7 @@ const char* SignText(const char* sign) { return GetMessageText(Is(sign, 'D') ? 1
 
 QVObjTACONTI::QVObjTACONTI(QVDbase* connection, QVDbase* common)
     : CodeTableRecord(connection, ObjectId),
+      subAccounts_(std::make_unique<QVObjPIACON>(connection, true, 6, "", false)),
       classifications_(std::make_unique<QVObjTABCLABI>(common ? common : connection)) {
     SetTableName("TACONTI", true);
     Column(0, "CODICE", CODICE);
@@ -97,13 +97,9 @@ bool QVObjTACONTI::HasNoSubAccounts(const char* code) {
     const char* text = code ? code : "";
     long group = std::strtol(text, nullptr, 10);
     long account = std::strlen(text) > 4 ? std::strtol(text + 4, nullptr, 10) : 0;
-    SqlCondition accountCondition("CONTO='%03ld'", account);
-    char groupCode[24];
-    std::snprintf(groupCode, sizeof groupCode, "%03ld", group);
-    DescriptionLookup subAccounts(GetConnection(), SubAccountsObjectId, "PIACON", "GRUPPO", "CONTO", nullptr,
-                                  accountCondition.Text());
-    if (subAccounts.FindByCode(groupCode)) return false;
-    return subAccounts.GetErrorCode() == QVObject::ErrNone;
+    SqlCondition condition("GRUPPO='%03ld' AND CONTO='%03ld'", group, account);
+    if (subAccounts_->Select(condition.Text(), true)) return false;
+    return subAccounts_->GetErrorCode() == QVObject::ErrNone;
 }
 
 void QVObjTACONTI::SetUpReport() {
