@@ -1,0 +1,241 @@
+// The customer list on both databases: the selection with each filter and order (a table of
+// cases, codes with quotes), the distance from the company (never NaN), and the exact lines of
+// the directory (with and without the mail line, with distances and a page per agent) and of the
+// internet data, with the spreadsheet cells they write.
+#include "admin/QVObjDITTE.h"
+#include "appstate/ApplicationState.h"
+#include "db/QVDbase.h"
+#include "partners/QVObjCLIFOList.h"
+#include "support/RecordTest.h"
+#include "support/ReportDatasetFile.h"
+#include "vat/QVObjCFVEN.h"
+#include "vat/QVObjCLIFO.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CustomerListTest : public RecordTest {
+protected:
+    void SetUp() override {
+        RecordTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(QVObjCLIFO(Db(), "C", false, 6, false).CreateTable(0));
+        ASSERT_TRUE(QVObjCFVEN(Db()).CreateTable(0));
+        ASSERT_TRUE(QVObjDITTE(Db()).CreateTable(0));
+        ApplicationState::Current().SetCompanyCode("D1");
+        const char* rows[] = {
+            "INSERT INTO DITTE (CODDITTA, LATITUDINE, LONGITUDIN) VALUES ('D1', '45', '9')",
+            "INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC, STATO, ALLEGAT_SN, PTEL, TEL) VALUES "
+            "('C', 'A''1      ', 'Zeta', 'S', 'S', '02', '111')",
+            "INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC, STATO, ALLEGAT_SN, PAIV, CODPAG, LATITUDINE, LONGITUDIN, "
+            "FTMAIL_SN, FTE_MAIL) VALUES ('C', 'B2        ', 'Media', 'N', 'N', '12345678901', 'RB', '46', '9', 'S', "
+            "'doc@b2.it')",
+            "INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC, STATO, ALLEGAT_SN, LATITUDINE, LONGITUDIN) VALUES "
+            "('C', 'C3        ', 'Alfa', 'S', 'S', '45', '9')",
+            "INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC, STATO) VALUES ('F', 'A''1      ', 'Fornitore', 'S')",
+            "INSERT INTO CFVEN (TIPO, CODCF, CODAG, ZONA, FATTPA_SN, E_MAILL) VALUES ('C', 'A''1      ', 'AG1', 'Z1', "
+            "'N', 'a@a.it')",
+            "INSERT INTO CFVEN (TIPO, CODCF, CODAG, ZONA, FATTPA_SN, CODIBAN, CODLIST, INTERNETL) VALUES ('C', 'B2        ', "
+            "'AG2', 'Z2', 'S', 'IT60X0542811101000000123456ABCDEFG', 'L1', 'www.b2.it')",
+            "INSERT INTO CFVEN (TIPO, CODCF, CODAG, ZONA, FATTPA_SN) VALUES ('C', 'C3        ', 'AG1', 'Z2', 'N')",
+            "INSERT INTO CFVEN (TIPO, CODCF, CODAG) VALUES ('F', 'A''1      ', 'AG9')",
+        };
+        for (const char* sql : rows) {
+            ASSERT_TRUE(Db()->ExecuteDirect(sql)) << sql;
+        }
+    }
+    void TearDown() override {
+        QVObjCLIFOList::DistanceSwitch = false;
+        ApplicationState::Current().Reset();
+        RecordTest::TearDown();
+    }
+    std::unique_ptr<QVObjCLIFOList> List() {
+        return std::make_unique<QVObjCLIFOList>(Db(), Db(), false, 2, 1, false, 6, 2, "Settore", "Gruppo", "", "");
+    }
+    static std::vector<std::string> Codes(QVObjCLIFOList& list, bool selected) {
+        std::vector<std::string> codes;
+        for (bool more = selected; more; more = list.Fetch()) {
+            std::string code = list.CODICE;
+            codes.push_back(code.erase(code.find_last_not_of(' ') + 1));
+        }
+        return codes;
+    }
+    // The lines of the whole print, a party's last one marked.
+    static std::vector<std::string> Print(QVObjCLIFOList& list, bool selected, int kind) {
+        std::vector<std::string> lines;
+        char buffer[512];
+        for (bool more = selected; more; more = list.Fetch()) {
+            for (int calls = 0; calls < 20; ++calls) {
+                std::memset(buffer, 0, sizeof buffer);
+                bool last = list.FormatPrintLine(buffer, kind);
+                lines.push_back(std::string(buffer) + (last ? "<|" : ""));
+                if (last) break;
+            }
+        }
+        return lines;
+    }
+    static std::string P(std::string text, size_t width) {
+        if (!text.empty()) text.resize(width, ' ');
+        return text;
+    }
+};
+
+TEST_P(CustomerListTest, SelectionByFiltersAndOrders) {
+    struct Case {
+        const char* name;
+        void (*set)(QVObjCLIFOList&);
+        int order;
+        std::vector<std::string> codes;
+    };
+    const Case cases[] = {
+        {"ByCode", [](QVObjCLIFOList&) {}, 1, {"A'1", "B2", "C3"}},
+        {"ByName", [](QVObjCLIFOList&) {}, 0, {"C3", "B2", "A'1"}},
+        {"ByAgent", [](QVObjCLIFOList&) {}, 2, {"A'1", "C3", "B2"}},
+        {"AgentRange", [](QVObjCLIFOList& l) { l.SetAgentRange("AG1", "AG1"); }, 1, {"A'1", "C3"}},
+        {"ZoneFrom", [](QVObjCLIFOList& l) { l.SetZoneRange("Z2", ""); }, 1, {"B2", "C3"}},
+        {"MissingVat", [](QVObjCLIFOList& l) { std::strcpy(l.theMissingVatFilter, "S"); }, 1, {"A'1", "C3"}},
+        {"MissingPayment", [](QVObjCLIFOList& l) { std::strcpy(l.theMissingPaymentFilter, "S"); }, 1, {"A'1", "C3"}},
+        {"MissingPriceList", [](QVObjCLIFOList& l) { std::strcpy(l.theMissingPriceListFilter, "S"); }, 1, {"A'1", "C3"}},
+        {"ActiveOnly", [](QVObjCLIFOList& l) { std::strcpy(l.theActiveOnlyFilter, "S"); }, 1, {"A'1", "C3"}},
+        {"NoAttachments", [](QVObjCLIFOList& l) { l.theAttachmentsFilter = 'N'; }, 1, {"B2"}},
+        {"MissingIban", [](QVObjCLIFOList& l) { l.theMissingIbanFilter = 'S'; }, 1, {"A'1", "C3"}},
+        {"WithCoords", [](QVObjCLIFOList& l) { l.theWithCoordsFilter = true; }, 1, {"B2", "C3"}},
+        {"MissingCoords", [](QVObjCLIFOList& l) { l.theMissingCoordsFilter = true; }, 1, {"A'1"}},
+        {"PaInvoices", [](QVObjCLIFOList& l) { l.thePaInvoiceFilter = 'F'; }, 1, {"B2"}},
+        {"NotPaInvoices", [](QVObjCLIFOList& l) { l.thePaInvoiceFilter = 'N'; }, 1, {"A'1", "C3"}},
+        {"Suppliers", [](QVObjCLIFOList& l) { std::strcpy(l.thePartyType, "F"); }, 1, {"A'1"}},
+        {"QuotedAgent", [](QVObjCLIFOList& l) { l.SetAgentRange("A' OR", "'1'='1"); }, 1, {}},
+    };
+    auto list = List();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->ClearRecord();
+        std::strcpy(list->thePartyType, "C");
+        c.set(*list);
+        EXPECT_EQ(Codes(*list, list->BrowseRange("", "ZZZZZZZZZZ", c.order)), c.codes);
+    }
+    list->ClearRecord();
+    EXPECT_EQ(Codes(*list, list->BrowseRange("A'1", "A'1       ", 1)), (std::vector<std::string>{"A'1"}));
+    EXPECT_FALSE(list->BrowseRange("", "ZZ", 3));
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(CustomerListTest, DistanceFromTheCompanyIsNeverNaN) {
+    auto list = List();
+    const struct {
+        const char* latitude;
+        const char* longitude;
+        double km;
+    } cases[] = {
+        {"45", "9", 0},
+        {"46", "9", 111.19},
+        {"", "", 5081.73},  // blank reads as 0: the equator at Greenwich
+        {"44", "9", 111.19},
+    };
+    for (const auto& c : cases) {
+        double km = list->DistanceKm(c.latitude, c.longitude);
+        EXPECT_FALSE(std::isnan(km)) << c.latitude;
+        EXPECT_NEAR(km, c.km, 0.01) << c.latitude;
+    }
+    for (const char* place : {"45.4642035", "41.9027835", "-33.8688197", "0.0000001", "89.9999"}) {
+        list->SetCompanyCoordinates(place, "9.1899820");
+        double km = list->DistanceKm(place, "9.1899820");
+        EXPECT_FALSE(std::isnan(km)) << place;
+        EXPECT_NEAR(km, 0, 0.01) << place;
+    }
+}
+
+TEST_P(CustomerListTest, DirectoryLinesWithAndWithoutMailLine) {
+    auto list = List();
+    std::vector<std::string> cells;
+    list->theSheetMode = true;
+    list->theSheetWriter = [&cells](int column, int row, const std::string& text) {
+        cells.push_back(std::to_string(row) + ":" + std::to_string(column) + "=" + text);
+    };
+    std::vector<std::string> lines = Print(*list, list->BrowseRange("A'1", "A'1", 1), QVObjCLIFOList::Directory);
+    char first[200];
+    std::snprintf(first, sizeof first, "  S   %10.10s %50.50s  %10.10s %30.30s", P("A'1", 10).c_str(),
+                  P("Zeta", 50).c_str(), P("02", 10).c_str(), P("111", 30).c_str());
+    char second[200];
+    std::snprintf(second, sizeof second, "  %10.10s %28.28s %28.28s %28.28s %28.28s", "", "", "", "", P("a@a.it", 64).c_str());
+    EXPECT_EQ(lines, (std::vector<std::string>{first, second, "<|"}));
+    EXPECT_EQ(cells, (std::vector<std::string>{"1:1=S", "1:2='A'1       ", "1:3=" + P("Zeta", 50), "1:4='02        ",
+                                               "1:5=" + P("111", 30), "1:6=" + P("AG1", 5), "1:7='          ", "1:8=",
+                                               "1:9=", "1:10=", "1:11=" + P("a@a.it", 64)}));
+
+    list->theMailLine = true;
+    list->theShowAgent = true;
+    lines = Print(*list, list->BrowseRange("A'1", "A'1", 1), QVObjCLIFOList::Directory);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], std::string(first) + "            " + "AG1  ");
+    std::snprintf(second, sizeof second, "%10.10s %28.28s %26.26s %64.64s", "", "", "", "");
+    EXPECT_EQ(lines[1], second);
+    EXPECT_EQ(lines[2], "           E-mail: " + P("a@a.it", 64));
+    EXPECT_EQ(lines[3], "<|");
+}
+
+TEST_P(CustomerListTest, DirectoryWithDistancesAndAPagePerAgent) {
+    QVObjCLIFOList::DistanceSwitch = true;
+    auto list = List();
+    list->theMaxDistance = 50;
+    list->thePagePerAgent = true;
+    std::strcpy(list->theLastAgent, "AG1");
+    // By agent: A'1 (AG1, no coordinates: left out), C3 (AG1, 0 km), B2 (AG2, 111 km: left out).
+    std::vector<std::string> lines = Print(*list, list->BrowseRange("", "ZZ", 2), QVObjCLIFOList::Directory);
+    ASSERT_EQ(lines.size(), 4u) << "the one party within 50 km";
+    EXPECT_EQ(lines[0].substr(0, 20), "  S   C3         Alf");
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 10), "      0.00");
+    EXPECT_EQ(lines[2], "<|");
+    EXPECT_EQ(lines[3], "<|") << "the parties left out at the end print one empty line";
+
+    list->theMaxDistance = 200;
+    lines = Print(*list, list->BrowseRange("", "ZZ", 2), QVObjCLIFOList::Directory);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0].substr(6, 2), "C3") << "A'1 has no coordinates";
+    EXPECT_EQ(lines[3], "\f") << "a new page for the next agent";
+    EXPECT_EQ(lines[4].substr(6, 2), "B2");
+    EXPECT_EQ(lines[5].substr(lines[5].size() - 10), "    111.19");
+
+    list->theMaxDistance = 0;
+    list->thePagePerAgent = false;
+    lines = Print(*list, list->BrowseRange("", "ZZ", 1), QVObjCLIFOList::Directory);
+    EXPECT_EQ(lines.size(), 9u) << "no maximum: every party, the distances not shown";
+    EXPECT_NEAR(list->theDistance, 0, 0.001) << "the last party (C3) is at the company";
+}
+
+TEST_P(CustomerListTest, InternetDataAndItsDataset) {
+    GraphicalReports = true;
+    auto list = List();
+    std::vector<std::string> cells;
+    list->theSheetMode = true;
+    list->theSheetStatus = true;
+    list->theSheetWriter = [&cells](int column, int row, const std::string& text) {
+        cells.push_back(std::to_string(row) + ":" + std::to_string(column) + "=" + text);
+    };
+    std::vector<std::string> lines = Print(*list, list->BrowseRange("B2", "C3", 1), QVObjCLIFOList::InternetData);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "Cliente: " + P("B2", 10) + " " + P("Media", 50) + "   Attivo: N");
+    EXPECT_EQ(lines[1], "  " + std::string(64, ' ') + "  " + P("www.b2.it", 64));
+    EXPECT_EQ(lines[2], "Invio documenti per e-mail: " + P("doc@b2.it", 64));
+    EXPECT_EQ(lines[3], "<|");
+    EXPECT_EQ(lines[6], "") << "no document sending";
+    EXPECT_EQ(cells[0], "1:1='B2        ");
+    EXPECT_EQ(cells[2], "1:3=N");
+    EXPECT_EQ(cells[5], "1:6=Mail:" + P("doc@b2.it", 64));
+    EXPECT_EQ(cells[6], "2:1='C3        ");
+    ReportDatasetFile dataset = ReportDatasetFile::Assemble(*list->GetReportDataset());
+    ASSERT_EQ(dataset.Error(), "");
+    EXPECT_EQ(dataset.ReportId(), 1420);
+    ASSERT_EQ(dataset.Rows().size(), 2u);
+    EXPECT_EQ(dataset.Value(0, "CALCOLATO.DidaMailFax"), "Mail:doc@b2.it");
+    EXPECT_EQ(dataset.Value(1, "CLIFO.RAGIONESOC").substr(0, 4), "Alfa");
+
+    char untouched[16] = "resta";
+    list->FormatPrintLine(untouched, 7);
+    EXPECT_STREQ(untouched, "resta");
+}
+
+TELVO_DB_TEST_SUITE(CustomerListTest);
