@@ -54,7 +54,7 @@ bool QVObjCLIFOList::DistanceSwitch = false;
 QVObjCLIFOList::QVObjCLIFOList(QVDbase* company, QVDbase* common, bool discountCategories, int discountCount,
                                int surchargeCount, bool numericCodes, int codeWidth, int classCount, const char* label1,
                                const char* label2, const char* label3, const char* label4)
-    : QVTableRecord(company, ObjectId),
+    : ReadOnlyListRecord(company, ObjectId),
       theDiscountCategories(discountCategories),
       theDiscountCount(std::clamp(discountCount, 0, 5)),
       theSurchargeCount(std::clamp(surchargeCount, 0, 2)),

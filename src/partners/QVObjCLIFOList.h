@@ -1,5 +1,5 @@
 #pragma once
-#include "db/QVTableRecord.h"
+#include "ReadOnlyListRecord.h"
 
 #include <functional>
 #include <string>
@@ -11,7 +11,7 @@ class QVObjDITTE;
 // by name, code or agent, printed as a directory (with distances from the company, a page per
 // agent, a mail line) or as the internet data, on paper, into the report dataset and into the
 // open spreadsheet. The window fills the public members before it selects and prints.
-class QVObjCLIFOList : public QVTableRecord {
+class QVObjCLIFOList : public ReadOnlyListRecord {
 public:
     static constexpr int ObjectId = 10136;
     enum PrintKind { Directory = 0, CompleteSheet = 1, InternetData = 2 };
@@ -41,16 +41,6 @@ public:
     bool FormatPrintLine(char* buffer, int printKind) override;
     void ClearRecord() override;
 
-    bool WriteRecord(FILE*) override { return true; }
-    bool ReadRecord(FILE*) override { return true; }
-    bool RebuildIndexes() override { return true; }
-    int GetKeyCount() override { return 0; }
-    const char* GetBrowseTitle() override { return nullptr; }
-    const char* GetKeyCaption(int) override { return nullptr; }
-    const char* GetKeyMask(int) override { return nullptr; }
-    bool BrowseFrom(const char*, int) override { return true; }
-    bool FormatBrowseLine(char*, int) override { return true; }
-    bool FindByCode(const char*) override { return false; }
 
     // CLIFO
     char TIPO[2], CODICE[11], FATTURAREA[11], RAGIONESOC[51], INDIR1[41], INDIR2[41], CAP[6], LOCALITA[21],

@@ -32,7 +32,7 @@ const char* Text(Message number) { return GetMessageText(number); }
 }
 
 QVObjCLIFOReferences::QVObjCLIFOReferences(QVDbase* company, bool addressMode)
-    : QVTableRecord(company, ObjectId), theAddressMode(addressMode) {
+    : ReadOnlyListRecord(company, ObjectId), theAddressMode(addressMode) {
     SetTableName("CLIFO", true);
     Column(0, "TIPO", party.TIPO);
     Column(0, "CODICE", party.CODICE);

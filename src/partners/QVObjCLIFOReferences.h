@@ -1,5 +1,5 @@
 #pragma once
-#include "db/QVTableRecord.h"
+#include "ReadOnlyListRecord.h"
 
 class QVObjSTATIEST;
 class QVObjTABMANS;
@@ -9,7 +9,7 @@ class QVObjTABMANS;
 // and of the shipping addresses: one heading per party and its rows below. The print walks the
 // whole selection inside FormatPrintLine, fetching its rows itself, so that for the print job the
 // selection is one long record.
-class QVObjCLIFOReferences : public QVTableRecord {
+class QVObjCLIFOReferences : public ReadOnlyListRecord {
 public:
     static constexpr int ObjectId = 10128;
     static constexpr int ContactsPrint = 0;
@@ -29,16 +29,6 @@ public:
     bool FormatPrintLine(char* buffer, int printKind) override;
     void ClearRecord() override;
 
-    bool WriteRecord(FILE*) override { return true; }
-    bool ReadRecord(FILE*) override { return true; }
-    bool RebuildIndexes() override { return true; }
-    int GetKeyCount() override { return 0; }
-    const char* GetBrowseTitle() override { return nullptr; }
-    const char* GetKeyCaption(int) override { return nullptr; }
-    const char* GetKeyMask(int) override { return nullptr; }
-    bool BrowseFrom(const char*, int) override { return true; }
-    bool FormatBrowseLine(char*, int) override { return true; }
-    bool FindByCode(const char*) override { return false; }
 
     struct Party {
         char TIPO[2], CODICE[11], RAGIONESOC[51], INDIR1[41], INDIR2[41], CAP[6], LOCALITA[21], COMUNE[51],
