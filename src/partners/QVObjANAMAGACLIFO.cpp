@@ -67,6 +67,8 @@ bool QVObjANAMAGACLIFO::SelectBySupplier(const char* from, const char* to, const
     condition.AddIfGiven(" AND ANAMAGA.CODICE<='%s'", high);
     condition.AddIfGiven(" AND ANAMAGA.CODICEFORN='%s'", supplier ? supplier : "");
     condition.Add(" ORDER BY CLIFO.CODICE,ANAMAGA.%s", order);
+    // A print over the whole table: its rows are read as they are printed.
+    StreamNextSelection();
     return SelectWhere(condition, false);
 }
 

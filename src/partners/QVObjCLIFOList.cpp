@@ -285,6 +285,8 @@ bool QVObjCLIFOList::BrowseRange(const char* from, const char* to, int order) {
     if (thePaInvoiceFilter == 'F') condition.AddText(" AND CFVEN.FATTPA_SN='S'");
     if (thePaInvoiceFilter == 'N') condition.AddText(" AND CFVEN.FATTPA_SN='N'");
     condition.AddText(orders[order]);
+    // A print over the whole table: its rows are read as they are printed.
+    StreamNextSelection();
     return SelectWhere(condition, false);
 }
 

@@ -128,6 +128,8 @@ bool QVObjCLIFOReferences::BrowseRange(const char* from, const char* to, int ord
         condition.AddText(order == 0 ? " ORDER BY CLIFO.RAGIONESOC" : " ORDER BY CLIFO.CODICE");
         condition.AddText(theAddressMode ? ",INDSPED.CODIND" : ",TABRIAZ.CODICE");
     }
+    // A print over the whole table: its rows are read as they are printed.
+    StreamNextSelection();
     return SelectWhere(condition, false);
 }
 
