@@ -1,7 +1,6 @@
 #include "QVObjCLIFOList.h"
 
 #include "admin/QVObjDITTE.h"
-#include "appstate/ApplicationState.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
@@ -50,6 +49,7 @@ std::string Printf(const char* format, ...) {
 }
 
 bool QVObjCLIFOList::DistanceSwitch = false;
+std::string QVObjCLIFOList::CompanyCode;
 
 QVObjCLIFOList::QVObjCLIFOList(QVDbase* company, QVDbase* common, bool discountCategories, int discountCount,
                                int surchargeCount, bool numericCodes, int codeWidth, int classCount, const char* label1,
@@ -63,7 +63,7 @@ QVObjCLIFOList::QVObjCLIFOList(QVDbase* company, QVDbase* common, bool discountC
       numericCodes_(numericCodes),
       codeWidth_(codeWidth) {
     QVObjDITTE companies(common ? common : company);
-    if (companies.FindByCode(ApplicationState::Current().CompanyCode().c_str()))
+    if (companies.FindByCode(CompanyCode.c_str()))
         SetCompanyCoordinates(companies.LATITUDINE, companies.LONGITUDIN);
     const char* labels[4] = {label1, label2, label3, label4};
     for (int i = 0; i < theClassCount; ++i)

@@ -16,9 +16,11 @@ public:
     static constexpr int ObjectId = 10136;
     enum PrintKind { Directory = 0, CompleteSheet = 1, InternetData = 2 };
     static constexpr int LineWidth = 132;
-    // The application's distance switch (distances between parties and the company), set by the
-    // start-up; each list copies it when it is built.
+    // The application's distance switch (distances between parties and the company) and the code
+    // of the company in use, set by the start-up; each list copies the switch and reads the
+    // company's coordinates when it is built.
     static bool DistanceSwitch;
+    static std::string CompanyCode;
 
     QVObjCLIFOList(QVDbase* company, QVDbase* common, bool discountCategories, int discountCount, int surchargeCount,
                    bool numericCodes, int codeWidth, int classCount, const char* label1, const char* label2,

@@ -3,7 +3,6 @@
 // the directory (with and without the mail line, with distances and a page per agent) and of the
 // internet data, with the spreadsheet cells they write.
 #include "admin/QVObjDITTE.h"
-#include "appstate/ApplicationState.h"
 #include "db/QVDbase.h"
 #include "partners/QVObjCLIFOList.h"
 #include "support/RecordTest.h"
@@ -25,7 +24,7 @@ protected:
         ASSERT_TRUE(QVObjCLIFO(Db(), "C", false, 6, false).CreateTable(0));
         ASSERT_TRUE(QVObjCFVEN(Db()).CreateTable(0));
         ASSERT_TRUE(QVObjDITTE(Db()).CreateTable(0));
-        ApplicationState::Current().SetCompanyCode("D1");
+        QVObjCLIFOList::CompanyCode = "D1";
         const char* rows[] = {
             "INSERT INTO DITTE (CODDITTA, LATITUDINE, LONGITUDIN) VALUES ('D1', '45', '9')",
             "INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC, STATO, ALLEGAT_SN, PTEL, TEL) VALUES "
@@ -49,7 +48,7 @@ protected:
     }
     void TearDown() override {
         QVObjCLIFOList::DistanceSwitch = false;
-        ApplicationState::Current().Reset();
+        QVObjCLIFOList::CompanyCode.clear();
         RecordTest::TearDown();
     }
     std::unique_ptr<QVObjCLIFOList> List() {
