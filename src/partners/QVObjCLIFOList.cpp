@@ -1,5 +1,6 @@
 #include "QVObjCLIFOList.h"
 
+#include "CustomerSheet.h"
 #include "admin/QVObjDITTE.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVReportDataset.h"
@@ -61,7 +62,8 @@ QVObjCLIFOList::QVObjCLIFOList(QVDbase* company, QVDbase* common, bool discountC
       theClassCount(std::clamp(classCount, 0, 4)),
       theDistanceMode(DistanceSwitch),
       numericCodes_(numericCodes),
-      codeWidth_(codeWidth) {
+      codeWidth_(codeWidth),
+      common_(common ? common : company) {
     QVObjDITTE companies(common ? common : company);
     if (companies.FindByCode(CompanyCode.c_str()))
         SetCompanyCoordinates(companies.LATITUDINE, companies.LONGITUDIN);
@@ -317,6 +319,10 @@ void QVObjCLIFOList::StartDataset(int printKind) {
     }
     if (!PrepareReport(id, title)) return;
     QVReportDataset* dataset = GetReportDataset();
+    if (printKind == CompleteSheet) {
+        CustomerSheet::DefineColumns(*dataset);
+        return;
+    }
     dataset->AddColumn("Distanza", 1, 2);
     if (printKind == InternetData) dataset->AddColumn("DidaMailFax", 0, 70);
 }
@@ -334,7 +340,8 @@ void QVObjCLIFOList::SheetText(int column, const char* format, const char* text)
 }
 
 bool QVObjCLIFOList::FormatPrintLine(char* buffer, int printKind) {
-    if (printKind != Directory && printKind != InternetData) return previousResult_;
+    if (printKind != Directory && printKind != InternetData && printKind != CompleteSheet) return previousResult_;
+    if (sheet_) sheet_->ClearClassification();
     std::string line;
     if (thePrintLine == 0) {
         StartDataset(printKind);
@@ -346,7 +353,7 @@ bool QVObjCLIFOList::FormatPrintLine(char* buffer, int printKind) {
                 return previousResult_ = true;
             }
         }
-        if (printKind == Directory && thePagePerAgent && !SameCode(CODAG, theLastAgent)) {
+        if (printKind != InternetData && thePagePerAgent && !SameCode(CODAG, theLastAgent)) {
             std::snprintf(theLastAgent, sizeof theLastAgent, "%s", CODAG);
             buffer[0] = FormFeed;
             buffer[1] = '\0';
@@ -354,7 +361,9 @@ bool QVObjCLIFOList::FormatPrintLine(char* buffer, int printKind) {
         }
         FirstRow();
     }
-    bool last = printKind == Directory ? PrintDirectory(line) : PrintInternetData(line);
+    bool last = printKind == Directory      ? PrintDirectory(line)
+                : printKind == CompleteSheet ? PrintCompleteSheet(line)
+                                             : PrintInternetData(line);
     std::snprintf(buffer, LineWidth + 1, "%s", line.c_str());
     return previousResult_ = last;
 }
@@ -401,8 +410,7 @@ bool QVObjCLIFOList::PrintDirectory(std::string& line) {
     }
 }
 
-// "<text> <address>" of the way documents are sent (fax before mail), or empty.
-std::string QVObjCLIFOList::DocumentSendingLine() {
+std::string QVObjCLIFOList::DocumentSendingLine() const {
     std::string line;
     if (FTMAIL_SN[0] == 'S') line = Printf("%s %s", GetMessageText(SendByMail), FTE_MAIL);
     if (FTFAX_SN[0] == 'S') line = Printf("%s %s", GetMessageText(SendByFax), FTFAXNUM);
@@ -441,4 +449,20 @@ bool QVObjCLIFOList::PrintInternetData(std::string& line) {
         thePrintLine = 0;
         return true;
     }
+}
+
+// The party's lines are made at its first line (with its dataset row and spreadsheet row) and
+// handed out one a call.
+bool QVObjCLIFOList::PrintCompleteSheet(std::string& line) {
+    if (thePrintLine == 0) {
+        // The sheet's twenty lookups are made for the first sheet printed, not for every list.
+        if (!sheet_)
+            sheet_ = std::make_unique<CustomerSheet>(GetConnection(), common_, theDiscountCategories, numericCodes_, codeWidth_);
+        const bool graphical = GraphicalReports && GetReportDataset();
+        sheetLines_ = sheet_->Lines(*this, graphical ? GetReportDataset() : nullptr);
+    }
+    line = sheetLines_.at(static_cast<size_t>(thePrintLine));
+    if (static_cast<size_t>(++thePrintLine) < sheetLines_.size()) return false;
+    thePrintLine = 0;
+    return true;
 }

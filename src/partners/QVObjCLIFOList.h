@@ -2,14 +2,16 @@
 #include "ReadOnlyListRecord.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
-class QVObjDITTE;
+class CustomerSheet;
 
 // The customers or suppliers with their commercial data (CLIFO joined with CFVEN), read only, for
 // the customer lists: a code range with agent and zone ranges and "missing ..." filters, ordered
 // by name, code or agent, printed as a directory (with distances from the company, a page per
-// agent, a mail line) or as the internet data, on paper, into the report dataset and into the
+// agent, a mail line), as the complete sheet of each party or as the internet data, on paper, into the report dataset and into the
 // open spreadsheet. The window fills the public members before it selects and prints.
 class QVObjCLIFOList : public ReadOnlyListRecord {
 public:
@@ -36,6 +38,9 @@ public:
     double DistanceKm(const char* latitude, const char* longitude) const;
     // The company's coordinates, as read from the company record at construction.
     void SetCompanyCoordinates(const char* latitude, const char* longitude);
+
+    // "<text> <address>" of the way the party's documents are sent (fax before mail), or empty.
+    std::string DocumentSendingLine() const;
 
     // The parties from one code to another with the filters; order 0 by name, 1 by code, 2 by
     // agent and code; any other order selects nothing.
@@ -107,6 +112,7 @@ public:
     // The cells of the open spreadsheet (column from 1, row from 1, program text): the window
     // passes the office bridge's text writer; none writes nothing.
     std::function<void(int column, int row, const std::string& text)> theSheetWriter;
+    std::function<void(int column, int row, double value)> theSheetNumberWriter;
     int theSheetRow = 0;
     bool theSheetStatus = false;
     int thePrintLine = 0;
@@ -119,13 +125,16 @@ private:
     void FirstRow();
     bool PrintDirectory(std::string& line);
     bool PrintInternetData(std::string& line);
-    std::string DocumentSendingLine();
+    bool PrintCompleteSheet(std::string& line);
     void SheetText(int column, const char* format, const char* text);
 
     bool numericCodes_;
     int codeWidth_;
+    QVDbase* common_;
     int amountDecimals_ = 0;
     std::string companyLatitude_;
     std::string companyLongitude_;
     bool previousResult_ = true;
+    std::unique_ptr<CustomerSheet> sheet_;
+    std::vector<std::string> sheetLines_;
 };

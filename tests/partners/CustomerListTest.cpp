@@ -7,9 +7,13 @@
 #include "partners/QVObjCLIFOList.h"
 #include "support/RecordTest.h"
 #include "support/ReportDatasetFile.h"
+#include "tables/QVObjAGENTI.h"
+#include "tables/QVObjTACLCLFO.h"
+#include "tables/QVObjTAZOCO.h"
 #include "vat/QVObjCFVEN.h"
 #include "vat/QVObjCLIFO.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -67,7 +71,7 @@ protected:
         std::vector<std::string> lines;
         char buffer[512];
         for (bool more = selected; more; more = list.Fetch()) {
-            for (int calls = 0; calls < 20; ++calls) {
+            for (int calls = 0; calls < 100; ++calls) {
                 std::memset(buffer, 0, sizeof buffer);
                 bool last = list.FormatPrintLine(buffer, kind);
                 lines.push_back(std::string(buffer) + (last ? "<|" : ""));
@@ -119,7 +123,7 @@ TEST_P(CustomerListTest, SelectionByFiltersAndOrders) {
     list->ClearRecord();
     EXPECT_EQ(Codes(*list, list->BrowseRange("A'1", "A'1       ", 1)), (std::vector<std::string>{"A'1"}));
     EXPECT_FALSE(list->BrowseRange("", "ZZ", 3));
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : Errors().front());
 }
 
 TEST_P(CustomerListTest, DistanceFromTheCompanyIsNeverNaN) {
@@ -235,6 +239,57 @@ TEST_P(CustomerListTest, InternetDataAndItsDataset) {
     char untouched[16] = "resta";
     list->FormatPrintLine(untouched, 7);
     EXPECT_STREQ(untouched, "resta");
+}
+
+TEST_P(CustomerListTest, CompleteSheetsOfCustomersAndSuppliers) {
+    ASSERT_TRUE(QVObjAGENTI(Db(), true, 6).CreateTable(0));
+    ASSERT_TRUE(QVObjTAZOCO(Db()).CreateTable(0));
+    ASSERT_TRUE(QVObjTACLCLFO(Db(), "0").CreateTable(0));
+    for (const char* sql : {"INSERT INTO TAZOCO (CODICE, DESCRIZION, STATO) VALUES ('Z2', 'Zona due', 'S')",
+                            "INSERT INTO TACLCLFO (TIPOTAB, CODICE, DESCRIZION, STATO) VALUES ('0', 'S1', 'Settore uno', 'S')",
+                            "UPDATE CFVEN SET CLASSIFIC1='S1', SCONTOCL=12.5, SCONTO5=3 WHERE CODCF='C3        '",
+                            "UPDATE CFVEN SET PERCIP_SN='N' WHERE TIPO='F'",
+                            "INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC, STATO) VALUES ('F', 'P9        ', 'Percipiente', 'S')",
+                            "INSERT INTO CFVEN (TIPO, CODCF, PERCIP_SN, NOME, COGNOME, DATA_NASC) VALUES "
+                            "('F', 'P9        ', 'S', 'Anna', 'Bianchi', '19800215')"}) {
+        ASSERT_TRUE(Db()->ExecuteDirect(sql)) << sql;
+    }
+    GraphicalReports = true;
+    auto customers = std::make_unique<QVObjCLIFOList>(Db(), Db(), false, 0, 0, false, 6, 2, "Settore", "Gruppo", "", "");
+    std::vector<std::string> cells;
+    customers->theSheetMode = true;
+    customers->theSheetWriter = [&cells](int column, int, const std::string& text) {
+        cells.push_back(std::to_string(column) + "=" + text);
+    };
+    customers->theSheetNumberWriter = [&cells](int column, int, double value) {
+        cells.push_back(std::to_string(column) + "#" + std::to_string(value));
+    };
+    std::vector<std::string> lines = Print(*customers, customers->BrowseRange("C3", "C3", 1), QVObjCLIFOList::CompleteSheet);
+    ASSERT_EQ(lines.size(), 50u);
+    EXPECT_EQ(lines[0], "Cliente: " + P("C3", 10) + " " + P("Alfa", 50) + "   Attivo: S");
+    EXPECT_EQ(lines[12], "Sconto cliente:  12.50");
+    EXPECT_EQ(lines[13], "IVA su omaggi: ") << "no discount lines";
+    EXPECT_EQ(lines[26], "Zona: " + P("Z2", 4) + " " + P("Zona due", 30));
+    EXPECT_EQ(lines[27], "Banca: " + std::string(15, ' ') + " ");
+    EXPECT_EQ(lines[40], "Plafond: " + std::string(18, ' ') + "0") << "the customer block";
+    EXPECT_EQ(lines[46], "Tipo Pag. a 30 giorni per art. deperibili:        Tipo Pag. a 60 giorni per art. deperibili:     ");
+    EXPECT_EQ(lines[47], "             Settore S1    " + P("Settore uno", 25));
+    EXPECT_EQ(lines[48], "              Gruppo") << "a blank classification prints its label";
+    EXPECT_EQ(lines[49], "\f<|");
+
+    auto five = std::make_unique<QVObjCLIFOList>(Db(), Db(), false, 5, 2, false, 6, 0, "", "", "", "");
+    lines = Print(*five, five->BrowseRange("C3", "C3", 1), QVObjCLIFOList::CompleteSheet);
+    ASSERT_EQ(lines.size(), 55u) << "five discounts and two surcharges, no classification";
+    EXPECT_EQ(lines[17], "Sconto 5:   3.00");
+    EXPECT_EQ(lines[19], "Maggiorazione 2:   0.00");
+
+    std::strcpy(customers->thePartyType, "F");
+    lines = Print(*customers, customers->BrowseRange("A'1", "P9", 1), QVObjCLIFOList::CompleteSheet);
+    ASSERT_EQ(lines.size(), 41u + 50u);
+    EXPECT_EQ(lines[40], "\f<|") << "a supplier without withholding ends after the invoicing period";
+    EXPECT_EQ(lines[41].substr(0, 21), "Fornitore: P9        ");
+    EXPECT_EQ(lines[81], "Nome: " + P("Anna", 25) + " " + P("Bianchi", 25) + "   Sesso: ");
+    EXPECT_EQ(lines[82], "Codice identificativo:    Nascita: 15/02/1980");
 }
 
 TELVO_DB_TEST_SUITE(CustomerListTest);
