@@ -1,6 +1,8 @@
 // The customer lists over 10,000 customers with their commercial data, on SQLite and (when
-// TELVO_TEST_PG names a server) PostgreSQL: the directory and the internet data printed line by
-// line into memory, as the print job takes them, with the time per party. The ratio of the two
+// TELVO_TEST_PG names a server) PostgreSQL: the directory, the complete sheet and the internet
+// data printed line by line into memory, as the print job takes them, with the time per party.
+// Every customer has an agent, a zone, a payment code, delivery terms and a classification, so
+// that its complete sheet looks them up. The ratio of the two
 // databases is in the counters of the PostgreSQL runs.
 #include "BenchDatabase.h"
 #include "CompanyData.h"
@@ -9,11 +11,18 @@
 #include "db/QVDbEnvironment.h"
 #include "db/QVDbase.h"
 #include "partners/QVObjCLIFOList.h"
+#include "tables/QVObjAGENTI.h"
+#include "tables/QVObjBOLLI.h"
+#include "tables/QVObjCPG.h"
+#include "tables/QVObjTABPORTI.h"
+#include "tables/QVObjTACLCLFO.h"
+#include "tables/QVObjTAZOCO.h"
 #include "vat/QVObjCFVEN.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,11 +48,28 @@ QVDbase* Database(const BenchDatabase::Backend& backend) {
         if (candidate.name == backend.name) p.db = p.database->Open(candidate);
     if (!p.db || !CompanyData::FillCustomers(p.db.get(), Parties)) return nullptr;
     QVObjCFVEN data(p.db.get());
-    const std::string fill = "INSERT INTO CFVEN (TIPO,CODCF,CODAG,ZONA,E_MAILL,INTERNETL,FATTPA_SN) SELECT TIPO,CODICE,"
-                             "'AG' || (LENGTH(RAGIONESOC) % 7),'Z1','info@cliente.it','www.cliente.it','N' FROM CLIFO";
-    QVObjDITTE companies(p.db.get());
-    if (!data.CreateTable(0) || !p.db->ExecuteDirect(fill.c_str()) || !data.RebuildIndexes() || !companies.CreateTable(0))
-        p.db.reset();
+    const std::string fill = "INSERT INTO CFVEN (TIPO,CODCF,CODAG,ZONA,CODPORTO,CLASSIFIC1,E_MAILL,INTERNETL,FATTPA_SN) "
+                             "SELECT TIPO,CODICE,'AG' || (LENGTH(RAGIONESOC) % 7),'Z1','P1','S1','info@cliente.it',"
+                             "'www.cliente.it','N' FROM CLIFO";
+    QVDbase* db = p.db.get();
+    QVObjDITTE companies(db);
+    QVObjAGENTI agents(db, true, 6);
+    QVObjTAZOCO zones(db);
+    QVObjTABPORTI terms(db);
+    QVObjTACLCLFO classes(db, "0");
+    QVObjBOLLI stamps(db);
+    bool ok = stamps.CreateTable(0);
+    QVObjCPG payments(db);  // reads the stamp duties when it is built
+    const char* codes[] = {"INSERT INTO TAZOCO (CODICE,DESCRIZION,STATO) VALUES ('Z1','Zona uno','S')",
+                           "INSERT INTO TABPORTI (CODICE,DESCRIZION,STATO) VALUES ('P1','Franco','S')",
+                           "INSERT INTO TACLCLFO (TIPOTAB,CODICE,DESCRIZION,STATO) VALUES ('0','S1','Settore','S')",
+                           "UPDATE CLIFO SET CODPAG='RB'",
+                           "INSERT INTO CPG (CODICE,DESCRIZION,STATO) VALUES ('RB','Ricevuta bancaria','S')"};
+    ok = ok && data.CreateTable(0) && db->ExecuteDirect(fill.c_str()) && data.RebuildIndexes() && companies.CreateTable(0) &&
+              agents.CreateTable(0) && zones.CreateTable(0) && terms.CreateTable(0) && classes.CreateTable(0) &&
+              payments.CreateTable(0);
+    for (const char* sql : codes) ok = ok && db->ExecuteDirect(sql);
+    if (!ok) p.db.reset();
     else
         p.db->ExecuteDirect("ANALYZE");
     return p.db.get();
@@ -52,9 +78,10 @@ QVDbase* Database(const BenchDatabase::Backend& backend) {
 void Print(benchmark::State& state, const BenchDatabase::Backend* backend, int kind) {
     QVDbase* db = Database(*backend);
     if (!db) return state.SkipWithError("the customers could not be filled");
-    QVObjCLIFOList list(db, db, false, 2, 1, true, 6, 0, "", "", "", "");
+    QVObjCLIFOList list(db, db, false, 2, 1, true, 6, 1, "Settore", "", "", "");
+    std::strcpy(list.theMissingPaymentFilter, "N");
     std::vector<std::string> lines;
-    lines.reserve(Parties * 4);
+    lines.reserve(Parties * 60);
     double seconds = 0;
     for (auto _ : state) {
         lines.clear();
@@ -84,6 +111,7 @@ int main(int argc, char** argv) {
     BenchDatabase names(&env);
     static std::vector<BenchDatabase::Backend> backends(names.Backends().begin(), names.Backends().end());
     const std::pair<const char*, int> kinds[] = {{"Directory", QVObjCLIFOList::Directory},
+                                                 {"CompleteSheet", QVObjCLIFOList::CompleteSheet},
                                                  {"InternetData", QVObjCLIFOList::InternetData}};
     for (const auto& kind : kinds)
         for (const BenchDatabase::Backend& backend : backends)
