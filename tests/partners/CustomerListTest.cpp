@@ -123,6 +123,8 @@ TEST_P(CustomerListTest, SelectionByFiltersAndOrders) {
     list->ClearRecord();
     EXPECT_EQ(Codes(*list, list->BrowseRange("A'1", "A'1       ", 1)), (std::vector<std::string>{"A'1"}));
     EXPECT_FALSE(list->BrowseRange("", "ZZ", 3));
+    ASSERT_TRUE(list->BrowseRange("B2", "B2", 1));
+    EXPECT_STREQ(list->CODIBAN, "IT60X0542811101000000123456ABCDEFG") << "a full IBAN of 34 characters";
     EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : Errors().front());
 }
 
@@ -276,6 +278,20 @@ TEST_P(CustomerListTest, CompleteSheetsOfCustomersAndSuppliers) {
     EXPECT_EQ(lines[47], "             Settore S1    " + P("Settore uno", 25));
     EXPECT_EQ(lines[48], "              Gruppo") << "a blank classification prints its label";
     EXPECT_EQ(lines[49], "\f<|");
+
+    // Euro amounts: the credit line with two decimals, for this list alone.
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE CFVEN SET FIDO=1500, EFIDO=1234.5 WHERE CODCF='C3        '"));
+    const int euroDecimals = EuroDecimals;
+    const int nationalDecimals = NationalDecimals;
+    customers->SetEuroAmounts(true);
+    lines = Print(*customers, customers->BrowseRange("C3", "C3", 1), QVObjCLIFOList::CompleteSheet);
+    ASSERT_EQ(lines.size(), 50u);
+    EXPECT_EQ(lines[29], "Fido:            1,234.50");
+    customers->SetEuroAmounts(false);
+    lines = Print(*customers, customers->BrowseRange("C3", "C3", 1), QVObjCLIFOList::CompleteSheet);
+    EXPECT_EQ(lines[29], "Fido:               1,500");
+    EXPECT_EQ(EuroDecimals, euroDecimals);
+    EXPECT_EQ(NationalDecimals, nationalDecimals) << "the amounts of the other windows keep their decimals";
 
     auto five = std::make_unique<QVObjCLIFOList>(Db(), Db(), false, 5, 2, false, 6, 0, "", "", "", "");
     lines = Print(*five, five->BrowseRange("C3", "C3", 1), QVObjCLIFOList::CompleteSheet);
