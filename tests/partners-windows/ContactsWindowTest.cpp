@@ -4,7 +4,10 @@
 #include "appstate/ApplicationState.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
+#include "Bell.h"
+#include "ProcessLauncher.h"
 #include "framework/FormFixture.h"
+#include "framework/MailBridge.h"
 #include "framework/QVButton.h"
 #include "framework/QVCheckBox.h"
 #include "framework/QVNumberField.h"
@@ -14,11 +17,16 @@
 #include "partners/AddressStandIn.h"
 #include "partners/QVObjTABRIAZ.h"
 #include "support/DbTest.h"
+#include "support/ScratchFolder.h"
+#include "support/StandInProgram.h"
 #include "tables/QVObjTABMANS.h"
 #include "Key.h"
 #include "TestInput.h"
 #include "vat/QVObjCLIFO.h"
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -285,6 +293,48 @@ TEST_P(ContactsWindowTest, ContactHeldByAnotherUserIsNotLoaded) {
     EXPECT_FALSE(window->SaveButton()->IsEnabled());
     EXPECT_EQ(Trimmed(window->ContactName()->GetText()), "");
     other->RollbackTransaction();
+}
+
+TEST_P(ContactsWindowTest, SecondPageButtonsAndTheRecordStream) {
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO TABRIAZ (CODICE, TIPOCF, CODCF, NOMINATIVO, STATO, CONTATB2B, PTEL, TEL, "
+                                    "INTERNETL, E_MAILL) VALUES ('001', 'F', 'F''1      ', 'Rossi', 'S', 'N', '+39 02', "
+                                    "'1234 567', 'javascript:alert(1)', 'rossi@example.it')"));
+    Db()->CommitTransaction();
+    ScratchFolder folder;
+    StandInProgram opener(folder, "opener");
+    ProcessLauncher::SetDesktopOpener(opener.Path());
+    SetMailSettings({MailTransport::Outbox, folder.Path(), "ufficio@ditta.it"});
+    ChooseParty('F', "F'1");
+    Enter(window->ContactCode(), "001");
+    ASSERT_TRUE(window->IsEditing());
+
+    window->DoCommand(20024, 0);
+    EXPECT_EQ(opener.Arguments(), (std::vector<std::string>{"tel:+39021234567"}));
+    window->DoCommand(20071, 0);
+    EXPECT_EQ(opener.Arguments(), (std::vector<std::string>{"tel:+39021234567"})) << "only http, https and mailto open";
+    Errors().clear();
+    window->Communication(QVWCustomerContactsPA::HomePageField)->SetText("https://www.example.it");
+    window->DoCommand(20071, 0);
+    EXPECT_EQ(opener.Arguments(), (std::vector<std::string>{"https://www.example.it"}));
+    window->DoCommand(20075, 0);
+    std::ifstream mail(LastOutboxMail());
+    const std::string text((std::istreambuf_iterator<char>(mail)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("rossi@example.it"), std::string::npos);
+    const int rings = Bell::Count();
+    window->Communication(QVWCustomerContactsPA::PhoneField)->SetText("");
+    window->DoCommand(20024, 0);
+    EXPECT_EQ(Bell::Count(), rings + 1) << "no number: a beep";
+
+    // The loaded contact to a stream and back into the record.
+    FILE* stream = std::tmpfile();
+    window->DoCommand(QVWCustomerContactsPA::RecordOut, reinterpret_cast<long>(stream));
+    window->Record().ClearRecord();
+    std::rewind(stream);
+    window->DoCommand(QVWCustomerContactsPA::RecordIn, reinterpret_cast<long>(stream));
+    std::fclose(stream);
+    EXPECT_EQ(Trimmed(window->Record().NOMINATIVO), "Rossi");
+    ProcessLauncher::SetDesktopOpener("xdg-open");
+    SetMailSettings(MailSettings());
 }
 
 TEST(ContactsPhoneLink, KeepsDigitsAndALeadingPlus) {
