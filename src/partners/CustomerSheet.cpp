@@ -5,6 +5,7 @@
 #include "coretables/QVObjPIACON.h"
 #include "db/DescriptionLookup.h"
 #include "db/MessageCatalogue.h"
+#include "LineText.h"
 #include "db/QVReportDataset.h"
 #include "db/TextAndAmount.h"
 #include "platform/PrintfFormat.h"
@@ -33,15 +34,6 @@
 namespace {
 constexpr int LineWidth = 132;
 
-std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Printf(const char* format, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 
 std::string Amount(double value, int width, int decimals) {
     char text[64];
@@ -96,7 +88,7 @@ struct CustomerSheet::Context {
         if (p.theSheetMode && p.theSheetWriter) p.theSheetWriter(column, p.theSheetRow, text);
     }
     // Codes, prefixes and tax numbers go to the spreadsheet as text.
-    void CodeCell(int column, int width, const char* code) { Cell(column, Printf("'%*.*s", width, width, code)); }
+    void CodeCell(int column, int width, const char* code) { Cell(column, LineText("'%*.*s", width, width, code)); }
     void NumberCell(int column, double value, int decimals) {
         if (!p.theSheetMode || !p.theSheetNumberWriter) return;
         const double scale = decimals == 2 ? 100 : 1;
@@ -133,16 +125,16 @@ void CustomerSheet::DefineColumns(QVReportDataset& dataset) {
     dataset.AddColumn("NumeroSconti", 1, 0);
     dataset.AddColumn("NumeroMaggiorazioni", 1, 0);
     for (int n = 1; n <= 4; ++n) {
-        dataset.AddColumn(Printf("EtichettaClassificazione%d", n).c_str(), 0, 20);
-        dataset.AddColumn(Printf("DescrizioneClassificazione%d", n).c_str(), 0, 25);
+        dataset.AddColumn(LineText("EtichettaClassificazione%d", n).c_str(), 0, 20);
+        dataset.AddColumn(LineText("DescrizioneClassificazione%d", n).c_str(), 0, 25);
     }
     for (int n = 1; n <= 5; ++n) {
-        dataset.AddColumn(Printf("StringaSconto%d", n).c_str(), 0, 10);
-        dataset.AddColumn(Printf("StringaValoreSconto%d", n).c_str(), 0, 10);
+        dataset.AddColumn(LineText("StringaSconto%d", n).c_str(), 0, 10);
+        dataset.AddColumn(LineText("StringaValoreSconto%d", n).c_str(), 0, 10);
     }
     for (int n = 1; n <= 2; ++n) {
-        dataset.AddColumn(Printf("StringaMaggiorazione%d", n).c_str(), 0, 10);
-        dataset.AddColumn(Printf("StringaValoreMaggiorazione%d", n).c_str(), 0, 10);
+        dataset.AddColumn(LineText("StringaMaggiorazione%d", n).c_str(), 0, 10);
+        dataset.AddColumn(LineText("StringaValoreMaggiorazione%d", n).c_str(), 0, 10);
     }
     dataset.AddColumn("Distanza", 1, 2);
     dataset.AddColumn("DidaMail", 0, 30);
@@ -158,13 +150,13 @@ std::vector<std::string> CustomerSheet::Lines(QVObjCLIFOList& list, QVReportData
         dataset->SetDouble("NumeroMaggiorazioni", list.theSurchargeCount);
         const double discounts[5] = {list.SCONTO1, list.SCONTO2, list.SCONTO3, list.SCONTO4, list.SCONTO5};
         for (int n = 1; n <= list.theDiscountCount; ++n) {
-            c.Set(Printf("StringaSconto%d", n).c_str(), Printf("Sconto%d :", n));
-            c.Set(Printf("StringaValoreSconto%d", n).c_str(), Amount(discounts[n - 1], 8, 2) + "%");
+            c.Set(LineText("StringaSconto%d", n).c_str(), LineText("Sconto%d :", n));
+            c.Set(LineText("StringaValoreSconto%d", n).c_str(), Amount(discounts[n - 1], 8, 2) + "%");
         }
         const double surcharges[2] = {list.MAGGIORAZ1, list.MAGGIORAZ2};
         for (int n = 1; n <= list.theSurchargeCount; ++n) {
-            c.Set(Printf("StringaMaggiorazione%d", n).c_str(), Printf("Maggior%d :", n));
-            c.Set(Printf("StringaValoreMaggiorazione%d", n).c_str(), Amount(surcharges[n - 1], 8, 2) + "%");
+            c.Set(LineText("StringaMaggiorazione%d", n).c_str(), LineText("Maggior%d :", n));
+            c.Set(LineText("StringaValoreMaggiorazione%d", n).c_str(), Amount(surcharges[n - 1], 8, 2) + "%");
         }
     }
     PartyLines(c);
@@ -205,7 +197,7 @@ void CustomerSheet::PartyLines(Context& c) {
     c.Cell(3, p.INDIR1);
     c.Cell(4, p.LOCALITA);
     c.Cell(5, p.CAP);
-    c.Add(Printf("           %50.50s %5.5s %50.50s", p.COMUNE, p.PROVINCIA, p.NAZIONE));
+    c.Add(LineText("           %50.50s %5.5s %50.50s", p.COMUNE, p.PROVINCIA, p.NAZIONE));
     c.Cell(6, p.COMUNE);
     c.Cell(7, p.PROVINCIA);
     c.Cell(8, p.NAZIONE);
@@ -324,14 +316,14 @@ void CustomerSheet::ShippingLines(Context& c) {
     for (int i = 0; i < 3; ++i) {
         std::string name = CarrierName(carriers[i]);
         c.Message(12830 + i, carriers[i], name.c_str());
-        c.Set(Printf("DescrizioneVettore%d", i + 1).c_str(), name);
+        c.Set(LineText("DescrizioneVettore%d", i + 1).c_str(), name);
         if (i == 0) c.Cell(42, name);
     }
     const char* forwarders[2] = {p.SPEDIZ1, p.SPEDIZ2};
     for (int i = 0; i < 2; ++i) {
         std::string name = CarrierName(forwarders[i]);
         c.Message(12834 + i, forwarders[i], name.c_str());
-        c.Set(Printf("DescrizioneSpedizioniere%d", i + 1).c_str(), name);
+        c.Set(LineText("DescrizioneSpedizioniere%d", i + 1).c_str(), name);
         if (i == 0) c.Cell(43, name);
     }
     std::string zone = Look(*zones_, p.ZONA).DESCRIZION;
@@ -349,19 +341,19 @@ std::string CustomerSheet::AccountName(const char* code) {
 void CustomerSheet::BankAndAccountLines(Context& c) {
     QVObjCLIFOList& p = c.p;
     const bool bank = !IsBlank(p.CODABIPR) && !IsBlank(p.CODCABPR);
-    const std::string shown = bank ? Printf("%5.5s.%5.5s", p.CODABIPR, p.CODCABPR) : std::string(15, ' ');
-    std::string key = bank ? Printf("%s%s", p.CODABIPR, p.CODCABPR) : std::string();
+    const std::string shown = bank ? LineText("%5.5s.%5.5s", p.CODABIPR, p.CODCABPR) : std::string(15, ' ');
+    std::string key = bank ? LineText("%s%s", p.CODABIPR, p.CODCABPR) : std::string();
     std::string name = Look(*banks_, key.c_str()).DESCRIZION;
     c.Message(12836, shown.c_str(), name.c_str());
     c.Set("DescrizioneBanca", name);
     c.Cell(45, name);
-    c.Add(Printf("Cont.Cor.: %15.15s    CIN: %1.1s", p.CONTCORR, p.CIN));
+    c.Add(LineText("Cont.Cor.: %15.15s    CIN: %1.1s", p.CONTCORR, p.CIN));
     c.Cell(46, p.CONTCORR);
     c.Cell(47, p.CIN);
     const double credit = p.theEuroAmounts ? p.EFIDO : p.FIDO;
     c.Message(12838, Amount(credit, 19, p.AmountDecimals()).c_str());
     c.NumberCell(48, credit, p.AmountDecimals());
-    c.Add(Printf("Codice IBAN: %34.34s BIC SWIFT %11.11s", p.CODIBAN, p.BIC));
+    c.Add(LineText("Codice IBAN: %34.34s BIC SWIFT %11.11s", p.CODIBAN, p.BIC));
     c.Cell(49, p.CODIBAN);
     c.Cell(50, p.BIC);
     const bool customer = p.TIPO[0] == 'C';
@@ -421,7 +413,7 @@ void CustomerSheet::PayeeLines(Context& c) {
     if (!IsBlank(p.STATO_NASC)) {
         country = Look(*countries_, p.STATO_NASC).DENOMINAZI;
         if (!IsBlank(p.COMUN_NASC))
-            municipality = Look(*municipalities_, Printf("%3.3s%4.4s", p.STATO_NASC, p.COMUN_NASC).c_str()).DENCOM;
+            municipality = Look(*municipalities_, LineText("%3.3s%4.4s", p.STATO_NASC, p.COMUN_NASC).c_str()).DENCOM;
     }
     c.Message(12847, country.c_str(), municipality.c_str());
     std::string payeeType = Look(*payeeTypes_, p.TIPASS770).DESCRIZION;
@@ -436,34 +428,34 @@ void CustomerSheet::ClosingLines(Context& c) {
     c.Set("OpzioneImmissioniDocumenti", option == 12873 ? std::string(" blocco della immissione")
                                                         : std::string(GetMessageText(static_cast<unsigned short>(option))));
     std::string account = std::strcmp(p.RDA_SN, "S") == 0 ? AccountName(p.RDASOTTOCO) : std::string();
-    c.Add(Printf("Sot.Rit. : %4.4s  %50.50s", p.RDASOTTOCO, account.c_str()));
+    c.Add(LineText("Sot.Rit. : %4.4s  %50.50s", p.RDASOTTOCO, account.c_str()));
     c.Set("DescrizioneSottocontoRitenuta", account);
-    c.Add(Printf("Tipo Pag. a 30 giorni per art. deperibili: %4.4s   Tipo Pag. a 60 giorni per art. deperibili: %4.4s",
+    c.Add(LineText("Tipo Pag. a 30 giorni per art. deperibili: %4.4s   Tipo Pag. a 60 giorni per art. deperibili: %4.4s",
                  p.CODPAGA, p.CODPAGB));
     if (p.FTMAIL_SN[0] == 'S' || p.FTFAX_SN[0] == 'S') {
         c.Add(p.DocumentSendingLine());
         if (p.FTFAX_SN[0] == 'S') {
             c.Set("DidaFax", GetMessageText(12882));
             c.Set("FaxPerInvioDocumenti", p.FTFAXNUM);
-            c.Cell(53, Printf("Fax:%s", p.FTFAXNUM));
+            c.Cell(53, LineText("Fax:%s", p.FTFAXNUM));
         } else {
             c.Set("DidaMail", GetMessageText(12881));
             c.Set("EmailPerInvioDocumenti", p.FTE_MAIL);
-            c.Cell(53, Printf("Mail:%s", p.FTE_MAIL));
+            c.Cell(53, LineText("Mail:%s", p.FTE_MAIL));
         }
     }
     const char* codes[4] = {p.CLASSIFIC1, p.CLASSIFIC2, p.CLASSIFIC3, p.CLASSIFIC4};
     for (int n = 0; n < p.theClassCount; ++n) {
         const char* label = p.theClassLabels[n];
-        c.Set(Printf("EtichettaClassificazione%d", n + 1).c_str(), label);
+        c.Set(LineText("EtichettaClassificazione%d", n + 1).c_str(), label);
         if (IsBlank(codes[n])) {
-            c.Add(Printf("%20.20s", label));
+            c.Add(LineText("%20.20s", label));
             continue;
         }
         const char level[2] = {static_cast<char>('0' + n), '\0'};
         classifications_->SetLevel(level);
         std::string description = Look(*classifications_, codes[n]).DESCRIZION;
-        c.Add(Printf("%20.20s %5.5s %25.25s", label, codes[n], description.c_str()));
-        c.Set(Printf("DescrizioneClassificazione%d", n + 1).c_str(), description);
+        c.Add(LineText("%20.20s %5.5s %25.25s", label, codes[n], description.c_str()));
+        c.Set(LineText("DescrizioneClassificazione%d", n + 1).c_str(), description);
     }
 }

@@ -3,6 +3,7 @@
 #include "CustomerSheet.h"
 #include "admin/QVObjDITTE.h"
 #include "db/MessageCatalogue.h"
+#include "LineText.h"
 #include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
@@ -38,15 +39,6 @@ bool SameCode(const char* a, const char* b) {
 
 double Radians(const char* degrees) { return std::atof(degrees ? degrees : "") * Pi / 180; }
 
-std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Printf(const char* format, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 }
 
 bool QVObjCLIFOList::DistanceSwitch = false;
@@ -336,7 +328,7 @@ void QVObjCLIFOList::FirstRow() {
 
 void QVObjCLIFOList::SheetText(int column, const char* format, const char* text) {
     if (!theSheetMode || !theSheetWriter) return;
-    theSheetWriter(column, theSheetRow, Printf(format, text));
+    theSheetWriter(column, theSheetRow, LineText(format, text));
 }
 
 bool QVObjCLIFOList::FormatPrintLine(char* buffer, int printKind) {
@@ -372,9 +364,9 @@ bool QVObjCLIFOList::PrintDirectory(std::string& line) {
     const bool distances = DistancesShown();
     switch (thePrintLine) {
     case 0:
-        line = theShowAgent ? Printf("  %1.1s   %10.10s %50.50s  %10.10s %30.30s            %5.5s", STATO, CODICE,
+        line = theShowAgent ? LineText("  %1.1s   %10.10s %50.50s  %10.10s %30.30s            %5.5s", STATO, CODICE,
                                      RAGIONESOC, PTEL, TEL, CODAG)
-                            : Printf("  %1.1s   %10.10s %50.50s  %10.10s %30.30s", STATO, CODICE, RAGIONESOC, PTEL, TEL);
+                            : LineText("  %1.1s   %10.10s %50.50s  %10.10s %30.30s", STATO, CODICE, RAGIONESOC, PTEL, TEL);
         SheetText(1, "%s", STATO);
         SheetText(2, "'%10.10s", CODICE);
         SheetText(3, "%s", RAGIONESOC);
@@ -385,18 +377,18 @@ bool QVObjCLIFOList::PrintDirectory(std::string& line) {
         return false;
     case 1:
         if (theMailLine)
-            line = distances ? Printf("%10.10s %28.28s %17.17s %64.64s %9.2f", PFAX, FAX, TELEX, INTERNETL, theDistance)
-                             : Printf("%10.10s %28.28s %26.26s %64.64s", PFAX, FAX, TELEX, INTERNETL);
+            line = distances ? LineText("%10.10s %28.28s %17.17s %64.64s %9.2f", PFAX, FAX, TELEX, INTERNETL, theDistance)
+                             : LineText("%10.10s %28.28s %26.26s %64.64s", PFAX, FAX, TELEX, INTERNETL);
         else
-            line = distances ? Printf("  %10.10s %28.28s %18.18s %28.28s %28.28s %9.2f", PFAX, FAX, TELEX, INTERNETL,
+            line = distances ? LineText("  %10.10s %28.28s %18.18s %28.28s %28.28s %9.2f", PFAX, FAX, TELEX, INTERNETL,
                                       E_MAILL, theDistance)
-                             : Printf("  %10.10s %28.28s %28.28s %28.28s %28.28s", PFAX, FAX, TELEX, INTERNETL, E_MAILL);
+                             : LineText("  %10.10s %28.28s %28.28s %28.28s %28.28s", PFAX, FAX, TELEX, INTERNETL, E_MAILL);
         SheetText(7, "'%10.10s", PFAX);
         SheetText(8, "%s", FAX);
         SheetText(9, "%s", TELEX);
         SheetText(10, "%s", INTERNETL);
         if (!theMailLine) SheetText(11, "%s", E_MAILL);
-        if (distances) SheetText(12, "%s", Printf("%9.2f", theDistance).c_str());
+        if (distances) SheetText(12, "%s", LineText("%9.2f", theDistance).c_str());
         thePrintLine = theMailLine ? 2 : 3;
         return false;
     case 2:
@@ -412,8 +404,8 @@ bool QVObjCLIFOList::PrintDirectory(std::string& line) {
 
 std::string QVObjCLIFOList::DocumentSendingLine() const {
     std::string line;
-    if (FTMAIL_SN[0] == 'S') line = Printf("%s %s", GetMessageText(SendByMail), FTE_MAIL);
-    if (FTFAX_SN[0] == 'S') line = Printf("%s %s", GetMessageText(SendByFax), FTFAXNUM);
+    if (FTMAIL_SN[0] == 'S') line = LineText("%s %s", GetMessageText(SendByMail), FTE_MAIL);
+    if (FTFAX_SN[0] == 'S') line = LineText("%s %s", GetMessageText(SendByFax), FTFAXNUM);
     return line;
 }
 
@@ -428,15 +420,15 @@ bool QVObjCLIFOList::PrintInternetData(std::string& line) {
         thePrintLine = 1;
         return false;
     case 1:
-        line = Printf("  %64.64s  %64.64s", E_MAILL, INTERNETL);
+        line = LineText("  %64.64s  %64.64s", E_MAILL, INTERNETL);
         SheetText(4, "%s", E_MAILL);
         SheetText(5, "%s", INTERNETL);
         thePrintLine = 2;
         return false;
     case 2: {
         line = DocumentSendingLine();
-        std::string cell = FTFAX_SN[0] == 'S' ? Printf("Fax:%s", FTFAXNUM)
-                           : FTMAIL_SN[0] == 'S' ? Printf("Mail:%s", FTE_MAIL)
+        std::string cell = FTFAX_SN[0] == 'S' ? LineText("Fax:%s", FTFAXNUM)
+                           : FTMAIL_SN[0] == 'S' ? LineText("Mail:%s", FTE_MAIL)
                                                  : std::string();
         if (!cell.empty()) {
             SheetText(6, "%s", cell.c_str());
