@@ -337,6 +337,24 @@ TEST_P(ContactsWindowTest, SecondPageButtonsAndTheRecordStream) {
     SetMailSettings(MailSettings());
 }
 
+TEST_P(ContactsWindowTest, NuovoAsksBeforeDroppingChangesAndForgetsTheParty) {
+    ChooseParty('F', "F'1");
+    Enter(window->ContactCode(), "001");
+    Enter(window->ContactName(), "Non salvato");
+    ASSERT_TRUE(window->IsModified());
+    ModalScript::Answer({ModalAction::Button(20004)});
+    TestInput::PressKey(*window, Key::Ctrl('u'), false, true);
+    EXPECT_EQ(Trimmed(window->ContactName()->GetText()), "Non salvato") << "answered no";
+    EXPECT_EQ(Trimmed(window->PartyName()->GetText()), "Fornitore Uno");
+    ModalScript::Answer({ModalAction::Button(20003)});
+    TestInput::PressKey(*window, Key::Ctrl('u'), false, true);
+    EXPECT_EQ(Trimmed(window->PartyCode()->GetText()), "");
+    EXPECT_EQ(Trimmed(window->PartyName()->GetText()), "");
+    EXPECT_FALSE(window->ContactCode()->IsEnabled());
+    EXPECT_TRUE(window->TypeButton('F')->GetValue()) << "the kind chosen stays";
+    EXPECT_EQ(Rows(), "0");
+}
+
 TEST(ContactsPhoneLink, KeepsDigitsAndALeadingPlus) {
     const struct {
         const char* prefix;
