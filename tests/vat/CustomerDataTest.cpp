@@ -163,4 +163,21 @@ TEST_P(CustomerDataTest, PriceListReplacementJoinsOrOwnsItsTransaction) {
     EXPECT_EQ(QueryText("SELECT COUNT(*) FROM CFVEN WHERE CODLIST='L2'"), "2");
 }
 
+TEST_P(CustomerDataTest, RowFoundIsUpdatedAndDeletedAlone) {
+    ASSERT_TRUE(Add("C", "O'1"));
+    ASSERT_TRUE(Add("F", "O'1"));
+    ASSERT_TRUE(Add("C", "O'2"));
+    QVObjCFVEN data(Db());
+    data.SetType("C");
+    ASSERT_TRUE(data.FindByCode("O'1"));
+    std::snprintf(data.CODAG, sizeof data.CODAG, "AG1");
+    ASSERT_TRUE(data.Update(false));
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM CFVEN WHERE CODAG='AG1'"), "1");
+    EXPECT_EQ(QueryText("SELECT TIPO FROM CFVEN WHERE CODAG='AG1'"), "C");
+    ASSERT_TRUE(data.FindByCode("O'1"));
+    ASSERT_TRUE(data.Delete(false));
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM CFVEN"), "2") << "the supplier of that code and the other customer stay";
+    EXPECT_FALSE(data.FindByCode("O'1"));
+}
+
 TELVO_DB_TEST_SUITE(CustomerDataTest);
