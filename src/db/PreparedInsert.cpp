@@ -69,8 +69,18 @@ void PreparedInsert::Free() {
     hstmt_ = nullptr;
 }
 
+void PreparedInsert::PadTexts() {
+    for (int index : columns_) {
+        QVObject::ColumnView column{};
+        record_.GetColumn(index, column);
+        if (column.cType == DbCType::Char && column.bufferLength > 1)
+            PadWithSpaces(static_cast<char*>(column.buffer), column.bufferLength - 1);
+    }
+}
+
 bool PreparedInsert::Bind() {
     SQLFreeStmt(hstmt_, SQL_RESET_PARAMS);
+    bound_ = false;
     for (size_t p = 0; p < columns_.size(); ++p) {
         QVObject::ColumnView column{};
         record_.GetColumn(columns_[p], column);
@@ -81,7 +91,6 @@ bool PreparedInsert::Bind() {
         case DbCType::Char: {
             int width = column.bufferLength - 1;
             if (width < 1) return false;
-            PadWithSpaces(static_cast<char*>(column.buffer), width);
             *indicator = SQL_NTS;
             rc = SQLBindParameter(hstmt_, number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_CHAR, static_cast<SQLULEN>(width), 0,
                                   column.buffer, column.bufferLength, indicator);
@@ -102,6 +111,7 @@ bool PreparedInsert::Bind() {
         }
         if (!SQL_SUCCEEDED(rc)) return false;
     }
+    bound_ = true;
     return true;
 }
 
@@ -121,7 +131,10 @@ bool PreparedInsert::RefuseUnassignedBytes() const {
 
 bool PreparedInsert::Execute() {
     if (!hstmt_ || errorCode_ != ErrNone) return false;
-    if (RefuseUnassignedBytes() || !Bind()) return false;
+    PadTexts();
+    // The record's buffers stay where they are for its whole life: bound once, they pass each
+    // row's values as they stand at the execution.
+    if (RefuseUnassignedBytes() || (!bound_ && !Bind())) return false;
     QVDbase* connection = record_.GetConnection();
     if (connection->TransactionsEnabled()) connection->BeginTransaction();
     SQLRETURN rc = SQLExecute(hstmt_);

@@ -8,9 +8,9 @@ class QVObject;
 // its own and executed once per row with the record's buffers bound as parameters. The statement
 // is counted with the connection's statements for as long as it is held.
 //
-// Before each execution every column is bound again from the record: a text is padded with spaces
-// to its full width in the record's own buffer and passed as a text, never as NULL; a number as a
-// double. A text holding a byte that Windows-1252 leaves unassigned is refused as the record's own
+// The record's column buffers are bound as the parameters (once: they do not move); before each
+// execution every text is padded with spaces to its full width in the record's own buffer, and is
+// passed as a text, never as NULL; a number as a double. A text holding a byte that Windows-1252 leaves unassigned is refused as the record's own
 // writes refuse it. A write opens the program's transaction as any write of the connection does.
 class PreparedInsert {
 public:
@@ -33,6 +33,7 @@ public:
     void Free();
 
 private:
+    void PadTexts();
     bool Bind();
     bool RefuseUnassignedBytes() const;
 
@@ -42,4 +43,5 @@ private:
     std::vector<char> text_;
     std::vector<int> columns_;          // the record's column indexes of the first table
     std::vector<int64_t> indicators_;   // SQLLEN of each parameter
+    bool bound_ = false;
 };

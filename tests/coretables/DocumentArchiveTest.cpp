@@ -80,6 +80,11 @@ TEST_P(DocumentArchiveTest, KeywordsFollowTheEntry) {
     EXPECT_EQ(Dictionary(), (List{" BIANCHI|E1", "FATTURA|E1", "PER\xC7ORSO LUNGO OLTRE VENT|E1", "ROSSI|E1"}));
     QVObjIMMAZIEN entry(Db(), "1", false, false);
     ASSERT_TRUE(entry.FindByCode("E1"));
+    std::string text = RecordText(entry);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25) << "the id and the 24 columns";
+    QVObjIMMAZIEN copy(Db(), "1", false, false);
+    ASSERT_TRUE(ReadText(copy, text));
+    EXPECT_EQ(RecordText(copy), text);
     std::snprintf(entry.KEY[1], sizeof entry.KEY[1], "fattura");
     ASSERT_TRUE(entry.Update(false));
     EXPECT_EQ(Dictionary(), (List{" BIANCHI|E1", "FATTURA|E1", "ROSSI|E1"}));

@@ -83,6 +83,9 @@ TEST_P(MovementNotesTest, TableSelectionsAndRecordText) {
     ASSERT_TRUE(notes.FindByCode("00002"));
     EXPECT_EQ(std::string(notes.NOTA), Padded("seconda", 40));
     EXPECT_EQ(RecordText(notes), "10068\nDC\n2024\n0000123\n00001\n00002\n\n" + Padded("seconda", 40) + "\nANNA    \n\n");
+    QVObjNOTE copy(Db(), "2024");
+    ASSERT_TRUE(ReadText(copy, RecordText(notes)));
+    EXPECT_EQ(RecordText(copy), RecordText(notes)) << "the record text round trip";
     ASSERT_TRUE(notes.FindByYearAndCode("NT1"));
     EXPECT_EQ(std::string(notes.NOTA), Padded("prima", 40));
     notes.ClearRecord();
