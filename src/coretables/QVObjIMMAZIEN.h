@@ -60,10 +60,8 @@ public:
     // keyword join only.
     bool MatchesKeywords(const std::vector<std::string>& words);
 
-    int GetKeyCount() override { return 0; }
+    // No browse keys: the generic search window does not offer it.
     const char* GetBrowseTitle() override { return nullptr; }
-    const char* GetKeyCaption(int) override { return nullptr; }
-    const char* GetKeyMask(int) override { return nullptr; }
     bool BrowseFrom(const char*, int) override { return false; }
     bool FormatBrowseLine(char*, int) override { return false; }
     bool FindByCode(const char* code) override;

@@ -25,10 +25,8 @@ public:
     double EuroResidual() const { return euro_; }
     double CurrencyResidual() const { return currency_; }
 
-    int GetKeyCount() override { return 0; }
+    // No browse keys: the generic search window does not offer it.
     const char* GetBrowseTitle() override { return nullptr; }
-    const char* GetKeyCaption(int) override { return nullptr; }
-    const char* GetKeyMask(int) override { return nullptr; }
     bool WriteRecord(FILE*) override { return true; }
     bool ReadRecord(FILE*) override { return true; }
     bool FormatPrintLine(char*, int) override { return true; }

@@ -1,5 +1,5 @@
 #include "QVObjRAGGRMAGCommand.h"
 
-QVObjRAGGRMAGCommand::QVObjRAGGRMAGCommand(QVDbase* connection) : QVObject(connection, ObjectId) {
+QVObjRAGGRMAGCommand::QVObjRAGGRMAGCommand(QVDbase* connection) : PluginExchangeRecord(connection, ObjectId) {
     SetTableName("RAGGRMAG", true);
 }

@@ -7,7 +7,7 @@
 
 static_assert(QVObjQuery::ValueCount == 60);
 
-QVObjSearchLayout::QVObjSearchLayout(QVDbase* connection, QVObjQuery& state) : QVObject(connection, ObjectId) {
+QVObjSearchLayout::QVObjSearchLayout(QVDbase* connection, QVObjQuery& state) : PluginExchangeRecord(connection, ObjectId) {
     std::snprintf(videoName_, sizeof videoName_, "%s", state.GetName());
     SetTableName("RAGGRMAG", true);
     SetField(0, "VIDEONAME", DbCType::Char, videoName_, NameSize);

@@ -1,5 +1,5 @@
 #pragma once
-#include "db/QVObject.h"
+#include "PluginExchangeRecord.h"
 
 class QVObjQuery;
 
@@ -9,7 +9,7 @@ class QVObjQuery;
 // that a receiver reading or changing a column by name reads or changes that state directly; each
 // text column is registered with the real size of the buffer it binds. The screen name is a copy
 // (the state object keeps its name as a string). Never used in SQL; must not outlive the state.
-class QVObjSearchLayout : public QVObject {
+class QVObjSearchLayout : public PluginExchangeRecord {
 public:
     static constexpr int ObjectId = 10268;
     static constexpr int NameSize = 64;
@@ -19,19 +19,6 @@ public:
 
     QVObjSearchLayout(QVDbase* connection, QVObjQuery& state);
     ~QVObjSearchLayout() override;
-
-    int GetKeyCount() override { return 0; }
-    const char* GetBrowseTitle() override { return ""; }
-    const char* GetKeyCaption(int) override { return ""; }
-    const char* GetKeyMask(int) override { return ""; }
-    bool BrowseFrom(const char*, int) override { return true; }
-    bool FormatBrowseLine(char*, int) override { return true; }
-    bool FindByCode(const char*) override { return true; }
-    bool BrowseRange(const char*, const char*, int) override { return true; }
-    bool FormatPrintLine(char*, int) override { return true; }
-    bool WriteRecord(FILE*) override { return true; }
-    bool ReadRecord(FILE*) override { return true; }
-    void ClearRecord() override {}
 
 private:
     char videoName_[NameSize] = "";

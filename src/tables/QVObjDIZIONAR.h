@@ -13,10 +13,8 @@ public:
     // Every keyword of one archive entry.
     bool DeleteByDocument(const char* entry);
 
-    int GetKeyCount() override { return 0; }
+    // No browse keys: the generic search window does not offer it.
     const char* GetBrowseTitle() override { return nullptr; }
-    const char* GetKeyCaption(int) override { return nullptr; }
-    const char* GetKeyMask(int) override { return nullptr; }
     bool BrowseFrom(const char*, int) override { return false; }
     bool FormatBrowseLine(char*, int) override { return false; }
     bool FindByCode(const char*) override { return false; }

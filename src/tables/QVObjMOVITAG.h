@@ -31,10 +31,8 @@ public:
     bool RenumberRows(const char* number, const char* newRow, const char* oldRow);
     bool DeleteByMovement(const char* year, const char* number);
 
-    int GetKeyCount() override { return 0; }
+    // No browse keys: the generic search window does not offer it.
     const char* GetBrowseTitle() override { return nullptr; }
-    const char* GetKeyCaption(int) override { return nullptr; }
-    const char* GetKeyMask(int) override { return nullptr; }
     bool BrowseFrom(const char*, int) override { return false; }
     bool FormatBrowseLine(char*, int) override { return false; }
     bool WriteRecord(FILE*) override { return true; }
