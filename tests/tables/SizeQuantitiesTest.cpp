@@ -56,9 +56,13 @@ TEST_P(SizeQuantitiesTest, PreparedInsertPadsTextsStampsTheRowAndHoldsOneStateme
         Fill(rows, "0000124", "00001", "D'");
         EXPECT_TRUE(rows.AppendStamped()) << "a quote is a value, bound";
         EXPECT_EQ(Column("TIPO", "NUMERO='0000124'"), "D'");
+        EXPECT_TRUE(Errors().empty());
+        Fill(rows, "0000125", "00001", "\x81");
+        EXPECT_FALSE(rows.AppendStamped()) << "a byte the code page leaves unassigned is refused";
+        EXPECT_EQ(Column("COUNT(*)", "NUMERO='0000125'"), "0");
+        EXPECT_FALSE(Errors().empty()) << "and reported";
     }
     EXPECT_EQ(Db()->GetObjectCount(), before) << "both statements given back";
-    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_P(SizeQuantitiesTest, PlainInsertWritesBlankTextsAsNullWithOneStatement) {
