@@ -117,6 +117,21 @@ void QVDbase::ReleaseStatement(int objectId) {
     }
 }
 
+void* QVDbase::AllocateOwnStatement() {
+    if (!hdbc_) return nullptr;
+    SQLHSTMT hstmt = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, hdbc_, &hstmt))) return nullptr;
+    ++objectCount_;
+    return hstmt;
+}
+
+void QVDbase::FreeOwnStatement(void* hstmt) {
+    if (!hstmt) return;
+    --objectCount_;
+    // The connection may be gone already: its statements went with it.
+    if (hdbc_) FreeStatement(hstmt);
+}
+
 void QVDbase::FreeAllStatements() {
     for (void*& handle : statementHandles_) {
         if (!handle) continue;

@@ -49,6 +49,11 @@ public:
     int GetActiveStatements() const { return activeStatements_; }
     bool IsOneStatement() const { return activeStatements_ == 1; }
     int GetObjectCount() const { return objectCount_; }
+    // A statement of the caller's own on this connection (one kept prepared for the life of a record
+    // object), counted with the statements of the record objects until freed; null when the driver
+    // could not allocate one.
+    void* AllocateOwnStatement();
+    void FreeOwnStatement(void* hstmt);
     std::time_t GetTransactionTime() const { return transactionTime_; }
     void* GetConnectionHandle() const { return hdbc_; }
 

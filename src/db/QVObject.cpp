@@ -81,6 +81,12 @@ bool QVObject::GetColumn(int index, ColumnView& view) const {
     return true;
 }
 
+bool QVObject::ReplaceFieldBuffer(int index, void* buffer) {
+    if (index < 0 || index >= static_cast<int>(columns_.size()) || !buffer) return false;
+    columns_[static_cast<size_t>(index)].buffer = buffer;
+    return true;
+}
+
 const char* QVObject::GetTableName(int index) const {
     return index >= 0 && index < tableCount_ ? tableNames_[index] : nullptr;
 }

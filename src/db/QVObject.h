@@ -140,6 +140,9 @@ public:
 protected:
     // For classes whose rows come from elsewhere (the customisation plug-in) while a browse runs.
     void SetEndOfData(bool end) { endOfData_ = end; }
+    // Points a declared column (by its index) at another buffer of the same type and length, for
+    // records that only carry columns for the plug-in and never run a statement.
+    bool ReplaceFieldBuffer(int index, void* buffer);
 
 private:
     friend class RowVersionGuard;

@@ -2,7 +2,7 @@
 #include "DbCType.h"
 #include <cstdio>
 
-QVObjValueMap::QVObjValueMap(QVDbase* connection, bool fieldLevel) : QVObject(connection, ObjectId) {
+QVObjValueMap::QVObjValueMap(QVDbase* connection, bool fieldLevel) : PluginExchangeRecord(connection, ObjectId) {
     SetTableName(fieldLevel ? "UFFCSERV" : "RAGGRMAG", false);
     SetField(0, "C_INPUT", DbCType::Char, C_INPUT, TextSize);
     SetField(0, "C_OUTPUT", DbCType::Char, C_OUTPUT, TextSize);

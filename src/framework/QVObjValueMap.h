@@ -1,10 +1,10 @@
 #pragma once
-#include "QVObject.h"
+#include "PluginExchangeRecord.h"
 #include <string>
 
 // The request record handed to the save hook for a field search (and a phone call): it reads and
 // writes no table; the hook reads C_INPUT, C_TABELLA and C_TIPO and answers in C_OUTPUT.
-class QVObjValueMap : public QVObject {
+class QVObjValueMap : public PluginExchangeRecord {
 public:
     static constexpr int ObjectId = 10260;
     static constexpr int TextSize = 128;
@@ -12,14 +12,6 @@ public:
     // Field-level requests bind the table name UFFCSERV, list requests RAGGRMAG.
     QVObjValueMap(QVDbase* connection, bool fieldLevel);
 
-    int GetKeyCount() override { return 0; }
-    const char* GetBrowseTitle() override { return ""; }
-    const char* GetKeyCaption(int) override { return ""; }
-    const char* GetKeyMask(int) override { return ""; }
-    bool BrowseFrom(const char*, int) override { return true; }
-    bool FormatBrowseLine(char*, int) override { return true; }
-    bool FindByCode(const char*) override { return true; }
-    bool BrowseRange(const char*, const char*, int) override { return true; }
     void ClearRecord() override;
     // Copies a text into one of the text columns, cut to 127 characters.
     static void Put(char (&column)[TextSize], const std::string& text);

@@ -1,4 +1,5 @@
 #include "QVUserFields.h"
+#include "QVObjSearchLayout.h"
 #include "Bell.h"
 #include "CustomisationPlugin.h"
 #include "DbCType.h"
@@ -355,7 +356,11 @@ void QVUserFields::ShowValues(const std::string& key) {
 bool QVUserFields::Offer() {
     QVObject* record = &record_;
     if (FrameLoaded) {
-        return FrameSaveObject(record, -999) ? CustomisationPlugin::SaveObject(record, -1000) : FrameSaveObject(record, -1000);
+        // The framework library reads and changes the fields by column name, through the layout
+        // record bound to this record's buffers.
+        QVObjSearchLayout layout(record_.GetConnection(), record_);
+        return FrameSaveObject(&layout, -999) ? CustomisationPlugin::SaveObject(record, -1000)
+                                              : FrameSaveObject(&layout, -1000);
     }
     return CustomisationPlugin::SaveObject(record, -1000);
 }

@@ -1,7 +1,11 @@
 #include "QVObjRIGINV.h"
 
+#include "admin/QVCurrency.h"
+#include "db/CompanyModeSettings.h"
 #include "db/QVDbase.h"
+#include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
+#include "db/TransactionScope.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -142,9 +146,40 @@ bool QVObjRIGINV::SelectByNumber(double number) {
 
 bool QVObjRIGINV::HasUncountedRows(const char* inventory) {
     bool found = SelectWhere(SqlCondition("CODICE='%s' AND REVIS_SN='N'", inventory ? inventory : ""), false);
+    // A selection that failed proves nothing counted: the inventory is taken as still open.
+    if (!found && GetErrorCode() != 0) return true;
     while (Fetch()) {
     }
     return found;
+}
+
+bool QVObjRIGINV::RecordCount(const char* article, const char* warehouse, double counted, double price,
+                              const char* location) {
+    const QVCurrency& currency = QVCurrency::Application();
+    PREZZO = price;
+    if (DualCurrencyMode && EuroYear) {
+        EPREZZO = price;
+        PREZZO = currency.FromBase(price, NationalDecimals);
+    } else if (DualCurrencyMode) {
+        EPREZZO = currency.ToBase(price, currency.PriceDecimals());
+    }
+    RILEVATO = counted;
+    std::snprintf(REVIS_SN, sizeof REVIS_SN, "S");
+    SqlCondition statement;
+    if (DualCurrencyMode)
+        statement.Add("UPDATE RIGINV SET PREZZO=%f,RILEVATO=%f,EPREZZO=%f,REVIS_SN='S' WHERE CODICE='%s' AND ARTICOLO='%s'",
+                      PREZZO, counted, EPREZZO, inventory_, article ? article : "");
+    else
+        statement.Add("UPDATE RIGINV SET PREZZO=%f,RILEVATO=%f,REVIS_SN='S' WHERE CODICE='%s' AND ARTICOLO='%s' ", PREZZO,
+                      counted, inventory_, article ? article : "");
+    if (warehouse) statement.AddIfGiven(" AND VAVEVOZED='%s'", warehouse);
+    if (location) statement.AddIfGiven(" AND UBICAZIONE='%s'", location);
+    TransactionScope transaction(GetConnection());
+    if (!ExecuteBuilt(statement)) {
+        transaction.Rollback();
+        return false;
+    }
+    return transaction.Commit();
 }
 
 bool QVObjRIGINV::DeleteInventory(const char* inventory) {
@@ -161,9 +196,7 @@ bool QVObjRIGINV::RenumberRows() {
         while (Fetch());
     }
     if (GetErrorCode() != 0) return false;
-    QVDbase* db = GetConnection();
-    // Without transactions on the connection each update stands by itself.
-    bool transaction = db->BeginTransaction();
+    TransactionScope transaction(GetConnection());
     int number = 0;
     for (const Row& row : rows) {
         // The row's own values: a short inventory code right-aligned in five would name no row.
@@ -175,9 +208,9 @@ bool QVObjRIGINV::RenumberRows() {
         bool updated = ExecuteBuilt(SqlCondition("UPDATE RIGINV SET NUMERO=%d WHERE ", ++number).AddText(identifier));
         Unlock();
         if (!updated) {
-            if (transaction) db->RollbackTransaction();
+            transaction.Rollback();
             return false;
         }
     }
-    return !transaction || db->CommitTransaction();
+    return transaction.Commit();
 }

@@ -18,10 +18,18 @@ public:
     void SetLastRowNumber(int number) { lastRowNumber_ = number; }
     // The row of this number in the inventory.
     bool SelectByNumber(double number);
-    // Whether the inventory has a row not yet counted; the object is left at end of data.
+    // Whether the inventory has a row not yet counted (also when the selection failed); the object
+    // is left at end of data.
     bool HasUncountedRows(const char* inventory);
-    // Numbers the inventory's rows 1, 2, 3 ... in article, warehouse and location order, in one
-    // transaction; false (and nothing changed) when a statement fails.
+    // Records the counted quantity and the unit price of the article's rows of this inventory (of
+    // one warehouse and location when given; a blank location: every location). In the
+    // dual-currency mode the price is the euro price of a year kept in euro and the national one
+    // otherwise, the other derived through the application's currency (national prices at the
+    // national decimals, euro prices at the price decimals); outside it only PREZZO is written.
+    // Joins the caller's transaction or runs in its own.
+    bool RecordCount(const char* article, const char* warehouse, double counted, double price, const char* location);
+    // Numbers the inventory's rows 1, 2, 3 ... in article, warehouse and location order, in the
+    // caller's transaction or one of its own; false (and nothing changed) when a statement fails.
     bool RenumberRows();
     // Every row of an inventory.
     bool DeleteInventory(const char* inventory);

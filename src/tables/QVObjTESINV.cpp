@@ -45,8 +45,10 @@ void QVObjTESINV::ClearRecord() {
 bool QVObjTESINV::BrowseFrom(const char* value, int key) {
     if (key != 0 && key != 1) return false;
     const char* column = key == 0 ? "DESCRIZION" : "CODICE";
-    SqlCondition condition("%s>='%s'", column, value ? value : "");
-    if (!allInventories_) condition.AddText(locationInventories_ ? " AND UBICAZ_SN='S'" : " AND UBICAZ_SN='N'");
+    // The filter stands before the key comparison, where the search modes keep it.
+    SqlCondition condition;
+    if (!allInventories_) condition.AddText(locationInventories_ ? "UBICAZ_SN='S' AND " : "UBICAZ_SN='N' AND ");
+    condition.Add("%s>='%s'", column, value ? value : "");
     if (OrderByOn()) condition.Add(" ORDER BY %s", column);
     return SelectWhere(condition, false);
 }

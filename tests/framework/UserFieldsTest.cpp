@@ -2,6 +2,8 @@
 // column names checked before they reach SQL, and bound fields saved and read with the record on
 // both databases.
 #include "DbCType.h"
+#include "DynamicLibrary.h"
+#include "FrameBridge.h"
 #include "FormFixture.h"
 #include "Key.h"
 #include "ProgramFolders.h"
@@ -9,6 +11,7 @@
 #include "QVDateField.h"
 #include "QVNumberField.h"
 #include "QVObjQuery.h"
+#include "QVObjSearchLayout.h"
 #include "QVTextField.h"
 #include "QVUserFields.h"
 #include "RecordSettings.h"
@@ -19,6 +22,8 @@
 #include "TestInput.h"
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 void WriteFile(const std::string& path, const std::string& text) {
@@ -374,3 +379,51 @@ TEST_P(BoundUserFieldsTest, AColumnTheTableDoesNotHaveIsRefusedWithAMessage) {
 
 TELVO_DB_TEST_SUITE(BoundUserFieldsTest);
 }  // namespace
+
+namespace {
+// The framework library: every entry answers 1, the save entry reads and writes the record handed
+// to it by column name and declines the first question.
+struct FrameLibrary {
+    static inline std::vector<int> codes;
+    static inline std::vector<int> objectIds;
+    static inline std::string firstField;
+    static int One() { return 1; }
+    static int Save(void* object, int code) {
+        auto* record = static_cast<QVObject*>(object);
+        codes.push_back(code);
+        objectIds.push_back(record->GetObjectId());
+        char text[200] = "";
+        GetFieldValue(record, "C000", text, sizeof text);
+        firstField = text;
+        if (code == -999) return 0;
+        return SetFieldValue(record, "C002", "Dal frame") ? 1 : 0;
+    }
+};
+}  // namespace
+
+TEST_F(UserFieldsTest, TheFrameworkLibraryReadsAndWritesTheFieldsThroughTheSearchLayout) {
+    DynamicLibrary::Entries entries;
+    for (const char* entry : {"KMXFrameInit", "KMXFrameExit", "KMXFrameDisconnect", "KMXFrameGetVersionNumber",
+                              "KMXFrameSetDate", "KMXFrameSetTerminalName", "KMXFrameComuniConnect",
+                              "KMXFrameDittaConnect", "KMXFrameSetDittaData", "KMXFrameSetUser", "KMXFrameSetEsercizio",
+                              "KMXFrameSetEsercizioFlag", "KMXFrameDoMenuCommand", "KMXFrameSetGetFieldFcn",
+                              "KMXFrameSetSetFieldFcn", "KMXFrameSetPrintFlag", "KMXFrameSetVersion",
+                              "KMXFrameDeleteObject", "KMXFrameSetSconti", "KMXFrameSetPrezzo", "KMXFrameSetProvvigioni",
+                              "KMXFrameCountWindows", "KMXFrameCloseAll", "KMXFrameSetCallKMX", "KMXFrameInitKMXServ",
+                              "KMXFrameSetApplicationName", "KMXFrameCreateComuni", "KMXFrameCreateDitta",
+                              "KMXFrameUnlockPrn", "KMXFrameSetLockPrn", "KMXFrameSetArchiviaPrn"})
+        entries[entry] = reinterpret_cast<void*>(&FrameLibrary::One);
+    entries["KMXFrameSaveObject"] = reinterpret_cast<void*>(&FrameLibrary::Save);
+    DynamicLibrary::RegisterStandIn("KMXFRAME", entries);
+    ASSERT_TRUE(FrameLoad(nullptr));
+    Load("ANAG.USR", "LUtente\nIT0800520XXXXXXXX\nIN0720503\nIT0800521XXXXXXXX\n");
+    static_cast<QVTextField*>(fields->GetField(0).control)->SetText("Oro");
+    window->DoCommand(fields->GetField(0).control->GetId(), 0);
+    FrameExit();
+    DynamicLibrary::RemoveStandIn("KMXFRAME");
+    EXPECT_EQ(FrameLibrary::codes, (std::vector<int>{-999, -1000}));
+    EXPECT_EQ(FrameLibrary::objectIds, (std::vector<int>{QVObjSearchLayout::ObjectId, QVObjSearchLayout::ObjectId}));
+    EXPECT_EQ(FrameLibrary::firstField.substr(0, 3), "Oro");
+    EXPECT_EQ(static_cast<QVTextField*>(fields->GetField(2).control)->GetText().substr(0, 9), "Dal frame")
+        << "the library's value reached the field through the layout's columns";
+}

@@ -1,0 +1,5 @@
+#include "CompanyModeSettings.h"
+
+bool DualCurrencyMode = false;
+bool EuroYear = false;
+bool OpenItemOffset = false;

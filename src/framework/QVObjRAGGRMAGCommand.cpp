@@ -1,0 +1,5 @@
+#include "QVObjRAGGRMAGCommand.h"
+
+QVObjRAGGRMAGCommand::QVObjRAGGRMAGCommand(QVDbase* connection) : PluginExchangeRecord(connection, ObjectId) {
+    SetTableName("RAGGRMAG", true);
+}
