@@ -47,6 +47,8 @@ public:
     // Mode 0: kind 0 the settlement of the selected rows, kind 1 of a period without rows; modes 2
     // and 20: kind 0 replays ReplayFile. One line a call; true with the last.
     bool FormatPrintLine(char* buffer, int printKind) override;
+    // A period without rows is printed (kind 1): the object is not at its end for the print job.
+    void PrepareEmptyPeriodPrint() { SetEndOfData(false); }
 
     // Selection.
     void SetPeriod(const char* from, const char* to, const char* registrationDateLimit);

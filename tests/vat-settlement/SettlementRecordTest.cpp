@@ -125,6 +125,8 @@ protected:
     }
 
     void TearDown() override {
+        codes_.reset();
+        types_.reset();
         AmountDecimals = savedDecimals_;
         RecordTest::TearDown();
     }
