@@ -483,13 +483,44 @@ void QVObjREGIVASettlement::PrepareDataset() {
     dataset->SetSetupPending(false);
 }
 
-void QVObjREGIVASettlement::WriteLine(char* buffer, const std::string& text, const char* group) {
-    std::snprintf(buffer, 133, "%-132.132s", text.c_str());
+void QVObjREGIVASettlement::WriteLine(char* buffer, const SettlementPrintLayout::Line& line) {
+    std::snprintf(buffer, 133, "%-132.132s", line.text.c_str());
     QVReportDataset* dataset = GraphicalReports ? GetReportDataset() : nullptr;
-    if (!dataset) return;
+    if (!dataset || !line.datasetRow) return;
     dataset->NewRow(0);
     dataset->SetString("RigaStampa", buffer);
-    dataset->SetString("Gruppo", group);
+    dataset->SetString("Gruppo", line.group);
+}
+
+void QVObjREGIVASettlement::AddPlugInLines(std::vector<SettlementPrintLayout::Line>& lines) {
+    // A plug-in that never lets go would print for ever: its lines end at a generous bound.
+    constexpr int MostPlugInLines = 10000;
+    for (int i = 0; i < MostPlugInLines; ++i) {
+        PlugInText[0] = '\0';
+        if (HookSaveObject(this, HookSelection)) break;
+        PlugInText[sizeof PlugInText - 1] = '\0';
+        lines.push_back({PlugInText, "00", true});
+    }
+    lines.push_back({SettlementPrintLayout::Separator(), "00", true});
+}
+
+void QVObjREGIVASettlement::ComposePrint(int printKind) {
+    if (printKind == 0) AccumulateSelection();
+    const SettlementPrintLayout layout(Amounts());
+    lines_.clear();
+    layout.Heading(lines_, HeadingText, ByRegistrationDate);
+    layout.RateTable(lines_, totals_);
+    lines_.push_back({"", "00", true});
+    layout.PeriodPurchases(lines_, apportionment_);
+    AddPlugInLines(lines_);
+    lines_.push_back({"", "00", true});
+    lines_.push_back({"", "00", true});
+    layout.NonDeductiblePurchases(lines_, totals_);
+    layout.ZeroRateOperations(lines_, totals_.tables.nonTaxable, ZeroRateReceipts);
+    layout.BalanceHeading(lines_);
+    for (const std::string& line : ComputeBalance()) lines_.push_back({line, "00", true});
+    if (apportionment_.Ratio() != 0) layout.Apportionment(lines_, apportionment_);
+    nextLine_ = 0;
 }
 
 bool QVObjREGIVASettlement::Replay(char* buffer) {
@@ -522,16 +553,10 @@ bool QVObjREGIVASettlement::FormatPrintLine(char* buffer, int printKind) {
     PrepareDataset();
     if (firstCall_) {
         firstCall_ = false;
-        if (printKind == 0) AccumulateSelection();
-        lines_.clear();
-        lines_.push_back(HeadingText);
-        lines_.push_back("");
-        std::vector<std::string> balance = ComputeBalance();
-        lines_.insert(lines_.end(), balance.begin(), balance.end());
-        nextLine_ = 0;
+        ComposePrint(printKind);
     }
     if (nextLine_ < lines_.size()) {
-        WriteLine(buffer, lines_[nextLine_++], "00");
+        WriteLine(buffer, lines_[nextLine_++]);
         if (nextLine_ < lines_.size()) return false;
     }
     SetEndOfData(true);

@@ -4,6 +4,7 @@
 #include "SettlementApportionment.h"
 #include "SettlementBalanceSteps.h"
 #include "SettlementPeriodTotals.h"
+#include "SettlementPrintLayout.h"
 
 #include "db/QVTableRecord.h"
 
@@ -137,6 +138,8 @@ public:
     double MinimumPayment = SettlementAmounts::DefaultMinimumPayment;
     std::array<std::string, 5> NoteLines;
     char HeadingText[133] = "";
+    // A line the customisation may write under code 157 while the print offers it the object.
+    char PlugInText[136] = "";
     // The text file the replays of modes 2 and 20 print; owned by the caller.
     FILE* ReplayFile = nullptr;
 
@@ -187,12 +190,14 @@ private:
     bool IsCustomsBill(const char* documentType) const;
     bool InPeriod(const char* from, const char* to) const;
 
-    void WriteLine(char* buffer, const std::string& text, const char* group);
+    void WriteLine(char* buffer, const SettlementPrintLayout::Line& line);
+    void ComposePrint(int printKind);
+    void AddPlugInLines(std::vector<SettlementPrintLayout::Line>& lines);
     void PrepareDataset();
     bool Replay(char* buffer);
 
     bool firstCall_ = true;
-    std::vector<std::string> lines_;
+    std::vector<SettlementPrintLayout::Line> lines_;
     size_t nextLine_ = 0;
     QVObjTABIVA* rates_ = nullptr;
     QVObjTIDOIVA* documentTypes_ = nullptr;

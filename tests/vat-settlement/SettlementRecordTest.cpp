@@ -9,6 +9,7 @@
 #include "support/GuiTestApplication.h"
 #include "support/PrintCapture.h"
 #include "support/RecordTest.h"
+#include "support/ReportDatasetFile.h"
 #include "tables/QVObjTIDOIVA.h"
 #include "vat/QVObjMOVIVA.h"
 #include "warehouse/QVObjTABIVA.h"
@@ -337,6 +338,55 @@ TEST_P(SettlementRecordTest, PrintsTheBalanceThroughTheJob) {
     EXPECT_DOUBLE_EQ(settlement.SettlementBalance, 5050.00);
     EXPECT_DOUBLE_EQ(settlement.Totals().activeOperations, 45454.55);
     EXPECT_DOUBLE_EQ(settlement.Totals().passiveOperations, 18181.82);
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The tables around the balance and the apportionment section, as dataset rows with their groups.
+TEST_P(SettlementRecordTest, PrintsTheTablesAndTheApportionment) {
+    Add({{"0000001", "V1", "22", 1000.00, 220.00, "05"},
+         {"0000002", "A1", "N1", 300.00, 0, "05"},
+         {"0000003", "V1", "N1", 500.00, 0, "05"},
+         {"0000004", "A1", "R22", 5000.00, 1100.00, "02"},
+         {"0000005", "C1", "CORR", 1000.00, 0, "05"}});
+    const bool italian = ItalianNumberFormat;
+    ItalianNumberFormat = true;
+    SetMessageTextHook(NumberAsText);
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+    settlement.SetRegistrationDateMode(false);
+    settlement.NoStateFilter = true;
+    settlement.SetPeriod("20240101", "20240531", "");
+    ASSERT_TRUE(settlement.SelectVatRows());
+    settlement.ComputeApportionment("20240501", "20240531");
+    settlement.NoStateFilter = false;
+    settlement.SetPeriod("20240501", "20240531", "");
+    ASSERT_TRUE(settlement.SelectVatRows());
+    PrintCapture capture;
+    const std::string path = capture.DatasetFile(settlement);
+    SetMessageTextHook(nullptr);
+    ItalianNumberFormat = italian;
+    ASSERT_FALSE(path.empty());
+    const ReportDatasetFile file = ReportDatasetFile::Read(path);
+    ASSERT_TRUE(file.Error().empty()) << file.Error();
+    EXPECT_EQ(file.ReportId(0), 762);
+    std::vector<std::string> lines;
+    std::vector<std::string> groups;
+    for (size_t row = 0; row < file.Rows(0).size(); ++row) {
+        lines.push_back(Squeezed(file.Value(row, "CALCOLATO.RigaStampa")));
+        groups.push_back(file.Value(row, "CALCOLATO.Gruppo"));
+    }
+    auto has = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) != lines.end(); };
+    EXPECT_TRUE(has("1.000,00 22.00% 220,00 819,67 22.00% 180,33")) << [&] {
+        std::string all;
+        for (const std::string& line : lines) all += line + "|\n";
+        return all;
+    }();
+    EXPECT_TRUE(has("1.000,00 220,00 819,67 180,33 0,00 0,00"));
+    EXPECT_TRUE(has("500,00 N1 Codice N1 300,00"));
+    EXPECT_TRUE(has("22,00 % ((1.000,00 X 100)/122) = 819,67 180,33"));
+    EXPECT_EQ(groups.front(), "00");
+    EXPECT_EQ(groups.back(), "02");
+    EXPECT_DOUBLE_EQ(settlement.OutputVatTotal, 400.33);
     EXPECT_TRUE(Errors().empty());
 }
 
