@@ -1,5 +1,7 @@
 #include "QVObjREGIVASettlement.h"
 
+#include "VatSummaryLines.h"
+
 #include "db/MessageCatalogue.h"
 #include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
@@ -546,9 +548,87 @@ bool QVObjREGIVASettlement::Replay(char* buffer) {
     return false;
 }
 
+bool QVObjREGIVASettlement::CheckRowCounts(int printKind) {
+    if (!documentTypes_) return false;
+    if (!documentTypes_->FindByCode(TIPODOCIVA)) {
+        documentTypes_->ClearRecord();
+        return false;
+    }
+    const char flag = printKind == 30 ? documentTypes_->SPEXML_SN[0] : documentTypes_->ESTXML_SN[0];
+    return flag == 'S' && !(REG_TIPO[0] == 'V' && !Blank(REGCOLLEG));
+}
+
+void QVObjREGIVASettlement::ComposeSummary(int printKind) {
+    QVReportDataset* dataset = GraphicalReports ? GetReportDataset() : nullptr;
+    if (dataset && dataset->IsSetupPending()) {
+        dataset->SetFillMode(false, 3);
+        dataset->SetReportId(printKind == 0 ? 2090 : (printKind == 30 ? 3570 : 3571));
+        if (printKind == 0) dataset->EnableRegisterParameters(true);
+        dataset->SetTitle(printKind == 0 ? "Stampa Riepilogativo IVA"
+                                         : (printKind == 30 ? "Stampa Controllo Spesometro XML"
+                                                            : "Stampa Controllo Trasfrontalieri"));
+        dataset->DefineColumns(this);
+        if (printKind == 0) dataset->AddColumn("DecodificaDescrizioneRegistro", DatasetText, 50);
+        dataset->SetSetupPending(false);
+    }
+    VatSummaryLines::CodeLookup lookup;
+    if (rates_)
+        lookup = [this](const std::string& code) {
+            VatSummaryLines::VatCode info;
+            const SettlementPeriodTotals::VatCode found = LookUpCode(code.c_str());
+            info.found = found.found;
+            info.description = found.description;
+            info.rate = found.rate;
+            if (found.found) info.nature = Trimmed(Blank(rates_->NATURAEX) ? rates_->NATURA : rates_->NATURAEX);
+            return info;
+        };
+    VatSummaryLines summary(Amounts(), lookup);
+    while (!IsEOF()) {
+        VatSummaryLines::Row row;
+        row.registerType = REG_TIPO[0] ? REG_TIPO[0] : ' ';
+        row.registerCode = Trimmed(REGISTRO);
+        row.registerDescription = REG_DESCRIZ;
+        row.vatCode = Trimmed(CODIVA);
+        row.taxable = IMPONIBILE;
+        row.tax = IMPOSTA;
+        if (printKind == 0) {
+            summary.AddSummaryRow(row);
+            if (dataset) {
+                dataset->NewRow(0);
+                dataset->WriteRecord(this);
+                dataset->SetString("DecodificaDescrizioneRegistro", row.registerType == 'A'   ? "REGISTRI ACQUISTI"
+                                                                    : row.registerType == 'V' ? "REGISTRI VENDITE"
+                                                                                              : "REGISTRI CORRISPETTIVI");
+            }
+        } else {
+            summary.AddCheckRow(row, CheckRowCounts(printKind));
+        }
+        if (!Fetch()) break;
+    }
+    CloseStreamedSelection();
+    lines_.clear();
+    for (std::string& text : printKind == 0 ? summary.FinishSummary() : summary.FinishCheck())
+        lines_.push_back({std::move(text), "00", false});
+    nextLine_ = 0;
+}
+
 bool QVObjREGIVASettlement::FormatPrintLine(char* buffer, int printKind) {
     buffer[0] = '\0';
     if (Mode == 2 || Mode == 20) return printKind == 0 ? Replay(buffer) : true;
+    if (Mode == 1) {
+        if (printKind != 0 && printKind != 30 && printKind != 31) return true;
+        if (firstCall_) {
+            firstCall_ = false;
+            ComposeSummary(printKind);
+        }
+        if (nextLine_ < lines_.size()) {
+            const std::string& text = lines_[nextLine_++].text;
+            std::snprintf(buffer, 221, "%s", text.c_str());
+            if (nextLine_ < lines_.size()) return false;
+        }
+        SetEndOfData(true);
+        return true;
+    }
     if (Mode != 0 || (printKind != 0 && printKind != 1)) return true;
     PrepareDataset();
     if (firstCall_) {

@@ -45,8 +45,9 @@ public:
     // Kinds 0 and 10: the period's cash-basis rows; kind 1: the system rows of the S and Q registers.
     bool BrowseRange(const char* from, const char* to, int kind) override;
     void ClearRecord() override;
-    // Mode 0: kind 0 the settlement of the selected rows, kind 1 of a period without rows; modes 2
-    // and 20: kind 0 replays ReplayFile. One line a call; true with the last.
+    // Mode 0: kind 0 the settlement of the selected rows, kind 1 of a period without rows; mode 1:
+    // kind 0 the VAT summary, 30 and 31 the checks of the invoice-data and cross-border
+    // communications; modes 2 and 20: kind 0 replays ReplayFile. One line a call; true with the last.
     bool FormatPrintLine(char* buffer, int printKind) override;
     // A period without rows is printed (kind 1): the object is not at its end for the print job.
     void PrepareEmptyPeriodPrint() { SetEndOfData(false); }
@@ -192,6 +193,8 @@ private:
 
     void WriteLine(char* buffer, const SettlementPrintLayout::Line& line);
     void ComposePrint(int printKind);
+    void ComposeSummary(int printKind);
+    bool CheckRowCounts(int printKind);
     void AddPlugInLines(std::vector<SettlementPrintLayout::Line>& lines);
     void PrepareDataset();
     bool Replay(char* buffer);

@@ -4,6 +4,7 @@
 #include "vat-settlement/SettlementAmounts.h"
 #include "vat-settlement/SettlementBalanceSteps.h"
 #include "vat-settlement/SettlementSummaryFigures.h"
+#include "vat-settlement/VatSummaryLines.h"
 
 #include "db/MessageCatalogue.h"
 #include "db/TextAndAmount.h"
@@ -292,4 +293,30 @@ TEST_F(SettlementFiguresTest, DeductionByActivity) {
     std::array<double, 10> whole;
     whole.fill(100);
     EXPECT_DOUBLE_EQ(SettlementBalanceSteps::DeductibleTax(Dual, 200.01, taxes, whole), 200.01);
+}
+
+// The check prints keep the rows whose document type the communication takes: a code without such
+// rows is dropped, a register without any prints its heading, an empty line and zero totals.
+TEST_F(SettlementFiguresTest, CommunicationCheckLines) {
+    VatSummaryLines check(Dual, [](const std::string& code) {
+        VatSummaryLines::VatCode info;
+        info.found = true;
+        info.description = "Codice " + code;
+        info.rate = code == "22" ? 22 : 0;
+        info.nature = code == "22" ? "" : "N3.1";
+        return info;
+    });
+    check.AddCheckRow({'V', "V1", "Vendite", "22", 1000.00, 220.00}, true);
+    check.AddCheckRow({'V', "V1", "Vendite", "22", 500.00, 110.00}, false);
+    check.AddCheckRow({'V', "V1", "Vendite", "N3", 300.00, 0}, false);
+    check.AddCheckRow({'V', "V1", "Vendite", "N4", 200.00, 0}, true);
+    check.AddCheckRow({'A', "A1", "Acquisti", "22", 100.00, 22.00}, false);
+    std::vector<std::string> lines = check.FinishCheck();
+    for (const std::string& line : lines) EXPECT_EQ(line.size(), 220u);
+    std::vector<std::string> squeezed = Squeezed(lines);
+    const std::vector<std::string> expected = {
+        "V1 Vendite", "22 Codice 22 22.00 1.000,00 220,00", "N4 Codice N4 0.00 N3.1 200,00 0,00",
+        "-------------------------------------", "1.200,00 220,00",
+        "A1 Acquisti", "", "-------------------------------------", "0,00 0,00"};
+    EXPECT_EQ(squeezed, expected);
 }

@@ -390,4 +390,44 @@ TEST_P(SettlementRecordTest, PrintsTheTablesAndTheApportionment) {
     EXPECT_TRUE(Errors().empty());
 }
 
+// The VAT summary of a quarter: type headings, one line per register and code (an unknown code with
+// its message), the register and type totals.
+TEST_P(SettlementRecordTest, PrintsTheVatSummary) {
+    Add({{"0000001", "A1", "22", 10000.00, 2200.00, "04"},
+         {"0000002", "A1", "10", 3000.00, 300.00, "05"},
+         {"0000003", "A1", "22", 500.00, 110.00, "06", "L"},
+         {"0000004", "V1", "22", 2000.00, 440.00, "05"},
+         {"0000005", "V1", "ZZ", 50.00, 0, "05"}});
+    const bool italian = ItalianNumberFormat;
+    ItalianNumberFormat = true;
+    SetMessageTextHook(NumberAsText);
+    QVObjREGIVASettlement summary(Db(), 0, 1, false);
+    summary.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+    summary.SetRegistrationDateMode(false);
+    std::snprintf(summary.RegisterPeriodFrom, sizeof summary.RegisterPeriodFrom, "%s", "20240401");
+    std::snprintf(summary.RegisterPeriodTo, sizeof summary.RegisterPeriodTo, "%s", "20240630");
+    ASSERT_TRUE(summary.SelectVatRows());
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int guard = 0; guard < 200; ++guard) {
+        const bool last = summary.FormatPrintLine(buffer, 0);
+        lines.push_back(Squeezed(buffer));
+        if (last) break;
+    }
+    SetMessageTextHook(nullptr);
+    ItalianNumberFormat = italian;
+    const std::vector<std::string> expected = {
+        "24018", "",
+        "A1 A1 22 Codice 22 10.500,00 2.310,00",
+        "10 Codice 10 3.000,00 300,00",
+        "----------------- -----------------", "24021A1 13.500,00 2.610,00", "",
+        "================= =================", "2402124022 13.500,00 2.610,00", "",
+        "24019", "",
+        "V1 V1 ZZ 24093 50,00 0,00",
+        "22 Codice 22 2.000,00 440,00",
+        "----------------- -----------------", "24021V1 2.050,00 440,00", "",
+        "================= =================", "2402124023 2.050,00 440,00"};
+    EXPECT_EQ(lines, expected);
+}
+
 TELVO_DB_TEST_SUITE(SettlementRecordTest);
