@@ -434,7 +434,7 @@ void QVObjREGIVASettlement::FormatSettlementAmount(double value, int width, int 
     Amounts().Format(value, width, decimals, out);
 }
 
-std::vector<std::string> QVObjREGIVASettlement::ComputeBalance() {
+SettlementBalanceSteps QVObjREGIVASettlement::BalanceSteps() const {
     SettlementBalanceSteps steps;
     steps.DeductiblePurchaseTax = totals_.periodDeductiblePurchases.tax;
     steps.SalesTax = totals_.periodSales.tax;
@@ -460,14 +460,31 @@ std::vector<std::string> QVObjREGIVASettlement::ComputeBalance() {
     steps.RoundToWholeUnits = RoundToWholeUnits;
     steps.MinimumPayment = MinimumPayment;
     steps.NoteLines = NoteLines;
-    std::vector<std::string> lines;
-    steps.Compute(Amounts(), lines);
+    return steps;
+}
+
+void QVObjREGIVASettlement::TakeResults(const SettlementBalanceSteps& steps) {
     DeductibleVat = steps.DeductibleVat;
     OutputVatTotal = steps.OutputVatTotal;
     PeriodBalance = steps.PeriodBalance;
     SettlementBalance = steps.SettlementBalance;
     AmountDue = steps.AmountDue;
     InterestAmount = steps.InterestAmount;
+}
+
+std::vector<std::string> QVObjREGIVASettlement::ComputeBalance() {
+    SettlementBalanceSteps steps = BalanceSteps();
+    std::vector<std::string> lines;
+    steps.Compute(Amounts(), lines);
+    TakeResults(steps);
+    return lines;
+}
+
+std::vector<std::string> QVObjREGIVASettlement::ComputeBalanceWithoutRows() {
+    SettlementBalanceSteps steps = BalanceSteps();
+    std::vector<std::string> lines;
+    steps.ComputeWithoutRows(Amounts(), lines);
+    TakeResults(steps);
     return lines;
 }
 
@@ -507,9 +524,15 @@ void QVObjREGIVASettlement::AddPlugInLines(std::vector<SettlementPrintLayout::Li
 }
 
 void QVObjREGIVASettlement::ComposePrint(int printKind) {
-    if (printKind == 0) AccumulateSelection();
     const SettlementPrintLayout layout(Amounts());
     lines_.clear();
+    if (printKind == 1) {
+        layout.EmptyPeriod(lines_, HeadingText);
+        for (const std::string& line : ComputeBalanceWithoutRows()) lines_.push_back({line, "00", true});
+        nextLine_ = 0;
+        return;
+    }
+    AccumulateSelection();
     layout.Heading(lines_, HeadingText, ByRegistrationDate);
     layout.RateTable(lines_, totals_);
     lines_.push_back({"", "00", true});

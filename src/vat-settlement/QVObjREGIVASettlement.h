@@ -79,6 +79,7 @@ public:
 
     // The balance of the period from the pass, with its print lines.
     std::vector<std::string> ComputeBalance();
+    std::vector<std::string> ComputeBalanceWithoutRows();
     double DeductibleTax() const;
     double DeductibleTaxFor(double total, const std::array<double, 10>& taxes,
                             const std::array<double, 10>& percentages) const;
@@ -193,6 +194,8 @@ private:
 
     void WriteLine(char* buffer, const SettlementPrintLayout::Line& line);
     void ComposePrint(int printKind);
+    SettlementBalanceSteps BalanceSteps() const;
+    void TakeResults(const SettlementBalanceSteps& steps);
     void ComposeSummary(int printKind);
     bool CheckRowCounts(int printKind);
     void AddPlugInLines(std::vector<SettlementPrintLayout::Line>& lines);

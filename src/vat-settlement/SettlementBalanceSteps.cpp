@@ -71,18 +71,21 @@ void SettlementBalanceSteps::ProRataStep(const SettlementAmounts& amounts, std::
     Line(lines, text + Amount(amounts, DeductibleVat));
 }
 
-void SettlementBalanceSteps::CreditSteps(const SettlementAmounts& amounts, std::vector<std::string>& lines) {
+void SettlementBalanceSteps::CarriedLines(const SettlementAmounts& amounts, std::vector<std::string>& lines) const {
     if (CarriedBalance >= 0)
         Line(lines, Catalogue(CarriedCreditMessage) + Amount(amounts, CarriedBalance) + Gap);
     else
         Line(lines, Catalogue(CarriedDebtMessage) + Amount(amounts, -CarriedBalance));
-    if (!AnnualSettlement) {
-        if (SignedCreditOffset >= 0)
-            Line(lines, Catalogue(PreviousYearCreditMessage) + Amount(amounts, SignedCreditOffset));
-        else
-            Line(lines, Catalogue(PreviousYearDebitMessage) + Amount(amounts, -SignedCreditOffset));
-        if (CreditOffset != 0) Line(lines, Catalogue(AdvanceMessage) + Amount(amounts, CreditOffset));
-    }
+    if (AnnualSettlement) return;
+    if (SignedCreditOffset >= 0)
+        Line(lines, Catalogue(PreviousYearCreditMessage) + Amount(amounts, SignedCreditOffset));
+    else
+        Line(lines, Catalogue(PreviousYearDebitMessage) + Amount(amounts, -SignedCreditOffset));
+    if (CreditOffset != 0) Line(lines, Catalogue(AdvanceMessage) + Amount(amounts, CreditOffset));
+}
+
+void SettlementBalanceSteps::CreditSteps(const SettlementAmounts& amounts, std::vector<std::string>& lines) {
+    CarriedLines(amounts, lines);
 
     const double credits = amounts.Exact(CarriedBalance + CreditOffset + SignedCreditOffset);
     const double afterCredits = amounts.Exact(credits - periodDifference_);
@@ -112,7 +115,7 @@ void SettlementBalanceSteps::CreditSteps(const SettlementAmounts& amounts, std::
     }
 }
 
-void SettlementBalanceSteps::AdjustmentSteps(const SettlementAmounts& amounts, std::vector<std::string>& lines) {
+void SettlementBalanceSteps::AdjustmentLines(const SettlementAmounts& amounts, std::vector<std::string>& lines) const {
     if (FinalAdjustment1 >= 0)
         Line(lines, Catalogue(FirstAdjustmentMessage) + Gap + Amount(amounts, FinalAdjustment1));
     else
@@ -124,10 +127,12 @@ void SettlementBalanceSteps::AdjustmentSteps(const SettlementAmounts& amounts, s
     else
         Line(lines, Catalogue(SecondAdjustmentCreditMessage) + Amount(amounts, -FinalAdjustment2));
     Line(lines, Catalogue(DeductionMessage) + Amount(amounts, FinalDeduction));
-    Line(lines, "");
+}
 
-    const double signedBalance = AmountDue ? SettlementBalance : -SettlementBalance;
-    const double total = amounts.Exact(signedBalance + FinalAdjustment1 + FinalAdjustment2 - FinalDeduction);
+// base: the balance before the adjustments, positive to pay.
+void SettlementBalanceSteps::FinalBalance(const SettlementAmounts& amounts, std::vector<std::string>& lines,
+                                          double base) {
+    const double total = amounts.Exact(base + FinalAdjustment1 + FinalAdjustment2 - FinalDeduction);
     if (total >= 0) {
         AmountDue = true;
         SettlementBalance = total + 0.0;
@@ -137,15 +142,37 @@ void SettlementBalanceSteps::AdjustmentSteps(const SettlementAmounts& amounts, s
         SettlementBalance = -total;
         Line(lines, Catalogue(FinalCreditMessage) + Amount(amounts, SettlementBalance));
     }
+}
+
+void SettlementBalanceSteps::NoteLinesOfCredit(const SettlementAmounts& amounts, std::vector<std::string>& lines) const {
+    Line(lines, Catalogue(NotesHeadingMessage));
+    Line(lines, Catalogue(RefundNoteMessage) + (FinalNote1 > 0 ? Amount(amounts, FinalNote1) : std::string()));
+    Line(lines, Catalogue(OffsetNoteMessage) + (FinalNote2 > 0 ? Amount(amounts, FinalNote2) : std::string()));
+}
+
+// The notice of a payment above the minimum, or one empty line at or below it.
+void SettlementBalanceSteps::PaymentNotice(const SettlementAmounts& amounts, std::vector<std::string>& lines) const {
+    if (SettlementBalance > amounts.Minimum(MinimumPayment, RoundToWholeUnits)) {
+        Line(lines, "");
+        Line(lines, Catalogue(PaymentNoticeMessage));
+        Line(lines, "");
+        Line(lines, Catalogue(PaymentNoticeSecondMessage));
+    } else {
+        Line(lines, "");
+    }
+}
+
+void SettlementBalanceSteps::AdjustmentSteps(const SettlementAmounts& amounts, std::vector<std::string>& lines) {
+    AdjustmentLines(amounts, lines);
+    Line(lines, "");
+    FinalBalance(amounts, lines, AmountDue ? SettlementBalance : -SettlementBalance);
     if (SplitPaymentVat > 0.005) {
         Line(lines, "");
         Line(lines, Catalogue(SplitPaymentMessage) + Gap + Amount(amounts, SplitPaymentVat));
     }
     Line(lines, "");
     if (FinalNote1 != 0 || FinalNote2 != 0) {
-        Line(lines, Catalogue(NotesHeadingMessage));
-        Line(lines, Catalogue(RefundNoteMessage) + (FinalNote1 > 0 ? Amount(amounts, FinalNote1) : std::string()));
-        Line(lines, Catalogue(OffsetNoteMessage) + (FinalNote2 > 0 ? Amount(amounts, FinalNote2) : std::string()));
+        NoteLinesOfCredit(amounts, lines);
         Line(lines, "");
     }
 }
@@ -172,13 +199,44 @@ void SettlementBalanceSteps::ClosingSteps(const SettlementAmounts& amounts, std:
                 Trimmed(Amount(amounts, amounts.Exact(SettlementBalance + SplitPaymentVat)));
     Line(lines, text);
     if (AnnualSettlement) return;
+    PaymentNotice(amounts, lines);
+}
+
+void SettlementBalanceSteps::ComputeWithoutRows(const SettlementAmounts& amounts, std::vector<std::string>& lines) {
+    SettlementBalance = PeriodBalance = InterestAmount = 0;
+    AmountDue = false;
+    DeductibleVat = OutputVatTotal = 0;
+    Line(lines, Catalogue(PurchaseVatMessage) + Amount(amounts, 0) + Gap);
+    Line(lines, Catalogue(OutputVatMessage) + Amount(amounts, 0));
+    Line(lines, Catalogue(PeriodDueMessage) + Amount(amounts, 0));
+    CarriedLines(amounts, lines);
+    Line(lines, "");
+    const double credits = amounts.Exact(CarriedBalance + CreditOffset + SignedCreditOffset);
+    if (credits > 0) {
+        Line(lines, Catalogue(CreditsOnlyMessage) + Amount(amounts, credits));
+    } else {
+        char gap[64];
+        std::snprintf(gap, sizeof gap, "%56.56s", "");
+        Line(lines, Catalogue(AmountToPayMessage) + gap + Amount(amounts, -credits));
+    }
+    Line(lines, "");
+    AdjustmentLines(amounts, lines);
+    Line(lines, "");
+    FinalBalance(amounts, lines, -credits);
+    const bool notes = FinalNote1 != 0 || FinalNote2 != 0;
+    if (!AmountDue && !notes) return;
+    Line(lines, "");
+    if (notes) {
+        NoteLinesOfCredit(amounts, lines);
+        if (AmountDue) Line(lines, "");
+    }
+    if (!AmountDue) return;
+    Line(lines, Catalogue(AmountToPayMessage) + Amount(amounts, SettlementBalance));
     if (SettlementBalance > amounts.Minimum(MinimumPayment, RoundToWholeUnits)) {
         Line(lines, "");
         Line(lines, Catalogue(PaymentNoticeMessage));
         Line(lines, "");
         Line(lines, Catalogue(PaymentNoticeSecondMessage));
-    } else {
-        Line(lines, "");
     }
 }
 

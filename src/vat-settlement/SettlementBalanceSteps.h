@@ -44,6 +44,7 @@ public:
         PreviousYearDebitMessage = 24284,
         DueWithInterestMessage = 24285,
         SplitPaymentMessage = 24290,
+        CreditsOnlyMessage = 24071,
     };
 
     // Inputs.
@@ -82,6 +83,8 @@ public:
 
     // Runs steps 1 to 20, appending their lines.
     void Compute(const SettlementAmounts& amounts, std::vector<std::string>& lines);
+    // The balance of a period without VAT rows: zero VAT, the credits carried and the adjustments.
+    void ComputeWithoutRows(const SettlementAmounts& amounts, std::vector<std::string>& lines);
 
     // The deductible VAT of the activities at their own percentages; the total unchanged when every
     // percentage is whole.
@@ -96,5 +99,10 @@ private:
     void CreditSteps(const SettlementAmounts& amounts, std::vector<std::string>& lines);
     void AdjustmentSteps(const SettlementAmounts& amounts, std::vector<std::string>& lines);
     void ClosingSteps(const SettlementAmounts& amounts, std::vector<std::string>& lines);
+    void CarriedLines(const SettlementAmounts& amounts, std::vector<std::string>& lines) const;
+    void AdjustmentLines(const SettlementAmounts& amounts, std::vector<std::string>& lines) const;
+    void FinalBalance(const SettlementAmounts& amounts, std::vector<std::string>& lines, double base);
+    void NoteLinesOfCredit(const SettlementAmounts& amounts, std::vector<std::string>& lines) const;
+    void PaymentNotice(const SettlementAmounts& amounts, std::vector<std::string>& lines) const;
     double periodDifference_ = 0;  // X of the print: output VAT less deductible VAT
 };

@@ -157,6 +157,31 @@ void SettlementPrintLayout::BalanceHeading(std::vector<Line>& lines) const {
     Add(lines, "");
 }
 
+void SettlementPrintLayout::EmptyPeriod(std::vector<Line>& lines, const std::string& headingText) const {
+    Add(lines, headingText);
+    Add(lines, "");
+    Add(lines, Text(24000));
+    Add(lines, Text(24001));
+    const std::string zero = Amount(0);
+    const std::string cell = zero + Rate(0) + zero;
+    Add(lines, " " + cell + "    " + cell + "    " + cell);
+    Add(lines, " --------------             --------------    --------------             --------------    "
+               "--------------             --------------");
+    const std::string gap(13, ' ');
+    Add(lines, " " + zero + gap + zero + "    " + zero + gap + zero + "    " + zero + gap + zero);
+    Add(lines, "");
+    Add(lines, Separator());
+    Add(lines, "");
+    Add(lines, Text(24004));
+    Add(lines, Text(24005));
+    Add(lines, " " + zero + std::string(76, ' ') + zero);
+    Add(lines, "");
+    Add(lines, Separator());
+    Add(lines, "");
+    Add(lines, Text(24006));
+    Add(lines, "");
+}
+
 void SettlementPrintLayout::Apportionment(std::vector<Line>& lines, const SettlementApportionment& apportionment) const {
     const char* group = "02";
     const std::string star = "*----------------------------------------------------------------------*";

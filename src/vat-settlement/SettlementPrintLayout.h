@@ -29,6 +29,8 @@ public:
     void ZeroRateOperations(std::vector<Line>& lines, std::vector<SettlementRateTables::NonTaxableEntry> entries,
                             bool zeroRateReceipts) const;
     void BalanceHeading(std::vector<Line>& lines) const;
+    // The tables of a period without VAT rows, all zero, up to the heading of its balance.
+    void EmptyPeriod(std::vector<Line>& lines, const std::string& headingText) const;
     void Apportionment(std::vector<Line>& lines, const SettlementApportionment& apportionment) const;
 
     std::string Amount(double value, int width = 14) const;

@@ -344,4 +344,19 @@ TEST_P(SettlementSummaryWindowTest, ADefinitivePrintPostsAndAFailedOneDoesNot) {
     EXPECT_DOUBLE_EQ(QueryNumber("SELECT COUNT(*) FROM MOVIVA WHERE STLIQ_SN='S'"), 2);
 }
 
+// A month without VAT rows closes with the credit carried: settlement data and communication
+// record it, the company keeps its credit.
+TEST_P(SettlementSummaryWindowTest, ADefinitiveMonthWithoutRows) {
+    SetPreviousCredit(500.00);
+    auto* window = new QVWVatSettlementComm(May());
+    window->Compute(0, 0, 0);
+    window->Show();
+    Click(window, QVWVatSettlementComm::DefinitiveId);
+    window->DoCommand(QVWVatSettlementComm::PrintCommand, 0);
+    EXPECT_DOUBLE_EQ(QueryNumber("SELECT IVA_CALC FROM DATILIQ WHERE MESE_TRIM='05'"), -500.00);
+    EXPECT_DOUBLE_EQ(QueryNumber("SELECT IVA_CALC FROM COMLQIVA WHERE MESE='05'"), -500.00);
+    EXPECT_DOUBLE_EQ(QueryNumber("SELECT CRED_IVA FROM DITTE"), 500.00);
+    EXPECT_TRUE(hookCalls.empty() || hookCalls == std::vector<int>{509});
+}
+
 TELVO_DB_TEST_SUITE(SettlementSummaryWindowTest);

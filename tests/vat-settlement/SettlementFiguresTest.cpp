@@ -320,3 +320,36 @@ TEST_F(SettlementFiguresTest, CommunicationCheckLines) {
         "A1 Acquisti", "", "-------------------------------------", "0,00 0,00"};
     EXPECT_EQ(squeezed, expected);
 }
+
+// A period without VAT rows: its balance is the credits carried and the adjustments.
+TEST_F(SettlementFiguresTest, BalanceOfAPeriodWithoutRows) {
+    struct Case {
+        const char* name;
+        double carried, advance, adjustment;
+        std::vector<std::string> expected;
+        bool due;
+        double balance;
+    } cases[] = {
+        {"credit carried", 500.00, 0, 0,
+         {"24008 0,00", "24009 0,00", "24010 0,00", "24007 500,00", "24084 0,00", "", "24071 500,00", "",
+          "24082 0,00", "24092 0,00", "24085 0,00", "", "24090 500,00"},
+         false, 500.00},
+        {"small debt carried, then an adjustment to pay", -20.00, 0, 100.00,
+         {"24008 0,00", "24009 0,00", "24010 0,00", "24080 20,00", "24084 0,00", "", "24015 20,00", "",
+          "24082 100,00", "24092 0,00", "24085 0,00", "", "24089 120,00", "", "24015 120,00", "", "24016", "",
+          "24017"},
+         true, 120.00},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettlementBalanceSteps steps;
+        steps.CarriedBalance = c.carried;
+        steps.CreditOffset = c.advance;
+        steps.FinalAdjustment1 = c.adjustment;
+        std::vector<std::string> lines;
+        steps.ComputeWithoutRows(Dual, lines);
+        EXPECT_EQ(Squeezed(lines), c.expected);
+        EXPECT_EQ(steps.AmountDue, c.due);
+        EXPECT_DOUBLE_EQ(steps.SettlementBalance, c.balance);
+    }
+}
