@@ -174,6 +174,7 @@ void QVObjREGIVASettlement::ClearRecord() {
     firstCall_ = true;
     lines_.clear();
     nextLine_ = 0;
+    listState_ = ListState::NotStarted;
     counted_.Clear();
 }
 
@@ -535,6 +536,7 @@ void QVObjREGIVASettlement::ComposePrint(int printKind) {
     AccumulateSelection();
     layout.Heading(lines_, HeadingText, ByRegistrationDate);
     layout.RateTable(lines_, totals_);
+    if (CashBasis) layout.CashBasisRates(lines_, totals_.tables);
     lines_.push_back({"", "00", true});
     layout.PeriodPurchases(lines_, apportionment_);
     AddPlugInLines(lines_);
@@ -658,10 +660,92 @@ bool QVObjREGIVASettlement::FormatPrintLine(char* buffer, int printKind) {
         firstCall_ = false;
         ComposePrint(printKind);
     }
+    if (nextLine_ >= lines_.size() && printKind == 0) {
+        lines_.clear();
+        nextLine_ = 0;
+        if (listState_ == ListState::NotStarted && !StartDocumentList()) listState_ = ListState::Done;
+        if (listState_ == ListState::Rows) NextDocumentLines();
+    }
     if (nextLine_ < lines_.size()) {
         WriteLine(buffer, lines_[nextLine_++]);
-        if (nextLine_ < lines_.size()) return false;
+        if (nextLine_ < lines_.size() || (printKind == 0 && listState_ != ListState::Done)) return false;
     }
     SetEndOfData(true);
     return true;
+}
+
+bool QVObjREGIVASettlement::StartDocumentList() {
+    if (!CashBasis || !ListCashBasisDocuments) return false;
+    StreamNextSelection();
+    if (!BrowseRange(PeriodFrom, PeriodTo, 0) || IsEOF()) return false;
+    listState_ = ListState::Rows;
+    lines_.push_back({apportionment_.Ratio() == 0 ? std::string(1, '\f') : std::string(), "04", true});
+    listType_ = REG_TIPO[0];
+    listPreviousNumber_.clear();
+    listTaxable_ = listTax_ = 0;
+    DocumentTypeHeading();
+    return true;
+}
+
+void QVObjREGIVASettlement::DocumentTypeHeading() {
+    const char* box = "*-----------------------------------------------------------------------------*";
+    lines_.push_back({box, "04", true});
+    lines_.push_back({GetMessageText(listType_ == 'A' ? 24057 : 24058), "04", true});
+    lines_.push_back({box, "04", true});
+    lines_.push_back({"", "04", true});
+    lines_.push_back({GetMessageText(24059), "04", true});
+}
+
+void QVObjREGIVASettlement::DocumentTypeTotals() {
+    const SettlementAmounts amounts = Amounts();
+    char line[200];
+    std::snprintf(line, sizeof line, "%52.52s-----------------%11.11s-----------------", "", "");
+    lines_.push_back({line, "04", true});
+    std::snprintf(line, sizeof line, "%52.52s%s%11.11s%s", "", amounts.Text(listTaxable_, 17).c_str(), "",
+                  amounts.Text(listTax_, 17).c_str());
+    lines_.push_back({line, "04", true});
+    listTaxable_ = listTax_ = 0;
+}
+
+void QVObjREGIVASettlement::NextDocumentLines() {
+    const SettlementAmounts amounts = Amounts();
+    std::string line;
+    if (NUMERO != listPreviousNumber_) {
+        char date[16];
+        if (Blank(DATADOC))
+            std::snprintf(date, sizeof date, "%8s", "");
+        else
+            std::snprintf(date, sizeof date, "%2.2s/%2.2s/%4.4s ", DATADOC + 6, DATADOC + 4, DATADOC);
+        char number[64];
+        std::snprintf(number, sizeof number, "%-20.20s  ", NUMERODOCE);
+        line = std::string(date) + number + amounts.Text(TOTFATTURA, 17) + "  ";
+        listPreviousNumber_ = NUMERO;
+    } else {
+        line = std::string(52, ' ');
+    }
+    const SettlementPeriodTotals::VatCode code = LookUpCode(CODIVA);
+    char rate[32];
+    const char* nonDeductible = REG_TIPO[0] == 'A' && code.found && !code.deductible ? "ND" : "";
+    if (code.rate != 0)
+        std::snprintf(rate, sizeof rate, "%6.2f%%%2.2s ", code.rate, nonDeductible);
+    else
+        std::snprintf(rate, sizeof rate, "%6.6s%2.2s ", CODIVA, nonDeductible);
+    line += amounts.Text(IMPONIBILE, 17) + " " + rate + amounts.Text(IMPOSTA, 17);
+    lines_.push_back({line, "04", true});
+    listTaxable_ += IMPONIBILE;
+    listTax_ += IMPOSTA;
+    const char type = REG_TIPO[0];
+    const bool more = Fetch() && !IsEOF();
+    if (!more || REG_TIPO[0] != type) DocumentTypeTotals();
+    if (!more) {
+        CloseStreamedSelection();
+        listState_ = ListState::Done;
+        return;
+    }
+    if (REG_TIPO[0] != type) {
+        listType_ = REG_TIPO[0];
+        listPreviousNumber_.clear();
+        lines_.push_back({"", "04", true});
+        DocumentTypeHeading();
+    }
 }

@@ -202,7 +202,18 @@ private:
     void PrepareDataset();
     bool Replay(char* buffer);
 
+    // The cash-basis document list after the settlement: its lines come a row at a time.
+    bool StartDocumentList();
+    void NextDocumentLines();
+    void DocumentTypeHeading();
+    void DocumentTypeTotals();
+
     bool firstCall_ = true;
+    enum class ListState { NotStarted, Rows, Done } listState_ = ListState::NotStarted;
+    char listType_ = ' ';
+    std::string listPreviousNumber_;
+    double listTaxable_ = 0;
+    double listTax_ = 0;
     std::vector<SettlementPrintLayout::Line> lines_;
     size_t nextLine_ = 0;
     QVObjTABIVA* rates_ = nullptr;

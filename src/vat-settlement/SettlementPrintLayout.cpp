@@ -104,6 +104,41 @@ void SettlementPrintLayout::PeriodPurchases(std::vector<Line>& lines, const Sett
     Add(lines, "");
 }
 
+void SettlementPrintLayout::CashBasisRates(std::vector<Line>& lines, const SettlementRateTables& tables) const {
+    const auto& sales = tables.cashBasisSales;
+    const auto& purchases = tables.cashBasisPurchases;
+    if (sales.empty() && purchases.empty()) return;
+    Add(lines, "");
+    Add(lines, "");
+    for (const auto& pair : {std::pair<int, int>{24050, 24051}, std::pair<int, int>{24052, 24053}}) {
+        std::string heading = sales.empty() ? std::string(42, ' ') : PrintfFormat::Format(GetMessageText(pair.first), "");
+        if (!purchases.empty()) heading += PrintfFormat::Format(GetMessageText(pair.second), "");
+        Add(lines, heading);
+    }
+    double salesTaxable = 0, salesTax = 0, purchasesTaxable = 0, purchasesTax = 0;
+    for (size_t i = 0; i < std::max(sales.size(), purchases.size()); ++i) {
+        std::string line = i < sales.size() ? " " + RateCell(sales, i) : std::string(42, ' ');
+        line += std::string(49, ' ');
+        line += i < purchases.size() ? RateCell(purchases, i) : std::string(41, ' ');
+        if (i < sales.size()) {
+            salesTaxable += sales[i].taxable;
+            salesTax += sales[i].tax;
+        }
+        if (i < purchases.size()) {
+            purchasesTaxable += purchases[i].taxable;
+            purchasesTax += purchases[i].tax;
+        }
+        Add(lines, line);
+    }
+    const std::string dashes = "--------------             --------------";
+    Add(lines, (sales.empty() ? std::string(42, ' ') : " " + dashes) +
+                   (purchases.empty() ? std::string() : std::string(49, ' ') + dashes));
+    const std::string gap(13, ' ');
+    Add(lines, " " + Amount(amounts_.Exact(salesTaxable)) + gap + Amount(amounts_.Exact(salesTax)) +
+                   std::string(49, ' ') + Amount(amounts_.Exact(purchasesTaxable)) + gap +
+                   Amount(amounts_.Exact(purchasesTax)));
+}
+
 void SettlementPrintLayout::NonDeductiblePurchases(std::vector<Line>& lines, const SettlementPeriodTotals& totals) const {
     const auto& entries = totals.tables.nonDeductiblePurchases;
     if (entries.empty()) return;

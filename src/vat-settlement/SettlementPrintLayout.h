@@ -24,6 +24,8 @@ public:
     void Heading(std::vector<Line>& lines, const std::string& headingText, bool byRegistrationDate) const;
     void RateTable(std::vector<Line>& lines, const SettlementPeriodTotals& totals) const;
     void PeriodPurchases(std::vector<Line>& lines, const SettlementApportionment& apportionment) const;
+    // The cash-basis rows of the period by rate, sales beside purchases.
+    void CashBasisRates(std::vector<Line>& lines, const SettlementRateTables& tables) const;
     void NonDeductiblePurchases(std::vector<Line>& lines, const SettlementPeriodTotals& totals) const;
     // Marks the entries it prints.
     void ZeroRateOperations(std::vector<Line>& lines, std::vector<SettlementRateTables::NonTaxableEntry> entries,

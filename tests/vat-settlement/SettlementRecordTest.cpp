@@ -41,7 +41,8 @@ struct Row {
     const char* code;
     double taxable, tax;
     const char* month;
-    const char* flags = "";  // L late, S suspended, T temporary, P split payment, D customs bill, X settled
+    // L late, S suspended, T temporary, P split payment, D customs bill, X settled, M cash basis
+    const char* flags = "";
 };
 }  // namespace
 
@@ -111,7 +112,7 @@ protected:
             Put(record.TEMPORA_SN, flags.find('T') != std::string::npos ? "S" : "N");
             Put(record.SPLIAC_SN, flags.find('P') != std::string::npos ? "S" : "N");
             Put(record.STLIQ_SN, flags.find('X') != std::string::npos ? "S" : "N");
-            Put(record.STAMPAT_SN, "N");
+            Put(record.STAMPAT_SN, flags.find('M') != std::string::npos ? "M" : "N");
             record.IMPONIBILE = r.taxable;
             record.IMPOSTA = r.tax;
             ASSERT_TRUE(record.Append(false));
@@ -428,6 +429,45 @@ TEST_P(SettlementRecordTest, PrintsTheVatSummary) {
         "----------------- -----------------", "24021V1 2.050,00 440,00", "",
         "================= =================", "2402124023 2.050,00 440,00"};
     EXPECT_EQ(lines, expected);
+}
+
+// VAT on cash basis: the share of the rows that became chargeable by rate, and the list of their
+// documents by register type with its totals.
+TEST_P(SettlementRecordTest, PrintsTheCashBasisTableAndDocuments) {
+    Add({{"0000001", "A1", "22", 1000.00, 220.00, "05", "M"},
+         {"0000002", "V1", "22", 2000.00, 440.00, "05", "M"},
+         {"0000003", "V1", "10", 500.00, 50.00, "05", "M"},
+         {"0000004", "V1", "22", 3000.00, 660.00, "05"}});
+    const bool italian = ItalianNumberFormat;
+    ItalianNumberFormat = true;
+    SetMessageTextHook(NumberAsText);
+    QVObjREGIVASettlement settlement(Db(), 0, 0, true);
+    settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+    settlement.SetRegistrationDateMode(false);
+    settlement.SetPeriod("20240501", "20240531", "");
+    settlement.ListCashBasisDocuments = true;
+    ASSERT_TRUE(settlement.SelectVatRows());
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int guard = 0; guard < 500; ++guard) {
+        const bool last = settlement.FormatPrintLine(buffer, 0);
+        lines.push_back(Squeezed(buffer));
+        if (last) break;
+    }
+    SetMessageTextHook(nullptr);
+    ItalianNumberFormat = italian;
+    auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
+    const size_t heading = static_cast<size_t>(at("2405024051"));
+    ASSERT_LT(heading + 5, lines.size());
+    EXPECT_EQ(lines[heading + 2], "500,00 10.00% 50,00 1.000,00 22.00% 220,00");
+    EXPECT_EQ(lines[heading + 3], "2.000,00 22.00% 440,00");
+    EXPECT_EQ(lines[heading + 5], "2.500,00 490,00 1.000,00 220,00");
+    const auto list = at("24057");
+    ASSERT_LT(list, static_cast<long>(lines.size()));
+    EXPECT_EQ(lines[static_cast<size_t>(list) + 4], "0,00 1.000,00 22.00% 220,00");
+    EXPECT_LT(list, at("24058"));
+    EXPECT_NE(at("2.500,00 490,00"), static_cast<long>(lines.size()));
+    EXPECT_TRUE(Errors().empty());
 }
 
 TELVO_DB_TEST_SUITE(SettlementRecordTest);
