@@ -538,11 +538,13 @@ void QVObjREGIVASettlement::ComposePrint(int printKind) {
     layout.RateTable(lines_, totals_);
     if (CashBasis) layout.CashBasisRates(lines_, totals_.tables);
     lines_.push_back({"", "00", true});
+    layout.CustomsBills(lines_, totals_.tables, 0);
     layout.PeriodPurchases(lines_, apportionment_);
     AddPlugInLines(lines_);
     lines_.push_back({"", "00", true});
     lines_.push_back({"", "00", true});
     layout.NonDeductiblePurchases(lines_, totals_);
+    layout.CustomsBills(lines_, totals_.tables, 1);
     layout.ZeroRateOperations(lines_, totals_.tables.nonTaxable, ZeroRateReceipts);
     layout.BalanceHeading(lines_);
     for (const std::string& line : ComputeBalance()) lines_.push_back({line, "00", true});

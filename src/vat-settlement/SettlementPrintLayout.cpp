@@ -139,6 +139,28 @@ void SettlementPrintLayout::CashBasisRates(std::vector<Line>& lines, const Settl
                    Amount(amounts_.Exact(purchasesTax)));
 }
 
+void SettlementPrintLayout::CustomsBills(std::vector<Line>& lines, const SettlementRateTables& tables,
+                                         int variant) const {
+    const bool nonDeductible = variant == 1;
+    bool any = false;
+    for (const auto& entry : tables.customsBills) any = any || entry.nonDeductible == nonDeductible;
+    if (!any) return;
+    Add(lines, RightAligned(Text(nonDeductible ? 24045 : 24043)));
+    Add(lines, RightAligned(Text(nonDeductible ? 24046 : 24044)));
+    double taxable = 0;
+    double tax = 0;
+    for (const SettlementRateTables::DetailEntry& entry : tables.customsBills) {
+        if (entry.nonDeductible != nonDeductible) continue;
+        char count[32];
+        std::snprintf(count, sizeof count, "%8.0f   ", entry.extra);
+        Add(lines, RightAligned(count + Amount(entry.taxable) + Rate(entry.rate) + Amount(entry.tax)));
+        taxable += entry.taxable;
+        tax += entry.tax;
+    }
+    Add(lines, RightAligned("--------------             --------------"));
+    Add(lines, RightAligned(Amount(amounts_.Exact(taxable)) + std::string(13, ' ') + Amount(amounts_.Exact(tax))));
+}
+
 void SettlementPrintLayout::NonDeductiblePurchases(std::vector<Line>& lines, const SettlementPeriodTotals& totals) const {
     const auto& entries = totals.tables.nonDeductiblePurchases;
     if (entries.empty()) return;

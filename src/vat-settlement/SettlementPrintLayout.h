@@ -26,6 +26,8 @@ public:
     void PeriodPurchases(std::vector<Line>& lines, const SettlementApportionment& apportionment) const;
     // The cash-basis rows of the period by rate, sales beside purchases.
     void CashBasisRates(std::vector<Line>& lines, const SettlementRateTables& tables) const;
+    // The customs bills by rate: variant 0 the deductible ones, 1 the non-deductible ones.
+    void CustomsBills(std::vector<Line>& lines, const SettlementRateTables& tables, int variant) const;
     void NonDeductiblePurchases(std::vector<Line>& lines, const SettlementPeriodTotals& totals) const;
     // Marks the entries it prints.
     void ZeroRateOperations(std::vector<Line>& lines, std::vector<SettlementRateTables::NonTaxableEntry> entries,

@@ -46,6 +46,18 @@ struct Row {
 };
 }  // namespace
 
+namespace {
+bool NumberAsText(char*) { return false; }
+
+std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (char ch : text)
+        if (ch != ' ' || (!out.empty() && out.back() != ' ')) out += ch;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+}  // namespace
+
 class SettlementRecordTest : public RecordTest {
 protected:
     // A company of one currency with cents.
@@ -241,6 +253,34 @@ TEST_P(SettlementRecordTest, PassTotalsTheQuarterIntoTheRateTables) {
     EXPECT_DOUBLE_EQ(settlement.SettlementBalance, 5412.00 + 54.12);
 }
 
+// Two customs bills of one code: one line with the number of bills, right-aligned.
+TEST_P(SettlementRecordTest, PrintsTheCustomsBills) {
+    Add({{"0000001", "A1", "22", 400.00, 88.00, "05", "D"}, {"0000002", "A1", "22", 600.00, 132.00, "05", "D"}});
+    const bool italian = ItalianNumberFormat;
+    ItalianNumberFormat = true;
+    SetMessageTextHook(NumberAsText);
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    Prepare(settlement);
+    ASSERT_TRUE(settlement.SelectVatRows());
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int guard = 0; guard < 500; ++guard) {
+        const bool last = settlement.FormatPrintLine(buffer, 0);
+        lines.push_back(buffer);
+        if (last) break;
+    }
+    SetMessageTextHook(nullptr);
+    ItalianNumberFormat = italian;
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("24043") != std::string::npos;
+    });
+    ASSERT_NE(heading, lines.end());
+    const std::string& bills = *(heading + 2);
+    EXPECT_EQ(bills.size(), 132u);
+    EXPECT_NE(bills.find("       2         1.000,00    22.00%           220,00"), std::string::npos) << bills;
+    EXPECT_EQ(Squeezed(*(heading + 4)), "1.000,00 220,00");
+}
+
 // The definitive pass keeps the rows it counted; a row registered into the period by another
 // connection after the pass is not marked; the undo clears the marks of the period.
 TEST_P(SettlementRecordTest, MarksExactlyTheCountedRows) {
@@ -289,17 +329,6 @@ TEST_P(SettlementRecordTest, ApportionmentOverTheYearsPurchases) {
     EXPECT_EQ(settlement.Totals().tables.receipts.size(), 2u);
 }
 
-namespace {
-bool NumberAsText(char*) { return false; }
-
-std::string Squeezed(const std::string& text) {
-    std::string out;
-    for (char ch : text)
-        if (ch != ' ' || (!out.empty() && out.back() != ' ')) out += ch;
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-}  // namespace
 
 // The quarter of the worked case printed through the print job: the balance on its lines, and a
 // dataset row of each line with its group.
