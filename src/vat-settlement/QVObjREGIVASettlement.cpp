@@ -568,10 +568,11 @@ bool QVObjREGIVASettlement::Replay(char* buffer) {
         while ((c = std::fgetc(ReplayFile)) != EOF && c != '\n') {
         }
     }
+    // The print lines are 220 characters: the caller's buffer holds them and the terminator.
     if (Mode == 20)
         std::snprintf(buffer, 81, "%-80.80s", line);
     else
-        std::snprintf(buffer, sizeof line, "%s", line);
+        std::snprintf(buffer, 221, "%.220s", line);
     return false;
 }
 

@@ -499,4 +499,32 @@ TEST_P(SettlementRecordTest, PrintsTheCashBasisTableAndDocuments) {
     EXPECT_TRUE(Errors().empty());
 }
 
+// The replays print a text file as it stands (mode 2, up to the 220 characters of a print line) or
+// in 80 columns (mode 20); the rest of a longer line is not printed as a line of its own.
+TEST_P(SettlementRecordTest, ReplaysATextFile) {
+    struct Case {
+        int mode;
+        std::vector<std::string> expected;
+    } cases[] = {{2, {std::string(220, 'x'), "seconda riga", ""}},
+                 {20, {std::string(80, 'x'), "seconda riga" + std::string(68, ' '), ""}}};
+    for (const Case& c : cases) {
+        FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        std::fputs((std::string(400, 'x') + "\nseconda riga\n").c_str(), file);
+        std::rewind(file);
+        QVObjREGIVASettlement replay(Db(), 0, c.mode, false);
+        replay.ReplayFile = file;
+        std::vector<std::string> lines;
+        char buffer[400];
+        for (int guard = 0; guard < 10; ++guard) {
+            const bool last = replay.FormatPrintLine(buffer, 0);
+            lines.push_back(buffer);
+            if (last) break;
+        }
+        std::fclose(file);
+        EXPECT_EQ(lines, c.expected) << c.mode;
+        EXPECT_TRUE(replay.IsEOF());
+    }
+}
+
 TELVO_DB_TEST_SUITE(SettlementRecordTest);
