@@ -150,14 +150,15 @@ void SettlementBalanceSteps::NoteLinesOfCredit(const SettlementAmounts& amounts,
     Line(lines, Catalogue(OffsetNoteMessage) + (FinalNote2 > 0 ? Amount(amounts, FinalNote2) : std::string()));
 }
 
-// The notice of a payment above the minimum, or one empty line at or below it.
-void SettlementBalanceSteps::PaymentNotice(const SettlementAmounts& amounts, std::vector<std::string>& lines) const {
+// The notice of a payment above the minimum; at or below it, one empty line when asked.
+void SettlementBalanceSteps::PaymentNotice(const SettlementAmounts& amounts, std::vector<std::string>& lines,
+                                           bool blankAtMinimum) const {
     if (SettlementBalance > amounts.Minimum(MinimumPayment, RoundToWholeUnits)) {
         Line(lines, "");
         Line(lines, Catalogue(PaymentNoticeMessage));
         Line(lines, "");
         Line(lines, Catalogue(PaymentNoticeSecondMessage));
-    } else {
+    } else if (blankAtMinimum) {
         Line(lines, "");
     }
 }
@@ -199,7 +200,7 @@ void SettlementBalanceSteps::ClosingSteps(const SettlementAmounts& amounts, std:
                 Trimmed(Amount(amounts, amounts.Exact(SettlementBalance + SplitPaymentVat)));
     Line(lines, text);
     if (AnnualSettlement) return;
-    PaymentNotice(amounts, lines);
+    PaymentNotice(amounts, lines, true);
 }
 
 void SettlementBalanceSteps::ComputeWithoutRows(const SettlementAmounts& amounts, std::vector<std::string>& lines) {
@@ -232,12 +233,7 @@ void SettlementBalanceSteps::ComputeWithoutRows(const SettlementAmounts& amounts
     }
     if (!AmountDue) return;
     Line(lines, Catalogue(AmountToPayMessage) + Amount(amounts, SettlementBalance));
-    if (SettlementBalance > amounts.Minimum(MinimumPayment, RoundToWholeUnits)) {
-        Line(lines, "");
-        Line(lines, Catalogue(PaymentNoticeMessage));
-        Line(lines, "");
-        Line(lines, Catalogue(PaymentNoticeSecondMessage));
-    }
+    PaymentNotice(amounts, lines, false);
 }
 
 void SettlementBalanceSteps::Compute(const SettlementAmounts& amounts, std::vector<std::string>& lines) {

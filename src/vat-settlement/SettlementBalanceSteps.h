@@ -103,6 +103,6 @@ private:
     void AdjustmentLines(const SettlementAmounts& amounts, std::vector<std::string>& lines) const;
     void FinalBalance(const SettlementAmounts& amounts, std::vector<std::string>& lines, double base);
     void NoteLinesOfCredit(const SettlementAmounts& amounts, std::vector<std::string>& lines) const;
-    void PaymentNotice(const SettlementAmounts& amounts, std::vector<std::string>& lines) const;
+    void PaymentNotice(const SettlementAmounts& amounts, std::vector<std::string>& lines, bool blankAtMinimum) const;
     double periodDifference_ = 0;  // X of the print: output VAT less deductible VAT
 };
