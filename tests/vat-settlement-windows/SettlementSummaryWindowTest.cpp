@@ -222,6 +222,36 @@ TEST_P(SettlementSummaryWindowTest, ShowsTheFiguresOfTheWorkedCases) {
     }
 }
 
+// The company's deduction percentage and the rounding to whole units, at the company's decimals.
+TEST_P(SettlementSummaryWindowTest, ProRataAndWholeUnits) {
+    struct Case {
+        const char* name;
+        double percent;
+        bool wholeUnits;
+        double p, s;
+        double deductible, periodResult, minimum;
+    } cases[] = {
+        {"W10", 80, false, 1234.53, 2000.00, 987.63, 1012.37, 25.82},
+        {"W11", 80, false, -1234.53, 0, -987.63, 987.63, 25.82},
+        {"pro-rata 0", 0, false, 1234.53, 2000.00, 0, 2000.00, 25.82},
+        {"W15", 100, true, 4000.40, 10000.49, 4000.00, 6000.00, 26.00},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Db()->ExecuteDirect(
+            ("UPDATE DITTE SET PRORATA_SN='S', PRORATA=" + std::to_string(c.percent)).c_str()));
+        VatSettlementRequest request = May();
+        request.roundToWholeUnits = c.wholeUnits;
+        auto* window = new QVWVatSettlementComm(request);
+        window->Compute(c.p, c.s, 0);
+        window->Show();
+        EXPECT_DOUBLE_EQ(window->DeductibleVatField()->GetNumber(), c.deductible);
+        EXPECT_DOUBLE_EQ(window->PeriodResultField()->GetNumber(), c.periodResult);
+        EXPECT_DOUBLE_EQ(window->MinimumPayment(), c.minimum);
+        window->Close();
+    }
+}
+
 TEST_P(SettlementSummaryWindowTest, SmallDebtAndMinimumFromTheCompany) {
     ApplicationState::Current().CompanyOptions().SetNumber(10906, 5000);
     SetPreviousCredit(-30.00);
