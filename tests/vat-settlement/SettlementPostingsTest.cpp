@@ -12,6 +12,7 @@
 #include "vat/QVObjMOVIVA.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -239,6 +240,29 @@ TEST_P(SettlementPostingsTest, AFailurePostsNothing) {
     const SettlementPostings::Outcome outcome = Post(May(-1800.00, 1800.00), &keys);
     EXPECT_FALSE(outcome.posted);
     EXPECT_EQ(outcome.messages[0], SettlementPostings::NothingPostedMessage);
+    EXPECT_DOUBLE_EQ(Number("SELECT ECRED_IVA FROM DITTE"), 0);
+    EXPECT_DOUBLE_EQ(Number("SELECT COUNT(*) FROM DATILIQ"), 0);
+    EXPECT_EQ(Text("SELECT STLIQ_SN FROM MOVIVA"), "N");
+    Errors().clear();
+}
+
+// The communication row held by another user: the postings wait for it, fail and undo the rest.
+TEST_P(SettlementPostingsTest, ARowHeldByAnotherUserPostsNothing) {
+    AddRow("0000001", "20240510", "05");
+    SettledRowKeys keys;
+    keys.Add("0000001", "001");
+    QVObjCOMLQIVA module(Db());
+    module.ClearRecord();
+    Put(module.ANNOIVA, "2024");
+    Put(module.PERIODO, "2");
+    Put(module.MESE, "05");
+    ASSERT_TRUE(module.Append(false));
+    std::unique_ptr<QVDbase> other = OpenConnection();
+    other->EnableTransactions(true);
+    ASSERT_TRUE(other->ExecuteDirect("UPDATE COMLQIVA SET STATO='S' WHERE ANNOIVA='2024'"));
+    const SettlementPostings::Outcome outcome = Post(May(-1800.00, 1800.00), &keys);
+    EXPECT_TRUE(other->RollbackTransaction());
+    EXPECT_FALSE(outcome.posted);
     EXPECT_DOUBLE_EQ(Number("SELECT ECRED_IVA FROM DITTE"), 0);
     EXPECT_DOUBLE_EQ(Number("SELECT COUNT(*) FROM DATILIQ"), 0);
     EXPECT_EQ(Text("SELECT STLIQ_SN FROM MOVIVA"), "N");
