@@ -15,8 +15,9 @@
 #include <cstring>
 
 namespace {
-// Column type of a text in the report dataset.
+// Column types of the report dataset.
 constexpr int DatasetText = 0;
+constexpr int DatasetNumber = 1;
 
 template <size_t N>
 void CopyText(char (&target)[N], const char* text) {
@@ -596,7 +597,18 @@ void QVObjREGIVASettlement::ComposeSummary(int printKind) {
                                          : (printKind == 30 ? "Stampa Controllo Spesometro XML"
                                                             : "Stampa Controllo Trasfrontalieri"));
         dataset->DefineColumns(this);
-        if (printKind == 0) dataset->AddColumn("DecodificaDescrizioneRegistro", DatasetText, 50);
+        if (printKind == 0) {
+            dataset->AddColumn("DecodificaDescrizioneRegistro", DatasetText, 50);
+        } else {
+            dataset->AddColumn("RegistroIvaRiepilogo", DatasetText, 2);
+            dataset->AddColumn("DesRegistroIvaRiepilogo", DatasetText, 40);
+            dataset->AddColumn("CodiceIvaRiepilogo", DatasetText, 4);
+            dataset->AddColumn("DesCodiceIvaRiepilogo", DatasetText, 50);
+            dataset->AddColumn("AliquotaIvaRiepilogo", DatasetNumber, 2);
+            dataset->AddColumn("NaturaRiepilogo", DatasetText, 4);
+            dataset->AddColumn("TotIvaRiepilogo", DatasetNumber, 2);
+            dataset->AddColumn("TotImponibileRiepilogo", DatasetNumber, 2);
+        }
         dataset->SetSetupPending(false);
     }
     VatSummaryLines::CodeLookup lookup;
@@ -611,6 +623,20 @@ void QVObjREGIVASettlement::ComposeSummary(int printKind) {
             return info;
         };
     VatSummaryLines summary(Amounts(), lookup);
+    if (dataset && printKind != 0)
+        summary.SetCheckLineSink([this, dataset](const VatSummaryLines::Row& key, const VatSummaryLines::VatCode& code,
+                                                 double taxable, double tax) {
+            dataset->NewRow(0);
+            dataset->WriteRecord(this);
+            dataset->SetString("RegistroIvaRiepilogo", key.registerCode.c_str());
+            dataset->SetString("DesRegistroIvaRiepilogo", key.registerDescription.c_str());
+            dataset->SetString("CodiceIvaRiepilogo", key.vatCode.c_str());
+            dataset->SetString("DesCodiceIvaRiepilogo", code.description.c_str());
+            dataset->SetString("NaturaRiepilogo", code.nature.c_str());
+            dataset->SetDouble("AliquotaIvaRiepilogo", code.rate);
+            dataset->SetDouble("TotImponibileRiepilogo", taxable);
+            dataset->SetDouble("TotIvaRiepilogo", tax);
+        });
     while (!IsEOF()) {
         VatSummaryLines::Row row;
         row.registerType = REG_TIPO[0] ? REG_TIPO[0] : ' ';

@@ -144,6 +144,7 @@ void VatSummaryLines::CloseCheckCode() {
     std::snprintf(line, sizeof line, "%44.44s %4.4s    %50.50s %5.5s %-4.4s %18.18s %18.18s", "",
                   current_.vatCode.c_str(), code.description.c_str(), rate, code.nature.c_str(), taxable, tax);
     Line(line, 220);
+    if (checkSink_) checkSink_(current_, code, code_.taxable, code_.tax);
     code_ = Totals();
     codeCounted_ = false;
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The lines of the VAT summary of a period (taxable and tax by register type, register and VAT
@@ -37,6 +38,10 @@ public:
     static constexpr int ReceiptsTotal = 24024;
     static constexpr int UnknownCode = 24093;
 
+    // Told of every code line of a check print: the register and code of the line, the code's data
+    // and the line's totals.
+    using CheckLineSink = std::function<void(const Row& key, const VatCode& code, double taxable, double tax)>;
+
     // lookup: null when no VAT-code table is attached.
     VatSummaryLines(const SettlementAmounts& amounts, CodeLookup lookup);
 
@@ -47,6 +52,7 @@ public:
     // A check print (kinds 30 and 31), 220 characters a line: counts tells whether the row's document
     // type is taken (and, for a sales register, the row has no linked register).
     void AddCheckRow(const Row& row, bool counts);
+    void SetCheckLineSink(CheckLineSink sink) { checkSink_ = std::move(sink); }
     std::vector<std::string> FinishCheck();
 
 private:
@@ -64,6 +70,7 @@ private:
 
     SettlementAmounts amounts_;
     CodeLookup lookup_;
+    CheckLineSink checkSink_;
     std::vector<std::string> lines_;
     bool open_ = false;
     Row current_;

@@ -11,6 +11,7 @@
 #include "support/RecordTest.h"
 #include "support/ReportDatasetFile.h"
 #include "tables/QVObjTIDOIVA.h"
+#include "vat/QVObjCLIFO.h"
 #include "vat/QVObjMOVIVA.h"
 #include "warehouse/QVObjTABIVA.h"
 
@@ -525,6 +526,71 @@ TEST_P(SettlementRecordTest, ReplaysATextFile) {
         EXPECT_EQ(lines, c.expected) << c.mode;
         EXPECT_TRUE(replay.IsEOF());
     }
+}
+
+// The invoice-data check: the rows of flagged document types of customers and registers in the
+// communication, sales with a linked register left out; a dataset row per code line.
+TEST_P(SettlementRecordTest, PrintsTheInvoiceDataCheck) {
+    QVObjCLIFO partners(Db(), "C", false, 7, false);
+    ASSERT_TRUE(partners.CreateTable(0));
+    partners.ClearRecord();
+    Put(partners.CODICE, "C000001");
+    Put(partners.SPEXML_SN, "S");
+    ASSERT_TRUE(partners.Append(false));
+    Add({{"0000001", "V1", "22", 1000.00, 220.00, "05"},
+         {"0000002", "V1", "22", 500.00, 110.00, "05"},
+         {"0000003", "V1", "10", 300.00, 30.00, "05", "D"},
+         {"0000004", "A1", "22", 200.00, 44.00, "05"}});
+    for (const char* sql : {"UPDATE MOVIVA SET SOTTOCONTO='C000001', SPESXML_SN='S', STATO='S', EIMPONIBIL=IMPONIBILE, "
+                            "EIMPOSTA=IMPOSTA",
+                            "UPDATE MOVIVA SET REGCOLLEG='V2' WHERE NUMERO='0000002'",
+                            "UPDATE REGIVA SET SPEXML_SN='S'", "UPDATE TIDOIVA SET SPEXML_SN='S' WHERE CODICE='FA'",
+                            "UPDATE TIDOIVA SET SPEXML_SN='N' WHERE CODICE='BD'"})
+        ASSERT_TRUE(Db()->ExecuteDirect(sql)) << sql;
+    const bool italian = ItalianNumberFormat;
+    ItalianNumberFormat = true;
+    QVObjREGIVASettlement check(Db(), 0, 21, false);
+    check.XmlCommSelection = true;
+    check.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+    check.SetRegistrationDateMode(false);
+    std::snprintf(check.RegisterPeriodFrom, sizeof check.RegisterPeriodFrom, "%s", "20240501");
+    std::snprintf(check.RegisterPeriodTo, sizeof check.RegisterPeriodTo, "%s", "20240531");
+    ASSERT_TRUE(check.SelectVatRows());
+    PrintCapture capture;
+    const std::string path = capture.DatasetFile(check, 30);
+    ItalianNumberFormat = italian;
+    ASSERT_FALSE(path.empty());
+    const ReportDatasetFile file = ReportDatasetFile::Read(path);
+    ASSERT_TRUE(file.Error().empty()) << file.Error();
+    EXPECT_EQ(file.ReportId(0), 3570);
+    ASSERT_EQ(file.Rows(0).size(), 2u) << [&] {
+        std::string all;
+        const auto rows = file.Rows(0);
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (const auto& cell : rows[r]) all += std::to_string(r) + " " + cell.first + "=" + cell.second + "\n";
+        return all;
+    }();
+    EXPECT_EQ(file.Value(0, "CALCOLATO.RegistroIvaRiepilogo"), "A1");
+    EXPECT_EQ(file.Value(1, "CALCOLATO.CodiceIvaRiepilogo"), "22");
+    EXPECT_EQ(std::stod(file.Value(1, "CALCOLATO.TotImponibileRiepilogo")), 1000.0);
+
+    // The same rows printed as text.
+    check.ClearRecord();
+    ASSERT_TRUE(check.SelectVatRows());
+    ItalianNumberFormat = true;
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int guard = 0; guard < 100; ++guard) {
+        const bool last = check.FormatPrintLine(buffer, 30);
+        lines.push_back(Squeezed(buffer));
+        if (last) break;
+    }
+    ItalianNumberFormat = italian;
+    const std::vector<std::string> expected = {
+        "A1 A1", "22 Codice 22 22.00 N1 200,00 44,00", "-------------------------------------", "200,00 44,00",
+        "V1 V1", "22 Codice 22 22.00 N1 1.000,00 220,00", "", "-------------------------------------", "1.000,00 220,00"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(Errors().empty());
 }
 
 TELVO_DB_TEST_SUITE(SettlementRecordTest);
