@@ -331,6 +331,39 @@ TEST_P(SettlementSummaryWindowTest, QuestionsAndTheVetoStopThePrint) {
     }
 }
 
+// Suspended VAT that became chargeable by the period's end: a question on every print, a second one
+// on a definitive print whose "yes" stops it.
+TEST_P(SettlementSummaryWindowTest, SuspendedVatNowChargeableIsAskedAbout) {
+    ApplicationState::Current().CompanyOptions().SetFlag(10253, true);
+    AddRow("0000001", "V1", 1000.00, 220.00);
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIVA SET SOSPESO_SN='S', PAGATA_SN='N', IVACALC_SN='N', "
+                                    "DATAMAXLIQ='20240520'"));
+    AddRow("0000002", "V1", 500.00, 110.00);
+    struct Case {
+        const char* name;
+        bool definitive;
+        std::vector<int> answers;
+        bool printed;
+    } cases[] = {{"trial, no", false, {No}, false},
+                 {"definitive, yes and stop", true, {Yes, Yes}, false},
+                 {"trial, yes", false, {Yes}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = OpenWindowCount;
+        auto* window = new QVWVatSettlementComm(May());
+        window->Compute(0, 110.00, 0);
+        window->Show();
+        if (c.definitive) Click(window, QVWVatSettlementComm::DefinitiveId);
+        ModalScript::Begin();
+        for (int answer : c.answers) ModalScript::Answer({ModalAction::Button(answer)});
+        window->DoCommand(QVWVatSettlementComm::PrintCommand, 0);
+        EXPECT_EQ(ModalScript::Shown().size(), c.answers.size());
+        EXPECT_EQ(OpenWindowCount, c.printed ? before : before + 1);
+        if (!c.printed) window->Close();
+        EXPECT_DOUBLE_EQ(QueryNumber("SELECT COUNT(*) FROM DATILIQ"), 0);
+    }
+}
+
 TEST_P(SettlementSummaryWindowTest, ATrialPrintWritesNothingAndCloses) {
     AddRow("0000001", "V1", 1000.00, 220.00);
     const int before = OpenWindowCount;
