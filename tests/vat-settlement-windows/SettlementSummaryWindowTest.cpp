@@ -364,6 +364,43 @@ TEST_P(SettlementSummaryWindowTest, SuspendedVatNowChargeableIsAskedAbout) {
     }
 }
 
+// A definitive January looks for the previous year's December among the settlement data.
+TEST_P(SettlementSummaryWindowTest, APreviousPeriodNotPrintedIsAskedAbout) {
+    ApplicationState::Current().CompanyOptions().SetFlag(10368, true);
+    VatSettlementRequest january = May();
+    january.periodFrom = "20240101";
+    january.periodTo = "20240131";
+    january.periodNumber = 1;
+    for (bool printed : {false, true}) {
+        SCOPED_TRACE(printed ? "December printed" : "December missing");
+        if (printed) {
+            QVObjDATILIQ data(Db(), true);
+            data.ClearRecord();
+            Put(data.ANNOIVA, "2023");
+            Put(data.MESE_TRIM, "12");
+            ASSERT_TRUE(data.Append(false));
+        }
+        const int before = OpenWindowCount;
+        auto* window = new QVWVatSettlementComm(january);
+        window->Compute(0, 0, 0);
+        window->Show();
+        Click(window, QVWVatSettlementComm::DefinitiveId);
+        ModalScript::Begin();
+        ModalScript::Answer({ModalAction::Button(No)});
+        window->DoCommand(QVWVatSettlementComm::PrintCommand, 0);
+        if (!printed) {
+            ASSERT_EQ(ModalScript::Shown().size(), 1u);
+            EXPECT_TRUE(ModalScript::Shown()[0].Shows("Il periodo precedente"));
+            EXPECT_EQ(OpenWindowCount, before + 1);
+            window->Close();
+        } else {
+            EXPECT_TRUE(ModalScript::Shown().empty());
+            EXPECT_EQ(OpenWindowCount, before);
+            EXPECT_DOUBLE_EQ(QueryNumber("SELECT COUNT(*) FROM DATILIQ WHERE ANNOIVA='2024'"), 1);
+        }
+    }
+}
+
 TEST_P(SettlementSummaryWindowTest, ATrialPrintWritesNothingAndCloses) {
     AddRow("0000001", "V1", 1000.00, 220.00);
     const int before = OpenWindowCount;
