@@ -401,6 +401,25 @@ TEST_P(SettlementSummaryWindowTest, APreviousPeriodNotPrintedIsAskedAbout) {
     }
 }
 
+// The annual settlement prints at once with the annual balance carried, without the plug-in's veto
+// and notice, and writes nothing.
+TEST_P(SettlementSummaryWindowTest, TheAnnualSettlementPrintsWithoutThePlugIn) {
+    AddRow("0000001", "V1", 1000.00, 220.00);
+    VatSettlementRequest request = May();
+    request.annualSettlement = true;
+    request.periodFrom = "20240101";
+    request.periodTo = "20241231";
+    request.annualBalance = 300.00;
+    request.advance = 50.00;
+    const int before = OpenWindowCount;
+    auto* window = new QVWVatSettlementComm(request);
+    window->DoCommand(QVWVatSettlementComm::PrintCommand, 0);
+    EXPECT_EQ(OpenWindowCount, before);
+    EXPECT_TRUE(hookCalls.empty());
+    EXPECT_DOUBLE_EQ(QueryNumber("SELECT COUNT(*) FROM DATILIQ"), 0);
+    EXPECT_EQ(QueryText("SELECT STLIQ_SN FROM MOVIVA"), "N");
+}
+
 TEST_P(SettlementSummaryWindowTest, ATrialPrintWritesNothingAndCloses) {
     AddRow("0000001", "V1", 1000.00, 220.00);
     const int before = OpenWindowCount;
