@@ -630,7 +630,7 @@ void QVWVatSettlementComm::PostDefinitive() {
     SettlementPostings postings(ApplicationState::Current().CompanyConnection(),
                                 ApplicationState::Current().CommonConnection(), amounts_,
                                 ApplicationState::Current().Currency());
-    const SettlementPostings::Outcome outcome = postings.Post(r, const_cast<SettledRowKeys*>(&printed_->CountedRows()));
+    const SettlementPostings::Outcome outcome = postings.Post(r, &printed_->CountedRows());
     posted_ = outcome.posted;
     if (!posted_)
         ShowMessage(this, Text(outcome.messages[0]).c_str(), Text(outcome.messages[1]).c_str(),

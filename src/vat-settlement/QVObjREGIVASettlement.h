@@ -72,6 +72,7 @@ public:
     // transaction.
     bool MarkRowsSettled(bool undo);
     const SettledRowKeys& CountedRows() const { return counted_; }
+    SettledRowKeys& CountedRows() { return counted_; }
 
     // The apportionment of receipts over the selected rows (layout 0 with a VAT-code record).
     void ComputeApportionment(const char* from, const char* to);
