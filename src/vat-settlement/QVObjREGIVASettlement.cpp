@@ -8,10 +8,13 @@
 #include "db/TableParameters.h"
 #include "db/TextAndAmount.h"
 #include "framework/CustomisationHooks.h"
+#include "platform/PrintfFormat.h"
 #include "tables/QVObjTIDOIVA.h"
+#include "vat/QVObjDATILIQ.h"
 #include "warehouse/QVObjTABIVA.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -550,6 +553,7 @@ void QVObjREGIVASettlement::ComposePrint(int printKind) {
     layout.BalanceHeading(lines_);
     for (const std::string& line : ComputeBalance()) lines_.push_back({line, "00", true});
     if (apportionment_.Ratio() != 0) layout.Apportionment(lines_, apportionment_);
+    if (AnnualSettlement) AddYearSettlements(lines_);
     nextLine_ = 0;
 }
 
@@ -776,5 +780,47 @@ void QVObjREGIVASettlement::NextDocumentLines() {
         listPreviousNumber_.clear();
         lines_.push_back({"", "04", true});
         DocumentTypeHeading();
+    }
+}
+
+void QVObjREGIVASettlement::AddYearSettlements(std::vector<SettlementPrintLayout::Line>& lines) {
+    const char* group = "05";
+    QVObjDATILIQ data(GetConnection(), MonthlyPayer);
+    char year[8];
+    std::snprintf(year, sizeof year, "%-4.4s", PeriodFrom);
+    data.SetYearFilter(year);
+    char first[4];
+    char last[4];
+    std::snprintf(first, sizeof first, "%-2.2s", std::strlen(PeriodFrom) > 4 ? PeriodFrom + 4 : "");
+    std::snprintf(last, sizeof last, "%-2.2s", std::strlen(PeriodTo) > 4 ? PeriodTo + 4 : "");
+    if (!data.BrowseRange(first, last, 0) || data.IsEOF()) return;
+    const SettlementAmounts amounts = Amounts();
+    const std::string star = "*----------------------------------------------------------------------*";
+    lines.push_back({std::string(1, '\f'), group, false});
+    lines.push_back({star, group, true});
+    lines.push_back({PrintfFormat::Format(GetMessageText(24254), std::string(PeriodFrom)), group, true});
+    lines.push_back({star, group, true});
+    lines.push_back({"", group, true});
+    lines.push_back({GetMessageText(24255), group, true});
+    auto column = [&](double value, bool shown, const char* format) {
+        char text[64];
+        std::snprintf(text, sizeof text, format, shown ? amounts.Text(value, 14).c_str() : "");
+        return std::string(text);
+    };
+    while (!data.IsEOF()) {
+        const int period = std::atoi(data.MESE_TRIM);
+        std::string name;
+        if (MonthlyPayer && period >= 1 && period <= 12) name = GetMessageText(static_cast<unsigned short>(24255 + period));
+        if (!MonthlyPayer && period >= 1 && period <= 4) name = GetMessageText(static_cast<unsigned short>(24267 + period));
+        char head[64];
+        std::snprintf(head, sizeof head, "  %-25.25s", name.c_str());
+        std::string line = head;
+        line += column(data.IVA_CALC, data.IVA_CALC > 0, "%-14.14s   ");
+        line += column(-data.IVA_CALC, data.IVA_CALC < 0, "%-14.14s   ");
+        line += column(data.IVA_VERS, data.IVA_VERS > 0, "%-14.14s   ");
+        line += column(data.CRED_UTIL, data.CRED_UTIL > 0, "%-14.14s");
+        if (period == (MonthlyPayer ? 12 : 4) && data.ACCONTO > 0) line += column(data.ACCONTO, true, " Acconto: %-14.14s");
+        lines.push_back({line, group, true});
+        if (!data.Fetch()) break;
     }
 }

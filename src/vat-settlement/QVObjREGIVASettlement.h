@@ -200,6 +200,9 @@ private:
     void ComposeSummary(int printKind);
     bool CheckRowCounts(int printKind);
     void AddPlugInLines(std::vector<SettlementPrintLayout::Line>& lines);
+    // The year's settlements as the settlement data hold them, from the first month of the period
+    // to its last.
+    void AddYearSettlements(std::vector<SettlementPrintLayout::Line>& lines);
     void PrepareDataset();
     bool Replay(char* buffer);
 

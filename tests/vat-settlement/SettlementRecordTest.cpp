@@ -12,6 +12,7 @@
 #include "support/ReportDatasetFile.h"
 #include "tables/QVObjTIDOIVA.h"
 #include "vat/QVObjCLIFO.h"
+#include "vat/QVObjDATILIQ.h"
 #include "vat/QVObjMOVIVA.h"
 #include "warehouse/QVObjTABIVA.h"
 
@@ -591,6 +592,52 @@ TEST_P(SettlementRecordTest, PrintsTheInvoiceDataCheck) {
         "V1 V1", "22 Codice 22 22.00 N1 1.000,00 220,00", "", "-------------------------------------", "1.000,00 220,00"};
     EXPECT_EQ(lines, expected);
     EXPECT_TRUE(Errors().empty());
+}
+
+// The annual settlement ends with the year's settlements: to pay in the first column, a credit in
+// the second, the advance on the December line.
+TEST_P(SettlementRecordTest, TheAnnualSettlementListsTheYearsSettlements) {
+    Add({{"0000001", "V1", "22", 1000.00, 220.00, "05"}});
+    QVObjDATILIQ data(Db(), true);
+    ASSERT_TRUE(data.CreateTable(0));
+    struct Stored {
+        const char* month;
+        double vat, advance;
+    } stored[] = {{"01", 500.00, 0}, {"02", -300.00, 0}, {"12", 100.00, 80.00}};
+    for (const Stored& row : stored) {
+        data.ClearRecord();
+        Put(data.ANNOIVA, "2024");
+        Put(data.MESE_TRIM, row.month);
+        data.IVA_CALC = row.vat;
+        data.ACCONTO = row.advance;
+        ASSERT_TRUE(data.Append(false));
+    }
+    const bool italian = ItalianNumberFormat;
+    ItalianNumberFormat = true;
+    SetMessageTextHook(NumberAsText);
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+    settlement.SetRegistrationDateMode(false);
+    settlement.SetIgnoreSettlementState(true);
+    settlement.MonthlyPayer = true;
+    settlement.SetPeriod("20240101", "20241231", "");
+    ASSERT_TRUE(settlement.SelectVatRows());
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int guard = 0; guard < 500; ++guard) {
+        const bool last = settlement.FormatPrintLine(buffer, 0);
+        lines.push_back(Squeezed(buffer));
+        if (last) break;
+    }
+    SetMessageTextHook(nullptr);
+    ItalianNumberFormat = italian;
+    const auto heading = std::find(lines.begin(), lines.end(), "24254");
+    ASSERT_NE(heading, lines.end());
+    ASSERT_GE(lines.end() - heading, 7);
+    const std::vector<std::string> rows(heading + 4, heading + 7);
+    EXPECT_EQ(rows, (std::vector<std::string>{"24256 500,00", "24257 300,00", "24267 100,00 Acconto: 80,00"}));
+    // The annual settlement has no adjustments.
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "24082 0,00"), lines.end());
 }
 
 TELVO_DB_TEST_SUITE(SettlementRecordTest);
