@@ -1,0 +1,643 @@
+// The settlement engine on both databases: the selection of a period's VAT rows, the pass that totals
+// them into the rate tables, the balance from those totals, the apportionment over the selection and
+// the marking of exactly the rows the definitive pass counted.
+#include "vat-settlement/QVObjREGIVASettlement.h"
+
+#include "coretables/QVObjREGIVA.h"
+#include "db/TableParameters.h"
+#include "db/TextAndAmount.h"
+#include "support/GuiTestApplication.h"
+#include "support/PrintCapture.h"
+#include "support/RecordTest.h"
+#include "support/ReportDatasetFile.h"
+#include "tables/QVObjTIDOIVA.h"
+#include "vat/QVObjCLIFO.h"
+#include "vat/QVObjDATILIQ.h"
+#include "vat/QVObjMOVIVA.h"
+#include "warehouse/QVObjTABIVA.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+template <size_t N>
+void Put(char (&target)[N], const char* text) {
+    std::snprintf(target, N, "%s", text);
+}
+
+struct Code {
+    const char* code;
+    double rate;
+    const char* deductible;
+    const char* type;
+    const char* applyCode;
+    const char* excluded;
+};
+
+struct Row {
+    const char* number;
+    const char* reg;
+    const char* code;
+    double taxable, tax;
+    const char* month;
+    // L late, S suspended, T temporary, P split payment, D customs bill, X settled, M cash basis
+    const char* flags = "";
+};
+}  // namespace
+
+namespace {
+bool NumberAsText(char*) { return false; }
+
+std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (char ch : text)
+        if (ch != ' ' || (!out.empty() && out.back() != ' ')) out += ch;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+}  // namespace
+
+class SettlementRecordTest : public RecordTest {
+protected:
+    // A company of one currency with cents.
+    void SetUp() override {
+        RecordTest::SetUp();
+        if (HasFatalFailure()) return;
+        AmountDecimals = 2;
+        QVObjREGIVA registers(Db(), false, 10);
+        ASSERT_TRUE(registers.CreateTable(0));
+        for (const char* reg : {"A1", "V1", "C1"}) {
+            registers.ClearRecord();
+            Put(registers.CODICE, reg);
+            Put(registers.DESCRIZ, reg);
+            Put(registers.TIPO, std::string(1, reg[0]).c_str());
+            Put(registers.TIPO_LIQ, "1");
+            ASSERT_TRUE(registers.Append(false));
+        }
+        QVObjTABIVA codes(Db());
+        ASSERT_TRUE(codes.CreateTable(0));
+        const Code table[] = {{"22", 22, "S", "0", "22", "N"},  {"10", 10, "S", "0", "10", "N"},
+                              {"22ND", 22, "N", "0", "", "N"},  {"N1", 0, "S", "0", "", "N"},
+                              {"CORR", 0, "S", "1", "", "N"},   {"R22", 22, "S", "5", "22", "N"},
+                              {"R10", 10, "S", "5", "10", "N"}, {"EX22", 22, "S", "0", "", "S"}};
+        for (const Code& c : table) {
+            codes.ClearRecord();
+            Put(codes.CODICE, c.code);
+            Put(codes.DESCRIZION, (std::string("Codice ") + c.code).c_str());
+            codes.PERCENTIVA = c.rate;
+            Put(codes.DETRAIBILE, c.deductible);
+            Put(codes.TIPOCODICE, c.type);
+            Put(codes.CODIVAVENT, c.applyCode);
+            Put(codes.COMLQPE_SN, c.excluded);
+            ASSERT_TRUE(codes.Append(false));
+        }
+        QVObjTIDOIVA types(Db());
+        ASSERT_TRUE(types.CreateTable(0));
+        for (const char* type : {"FA", "BD"}) {
+            types.ClearRecord();
+            Put(types.CODICE, type);
+            Put(types.BOL_DOG, type[0] == 'B' ? "S" : "N");
+            ASSERT_TRUE(types.Append(false));
+        }
+        QVObjMOVIVA rows(Db());
+        ASSERT_TRUE(rows.CreateTable(0));
+        codes_ = std::make_unique<QVObjTABIVA>(Db());
+        types_ = std::make_unique<QVObjTIDOIVA>(Db());
+    }
+
+    void Add(const std::vector<Row>& rows, QVDbase* db = nullptr) {
+        QVObjMOVIVA record(db ? db : Db());
+        for (const Row& r : rows) {
+            record.ClearRecord();
+            const std::string flags = r.flags;
+            Put(record.NUMERO, r.number);
+            Put(record.RIGA, "001");
+            Put(record.REGISTRO, r.reg);
+            Put(record.DATAREG, (std::string("2024") + r.month + "15").c_str());
+            Put(record.ANNOCOMPET, "2024");
+            Put(record.MESECOMPET, r.month);
+            Put(record.CODIVA, r.code);
+            Put(record.TIPODOCIVA, flags.find('D') != std::string::npos ? "BD" : "FA");
+            Put(record.RITARDO_SN, flags.find('L') != std::string::npos ? "S" : "N");
+            Put(record.SOSPESO_SN, flags.find('S') != std::string::npos ? "S" : "N");
+            Put(record.TEMPORA_SN, flags.find('T') != std::string::npos ? "S" : "N");
+            Put(record.SPLIAC_SN, flags.find('P') != std::string::npos ? "S" : "N");
+            Put(record.STLIQ_SN, flags.find('X') != std::string::npos ? "S" : "N");
+            Put(record.STAMPAT_SN, flags.find('M') != std::string::npos ? "M" : "N");
+            record.IMPONIBILE = r.taxable;
+            record.IMPOSTA = r.tax;
+            ASSERT_TRUE(record.Append(false));
+        }
+    }
+
+    // A settlement of the second quarter over the fixture's rows, in competence months.
+    void Prepare(QVObjREGIVASettlement& settlement) {
+        settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+        settlement.SetPeriod("20240401", "20240630", "");
+        settlement.SetRegistrationDateMode(false);
+    }
+
+    void TearDown() override {
+        codes_.reset();
+        types_.reset();
+        AmountDecimals = savedDecimals_;
+        RecordTest::TearDown();
+    }
+
+    int savedDecimals_ = AmountDecimals;
+    std::unique_ptr<QVObjTABIVA> codes_;
+    std::unique_ptr<QVObjTIDOIVA> types_;
+};
+
+TEST_P(SettlementRecordTest, SelectionConditions) {
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    settlement.SetRegistrationDateMode(false);
+    settlement.SetPeriod("20240501", "20240531", " ");
+    EXPECT_EQ(settlement.SelectionCondition(),
+              "MOVIVA.ANNOCOMPET='2024' AND MOVIVA.MESECOMPET='05' AND MOVIVA.SOSPESO_SN<>'S' AND "
+              "REGIVA.CODICE=MOVIVA.REGISTRO AND MOVIVA.TEMPORA_SN='N' AND MOVIVA.STLIQ_SN='N' AND "
+              "((REGIVA.TIPO='A' AND MOVIVA.RITARDO_SN<>'S') OR (REGIVA.TIPO='V') OR (REGIVA.TIPO='C'))");
+    settlement.SetPeriod("20240401", "20250630", "20240705");
+    Put(settlement.SettlementType, "2");
+    settlement.SetIgnoreSettlementState(true);
+    EXPECT_EQ(settlement.SelectionCondition(),
+              "MOVIVA.ANNOCOMPET='2024' AND MOVIVA.MESECOMPET>='04' AND MOVIVA.MESECOMPET<='06' AND "
+              "MOVIVA.DATAREG<='20240705' AND MOVIVA.SOSPESO_SN<>'S' AND REGIVA.CODICE=MOVIVA.REGISTRO AND "
+              "MOVIVA.TEMPORA_SN='N' AND REGIVA.TIPO_LIQ='2' AND "
+              "((REGIVA.TIPO='A' AND MOVIVA.RITARDO_SN<>'S') OR (REGIVA.TIPO='V') OR (REGIVA.TIPO='C'))");
+
+    // The settlement window's totals always filter on the settled state.
+    QVObjREGIVASettlement totals(Db(), 0, 2, false);
+    totals.SetPeriod("20240101", "20240131", "");
+    totals.SetIgnoreSettlementState(true);
+    EXPECT_NE(totals.SelectionCondition().find("MOVIVA.STLIQ_SN='N'"), std::string::npos);
+
+    QVObjREGIVASettlement summary(Db(), 0, 1, false);
+    Put(summary.RegisterPeriodFrom, "20240101");
+    Put(summary.RegisterPeriodTo, "20240331");
+    Put(summary.SalesRegister, "V'");
+    const std::string condition = summary.SelectionCondition();
+    EXPECT_NE(condition.find("((REGIVA.TIPO='A') OR (REGIVA.CODICE='V''' AND REGIVA.TIPO='V') OR (REGIVA.TIPO='C'))"),
+              std::string::npos)
+        << condition;
+    EXPECT_EQ(condition.find("RITARDO_SN"), std::string::npos);
+}
+
+TEST_P(SettlementRecordTest, NoteLinesKeepTheirLimit) {
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    settlement.SetNoteLine(0, "Prima nota");
+    settlement.SetNoteLine(5, "fuori");
+    settlement.SetNoteLine(1, std::string(61, 'x').c_str());
+    settlement.SetNoteLine(2, std::string(60, 'y').c_str());
+    EXPECT_EQ(settlement.NoteLines[0], "Prima nota");
+    EXPECT_EQ(settlement.NoteLines[1], "");
+    EXPECT_EQ(settlement.NoteLines[2], std::string(60, 'y'));
+    EXPECT_DOUBLE_EQ(settlement.MinimumPayment, 25.82);
+    settlement.MinimumPayment = 30;
+    settlement.ClearRecord();
+    EXPECT_DOUBLE_EQ(settlement.MinimumPayment, 30);
+    EXPECT_EQ(settlement.NoteLines[0], "");
+    EXPECT_TRUE(settlement.ByRegistrationDate);
+}
+
+TEST_P(SettlementRecordTest, PassTotalsTheQuarterIntoTheRateTables) {
+    Add({{"0000001", "A1", "22", 10000.00, 2200.00, "04"},
+         {"0000002", "A1", "10", 3000.00, 300.00, "05"},
+         {"0000003", "A1", "22ND", 500.00, 110.00, "05"},
+         {"0000004", "A1", "N1", 700.00, 0, "06"},
+         {"0000005", "A1", "22", 1000.00, 220.00, "06", "P"},
+         {"0000006", "A1", "22", 400.00, 88.00, "06", "D"},
+         {"0000007", "V1", "22", 40000.00, 8800.00, "04"},
+         {"0000008", "V1", "EX22", 1000.00, 220.00, "04"},
+         {"0000009", "V1", "10", 2000.00, 200.00, "06"},
+         {"0000010", "V1", "ZZ", 50.00, 0, "06"},
+         // Left out: late purchase, suspended, temporary, already settled, another quarter.
+         {"0000011", "A1", "22", 100.00, 22.00, "05", "L"},
+         {"0000012", "V1", "22", 100.00, 22.00, "05", "S"},
+         {"0000013", "V1", "22", 100.00, 22.00, "05", "T"},
+         {"0000014", "V1", "22", 100.00, 22.00, "05", "X"},
+         {"0000015", "V1", "22", 100.00, 22.00, "07"}});
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    Prepare(settlement);
+    ASSERT_TRUE(settlement.SelectVatRows());
+    ASSERT_TRUE(settlement.AccumulateSelection());
+    const SettlementPeriodTotals& totals = settlement.Totals();
+    EXPECT_DOUBLE_EQ(totals.periodDeductiblePurchases.tax, 2200.00 + 300.00 + 220.00 + 88.00);
+    EXPECT_DOUBLE_EQ(totals.periodNonDeductiblePurchases.tax, 110.00);
+    EXPECT_DOUBLE_EQ(totals.periodSales.tax, 8800.00 + 220.00 + 200.00);
+    EXPECT_DOUBLE_EQ(totals.splitPaymentVat, 220.00);
+    ASSERT_EQ(totals.tables.deductiblePurchases.size(), 2u);
+    EXPECT_DOUBLE_EQ(totals.tables.deductiblePurchases[0].rate, 10);
+    EXPECT_DOUBLE_EQ(totals.tables.deductiblePurchases[1].taxable, 11400.00);
+    ASSERT_EQ(totals.tables.sales.size(), 2u);
+    EXPECT_DOUBLE_EQ(totals.tables.sales[1].taxable, 41000.00);
+    ASSERT_EQ(totals.tables.customsBills.size(), 1u);
+    EXPECT_DOUBLE_EQ(totals.tables.customsBills[0].extra, 1);
+    // The excluded code counts in the rate table but not in the operations of the communication.
+    EXPECT_DOUBLE_EQ(totals.activeOperations, 42000.00);
+    EXPECT_DOUBLE_EQ(totals.passiveOperations, 10000.00 + 3000.00 + 500.00 + 700.00 + 1000.00 + 400.00);
+    // Zero-rate purchases and the unknown code among the zero-rate operations.
+    ASSERT_EQ(totals.tables.nonTaxable.size(), 2u);
+    EXPECT_EQ(totals.tables.nonTaxable[1].code, "ZZ");
+
+    settlement.MonthlyPayer = false;
+    settlement.QuarterlyInterest = true;
+    settlement.InterestRate = 1;
+    settlement.CarriedBalance = 1000.00;
+    settlement.ComputeBalance();
+    EXPECT_DOUBLE_EQ(settlement.DeductibleVat, 2808.00);
+    EXPECT_DOUBLE_EQ(settlement.OutputVatTotal, 9220.00);
+    EXPECT_TRUE(settlement.AmountDue);
+    EXPECT_DOUBLE_EQ(settlement.InterestAmount, 54.12);
+    EXPECT_DOUBLE_EQ(settlement.SettlementBalance, 5412.00 + 54.12);
+}
+
+// Two customs bills of one code: one line with the number of bills, right-aligned.
+TEST_P(SettlementRecordTest, PrintsTheCustomsBills) {
+    Add({{"0000001", "A1", "22", 400.00, 88.00, "05", "D"}, {"0000002", "A1", "22", 600.00, 132.00, "05", "D"}});
+    const bool italian = ItalianNumberFormat;
+    ItalianNumberFormat = true;
+    SetMessageTextHook(NumberAsText);
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    Prepare(settlement);
+    ASSERT_TRUE(settlement.SelectVatRows());
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int guard = 0; guard < 500; ++guard) {
+        const bool last = settlement.FormatPrintLine(buffer, 0);
+        lines.push_back(buffer);
+        if (last) break;
+    }
+    SetMessageTextHook(nullptr);
+    ItalianNumberFormat = italian;
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("24043") != std::string::npos;
+    });
+    ASSERT_NE(heading, lines.end());
+    const std::string& bills = *(heading + 2);
+    EXPECT_EQ(bills.size(), 132u);
+    EXPECT_NE(bills.find("       2         1.000,00    22.00%           220,00"), std::string::npos) << bills;
+    EXPECT_EQ(Squeezed(*(heading + 4)), "1.000,00 220,00");
+}
+
+// The definitive pass keeps the rows it counted; a row registered into the period by another
+// connection after the pass is not marked; the undo clears the marks of the period.
+TEST_P(SettlementRecordTest, MarksExactlyTheCountedRows) {
+    Add({{"0000001", "A1", "22", 1000.00, 220.00, "05"}, {"0000002", "V1", "22", 3000.00, 660.00, "05"}});
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    Prepare(settlement);
+    settlement.DefinitivePrint = true;
+    ASSERT_TRUE(settlement.SelectVatRows());
+    ASSERT_TRUE(settlement.AccumulateSelection());
+    EXPECT_EQ(settlement.CountedRows().Count(), 2);
+    std::unique_ptr<QVDbase> other = OpenConnection();
+    Add({{"0000003", "V1", "22", 500.00, 110.00, "05"}}, other.get());
+    ASSERT_TRUE(settlement.MarkRowsSettled(false));
+    EXPECT_DOUBLE_EQ(QueryNumber("SELECT COUNT(*) FROM MOVIVA WHERE STLIQ_SN='S'"), 2);
+    EXPECT_EQ(QueryText("SELECT STLIQ_SN FROM MOVIVA WHERE NUMERO='0000003'"), "N");
+    ASSERT_TRUE(settlement.MarkRowsSettled(true));
+    EXPECT_DOUBLE_EQ(QueryNumber("SELECT COUNT(*) FROM MOVIVA WHERE STLIQ_SN='S'"), 0);
+}
+
+TEST_P(SettlementRecordTest, ApportionmentOverTheYearsPurchases) {
+    Add({{"0000001", "A1", "R10", 3000.00, 300.00, "02"},
+         {"0000002", "A1", "R22", 5000.00, 1100.00, "05"},
+         {"0000003", "C1", "CORR", 6000.00, 0, "04"},
+         {"0000004", "C1", "CORR", 4000.00, 0, "06"},
+         {"0000005", "C1", "CORR", 9999.00, 0, "03"}});
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+    settlement.SetRegistrationDateMode(false);
+    settlement.SetPeriod("20240101", "20240630", "");
+    settlement.NoStateFilter = true;
+    ASSERT_TRUE(settlement.SelectVatRows());
+    settlement.ComputeApportionment("20240401", "20240630");
+    const SettlementApportionment& apportionment = settlement.Apportionment();
+    EXPECT_DOUBLE_EQ(apportionment.ReceiptsToApportion(), 10000.00);
+    EXPECT_DOUBLE_EQ(apportionment.Gross(), 9400.00);
+    ASSERT_EQ(apportionment.Results().size(), 2u);
+    EXPECT_DOUBLE_EQ(apportionment.Share(0), 3510.64);
+    EXPECT_DOUBLE_EQ(apportionment.Share(1), 6489.36);
+
+    // The period's pass merges the apportioned receipts into the receipts at their rates.
+    settlement.SetPeriod("20240401", "20240630", "");
+    settlement.NoStateFilter = false;
+    ASSERT_TRUE(settlement.SelectVatRows());
+    ASSERT_TRUE(settlement.AccumulateSelection());
+    EXPECT_DOUBLE_EQ(settlement.Totals().periodReceipts.tax, apportionment.ApportionedTax());
+    EXPECT_EQ(settlement.Totals().tables.receipts.size(), 2u);
+}
+
+
+// The quarter of the worked case printed through the print job: the balance on its lines, and a
+// dataset row of each line with its group.
+TEST_P(SettlementRecordTest, PrintsTheBalanceThroughTheJob) {
+    Add({{"0000001", "A1", "22", 18181.82, 4000.00, "04"}, {"0000002", "V1", "22", 45454.55, 10000.00, "05"}});
+    const bool italian = ItalianNumberFormat;
+    ItalianNumberFormat = true;
+    SetMessageTextHook(NumberAsText);
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    Prepare(settlement);
+    settlement.MonthlyPayer = false;
+    settlement.InterestRate = 1;
+    settlement.CarriedBalance = 1000.00;
+    std::snprintf(settlement.HeadingText, sizeof settlement.HeadingText, "%-132.132s", "LIQUIDAZIONE II TRIMESTRE");
+    ASSERT_TRUE(settlement.SelectVatRows());
+    PrintCapture capture;
+    capture.job.SetHeadings(1, "LIQUIDAZIONE", "", "");
+    std::vector<std::string> lines;
+    for (const auto& page : capture.PrintPages(settlement))
+        for (const std::string& op : page) {
+            // "x,y [text]"
+            std::string text = op.substr(op.find(' ') + 1);
+            if (text.size() >= 2 && text.front() == '[' && text.back() == ']') text = text.substr(1, text.size() - 2);
+            lines.push_back(Squeezed(text));
+        }
+    SetMessageTextHook(nullptr);
+    ItalianNumberFormat = italian;
+    for (const char* expected : {"LIQUIDAZIONE II TRIMESTRE", "24008 4.000,00", "24009 10.000,00", "24010 6.000,00",
+                                 "24007 1.000,00", "24014 5.000,00", "24013 5.000,00 50,00", "24285 5.050,00",
+                                 "24089 5.050,00", "24015 5.050,00", "24016", "24017"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected << "\n" << [&] {
+            std::string all;
+            for (const std::string& line : lines) all += line + "|\n";
+            return all;
+        }();
+    EXPECT_TRUE(settlement.AmountDue);
+    EXPECT_DOUBLE_EQ(settlement.SettlementBalance, 5050.00);
+    EXPECT_DOUBLE_EQ(settlement.Totals().activeOperations, 45454.55);
+    EXPECT_DOUBLE_EQ(settlement.Totals().passiveOperations, 18181.82);
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The tables around the balance and the apportionment section, as dataset rows with their groups.
+TEST_P(SettlementRecordTest, PrintsTheTablesAndTheApportionment) {
+    Add({{"0000001", "V1", "22", 1000.00, 220.00, "05"},
+         {"0000002", "A1", "N1", 300.00, 0, "05"},
+         {"0000003", "V1", "N1", 500.00, 0, "05"},
+         {"0000004", "A1", "R22", 5000.00, 1100.00, "02"},
+         {"0000005", "C1", "CORR", 1000.00, 0, "05"}});
+    const bool italian = ItalianNumberFormat;
+    ItalianNumberFormat = true;
+    SetMessageTextHook(NumberAsText);
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+    settlement.SetRegistrationDateMode(false);
+    settlement.NoStateFilter = true;
+    settlement.SetPeriod("20240101", "20240531", "");
+    ASSERT_TRUE(settlement.SelectVatRows());
+    settlement.ComputeApportionment("20240501", "20240531");
+    settlement.NoStateFilter = false;
+    settlement.SetPeriod("20240501", "20240531", "");
+    ASSERT_TRUE(settlement.SelectVatRows());
+    PrintCapture capture;
+    const std::string path = capture.DatasetFile(settlement);
+    SetMessageTextHook(nullptr);
+    ItalianNumberFormat = italian;
+    ASSERT_FALSE(path.empty());
+    const ReportDatasetFile file = ReportDatasetFile::Read(path);
+    ASSERT_TRUE(file.Error().empty()) << file.Error();
+    EXPECT_EQ(file.ReportId(0), 762);
+    std::vector<std::string> lines;
+    std::vector<std::string> groups;
+    for (size_t row = 0; row < file.Rows(0).size(); ++row) {
+        lines.push_back(Squeezed(file.Value(row, "CALCOLATO.RigaStampa")));
+        groups.push_back(file.Value(row, "CALCOLATO.Gruppo"));
+    }
+    auto has = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) != lines.end(); };
+    EXPECT_TRUE(has("1.000,00 22.00% 220,00 819,67 22.00% 180,33")) << [&] {
+        std::string all;
+        for (const std::string& line : lines) all += line + "|\n";
+        return all;
+    }();
+    EXPECT_TRUE(has("1.000,00 220,00 819,67 180,33 0,00 0,00"));
+    EXPECT_TRUE(has("500,00 N1 Codice N1 300,00"));
+    EXPECT_TRUE(has("22,00 % ((1.000,00 X 100)/122) = 819,67 180,33"));
+    EXPECT_EQ(groups.front(), "00");
+    EXPECT_EQ(groups.back(), "02");
+    EXPECT_DOUBLE_EQ(settlement.OutputVatTotal, 400.33);
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The VAT summary of a quarter: type headings, one line per register and code (an unknown code with
+// its message), the register and type totals.
+TEST_P(SettlementRecordTest, PrintsTheVatSummary) {
+    Add({{"0000001", "A1", "22", 10000.00, 2200.00, "04"},
+         {"0000002", "A1", "10", 3000.00, 300.00, "05"},
+         {"0000003", "A1", "22", 500.00, 110.00, "06", "L"},
+         {"0000004", "V1", "22", 2000.00, 440.00, "05"},
+         {"0000005", "V1", "ZZ", 50.00, 0, "05"}});
+    const bool italian = ItalianNumberFormat;
+    ItalianNumberFormat = true;
+    SetMessageTextHook(NumberAsText);
+    QVObjREGIVASettlement summary(Db(), 0, 1, false);
+    summary.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+    summary.SetRegistrationDateMode(false);
+    std::snprintf(summary.RegisterPeriodFrom, sizeof summary.RegisterPeriodFrom, "%s", "20240401");
+    std::snprintf(summary.RegisterPeriodTo, sizeof summary.RegisterPeriodTo, "%s", "20240630");
+    ASSERT_TRUE(summary.SelectVatRows());
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int guard = 0; guard < 200; ++guard) {
+        const bool last = summary.FormatPrintLine(buffer, 0);
+        lines.push_back(Squeezed(buffer));
+        if (last) break;
+    }
+    SetMessageTextHook(nullptr);
+    ItalianNumberFormat = italian;
+    const std::vector<std::string> expected = {
+        "24018", "",
+        "A1 A1 22 Codice 22 10.500,00 2.310,00",
+        "10 Codice 10 3.000,00 300,00",
+        "----------------- -----------------", "24021A1 13.500,00 2.610,00", "",
+        "================= =================", "2402124022 13.500,00 2.610,00", "",
+        "24019", "",
+        "V1 V1 ZZ 24093 50,00 0,00",
+        "22 Codice 22 2.000,00 440,00",
+        "----------------- -----------------", "24021V1 2.050,00 440,00", "",
+        "================= =================", "2402124023 2.050,00 440,00"};
+    EXPECT_EQ(lines, expected);
+}
+
+// VAT on cash basis: the share of the rows that became chargeable by rate, and the list of their
+// documents by register type with its totals.
+TEST_P(SettlementRecordTest, PrintsTheCashBasisTableAndDocuments) {
+    Add({{"0000001", "A1", "22", 1000.00, 220.00, "05", "M"},
+         {"0000002", "V1", "22", 2000.00, 440.00, "05", "M"},
+         {"0000003", "V1", "10", 500.00, 50.00, "05", "M"},
+         {"0000004", "V1", "22", 3000.00, 660.00, "05"}});
+    const bool italian = ItalianNumberFormat;
+    ItalianNumberFormat = true;
+    SetMessageTextHook(NumberAsText);
+    QVObjREGIVASettlement settlement(Db(), 0, 0, true);
+    settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+    settlement.SetRegistrationDateMode(false);
+    settlement.SetPeriod("20240501", "20240531", "");
+    settlement.ListCashBasisDocuments = true;
+    ASSERT_TRUE(settlement.SelectVatRows());
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int guard = 0; guard < 500; ++guard) {
+        const bool last = settlement.FormatPrintLine(buffer, 0);
+        lines.push_back(Squeezed(buffer));
+        if (last) break;
+    }
+    SetMessageTextHook(nullptr);
+    ItalianNumberFormat = italian;
+    auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
+    const size_t heading = static_cast<size_t>(at("2405024051"));
+    ASSERT_LT(heading + 5, lines.size());
+    EXPECT_EQ(lines[heading + 2], "500,00 10.00% 50,00 1.000,00 22.00% 220,00");
+    EXPECT_EQ(lines[heading + 3], "2.000,00 22.00% 440,00");
+    EXPECT_EQ(lines[heading + 5], "2.500,00 490,00 1.000,00 220,00");
+    const auto list = at("24057");
+    ASSERT_LT(list, static_cast<long>(lines.size()));
+    EXPECT_EQ(lines[static_cast<size_t>(list) + 4], "0,00 1.000,00 22.00% 220,00");
+    EXPECT_LT(list, at("24058"));
+    EXPECT_NE(at("2.500,00 490,00"), static_cast<long>(lines.size()));
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The replays print a text file as it stands (mode 2, up to the 220 characters of a print line) or
+// in 80 columns (mode 20); the rest of a longer line is not printed as a line of its own.
+TEST_P(SettlementRecordTest, ReplaysATextFile) {
+    struct Case {
+        int mode;
+        std::vector<std::string> expected;
+    } cases[] = {{2, {std::string(220, 'x'), "seconda riga", ""}},
+                 {20, {std::string(80, 'x'), "seconda riga" + std::string(68, ' '), ""}}};
+    for (const Case& c : cases) {
+        FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        std::fputs((std::string(400, 'x') + "\nseconda riga\n").c_str(), file);
+        std::rewind(file);
+        QVObjREGIVASettlement replay(Db(), 0, c.mode, false);
+        replay.ReplayFile = file;
+        std::vector<std::string> lines;
+        char buffer[400];
+        for (int guard = 0; guard < 10; ++guard) {
+            const bool last = replay.FormatPrintLine(buffer, 0);
+            lines.push_back(buffer);
+            if (last) break;
+        }
+        std::fclose(file);
+        EXPECT_EQ(lines, c.expected) << c.mode;
+        EXPECT_TRUE(replay.IsEOF());
+    }
+}
+
+// The invoice-data check: the rows of flagged document types of customers and registers in the
+// communication, sales with a linked register left out; a dataset row per code line.
+TEST_P(SettlementRecordTest, PrintsTheInvoiceDataCheck) {
+    QVObjCLIFO partners(Db(), "C", false, 7, false);
+    ASSERT_TRUE(partners.CreateTable(0));
+    partners.ClearRecord();
+    Put(partners.CODICE, "C000001");
+    Put(partners.SPEXML_SN, "S");
+    ASSERT_TRUE(partners.Append(false));
+    Add({{"0000001", "V1", "22", 1000.00, 220.00, "05"},
+         {"0000002", "V1", "22", 500.00, 110.00, "05"},
+         {"0000003", "V1", "10", 300.00, 30.00, "05", "D"},
+         {"0000004", "A1", "22", 200.00, 44.00, "05"}});
+    for (const char* sql : {"UPDATE MOVIVA SET SOTTOCONTO='C000001', SPESXML_SN='S', STATO='S', EIMPONIBIL=IMPONIBILE, "
+                            "EIMPOSTA=IMPOSTA",
+                            "UPDATE MOVIVA SET REGCOLLEG='V2' WHERE NUMERO='0000002'",
+                            "UPDATE REGIVA SET SPEXML_SN='S'", "UPDATE TIDOIVA SET SPEXML_SN='S' WHERE CODICE='FA'",
+                            "UPDATE TIDOIVA SET SPEXML_SN='N' WHERE CODICE='BD'"})
+        ASSERT_TRUE(Db()->ExecuteDirect(sql)) << sql;
+    const bool italian = ItalianNumberFormat;
+    ItalianNumberFormat = true;
+    QVObjREGIVASettlement check(Db(), 0, 21, false);
+    check.XmlCommSelection = true;
+    check.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+    check.SetRegistrationDateMode(false);
+    std::snprintf(check.RegisterPeriodFrom, sizeof check.RegisterPeriodFrom, "%s", "20240501");
+    std::snprintf(check.RegisterPeriodTo, sizeof check.RegisterPeriodTo, "%s", "20240531");
+    ASSERT_TRUE(check.SelectVatRows());
+    PrintCapture capture;
+    const std::string path = capture.DatasetFile(check, 30);
+    ItalianNumberFormat = italian;
+    ASSERT_FALSE(path.empty());
+    const ReportDatasetFile file = ReportDatasetFile::Read(path);
+    ASSERT_TRUE(file.Error().empty()) << file.Error();
+    EXPECT_EQ(file.ReportId(0), 3570);
+    ASSERT_EQ(file.Rows(0).size(), 2u) << [&] {
+        std::string all;
+        const auto rows = file.Rows(0);
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (const auto& cell : rows[r]) all += std::to_string(r) + " " + cell.first + "=" + cell.second + "\n";
+        return all;
+    }();
+    EXPECT_EQ(file.Value(0, "CALCOLATO.RegistroIvaRiepilogo"), "A1");
+    EXPECT_EQ(file.Value(1, "CALCOLATO.CodiceIvaRiepilogo"), "22");
+    EXPECT_EQ(std::stod(file.Value(1, "CALCOLATO.TotImponibileRiepilogo")), 1000.0);
+
+    // The same rows printed as text.
+    check.ClearRecord();
+    ASSERT_TRUE(check.SelectVatRows());
+    ItalianNumberFormat = true;
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int guard = 0; guard < 100; ++guard) {
+        const bool last = check.FormatPrintLine(buffer, 30);
+        lines.push_back(Squeezed(buffer));
+        if (last) break;
+    }
+    ItalianNumberFormat = italian;
+    const std::vector<std::string> expected = {
+        "A1 A1", "22 Codice 22 22.00 N1 200,00 44,00", "-------------------------------------", "200,00 44,00",
+        "V1 V1", "22 Codice 22 22.00 N1 1.000,00 220,00", "", "-------------------------------------", "1.000,00 220,00"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The annual settlement ends with the year's settlements: to pay in the first column, a credit in
+// the second, the advance on the December line.
+TEST_P(SettlementRecordTest, TheAnnualSettlementListsTheYearsSettlements) {
+    Add({{"0000001", "V1", "22", 1000.00, 220.00, "05"}});
+    QVObjDATILIQ data(Db(), true);
+    ASSERT_TRUE(data.CreateTable(0));
+    struct Stored {
+        const char* month;
+        double vat, advance;
+    } stored[] = {{"01", 500.00, 0}, {"02", -300.00, 0}, {"12", 100.00, 80.00}};
+    for (const Stored& row : stored) {
+        data.ClearRecord();
+        Put(data.ANNOIVA, "2024");
+        Put(data.MESE_TRIM, row.month);
+        data.IVA_CALC = row.vat;
+        data.ACCONTO = row.advance;
+        ASSERT_TRUE(data.Append(false));
+    }
+    const bool italian = ItalianNumberFormat;
+    ItalianNumberFormat = true;
+    SetMessageTextHook(NumberAsText);
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+    settlement.SetRegistrationDateMode(false);
+    settlement.SetIgnoreSettlementState(true);
+    settlement.MonthlyPayer = true;
+    settlement.SetPeriod("20240101", "20241231", "");
+    ASSERT_TRUE(settlement.SelectVatRows());
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int guard = 0; guard < 500; ++guard) {
+        const bool last = settlement.FormatPrintLine(buffer, 0);
+        lines.push_back(Squeezed(buffer));
+        if (last) break;
+    }
+    SetMessageTextHook(nullptr);
+    ItalianNumberFormat = italian;
+    const auto heading = std::find(lines.begin(), lines.end(), "24254");
+    ASSERT_NE(heading, lines.end());
+    ASSERT_GE(lines.end() - heading, 7);
+    const std::vector<std::string> rows(heading + 4, heading + 7);
+    EXPECT_EQ(rows, (std::vector<std::string>{"24256 500,00", "24257 300,00", "24267 100,00 Acconto: 80,00"}));
+    // The annual settlement has no adjustments.
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "24082 0,00"), lines.end());
+}
+
+TELVO_DB_TEST_SUITE(SettlementRecordTest);
