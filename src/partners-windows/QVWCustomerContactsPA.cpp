@@ -1,5 +1,6 @@
 #include "QVWCustomerContactsPA.h"
 
+#include "NumberedMessage.h"
 #include "StandardText.h"
 
 #include "appstate/ApplicationState.h"
@@ -273,11 +274,7 @@ void QVWCustomerContactsPA::Focus(CView* field) {
 // A refused value: its box (a line number 0 stays empty), the field current again.
 void QVWCustomerContactsPA::Refuse(int first, int second, int third, CView* field) {
     SetWindowCursor(this, 0);
-    std::string lines[3];
-    const int numbers[3] = {first, second, third};
-    for (int i = 0; i < 3; ++i)
-        if (numbers[i] != 0) lines[i] = Text(static_cast<unsigned short>(numbers[i]));
-    ShowMessage(this, lines[0].c_str(), lines[1].c_str(), lines[2].c_str());
+    ShowNumberedMessage(this, first, second, third);
     if (field) SetCurrentField(field);
 }
 
