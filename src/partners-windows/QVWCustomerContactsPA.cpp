@@ -1,5 +1,8 @@
 #include "QVWCustomerContactsPA.h"
 
+#include "NumberedMessage.h"
+#include "StandardText.h"
+
 #include "appstate/ApplicationState.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
@@ -85,12 +88,6 @@ enum Message : unsigned short {
 const char* const InvoiceContactCaption = "Contatto per fatture PA/B22B";
 
 std::string Text(unsigned short number) { return GetMessageText(number); }
-
-// The standard texts of the window cycle (catalogue messages 3 to 7).
-std::string StandardText(int number) {
-    const std::string& loaded = StandardTexts[number - 3];
-    return loaded.empty() ? GetMessageText(static_cast<unsigned short>(number)) : loaded;
-}
 
 std::string Trimmed(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
@@ -277,11 +274,7 @@ void QVWCustomerContactsPA::Focus(CView* field) {
 // A refused value: its box (a line number 0 stays empty), the field current again.
 void QVWCustomerContactsPA::Refuse(int first, int second, int third, CView* field) {
     SetWindowCursor(this, 0);
-    std::string lines[3];
-    const int numbers[3] = {first, second, third};
-    for (int i = 0; i < 3; ++i)
-        if (numbers[i] != 0) lines[i] = Text(static_cast<unsigned short>(numbers[i]));
-    ShowMessage(this, lines[0].c_str(), lines[1].c_str(), lines[2].c_str());
+    ShowNumberedMessage(this, first, second, third);
     if (field) SetCurrentField(field);
 }
 
@@ -295,6 +288,13 @@ void QVWCustomerContactsPA::SetPartyType(char type) {
     char text[2] = {type, '\0'};
     Put(record_->thePartyType, text);
     record_->Parties().SetType(text);
+    ScopeAddresses();
+}
+
+// The address field's search list shows the addresses of the party chosen, none without one.
+void QVWCustomerContactsPA::ScopeAddresses() {
+    if (PartyAddressLookup* addresses = record_->Addresses())
+        addresses->SetParty(record_->thePartyType, record_->thePartyCode);
 }
 
 void QVWCustomerContactsPA::ShowTypeButtons() {
@@ -306,6 +306,7 @@ void QVWCustomerContactsPA::ShowTypeButtons() {
 
 void QVWCustomerContactsPA::ClearPartyFields() {
     record_->thePartyCode[0] = '\0';
+    ScopeAddresses();
     char empty[2] = "";
     partyCode_->SetText(record_->Parties().FormatCode(empty));
     partyName_->SetText("");
@@ -330,6 +331,7 @@ void QVWCustomerContactsPA::PartyCodeExit(long argument) {
     if (parties.IsCodeEmpty(typed.c_str())) {
         partyName_->SetText("");
         record_->thePartyCode[0] = '\0';
+        ScopeAddresses();
         return;
     }
     std::vector<char> shown(typed.begin(), typed.end());
@@ -339,10 +341,12 @@ void QVWCustomerContactsPA::PartyCodeExit(long argument) {
     if (!parties.FindByCode(PartyKey().c_str())) {
         partyName_->SetText("");
         record_->thePartyCode[0] = '\0';
+        ScopeAddresses();
         Refuse(0, PartyMissing1, PartyMissing2, partyCode_);
         return;
     }
     Put(record_->thePartyCode, parties.CODICE);
+    ScopeAddresses();
     partyName_->SetText(parties.RAGIONESOC);
     const char type = parties.TIPO[0];
     if (type == 'C' && !customer_->GetValue()) DoCommand(CustomerId, SelfCall);

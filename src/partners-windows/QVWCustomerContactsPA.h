@@ -106,6 +106,7 @@ private:
     void WriteMail();
 
     void SetPartyType(char type);
+    void ScopeAddresses();
     void ShowTypeButtons();
     void ClearPartyFields();
     void EmptyContactFields(bool keepNames);

@@ -1,5 +1,7 @@
 #include "PartyAddressLookup.h"
 
+#include "PartyAddresses.h"
+
 namespace {
 PartyAddressLookup::Factory installed = nullptr;
 }
@@ -8,5 +10,6 @@ void PartyAddressLookup::InstallFactory(Factory factory) { installed = factory; 
 
 std::unique_ptr<PartyAddressLookup> PartyAddressLookup::Make(QVDbase* company, QVDbase* common, bool numericCodes,
                                                               int width) {
-    return installed ? installed(company, common, numericCodes, width) : nullptr;
+    if (installed) return installed(company, common, numericCodes, width);
+    return std::make_unique<PartyAddresses>(company, common, numericCodes, width);
 }

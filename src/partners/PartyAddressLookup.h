@@ -6,14 +6,13 @@ class QVObject;
 
 // The addresses of a party (its shipping and document addresses) as the contact records and the
 // contacts window read them: one address of a party found by its code, with its name, province,
-// status and phone and fax numbers. The record class of the addresses stands behind it, made by
-// the factory that its folder installs; without one the contacts have no addresses to look up
-// (their address columns print blank and an address code typed is not found).
+// status and phone and fax numbers. The addresses' own table stands behind it (PartyAddresses);
+// an installed factory (a test's stand-in) makes the lookups in its place.
 class PartyAddressLookup {
 public:
     using Factory = std::unique_ptr<PartyAddressLookup> (*)(QVDbase* company, QVDbase* common, bool numericCodes,
                                                             int width);
-    // The factory of the address lookups the contact records make (null: none).
+    // The factory of the address lookups the contact records make (null: the addresses' table).
     static void InstallFactory(Factory factory);
     static std::unique_ptr<PartyAddressLookup> Make(QVDbase* company, QVDbase* common, bool numericCodes, int width);
 
@@ -30,6 +29,8 @@ public:
     virtual const char* Fax() const = 0;
     // Empties the address last read.
     virtual void ClearAddress() = 0;
+    // Keeps the search list to one party's addresses (the code in key form).
+    virtual void SetParty(const char* /*partyType*/, const char* /*partyCode*/) {}
     // The record the address field's search list browses (null: no list).
     virtual QVObject* SearchRecord() { return nullptr; }
 };

@@ -4,6 +4,7 @@
 #include "appstate/ApplicationState.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
+#include "db/QVObject.h"
 #include "Bell.h"
 #include "ProcessLauncher.h"
 #include "framework/FormFixture.h"
@@ -19,6 +20,7 @@
 #include "support/DbTest.h"
 #include "support/ScratchFolder.h"
 #include "support/StandInProgram.h"
+#include "tables/QVObjINDSPED.h"
 #include "tables/QVObjTABMANS.h"
 #include "Key.h"
 #include "TestInput.h"
@@ -29,6 +31,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -372,3 +375,50 @@ TEST(ContactsPhoneLink, KeepsDigitsAndALeadingPlus) {
 TELVO_DB_TEST_SUITE(ContactsWindowTest);
 
 }  // namespace
+
+// Without a stand-in the address field reads the addresses' own table: its search list holds the
+// chosen party's addresses only, a typed code shows its name and numbers, an unknown one is refused.
+TEST_P(ContactsWindowTest, AddressFieldReadsThePartysAddresses) {
+    window->Close();
+    AddressStandIn::Uninstall();
+    QVObjINDSPED table(Db(), common_.get(), false, 6);
+    ASSERT_TRUE(table.CreateTable(0));
+    for (const char* sql :
+         {"INSERT INTO INDSPED (TIPO, CODCF, CODIND, RAGSOC, PROVINCIA, STATO, PTEL, TEL) VALUES "
+          "('F', 'F''1      ', '  1', 'Deposito', 'MI', 'S', '02', '111')",
+          "INSERT INTO INDSPED (TIPO, CODCF, CODIND, RAGSOC, PROVINCIA, STATO, PTEL, TEL) VALUES "
+          "('F', 'F''1      ', '  3', 'Ufficio acquisti', 'MI', 'S', '02', '333')",
+          "INSERT INTO INDSPED (TIPO, CODCF, CODIND, RAGSOC, PROVINCIA, STATO) VALUES "
+          "('C', 'C1        ', '  5', 'Sede cliente', 'RM', 'S')"})
+        ASSERT_TRUE(Db()->ExecuteDirect(sql)) << sql;
+    Db()->CommitTransaction();
+    window = new QVWCustomerContactsPA(true, false, 6, true, false);
+    QVObject* list = window->AddressCode()->GetSearchObject();
+    ASSERT_NE(list, nullptr);
+    auto listed = [list] {
+        std::vector<std::string> codes;
+        char line[400];
+        for (bool more = list->BrowseFrom("", 1); more; more = list->Fetch()) {
+            list->FormatBrowseLine(line, 1);
+            codes.push_back(line + 80);
+        }
+        return codes;
+    };
+    EXPECT_EQ(listed(), std::vector<std::string>{}) << "no party chosen";
+    ChooseParty('F', "F'1");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"  1", "  3"}));
+    Enter(window->ContactCode(), "001");
+    Enter(window->AddressCode(), "3");
+    EXPECT_EQ(Trimmed(window->AddressName()->GetText()), "Ufficio acquisti");
+    EXPECT_EQ(Trimmed(window->Communication(QVWCustomerContactsPA::PhoneField)->GetText()), "333");
+    Enter(window->AddressCode(), "5");
+    EXPECT_TRUE(LastBoxShows(Text(14426))) << "another party's address is unknown here";
+    EXPECT_EQ(Trimmed(window->AddressName()->GetText()), "");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"  1", "  3"})) << "a refused code keeps the list";
+    window->AddressCode()->SetNumber(0);
+    ASSERT_TRUE(TestInput::Click(*window->TypeButton('C')));
+    EXPECT_TRUE(window->TypeButton('C')->GetValue());
+    EXPECT_EQ(listed(), std::vector<std::string>{}) << "a new kind forgets the party";
+    Enter(window->PartyCode(), "C1");
+    EXPECT_EQ(listed(), std::vector<std::string>{"  5"});
+}

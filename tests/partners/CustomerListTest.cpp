@@ -8,6 +8,7 @@
 #include "support/RecordTest.h"
 #include "support/ReportDatasetFile.h"
 #include "tables/QVObjAGENTI.h"
+#include "tables/QVObjINDSPED.h"
 #include "tables/QVObjTACLCLFO.h"
 #include "tables/QVObjTAZOCO.h"
 #include "vat/QVObjCFVEN.h"
@@ -309,3 +310,27 @@ TEST_P(CustomerListTest, CompleteSheetsOfCustomersAndSuppliers) {
 }
 
 TELVO_DB_TEST_SUITE(CustomerListTest);
+
+// The shipping and document addresses of the complete sheet are read from the addresses' table:
+// a known code prints its name and province, a code the party does not have prints blank.
+TEST_P(CustomerListTest, CompleteSheetNamesTheShippingAddresses) {
+    ASSERT_TRUE(QVObjAGENTI(Db(), true, 6).CreateTable(0));
+    ASSERT_TRUE(QVObjTAZOCO(Db()).CreateTable(0));
+    ASSERT_TRUE(QVObjTACLCLFO(Db(), "0").CreateTable(0));
+    ASSERT_TRUE(QVObjINDSPED(Db(), Db(), false, 6).CreateTable(0));
+    for (const char* sql : {"INSERT INTO INDSPED (TIPO, CODCF, CODIND, RAGSOC, PROVINCIA, STATO) VALUES "
+                            "('C', 'C3        ', '  1', 'Magazzino Alfa', 'MI', 'S')",
+                            "INSERT INTO INDSPED (TIPO, CODCF, CODIND, RAGSOC, PROVINCIA, STATO) VALUES "
+                            "('C', 'B2        ', '  2', 'Di un altro cliente', 'RM', 'S')",
+                            "UPDATE CFVEN SET CODINDSP='  1', CODINDDOC='  2' WHERE CODCF='C3        '"})
+        ASSERT_TRUE(Db()->ExecuteDirect(sql)) << sql;
+    auto customers = List();
+    std::vector<std::string> lines = Print(*customers, customers->BrowseRange("C3", "C3", 1), QVObjCLIFOList::CompleteSheet);
+    std::vector<std::string> addresses;
+    for (const std::string& line : lines)
+        if (line.rfind("Indirizzo ", 0) == 0) addresses.push_back(line);
+    char shipping[200], documents[200];
+    std::snprintf(shipping, sizeof shipping, "Indirizzo di spedizione:   1 %-50s %-5s", "Magazzino Alfa", "MI");
+    std::snprintf(documents, sizeof documents, "Indirizzo documenti:   2  ");
+    EXPECT_EQ(addresses, (std::vector<std::string>{shipping, documents}));
+}
