@@ -22,6 +22,8 @@ std::vector<LauncherRow> BuildRows() {
         Row(1025, "QVWMunicipalities", 2025, 2325),
         Row(1024, "QVWTableATTIVITA", 2025, 2320),
         Row(5253, "QVWTableTIPOSPRC", 2109, 0),
+        // The company's account codes: numeric or not, and their length.
+        Row(5036, "QVWTableBANCHE", 2112, 2670, {"flag:10800", "number:10801"}),
         // Payment and accounting code tables.
         Row(5018, "QVWTableTMARCHI", 2110, 2590),
         Row(5017, "QVWTablePERIOFA", 2025, 2405),

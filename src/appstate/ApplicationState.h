@@ -58,6 +58,10 @@ public:
     void SetOfficeSwitch(OfficeProgram program, bool on) { office_[static_cast<size_t>(program)] = on; }
     bool OfficeSwitch(OfficeProgram program) const { return office_[static_cast<size_t>(program)]; }
 
+    // Whether a new bank account's file header option (IBIR_MD_SN) starts on: a company setting.
+    void SetNewBankIbHeader(bool on) { newBankIbHeader_ = on; }
+    bool NewBankIbHeader() const { return newBankIbHeader_; }
+
     // Back to the state before start-up: no connections, no user, no options, no rights.
     void Reset();
 
@@ -73,4 +77,5 @@ private:
     const QVObjDIRITTI* rights_ = nullptr;
     int helpContext_ = 0;
     std::array<bool, static_cast<size_t>(OfficeProgram::Count)> office_{};
+    bool newBankIbHeader_ = false;
 };

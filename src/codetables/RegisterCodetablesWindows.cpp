@@ -3,6 +3,7 @@
 #include "QVWMunicipalities.h"
 #include "QVWTableABICAB.h"
 #include "QVWTableATTIVITA.h"
+#include "QVWTableBANCHE.h"
 #include "QVWTableCAUTRASP.h"
 #include "QVWTableASPEBENI.h"
 #include "QVWTableCODDOGAN.h"
@@ -54,6 +55,16 @@ void Levels(LauncherRegistry& registry, const char* name) {
     });
 }
 
+// The flag of a launcher argument (a switch, or a number not 0); off when missing.
+bool ArgumentFlag(const std::vector<LauncherValue>& arguments, size_t index) {
+    if (index >= arguments.size()) return false;
+    const LauncherValue& value = arguments[index];
+    return value.kind == LauncherValue::Kind::Flag ? value.flag : value.number != 0;
+}
+long ArgumentNumber(const std::vector<LauncherValue>& arguments, size_t index) {
+    return index < arguments.size() ? arguments[index].number : 0;
+}
+
 template <class Window>
 void Plain(LauncherRegistry& registry, const char* name) {
     registry.RegisterFactory(name, [](const std::vector<LauncherValue>&) -> QVWindow* { return new Window(); });
@@ -103,6 +114,11 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
         QVWTableLIBRISOC::Switches switches{};
         for (size_t i = 0; i < switches.size() && i < arguments.size(); ++i) switches[i] = arguments[i].number != 0;
         return new QVWTableLIBRISOC(switches);
+    });
+    // The company's account codes: numeric or not, and their length.
+    registry.RegisterFactory("QVWTableBANCHE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const long width = ArgumentNumber(arguments, 1);
+        return new QVWTableBANCHE(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10);
     });
     registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         long sizes = arguments.empty() ? 0 : arguments[0].number;
