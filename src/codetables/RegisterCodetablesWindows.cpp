@@ -4,6 +4,7 @@
 #include "QVWTableABICAB.h"
 #include "QVWTableATTIVITA.h"
 #include "QVWTableBANCHE.h"
+#include "QVWTableCAUSCONT.h"
 #include "QVWTableCAUTRASP.h"
 #include "QVWTableASPEBENI.h"
 #include "QVWTableCODDOGAN.h"
@@ -119,6 +120,10 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     registry.RegisterFactory("QVWTableBANCHE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         const long width = ArgumentNumber(arguments, 1);
         return new QVWTableBANCHE(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10);
+    });
+    // The company's analytic switch.
+    registry.RegisterFactory("QVWTableCAUSCONT", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        return new QVWTableCAUSCONT(ArgumentFlag(arguments, 0));
     });
     registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         long sizes = arguments.empty() ? 0 : arguments[0].number;
