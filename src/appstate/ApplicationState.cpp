@@ -52,4 +52,5 @@ void ApplicationState::Reset() {
     helpContext_ = 0;
     office_.fill(false);
     newBankIbHeader_ = false;
+    commissionSettlement_ = false;
 }

@@ -62,6 +62,10 @@ public:
     void SetNewBankIbHeader(bool on) { newBankIbHeader_ = on; }
     bool NewBankIbHeader() const { return newBankIbHeader_; }
 
+    // Whether the company settles agents' commissions by rules (the agents' settlement page).
+    void SetCommissionSettlement(bool on) { commissionSettlement_ = on; }
+    bool CommissionSettlement() const { return commissionSettlement_; }
+
     // Back to the state before start-up: no connections, no user, no options, no rights.
     void Reset();
 
@@ -78,4 +82,5 @@ private:
     int helpContext_ = 0;
     std::array<bool, static_cast<size_t>(OfficeProgram::Count)> office_{};
     bool newBankIbHeader_ = false;
+    bool commissionSettlement_ = false;
 };

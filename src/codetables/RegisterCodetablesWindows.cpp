@@ -2,6 +2,7 @@
 
 #include "QVWMunicipalities.h"
 #include "QVWTableABICAB.h"
+#include "QVWTableAGENTI.h"
 #include "QVWTableATTIVITA.h"
 #include "QVWTableBANCHE.h"
 #include "QVWTableCAUSCONT.h"
@@ -124,6 +125,12 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     // The company's analytic switch.
     registry.RegisterFactory("QVWTableCAUSCONT", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         return new QVWTableCAUSCONT(ArgumentFlag(arguments, 0));
+    });
+    // The telephony switch, and the customer and supplier codes: numeric or not, and their width.
+    registry.RegisterFactory("QVWTableAGENTI", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const long width = ArgumentNumber(arguments, 2);
+        return new QVWTableAGENTI(ArgumentFlag(arguments, 0), ArgumentFlag(arguments, 1),
+                                  width > 0 && width <= 10 ? static_cast<int>(width) : 10);
     });
     registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         long sizes = arguments.empty() ? 0 : arguments[0].number;
