@@ -25,6 +25,10 @@ std::vector<LauncherRow> BuildRows() {
         // The company's account codes: numeric or not, and their length.
         Row(5036, "QVWTableBANCHE", 2112, 2670, {"flag:10800", "number:10801"}),
         Row(3302, "QVWTableAGENTI", 2100, 2595, {"flag:91056", "flag:10800", "number:10801"}, {Extra(271, 5022, 116)}),
+        Row(5007, "QVWTableCENTRCOS", 2108, 2485,
+            {"flag:10800", "number:10801", "number:10850", "text:10851", "text:10852", "text:10853", "text:10854",
+             "text:10855", "text:10856"},
+            {Extra(233, 5006, 29)}),
         Row(5024, "QVWTableCAUSCONT", 2011, 2460, {"flag:10029"}, {Extra(242, 5016, 36), Extra(217, 5011, 15)}),
         // Payment and accounting code tables.
         Row(5018, "QVWTableTMARCHI", 2110, 2590),

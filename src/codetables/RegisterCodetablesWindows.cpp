@@ -7,6 +7,7 @@
 #include "QVWTableBANCHE.h"
 #include "QVWTableCAUSCONT.h"
 #include "QVWTableCAUTRASP.h"
+#include "QVWTableCENTRCOS.h"
 #include "QVWTableASPEBENI.h"
 #include "QVWTableCODDOGAN.h"
 #include "QVWTableLIBRISOC.h"
@@ -131,6 +132,14 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
         const long width = ArgumentNumber(arguments, 2);
         return new QVWTableAGENTI(ArgumentFlag(arguments, 0), ArgumentFlag(arguments, 1),
                                   width > 0 && width <= 10 ? static_cast<int>(width) : 10);
+    });
+    // The customer and supplier codes (numeric or not, their width), the level count and names.
+    registry.RegisterFactory("QVWTableCENTRCOS", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const long width = ArgumentNumber(arguments, 1);
+        std::vector<std::string> names;
+        for (size_t i = 3; i < arguments.size(); ++i) names.push_back(arguments[i].text);
+        return new QVWTableCENTRCOS(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10,
+                                    static_cast<int>(ArgumentNumber(arguments, 2)), names);
     });
     registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         long sizes = arguments.empty() ? 0 : arguments[0].number;
