@@ -20,6 +20,7 @@
 #include "QVWTableTMARCHI.h"
 #include "QVWTableRAGCAUMA.h"
 #include "QVWTableRAGGRMAG.h"
+#include "QVWTableREGIVA.h"
 #include "QVWTableRAGRFISC.h"
 #include "QVWTableSCONCLIE.h"
 #include "QVWTableSPMASTRI.h"
@@ -140,6 +141,11 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
         for (size_t i = 3; i < arguments.size(); ++i) names.push_back(arguments[i].text);
         return new QVWTableCENTRCOS(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10,
                                     static_cast<int>(ArgumentNumber(arguments, 2)), names);
+    });
+    // The company's account codes: numeric or not, and their length.
+    registry.RegisterFactory("QVWTableREGIVA", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const long width = ArgumentNumber(arguments, 1);
+        return new QVWTableREGIVA(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10);
     });
     registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         long sizes = arguments.empty() ? 0 : arguments[0].number;
