@@ -21,6 +21,7 @@
 #include "QVWTableRAGCAUMA.h"
 #include "QVWTableRAGGRMAG.h"
 #include "QVWTableREGIVA.h"
+#include "QVWTableRIPARTCC.h"
 #include "QVWTableRAGRFISC.h"
 #include "QVWTableSCONCLIE.h"
 #include "QVWTableSPMASTRI.h"
@@ -146,6 +147,10 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     registry.RegisterFactory("QVWTableREGIVA", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         const long width = ArgumentNumber(arguments, 1);
         return new QVWTableREGIVA(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10);
+    });
+    registry.RegisterFactory("QVWTableRIPARTCC", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const long width = ArgumentNumber(arguments, 1);
+        return new QVWTableRIPARTCC(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10);
     });
     registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         long sizes = arguments.empty() ? 0 : arguments[0].number;
