@@ -30,6 +30,7 @@
 #include "QVWTableTABCAMBI.h"
 #include "QVWTableTABSUDSC.h"
 #include "QVWTableTABVALUT.h"
+#include "QVWTableTACONTI.h"
 #include "QVWTableTACLCCOS.h"
 #include "QVWTableTACLCLFO.h"
 #include "QVWTableTAGLIE.h"
@@ -99,6 +100,7 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableTABVALUT>(registry, "QVWTableTABVALUT");
     Plain<QVWTableTABCAMBI>(registry, "QVWTableTABCAMBI");
     Plain<QVWTableSPMASTRI>(registry, "QVWTableSPMASTRI");
+    Plain<QVWTableTACONTI>(registry, "QVWTableTACONTI");
     Plain<QVWTableSTATIEST>(registry, "QVWTableSTATIEST");
     Plain<QVWTableTABCLABI>(registry, "QVWTableTABCLABI");
     Plain<QVWTableTIPOSPRC>(registry, "QVWTableTIPOSPRC");
