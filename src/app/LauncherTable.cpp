@@ -33,6 +33,8 @@ std::vector<LauncherRow> BuildRows() {
             {Extra(243, 1021, 55), Extra(240, 5019, 34)}),
         Row(5008, "QVWTableRIPARTCC", 2108, 2490, {"flag:10800", "number:10801"}, {Extra(234, 5007, 30)}),
         Row(5015, "QVWTableTACONTI", 2109, 2457, {}, {Extra(238, 5009, 32), Extra(240, 5019, 34)}),
+        // The goods-group depth comes from the company's goods-group switches (application state).
+        Row(5020, "QVWTableTABCONT", 2107, 2585, {"flag:10800", "number:10801"}),
         Row(5024, "QVWTableCAUSCONT", 2011, 2460, {"flag:10029"}, {Extra(242, 5016, 36), Extra(217, 5011, 15)}),
         // Payment and accounting code tables.
         Row(5018, "QVWTableTMARCHI", 2110, 2590),

@@ -53,4 +53,5 @@ void ApplicationState::Reset() {
     office_.fill(false);
     newBankIbHeader_ = false;
     commissionSettlement_ = false;
+    goodsGroupDepth_ = 3;
 }

@@ -66,6 +66,11 @@ public:
     void SetCommissionSettlement(bool on) { commissionSettlement_ = on; }
     bool CommissionSettlement() const { return commissionSettlement_; }
 
+    // The company's goods-group depth: 0 groups, 1 groups and families, 2 groups, families and
+    // sub-families, 3 no goods groups (from the company's three goods-group switches).
+    void SetGoodsGroupDepth(int depth) { goodsGroupDepth_ = depth; }
+    int GoodsGroupDepth() const { return goodsGroupDepth_; }
+
     // Back to the state before start-up: no connections, no user, no options, no rights.
     void Reset();
 
@@ -83,4 +88,5 @@ private:
     std::array<bool, static_cast<size_t>(OfficeProgram::Count)> office_{};
     bool newBankIbHeader_ = false;
     bool commissionSettlement_ = false;
+    int goodsGroupDepth_ = 3;
 };

@@ -27,6 +27,7 @@
 #include "QVWTableSPMASTRI.h"
 #include "QVWTableSTATIEST.h"
 #include "QVWTableTABCLABI.h"
+#include "QVWTableTABCONT.h"
 #include "QVWTableTABCAMBI.h"
 #include "QVWTableTABSUDSC.h"
 #include "QVWTableTABVALUT.h"
@@ -47,6 +48,7 @@
 #include "QVWTableUFFIMDIR.h"
 
 #include "app/LauncherRegistry.h"
+#include "appstate/ApplicationState.h"
 
 namespace {
 
@@ -153,6 +155,14 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     registry.RegisterFactory("QVWTableRIPARTCC", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         const long width = ArgumentNumber(arguments, 1);
         return new QVWTableRIPARTCC(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10);
+    });
+    // A company without goods groups has no posting accounts by group: no window.
+    registry.RegisterFactory("QVWTableTABCONT", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const int depth = ApplicationState::Current().GoodsGroupDepth();
+        if (depth < 0 || depth > 2) return nullptr;
+        const long width = ArgumentNumber(arguments, 1);
+        return new QVWTableTABCONT(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10,
+                                   depth);
     });
     registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         long sizes = arguments.empty() ? 0 : arguments[0].number;
