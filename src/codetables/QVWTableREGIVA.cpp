@@ -254,11 +254,6 @@ void QVWTableREGIVA::SaveRegister() {
         Refuse(account_, 9878);
         return;
     }
-    SetWindowCursor(this, 4);
-    if (code != LastCode()) DoCommand(CodeFieldId, SaveLookUp);
-    if (!CheckAllFields()) {
-        SetWindowCursor(this, 0);
-        return;
-    }
+    if (!LookUpAndCheckFields()) return;
     CodeTableWindow::DoCommand(QVButtonSalva::Command, 0);
 }

@@ -309,12 +309,7 @@ void QVWTableTACONTI::SaveAccount() {
         FocusCurrentField();
         return;
     }
-    SetWindowCursor(this, 4);
-    if (code != LastCode()) DoCommand(CodeFieldId, SaveLookUp);
-    if (!CheckAllFields()) {
-        SetWindowCursor(this, 0);
-        return;
-    }
+    if (!LookUpAndCheckFields()) return;
     const bool existing = IsModifyMode();
     const std::string cashBank = cashBank_->IsEnabled() && cashBank_->GetValue() ? "S" : "N";
     cashBankChanged_ = existing && cashBank_->IsEnabled() && cashBank != loadedCashBank_.substr(0, 1);
