@@ -48,6 +48,13 @@ constexpr const char* ValueDaysColumns[6] = {"GG_RICBAN", "GG_RIBA", "GG_TRATTA"
 
 std::string Text(int number) { return GetMessageText(static_cast<unsigned short>(number)); }
 
+// A description without the blanks that pad its column, so that its field shows its beginning.
+std::string Shown(const char* description) {
+    std::string text = description;
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
 // The key-1 mask of the chart of accounts: "#" (numeric codes) or "X", as many as the length.
 const char* AccountMask(bool numeric, int width) {
     static const char hashes[] = "##########";
@@ -305,7 +312,7 @@ void QVWTableBANCHE::AccountExit(long argument) {
         RefuseAccount(InactiveAccountMessage, true);
         return;
     }
-    DescriptionField()->SetText(chart.DESCRIZION);
+    DescriptionField()->SetText(Shown(chart.DESCRIZION));
     SaveButton()->Enable();
     SetWindowCursor(this, 0);
 }
@@ -324,7 +331,7 @@ void QVWTableBANCHE::ShowBankRow() {
 void QVWTableBANCHE::ShowBranch() {
     QVObjBANCHE* banks = Banks();
     if (banks->LookupBranch(banks->CODBANCA)) {
-        bankDescription_->SetText(banks->BranchDescription);
+        bankDescription_->SetText(Shown(banks->BranchDescription));
         return;
     }
     SetWindowCursor(this, 0);
@@ -336,7 +343,7 @@ void QVWTableBANCHE::ShowBranch() {
 
 void QVWTableBANCHE::ShowOwnFields() {
     QVObjBANCHE* banks = Banks();
-    DescriptionField()->SetText(banks->AccountDescription);
+    DescriptionField()->SetText(Shown(banks->AccountDescription));
     bankCode_->SetText(banks->CODBANCA);
     cin_->SetText(banks->CIN);
     iban_->SetText(banks->IBAN);
@@ -437,7 +444,7 @@ void QVWTableBANCHE::BankCodeExit(long argument) {
         FocusField(bankCode_);
         return;
     }
-    bankDescription_->SetText(branches.DESCRIZION);
+    bankDescription_->SetText(Shown(branches.DESCRIZION));
     SaveButton()->Enable();
     SetWindowCursor(this, 0);
 }

@@ -3,6 +3,9 @@
 // composed, the bounds of the rates and value days, and the amounts kept in one or two currencies.
 #include "CodeTableFixture.h"
 
+#include "WindowSnapshot.h"
+#include "platform/Environment.h"
+
 #include "admin/QVCurrency.h"
 #include "codetables/QVWTableBANCHE.h"
 #include "coretables/QVObjPIACON.h"
@@ -413,6 +416,19 @@ TEST_P(BankAccountWindow, StoredBranchMissingIsReportedWhenShown) {
     EXPECT_TRUE(LastBoxShows(Text(15300)));
     EXPECT_EQ(Trimmed(window->BankDescriptionField()->GetText()), "");
     EXPECT_EQ(window->GetCurrentField(), window->BankCodeField());
+}
+
+// The window with a stored account shown, saved as PNG where TELVO_SNAPSHOTS names a folder (under
+// Xvfb for the docs).
+TEST_P(BankAccountWindow, SnapshotWithAnAccountShown) {
+    if (IsPostgres()) GTEST_SKIP() << "the picture does not depend on the database";
+    AddBank();
+    QVWTableBANCHE* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EnterCode(*window, "210");
+    ASSERT_TRUE(window->IsModifyMode());
+    if (!Environment::IsSet("TELVO_SNAPSHOTS")) GTEST_SKIP() << "no snapshot folder named";
+    EXPECT_TRUE(WindowSnapshot::Save(*window, "code-table-banks"));
 }
 
 }  // namespace
