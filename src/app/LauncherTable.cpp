@@ -22,6 +22,20 @@ std::vector<LauncherRow> BuildRows() {
         Row(1025, "QVWMunicipalities", 2025, 2325),
         Row(1024, "QVWTableATTIVITA", 2025, 2320),
         Row(5253, "QVWTableTIPOSPRC", 2109, 0),
+        // The company's account codes: numeric or not, and their length.
+        Row(5036, "QVWTableBANCHE", 2112, 2670, {"flag:10800", "number:10801"}),
+        Row(3302, "QVWTableAGENTI", 2100, 2595, {"flag:91056", "flag:10800", "number:10801"}, {Extra(271, 5022, 116)}),
+        Row(5007, "QVWTableCENTRCOS", 2108, 2485,
+            {"flag:10800", "number:10801", "number:10850", "text:10851", "text:10852", "text:10853", "text:10854",
+             "text:10855", "text:10856"},
+            {Extra(233, 5006, 29)}),
+        Row(5016, "QVWTableREGIVA", 2111, 2010, {"flag:10800", "number:10801"},
+            {Extra(243, 1021, 55), Extra(240, 5019, 34)}),
+        Row(5008, "QVWTableRIPARTCC", 2108, 2490, {"flag:10800", "number:10801"}, {Extra(234, 5007, 30)}),
+        Row(5015, "QVWTableTACONTI", 2109, 2457, {}, {Extra(238, 5009, 32), Extra(240, 5019, 34)}),
+        // The goods-group depth comes from the company's goods-group switches (application state).
+        Row(5020, "QVWTableTABCONT", 2107, 2585, {"flag:10800", "number:10801"}),
+        Row(5024, "QVWTableCAUSCONT", 2011, 2460, {"flag:10029"}, {Extra(242, 5016, 36), Extra(217, 5011, 15)}),
         // Payment and accounting code tables.
         Row(5018, "QVWTableTMARCHI", 2110, 2590),
         Row(5017, "QVWTablePERIOFA", 2025, 2405),

@@ -51,4 +51,7 @@ void ApplicationState::Reset() {
     rights_ = nullptr;
     helpContext_ = 0;
     office_.fill(false);
+    newBankIbHeader_ = false;
+    commissionSettlement_ = false;
+    goodsGroupDepth_ = 3;
 }

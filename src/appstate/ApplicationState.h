@@ -58,6 +58,19 @@ public:
     void SetOfficeSwitch(OfficeProgram program, bool on) { office_[static_cast<size_t>(program)] = on; }
     bool OfficeSwitch(OfficeProgram program) const { return office_[static_cast<size_t>(program)]; }
 
+    // Whether a new bank account's file header option (IBIR_MD_SN) starts on: a company setting.
+    void SetNewBankIbHeader(bool on) { newBankIbHeader_ = on; }
+    bool NewBankIbHeader() const { return newBankIbHeader_; }
+
+    // Whether the company settles agents' commissions by rules (the agents' settlement page).
+    void SetCommissionSettlement(bool on) { commissionSettlement_ = on; }
+    bool CommissionSettlement() const { return commissionSettlement_; }
+
+    // The company's goods-group depth: 0 groups, 1 groups and families, 2 groups, families and
+    // sub-families, 3 no goods groups (from the company's three goods-group switches).
+    void SetGoodsGroupDepth(int depth) { goodsGroupDepth_ = depth; }
+    int GoodsGroupDepth() const { return goodsGroupDepth_; }
+
     // Back to the state before start-up: no connections, no user, no options, no rights.
     void Reset();
 
@@ -73,4 +86,7 @@ private:
     const QVObjDIRITTI* rights_ = nullptr;
     int helpContext_ = 0;
     std::array<bool, static_cast<size_t>(OfficeProgram::Count)> office_{};
+    bool newBankIbHeader_ = false;
+    bool commissionSettlement_ = false;
+    int goodsGroupDepth_ = 3;
 };

@@ -316,6 +316,12 @@ void CodeTableWindow::LookUpChangedCode() {
     if (CodeText() != lastCode_) DoCommand(declaration_.codeFieldId, SaveLookUp);
 }
 
+bool CodeTableWindow::LookUpAndCheckFields() {
+    SetWindowCursor(this, 4);
+    LookUpChangedCode();
+    return CheckFields();
+}
+
 bool CodeTableWindow::CheckFields() {
     if (CheckAllFields()) return true;
     SetWindowCursor(this, 0);

@@ -107,6 +107,9 @@ protected:
     void FocusCode();
     // The message of a blank code, on the declared line.
     void ShowBlankCodeMessage();
+    // Salva's own first steps for a window that runs its checks itself: a changed code looked up
+    // again, then the check pass; false (normal cursor) when a check stopped the save.
+    bool LookUpAndCheckFields();
     // The form into the record and the write in one transaction; false (rolled back, form and mode
     // kept) when it failed or a check of the window stopped it.
     bool WriteRow();

@@ -2,8 +2,12 @@
 
 #include "QVWMunicipalities.h"
 #include "QVWTableABICAB.h"
+#include "QVWTableAGENTI.h"
 #include "QVWTableATTIVITA.h"
+#include "QVWTableBANCHE.h"
+#include "QVWTableCAUSCONT.h"
 #include "QVWTableCAUTRASP.h"
+#include "QVWTableCENTRCOS.h"
 #include "QVWTableASPEBENI.h"
 #include "QVWTableCODDOGAN.h"
 #include "QVWTableLIBRISOC.h"
@@ -16,14 +20,18 @@
 #include "QVWTableTMARCHI.h"
 #include "QVWTableRAGCAUMA.h"
 #include "QVWTableRAGGRMAG.h"
+#include "QVWTableREGIVA.h"
+#include "QVWTableRIPARTCC.h"
 #include "QVWTableRAGRFISC.h"
 #include "QVWTableSCONCLIE.h"
 #include "QVWTableSPMASTRI.h"
 #include "QVWTableSTATIEST.h"
 #include "QVWTableTABCLABI.h"
+#include "QVWTableTABCONT.h"
 #include "QVWTableTABCAMBI.h"
 #include "QVWTableTABSUDSC.h"
 #include "QVWTableTABVALUT.h"
+#include "QVWTableTACONTI.h"
 #include "QVWTableTACLCCOS.h"
 #include "QVWTableTACLCLFO.h"
 #include "QVWTableTAGLIE.h"
@@ -40,6 +48,7 @@
 #include "QVWTableUFFIMDIR.h"
 
 #include "app/LauncherRegistry.h"
+#include "appstate/ApplicationState.h"
 
 namespace {
 
@@ -52,6 +61,16 @@ void Levels(LauncherRegistry& registry, const char* name) {
         for (size_t i = 1; i < arguments.size(); ++i) names.push_back(arguments[i].text);
         return new Window(count, std::move(names));
     });
+}
+
+// The flag of a launcher argument (a switch, or a number not 0); off when missing.
+bool ArgumentFlag(const std::vector<LauncherValue>& arguments, size_t index) {
+    if (index >= arguments.size()) return false;
+    const LauncherValue& value = arguments[index];
+    return value.kind == LauncherValue::Kind::Flag ? value.flag : value.number != 0;
+}
+long ArgumentNumber(const std::vector<LauncherValue>& arguments, size_t index) {
+    return index < arguments.size() ? arguments[index].number : 0;
 }
 
 template <class Window>
@@ -83,6 +102,7 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     Plain<QVWTableTABVALUT>(registry, "QVWTableTABVALUT");
     Plain<QVWTableTABCAMBI>(registry, "QVWTableTABCAMBI");
     Plain<QVWTableSPMASTRI>(registry, "QVWTableSPMASTRI");
+    Plain<QVWTableTACONTI>(registry, "QVWTableTACONTI");
     Plain<QVWTableSTATIEST>(registry, "QVWTableSTATIEST");
     Plain<QVWTableTABCLABI>(registry, "QVWTableTABCLABI");
     Plain<QVWTableTIPOSPRC>(registry, "QVWTableTIPOSPRC");
@@ -103,6 +123,46 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
         QVWTableLIBRISOC::Switches switches{};
         for (size_t i = 0; i < switches.size() && i < arguments.size(); ++i) switches[i] = arguments[i].number != 0;
         return new QVWTableLIBRISOC(switches);
+    });
+    // The company's account codes: numeric or not, and their length.
+    registry.RegisterFactory("QVWTableBANCHE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const long width = ArgumentNumber(arguments, 1);
+        return new QVWTableBANCHE(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10);
+    });
+    // The company's analytic switch.
+    registry.RegisterFactory("QVWTableCAUSCONT", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        return new QVWTableCAUSCONT(ArgumentFlag(arguments, 0));
+    });
+    // The telephony switch, and the customer and supplier codes: numeric or not, and their width.
+    registry.RegisterFactory("QVWTableAGENTI", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const long width = ArgumentNumber(arguments, 2);
+        return new QVWTableAGENTI(ArgumentFlag(arguments, 0), ArgumentFlag(arguments, 1),
+                                  width > 0 && width <= 10 ? static_cast<int>(width) : 10);
+    });
+    // The customer and supplier codes (numeric or not, their width), the level count and names.
+    registry.RegisterFactory("QVWTableCENTRCOS", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const long width = ArgumentNumber(arguments, 1);
+        std::vector<std::string> names;
+        for (size_t i = 3; i < arguments.size(); ++i) names.push_back(arguments[i].text);
+        return new QVWTableCENTRCOS(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10,
+                                    static_cast<int>(ArgumentNumber(arguments, 2)), names);
+    });
+    // The company's account codes: numeric or not, and their length.
+    registry.RegisterFactory("QVWTableREGIVA", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const long width = ArgumentNumber(arguments, 1);
+        return new QVWTableREGIVA(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10);
+    });
+    registry.RegisterFactory("QVWTableRIPARTCC", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const long width = ArgumentNumber(arguments, 1);
+        return new QVWTableRIPARTCC(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10);
+    });
+    // A company without goods groups has no posting accounts by group: no window.
+    registry.RegisterFactory("QVWTableTABCONT", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const int depth = ApplicationState::Current().GoodsGroupDepth();
+        if (depth < 0 || depth > 2) return nullptr;
+        const long width = ArgumentNumber(arguments, 1);
+        return new QVWTableTABCONT(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10,
+                                   depth);
     });
     registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         long sizes = arguments.empty() ? 0 : arguments[0].number;

@@ -37,6 +37,7 @@ public:
     void ClearRecord() override;
 
     QVObjPIACON& Accounts() const { return *accounts_; }
+    QVObjABICAB& Branches() const { return *branches_; }
 
     char SOTTOCONTO[11];
     char TIPO_CC[2];

@@ -1,5 +1,6 @@
 #include "QVObjPIACON.h"
 
+
 #include "db/DescriptionLookup.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
@@ -106,15 +107,21 @@ bool QVObjPIACON::UpdateGroupAccount(const char* column, const char* groupAndAcc
     char account[4];
     std::snprintf(group, sizeof group, "%.3s", text);
     std::snprintf(account, sizeof account, "%.3s", std::strlen(text) > 4 ? text + 4 : "");
+    return RunUpdate(SqlCondition("UPDATE PIACON SET %s='%1.1s' WHERE GRUPPO='%3.3s' AND CONTO='%3.3s'", column,
+                                  value ? value : "", group, account));
+}
+
+// An update in the caller's open transaction, which the caller commits or rolls back; with none
+// open, in a transaction of its own.
+bool QVObjPIACON::RunUpdate(const SqlCondition& statement) {
     QVDbase* db = GetConnection();
-    db->BeginTransaction();
-    bool ok = ExecuteBuilt(SqlCondition("UPDATE PIACON SET %s='%1.1s' WHERE GRUPPO='%3.3s' AND CONTO='%3.3s'", column,
-                                        value ? value : "", group, account));
-    if (!ok) {
-        db->RollbackTransaction();
+    const bool joined = db->InTransaction();
+    if (!joined) db->BeginTransaction();
+    if (!ExecuteBuilt(statement)) {
+        if (!joined) db->RollbackTransaction();
         return false;
     }
-    return db->CommitTransaction();
+    return joined || db->CommitTransaction();
 }
 
 bool QVObjPIACON::SetAccountType(const char* groupAndAccount, const char* type) {
@@ -126,16 +133,9 @@ bool QVObjPIACON::SetCurrencyFlag(const char* groupAndAccount, const char* flag)
 }
 
 bool QVObjPIACON::SetClassification(const char* groupAccount, const char*, const char* classification) {
-    QVDbase* db = GetConnection();
-    db->BeginTransaction();
-    bool ok = ExecuteBuilt(SqlCondition(
+    return RunUpdate(SqlCondition(
         "UPDATE PIACON SET CODCLASSIF='%s' WHERE GCONTO='%s' AND (TIPOCONTO='C' OR TIPOCONTO='F')",
         classification ? classification : "", groupAccount ? groupAccount : ""));
-    if (!ok) {
-        db->RollbackTransaction();
-        return false;
-    }
-    return db->CommitTransaction();
 }
 
 // ---------------------------------------------------------------- selections

@@ -33,7 +33,8 @@ public:
     int GetTextMask(int rightEdge, char* buffer) const;
     void GetKindName(int n, char* buffer) const;
 
-    // One-transaction updates of every sub-account of a group and account ("GGG.CCC").
+    // Updates of every sub-account of a group and account ("GGG.CCC"), in the caller's open
+    // transaction (the caller commits or rolls back) or else in one of their own.
     bool SetAccountType(const char* groupAndAccount, const char* type);
     bool SetCurrencyFlag(const char* groupAndAccount, const char* flag);
     bool SetClassification(const char* groupAccount, const char* unused, const char* classification);
@@ -74,6 +75,7 @@ public:
 
 private:
     bool UpdateGroupAccount(const char* column, const char* groupAndAccount, const char* value);
+    bool RunUpdate(const SqlCondition& statement);
     bool PrintSubaccount(char* buffer);
     bool PrintTree(char* buffer);
     bool PrepareSubaccountReport(int reportId);
