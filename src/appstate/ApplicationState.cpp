@@ -51,4 +51,5 @@ void ApplicationState::Reset() {
     rights_ = nullptr;
     helpContext_ = 0;
     office_.fill(false);
+    binding_ = UserBinding();
 }

@@ -58,6 +58,19 @@ public:
     void SetOfficeSwitch(OfficeProgram program, bool on) { office_[static_cast<size_t>(program)] = on; }
     bool OfficeSwitch(OfficeProgram program) const { return office_[static_cast<size_t>(program)]; }
 
+    // What the company opening binds to the signed-in user: the agent whose documents the user
+    // sees, whether the user is an area manager, the home-page and mail entries, and whether the
+    // financial year in use is held in euro.
+    struct UserBinding {
+        std::string agentCode;
+        bool areaManager = false;
+        bool homePage = true;
+        bool mail = true;
+        bool euroYear = false;
+    };
+    UserBinding& Binding() { return binding_; }
+    const UserBinding& Binding() const { return binding_; }
+
     // Back to the state before start-up: no connections, no user, no options, no rights.
     void Reset();
 
@@ -73,4 +86,5 @@ private:
     const QVObjDIRITTI* rights_ = nullptr;
     int helpContext_ = 0;
     std::array<bool, static_cast<size_t>(OfficeProgram::Count)> office_{};
+    UserBinding binding_;
 };

@@ -15,6 +15,7 @@
 #include "coretables/QVObjREGIVA.h"
 #include "coretables/QVObjRIPARTCC.h"
 #include "coretables/QVObjTESCLCOS.h"
+#include "documents/QVObjCONTROPA.h"
 #include "print/QVObjDISDOCGR.h"
 #include "tables/QVObjABICAB.h"
 #include "tables/QVObjAGENTI.h"
@@ -81,6 +82,7 @@
 #include "warehouse/QVObjTABIVA.h"
 #include "warehouse/QVObjTABUBICA.h"
 #include "warehouse/QVObjTIPOSPRC.h"
+#include "warehouse/QVObjUMENU.h"
 
 namespace {
 
@@ -149,6 +151,7 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"CATBENI", D::Company, Plain<QVObjCATBENI>},
         {"CFVEN", D::Company, Plain<QVObjCFVEN>},
         {"COMUNI", D::Company, Plain<QVObjCOMUNI>},
+        {"CONTROPA", D::Company, Plain<QVObjCONTROPA>},
         {"CPG", D::Company, Plain<QVObjCPG>},
         {"DISDOCGR", D::Company, Plain<QVObjDISDOCGR>},
         {"GENAZION", D::Company, Plain<QVObjGENAZION>},
@@ -177,6 +180,7 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"TMARCHI", D::Company, Plain<QVObjTMARCHI>},
         {"TPAS770", D::Company, Plain<QVObjTPAS770>},
         {"UNIMISUR", D::Company, Plain<QVObjUNIMISUR>},
+        {"UMENU", D::Company, Plain<QVObjUMENU>},
         {"MOVIVA", D::Company, Plain<QVObjMOVIVA>},
         {"AGENTI", D::Company, Agents},
         {"VETTORI", D::Company, Carriers},
