@@ -44,6 +44,8 @@ void ApplicationState::Reset() {
     company_ = nullptr;
     SetUserCode("");
     companyCode_.clear();
+    companyName_.clear();
+    link_ = CompanyLink();
     year_ = 0;
     today_.clear();
     companyOptions_.Clear();

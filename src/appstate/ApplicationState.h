@@ -29,6 +29,19 @@ public:
     const std::string& UserCode() const { return user_; }
     void SetCompanyCode(const std::string& code) { companyCode_ = code; }
     const std::string& CompanyCode() const { return companyCode_; }
+    void SetCompanyName(const std::string& name) { companyName_ = name; }
+    const std::string& CompanyName() const { return companyName_; }
+    // The connect texts of the two databases, and the company's electronic-invoice folder and
+    // transmitter (country and code), as the sign-in took them from the company's row.
+    struct CompanyLink {
+        std::string commonConnect;
+        std::string companyConnect;
+        std::string invoiceFolder;
+        std::string senderCountry;
+        std::string senderCode;
+    };
+    CompanyLink& Link() { return link_; }
+    const CompanyLink& Link() const { return link_; }
     void SetYear(int year) { year_ = year; }
     int Year() const { return year_; }
 
@@ -79,6 +92,8 @@ private:
     QVDbase* company_ = nullptr;
     std::string user_;
     std::string companyCode_;
+    std::string companyName_;
+    CompanyLink link_;
     int year_ = 0;
     std::string today_;
     ConfigOptions companyOptions_;
