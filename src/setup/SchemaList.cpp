@@ -1,19 +1,26 @@
 #include "SchemaList.h"
 
+#include "accounting/QVObjCEECLABI.h"
+#include "accounting/QVObjMOVCO.h"
 #include "accounting/QVObjRIGCLCOS.h"
+#include "accounting/QVObjTABCEE.h"
 #include "admin/QVObjDITTE.h"
 #include "admin/QVObjEUROFIX.h"
 #include "admin/QVObjLOGACCUT.h"
 #include "admin/QVObjQVAPPCON.h"
 #include "admin/QVObjQVCONFIG.h"
 #include "admin/QVObjUTENTI.h"
+#include "articles/QVObjBARCODE.h"
 #include "coretables/QVObjCAUSCONT.h"
+#include "coretables/QVObjCENTRCOS.h"
+#include "coretables/QVObjCESPPDC.h"
 #include "coretables/QVObjDIRITTI.h"
 #include "coretables/QVObjESC.h"
 #include "coretables/QVObjGRUPMERC.h"
 #include "coretables/QVObjPIACON.h"
 #include "coretables/QVObjREGIVA.h"
 #include "coretables/QVObjRIPARTCC.h"
+#include "coretables/QVObjSCMINMAG.h"
 #include "coretables/QVObjTESCLCOS.h"
 #include "documents/QVObjCONTROPA.h"
 #include "print/QVObjDISDOCGR.h"
@@ -40,6 +47,7 @@
 #include "tables/QVObjQVREPORT.h"
 #include "tables/QVObjRAGCAUMA.h"
 #include "tables/QVObjRAGGRMAG.h"
+#include "tables/QVObjRIGINV.h"
 #include "tables/QVObjRPG.h"
 #include "tables/QVObjSCONCLIE.h"
 #include "tables/QVObjSEDIINPS.h"
@@ -78,6 +86,7 @@
 #include "vat/QVObjCLIFO.h"
 #include "vat/QVObjMOVIVA.h"
 #include "vat/QVObjTABVALUT.h"
+#include "warehouse/QVObjANAMAGA.h"
 #include "warehouse/QVObjRAGRFISC.h"
 #include "warehouse/QVObjTABIVA.h"
 #include "warehouse/QVObjTABUBICA.h"
@@ -108,6 +117,27 @@ std::unique_ptr<QVObject> Allocations(QVDbase* c, QVDbase*) { return std::make_u
 std::unique_ptr<QVObject> Accounts(QVDbase* c, QVDbase*) { return std::make_unique<QVObjPIACON>(c, true, 6, "N", false); }
 std::unique_ptr<QVObject> GoodsGroups(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGRUPMERC>(c, true, 6, "N"); }
 std::unique_ptr<QVObject> Partners(QVDbase* c, QVDbase*) { return std::make_unique<QVObjCLIFO>(c, "C", true, 6, false); }
+// Articles keep text codes of 30 characters; nothing joined, so that each class makes only its table.
+std::unique_ptr<QVObject> Articles(QVDbase* c, QVDbase* common) {
+    return std::make_unique<QVObjANAMAGA>(c, common, 30, "A", ' ', 0);
+}
+std::unique_ptr<QVObject> Barcodes(QVDbase* c, QVDbase* common) {
+    return std::make_unique<QVObjBARCODE>(c, common, 30, "A", 30);
+}
+std::unique_ptr<QVObject> CostCentres(QVDbase* c, QVDbase*) {
+    const char* const captions[QVObjCENTRCOS::MaxLevels] = {};
+    return std::make_unique<QVObjCENTRCOS>(c, true, 6, 0, captions);
+}
+std::unique_ptr<QVObject> ReorderData(QVDbase* c, QVDbase*) { return std::make_unique<QVObjSCMINMAG>(c, false, 30, false, 0); }
+std::unique_ptr<QVObject> Schemes(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTABCEE>(c, c, false, "9999", false); }
+std::unique_ptr<QVObject> SchemeLinks(QVDbase* c, QVDbase*) { return std::make_unique<QVObjCEECLABI>(c, c, false); }
+std::unique_ptr<QVObject> AssetAccounts(QVDbase* c, QVDbase* common) {
+    return std::make_unique<QVObjCESPPDC>(c, common, false, true, 6);
+}
+std::unique_ptr<QVObject> InventoryRows(QVDbase* c, QVDbase*) { return std::make_unique<QVObjRIGINV>(c, "", 30, "A", false); }
+std::unique_ptr<QVObject> Movements(QVDbase* c, QVDbase*) {
+    return std::make_unique<QVObjMOVCO>(c, "", "", "", false, false);
+}
 
 using D = SchemaList::Database;
 
@@ -142,6 +172,8 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"UFFIMDIR", D::Common, Plain<QVObjUFFIMDIR>},
         {"UFFIVA", D::Common, Plain<QVObjUFFIVA>},
         {"UFFREG", D::Common, Plain<QVObjUFFREG>},
+        {"TABCEE", D::Common, Schemes},
+        {"CEECLABI", D::Common, SchemeLinks},
         {"QVCONFIG", D::Company, Plain<QVObjQVCONFIG>},
         {"DIRITTI", D::Company, Plain<QVObjDIRITTI>},
         {"ESC", D::Company, Plain<QVObjESC>},
@@ -198,6 +230,13 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"PIACON", D::Company, Accounts},
         {"GRUPMERC", D::Company, GoodsGroups},
         {"CLIFO", D::Company, Partners},
+        {"ANAMAGA", D::Company, Articles},
+        {"BARCODE", D::Company, Barcodes},
+        {"CENTRCOS", D::Company, CostCentres},
+        {"SCMINMAG", D::Company, ReorderData},
+        {"CESPPDC", D::Company, AssetAccounts},
+        {"RIGINV", D::Company, InventoryRows},
+        {"MOVCO", D::Company, Movements},
     };
     return entries;
 }
