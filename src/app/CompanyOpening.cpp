@@ -207,6 +207,16 @@ void CompanyOpening::FillPrintContext(QVDbase& company, QVDbase& common) const {
     print.pdfReader = p.PdfReaderAvailable;
 }
 
+void CompanyOpening::Close() {
+    ApplicationState::Current().SetRights(nullptr);
+    rights_.reset();
+    years_.clear();
+    userMenus_.clear();
+    userMenuCount_ = 0;
+    CompanyParameters::Current().CompanyOpen = false;
+    PrintState().company = nullptr;
+}
+
 const CompanyOpening::YearEntry* CompanyOpening::FindYear(long tag) const {
     for (const YearEntry& entry : years_)
         if (entry.tag == tag) return &entry;

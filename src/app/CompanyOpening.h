@@ -58,6 +58,9 @@ public:
     const std::vector<std::string>& UserMenuWarnings() const { return userMenuWarnings_; }
     // How many groups the user-menu rows formed (menus without entries included).
     int UserMenuCount() const { return userMenuCount_; }
+    // The company is closed: its rights record goes (before its connection does) and it is no
+    // longer open.
+    void Close();
     // The year entry that follows a year command's tag; null for another tag.
     const YearEntry* FindYear(long tag) const;
     // Makes the year of the tag the one in use (its entry the only one checked) when the user may

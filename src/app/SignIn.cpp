@@ -133,6 +133,8 @@ SignIn::Result SignIn::Confirm(const std::string& companyCode, const std::string
     if (UsersSignIn()) title_ += " [" + signedUser + "]";
     if (opening.Open(company, common_) != CompanyOpening::Outcome::Opened) {
         messages_ = opening.Messages();
+        // The connection is the caller's, who lets it go: nothing may point to it.
+        state.SetCompanyConnection(nullptr);
         return Result::NotOpened;
     }
     return Result::SignedIn;

@@ -1,19 +1,22 @@
-// The main routine of telvo32: the start-up values (per-user files, look, hand-over), then the
-// database environment and the common database. The application object and its windows come next;
-// until then the messages of a failed start go to the standard error.
-#include "CommonDatabaseStart.h"
+// The main routine of telvo32: the start-up values (per-user files, look, hand-over), the message
+// catalogue and the window factories, then the application object on the database environment:
+// the common database, the task window and the sign-in. A start that cannot go on says why and
+// ends with a non-zero status.
 #include "LauncherRegistry.h"
 #include "MainRoutine.h"
 #include "ProgramServices.h"
+#include "QVApplication.h"
 
 #include "codetables/RegisterCodetablesWindows.h"
 
+#include "QVDisplayApplication.h"
+#include "MessageFunctions.h"
 #include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbEnvironment.h"
-#include "db/QVDbase.h"
 
 #include <cstdio>
+#include <string>
 
 int main(int argc, char** argv) {
     StartupValues& values = StartupValues::Current();
@@ -28,12 +31,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "telvo32: impossibile allocare l'ambiente ODBC\n");
         return 1;
     }
-    QVDbase common(&environment);
-    CommonDatabaseStart start;
-    if (start.Run(common, values.startFolder) != CommonDatabaseStart::Outcome::Connected) {
-        for (unsigned short message : start.Messages()) std::fprintf(stderr, "telvo32: %s\n", GetMessageText(message));
+    QVDisplayApplication kit(argc, argv);
+    kit.StartUp();
+    QVApplication application(environment, {values.startFolder});
+    if (!application.StartUp()) {
+        std::string lines[3];
+        for (size_t k = 0; k < application.Messages().size() && k < 3; ++k) {
+            const char* text = GetMessageText(application.Messages()[k]);
+            lines[k] = text ? text : "";
+            std::fprintf(stderr, "telvo32: %s\n", lines[k].c_str());
+        }
+        ShowMessage(nullptr, lines[0].c_str(), lines[1].c_str(), lines[2].c_str());
         return 1;
     }
     ProgramServices::StartFrameworkLibrary(nullptr);
+    kit.Run();
+    application.ShutDown();
     return 0;
 }
