@@ -17,6 +17,7 @@
 #include "framework/UserSettings.h"
 #include "kit/Bell.h"
 #include "kit/ModalScript.h"
+#include "kit/WindowSnapshot.h"
 #include "print/PrintContext.h"
 #include "setup/DemoSetup.h"
 #include "support/DbTest.h"
@@ -154,6 +155,9 @@ TEST_F(QVApplicationTest, TheAdministratorSignsInChangesTheYearAndClosesTheCompa
         Query::QueryText(&company, "INSERT INTO ESC (CODICE, EURO_SN) VALUES ('2025', 'S')");
     }
     Start();
+    // With TELVO_SNAPSHOTS set, the pictures of the documentation are taken here.
+    ASSERT_NE(OpenLogin(), nullptr);
+    WindowSnapshot::Save(*OpenLogin(), "login-window");
     SignIn("00001", "ADMIN", "sbagliata");
     ASSERT_NE(OpenLogin(), nullptr) << "a wrong password keeps the window open";
     ASSERT_FALSE(ModalScript::Shown().empty());
@@ -173,6 +177,7 @@ TEST_F(QVApplicationTest, TheAdministratorSignsInChangesTheYearAndClosesTheCompa
     EXPECT_EQ(application_->MenuBar().Menus()[1].Tag(), MainMenuBar::YearMenu) << "the year menu sits before help";
     EXPECT_FALSE(Item(1001)->IsEnabled());
     EXPECT_TRUE(Item(1002)->IsEnabled());
+    WindowSnapshot::Save(*application_->TaskWindow(), "main-window");
 
     application_->DoMenuCommand(20001);
     EXPECT_EQ(ApplicationState::Current().Year(), 2025);
