@@ -53,7 +53,7 @@ bool MakeDemo() {
 void BM_StartToMainWindowWithTheCompany(benchmark::State& state) {
     QVDbEnvironment environment;
     for (auto _ : state) {
-        QVApplication application(environment, {demoFolder, false, false});
+        QVApplication application(environment, {demoFolder, "", false, false});
         if (!application.StartUp() || !CompanyParameters::Current().CompanyOpen) {
             state.SkipWithError("the demo company did not open");
             break;

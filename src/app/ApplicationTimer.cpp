@@ -2,6 +2,8 @@
 
 #include "db/QVDbase.h"
 #include "framework/UserSettings.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
 
 #include <cstdio>
 #include <cstring>
@@ -44,6 +46,19 @@ void ApplicationTimer::SetConnections(QVDbase* company, QVDbase* common) {
 
 std::time_t ApplicationTimer::Now() const {
     return hooks_.clock ? hooks_.clock() : std::time(nullptr);
+}
+
+long ApplicationTimer::AutoCloseLimitOf(const std::string& setting) {
+    if (setting.empty()) return 0;
+    unsigned char first = static_cast<unsigned char>(setting[0]);
+    if (first == '1') return 150000;
+    if (first == '2') return 330000;
+    return first >= '3' ? 500000 : 0;
+}
+
+long ApplicationTimer::ReadAutoCloseLimit() {
+    std::string file = Folders::CommonData() + "/VantexKORMA/qvkorma.ini";
+    return AutoCloseLimitOf(IniFile::Read(file, "GLOBAL", "AUTOCLOSE", "0").substr(0, 32));
 }
 
 bool ApplicationTimer::IsBookingSlot(int n) {

@@ -49,6 +49,12 @@ public:
     // commit long transactions.
     void Tick(bool mainLoop);
 
+    // The idle limit of the installation's setting AUTOCLOSE: '1' 150,000 ms, '2' 330,000, '3' or a
+    // higher character 500,000, anything else off (0).
+    static long AutoCloseLimitOf(const std::string& setting);
+    // The setting read from the common settings file (GLOBAL, AUTOCLOSE) of the common data folder.
+    static long ReadAutoCloseLimit();
+
     // The booked calls of the per-user settings: the bookings the contact persons window writes.
     static int CountScheduledCalls();
     // Whether booking n is one of those (n 10-49 and 58-89; the other slots of the three ranges

@@ -4,6 +4,7 @@
 #include "CommonDatabaseStart.h"
 #include "CompanyOpening.h"
 #include "MainMenuBar.h"
+#include "PrinterSettingsFile.h"
 #include "QVDocument.h"
 #include "QVStartWindow.h"
 #include "QVTaskWindow.h"
@@ -81,6 +82,7 @@ bool QVApplication::StartUp() {
         return false;
     }
     ApplicationState::Current().TakeToday();
+    if (!options_.printerFile.empty()) PrinterSettingsFile::Read(options_.printerFile, *printJob_);
     opening_ = std::make_unique<CompanyOpening>(OutsideChecks());
 
     ApplicationTimer::Hooks hooks;
@@ -100,6 +102,7 @@ bool QVApplication::StartUp() {
     timer_->SetConnections(nullptr, common_.get());
     timer_->SetScheduledCallCount(ApplicationTimer::CountScheduledCalls());
     timer_->SetStartWindowShown(startWindow_ != nullptr);
+    timer_->SetAutoCloseLimit(ApplicationTimer::ReadAutoCloseLimit());
 
     task_ = new QVTaskWindow(*this, SignIn::ProductTitle);
     bar_ = MainMenuBar::Initial(Setting(7).rfind('1', 0) == 0);
@@ -239,6 +242,7 @@ void QVApplication::ShutDown() {
     if (timer_) timer_->SetConnections(nullptr, nullptr);
     company_.reset();
     common_.reset();
+    if (!options_.printerFile.empty()) PrinterSettingsFile::Write(options_.printerFile, *printJob_);
     if (startWindow_) startWindow_->Close();
     startWindow_ = nullptr;
     if (task_) task_->Dispose();

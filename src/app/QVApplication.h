@@ -22,6 +22,7 @@ class QVApplication : public LoginHost {
 public:
     struct Options {
         std::string folder;          // the start folder, where the credential file lies
+        std::string printerFile;     // the per-user printer settings; empty: none
         bool startWindow = true;     // tests go without it
         bool timer = true;           // tests tick the timer's duties themselves
     };

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     }
     QVDisplayApplication kit(argc, argv);
     kit.StartUp();
-    QVApplication application(environment, {values.startFolder});
+    QVApplication application(environment, {values.startFolder, values.printerFile});
     if (!application.StartUp()) {
         std::string lines[3];
         for (size_t k = 0; k < application.Messages().size() && k < 3; ++k) {

@@ -97,7 +97,7 @@ protected:
     }
     static const ScratchFolder& Folder() { return *suiteFolder_; }
     void Start() {
-        application_ = std::make_unique<QVApplication>(environment_, QVApplication::Options{Folder().Path(), false, false});
+        application_ = std::make_unique<QVApplication>(environment_, QVApplication::Options{Folder().Path(), Folder().File("KMXGENER.RCD"), false, false});
         ASSERT_TRUE(application_->StartUp());
     }
     // Types into the sign-in window and leaves each field; then OK.
@@ -236,7 +236,7 @@ TEST_F(QVApplicationTest, ExitWithoutWindowsAsksNothingAndAStartThatFailedForget
 
 TEST_F(QVApplicationTest, AMissingCommonDatabaseStopsTheStartAndMakesNoFile) {
     fs::remove(Folder().File(DemoSetup::CommonFile));
-    application_ = std::make_unique<QVApplication>(environment_, QVApplication::Options{Folder().Path(), false, false});
+    application_ = std::make_unique<QVApplication>(environment_, QVApplication::Options{Folder().Path(), Folder().File("KMXGENER.RCD"), false, false});
     EXPECT_FALSE(application_->StartUp());
     EXPECT_EQ(application_->Messages(), (std::vector<unsigned short>{132, 133}));
     EXPECT_FALSE(fs::exists(Folder().File(DemoSetup::CommonFile)));
