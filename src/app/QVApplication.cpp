@@ -26,6 +26,7 @@
 #include "platform/Environment.h"
 #include "print/QVPrintJob.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -131,6 +132,15 @@ void QVApplication::OpenLastCompany() {
     if (!year.empty()) ApplicationState::Current().SetYear(std::atoi(year.c_str()));
     std::unique_ptr<QVDbase> company = NewConnection();
     SignIn signIn(*common_);
+    if (signIn.FindCompany(code).empty()) {
+        // The company used last is no longer among the companies: said once, then none is open.
+        const char* format = GetMessageText(138);
+        char first[300];
+        std::snprintf(first, sizeof first, format ? format : "%s", code.c_str());
+        const char* second = GetMessageText(139);
+        ShowMessage(task_, first, second ? second : "");
+        return;
+    }
     if (signIn.Confirm(code, "", "", *company, *opening_) == SignIn::Result::SignedIn)
         CompanyOpened(std::move(company), signIn.Title());
     else
@@ -217,7 +227,8 @@ void QVApplication::Exit() {
     if (!QVDocument::Close(task_)) return;
     exited_ = true;
     ShutDown();
-    if (CApplication* application = CApplication::Instance()) application->Quit(0);
+    if (options_.quitOnExit)
+        if (CApplication* application = CApplication::Instance()) application->Quit(0);
 }
 
 void QVApplication::ShutDown() {

@@ -25,6 +25,7 @@ public:
         std::string printerFile;     // the per-user printer settings; empty: none
         bool startWindow = true;     // tests go without it
         bool timer = true;           // tests tick the timer's duties themselves
+        bool quitOnExit = true;      // the exit command ends the kit's event loop (not in tests)
     };
 
     QVApplication(QVDbEnvironment& environment, Options options);

@@ -97,7 +97,7 @@ protected:
     }
     static const ScratchFolder& Folder() { return *suiteFolder_; }
     void Start() {
-        application_ = std::make_unique<QVApplication>(environment_, QVApplication::Options{Folder().Path(), Folder().File("KMXGENER.RCD"), false, false});
+        application_ = std::make_unique<QVApplication>(environment_, QVApplication::Options{Folder().Path(), Folder().File("KMXGENER.RCD"), false, false, false});
         ASSERT_TRUE(application_->StartUp());
     }
     // Types into the sign-in window and leaves each field; then OK.
@@ -234,9 +234,36 @@ TEST_F(QVApplicationTest, ExitWithoutWindowsAsksNothingAndAStartThatFailedForget
     EXPECT_EQ(Slot(0), "00001") << "no company was opened in this run";
 }
 
+TEST_F(QVApplicationTest, WithoutSignInStartUpOpensTheCompanyUsedLastOrSaysOnceItIsGone) {
+    {
+        QVDbase common(&environment_);
+        ASSERT_TRUE(common.Connect(("DRIVER=SQLite3;DATABASE=" + Folder().File(DemoSetup::CommonFile) + ";").c_str()));
+        ASSERT_TRUE(common.ExecuteDirect("UPDATE QVAPPCON SET STATO='N' WHERE CODICE=15001"));
+    }
+    struct Case {
+        const char* code;
+        bool open;
+        size_t boxes;
+    };
+    for (const Case& c : {Case{"00009", false, 1}, Case{"00001", true, 0}, Case{"", false, 0}}) {
+        SCOPED_TRACE(c.code);
+        std::string code = c.code;
+        WriteUserSetting(0, code.data());
+        size_t before = ModalScript::Shown().size();
+        Start();
+        EXPECT_EQ(OpenLogin(), nullptr);
+        EXPECT_EQ(CompanyParameters::Current().CompanyOpen, c.open);
+        ASSERT_EQ(ModalScript::Shown().size() - before, c.boxes);
+        if (c.boxes) EXPECT_TRUE(ModalScript::Shown().back().Shows("Ditta 00009 non trovata nell'anagrafica delle ditte."));
+        if (c.open) EXPECT_EQ(ApplicationState::Current().UserCode(), "KORMA   ");
+        application_.reset();
+        CompanyParameters::Current().ResetAll();
+    }
+}
+
 TEST_F(QVApplicationTest, AMissingCommonDatabaseStopsTheStartAndMakesNoFile) {
     fs::remove(Folder().File(DemoSetup::CommonFile));
-    application_ = std::make_unique<QVApplication>(environment_, QVApplication::Options{Folder().Path(), Folder().File("KMXGENER.RCD"), false, false});
+    application_ = std::make_unique<QVApplication>(environment_, QVApplication::Options{Folder().Path(), Folder().File("KMXGENER.RCD"), false, false, false});
     EXPECT_FALSE(application_->StartUp());
     EXPECT_EQ(application_->Messages(), (std::vector<unsigned short>{132, 133}));
     EXPECT_FALSE(fs::exists(Folder().File(DemoSetup::CommonFile)));
