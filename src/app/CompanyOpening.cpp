@@ -1,6 +1,7 @@
 #include "CompanyOpening.h"
 
 #include "admin/QVCurrency.h"
+#include "admin/TextFunctions.h"
 #include "appstate/ApplicationState.h"
 #include "appstate/CompanyParameters.h"
 #include "coretables/QVObjDIRITTI.h"
@@ -19,12 +20,6 @@ namespace {
 constexpr int UserMenuHook = 465;
 constexpr double LowestUserCommand = 6200;
 constexpr double HighestUserCommand = 6500;
-
-std::string WithoutTrailingBlanks(const char* text) {
-    std::string result = text;
-    result.erase(result.find_last_not_of(' ') + 1);
-    return result;
-}
 
 std::string YearText(int year) {
     return year > 0 ? std::to_string(year) : std::string();
@@ -95,7 +90,7 @@ void CompanyOpening::BindRights(QVDbase& company) {
     binding.agentCode.clear();
     binding.areaManager = false;
     if (userLogin) {
-        if (parameters.Option(10022)) binding.agentCode = WithoutTrailingBlanks(rights_->CODAGENTE);
+        if (parameters.Option(10022)) binding.agentCode = TrimmedRight(rights_->CODAGENTE);
         if (parameters.Option(10023)) binding.areaManager = rights_->HasRight(418);
     }
 }
@@ -126,7 +121,7 @@ bool CompanyOpening::ReadYears(QVDbase& company) {
     bool matched = false;
     do {
         YearEntry entry;
-        entry.title = WithoutTrailingBlanks(years.CODICE);
+        entry.title = TrimmedRight(years.CODICE);
         bool euro = years.EURO_SN[0] == 'S';
         if (parameters.EuroKitActive) entry.title += euro ? " [Euro]" : " [Lit.]";
         entry.tag = YearMenu + static_cast<long>(years_.size()) + 1;
@@ -158,7 +153,7 @@ void CompanyOpening::ReadUserMenus(QVDbase& company) {
     do {
         if (menu == nullptr || rows.CODICE[0] != group) {
             group = rows.CODICE[0];
-            all.push_back({FirstUserMenu + userMenuCount_, WithoutTrailingBlanks(rows.TITOLO), rows.ACCELERAT[0], {}});
+            all.push_back({FirstUserMenu + userMenuCount_, TrimmedRight(rows.TITOLO), rows.ACCELERAT[0], {}});
             menu = &all.back();
             ++userMenuCount_;
             continue;
@@ -176,7 +171,7 @@ void CompanyOpening::ReadUserMenus(QVDbase& company) {
         } else {
             // The whole number is the command: a number that does not fit 16 bits is not another command.
             entry.command = static_cast<long>(rows.NUMERO);
-            entry.title = WithoutTrailingBlanks(rows.TITOLO);
+            entry.title = TrimmedRight(rows.TITOLO);
             entry.key = rows.ACCELERAT[0];
             if (rows.NUMERO < LowestUserCommand || rows.NUMERO > HighestUserCommand) {
                 char text[96];

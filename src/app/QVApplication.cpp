@@ -1,6 +1,7 @@
 #include "QVApplication.h"
 
 #include "ApplicationTimer.h"
+#include "CatalogueMessages.h"
 #include "CommonDatabaseStart.h"
 #include "CompanyOpening.h"
 #include "MainMenuBar.h"
@@ -148,13 +149,7 @@ void QVApplication::OpenLastCompany() {
 }
 
 void QVApplication::Say(const std::vector<unsigned short>& messages) const {
-    if (messages.empty()) return;
-    std::string lines[3];
-    for (size_t k = 0; k < messages.size() && k < 3; ++k) {
-        const char* text = GetMessageText(messages[k]);
-        lines[k] = text ? text : "";
-    }
-    ShowMessage(task_, lines[0].c_str(), lines[1].c_str(), lines[2].c_str());
+    CatalogueMessages::Show(task_, messages);
 }
 
 std::unique_ptr<QVDbase> QVApplication::NewConnection() {

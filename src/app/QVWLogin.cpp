@@ -1,5 +1,6 @@
 #include "QVWLogin.h"
 
+#include "CatalogueMessages.h"
 #include "CompanyOpening.h"
 #include "LoginHost.h"
 #include "SignIn.h"
@@ -20,6 +21,7 @@
 #include "QVTextField.h"
 #include "admin/QVObjDITTE.h"
 #include "admin/QVObjUTENTI.h"
+#include "admin/TextFunctions.h"
 #include "appstate/ApplicationState.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
@@ -34,11 +36,6 @@ constexpr long LoginAttributes = 145;
 std::string Message(int number) {
     const char* text = GetMessageText(static_cast<unsigned short>(number));
     return text ? text : "";
-}
-
-std::string Trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
 }
 
 }  // namespace
@@ -138,7 +135,7 @@ void QVWLogin::DoCommand(int id, long argument) {
 }
 
 void QVWLogin::CompanyLeft() {
-    std::string code = Trimmed(company_->GetText());
+    std::string code = TrimmedRight(company_->GetText());
     std::string name = signIn_->FindCompany(code);
     if (name.empty()) {
         ok_->Disable();
@@ -154,30 +151,22 @@ void QVWLogin::CompanyLeft() {
 }
 
 void QVWLogin::UserLeft() {
-    SignIn::Result result = signIn_->CheckUser(Trimmed(user_->GetText()));
+    SignIn::Result result = signIn_->CheckUser(TrimmedRight(user_->GetText()));
     if (result == SignIn::Result::SignedIn) return;
-    Say(signIn_->Messages());
+    CatalogueMessages::Show(this, signIn_->Messages());
     if (result == SignIn::Result::UserNotFound) Bell::Ring();
     SetFocusedView(user_);
-}
-
-void QVWLogin::Say(const std::vector<unsigned short>& messages) {
-    if (messages.empty()) return;
-    std::string lines[3];
-    for (size_t k = 0; k < messages.size() && k < 3; ++k) lines[k] = Message(messages[k]);
-    ShowMessage(this, lines[0].c_str(), messages.size() > 1 ? lines[1].c_str() : nullptr,
-                messages.size() > 2 ? lines[2].c_str() : nullptr);
 }
 
 void QVWLogin::Confirm(long argument) {
     SetWindowCursor(this, 4);
     std::unique_ptr<QVDbase> company = host_.NewConnection();
-    std::string user = withLogin_ ? Trimmed(user_->GetText()) : std::string();
+    std::string user = withLogin_ ? TrimmedRight(user_->GetText()) : std::string();
     std::string password = withLogin_ ? password_->GetText() : std::string();
     SignIn::Result result =
-        signIn_->Confirm(Trimmed(company_->GetText()), user, password, *company, host_.Opening());
+        signIn_->Confirm(TrimmedRight(company_->GetText()), user, password, *company, host_.Opening());
     SetWindowCursor(this, 0);
-    Say(signIn_->Messages());
+    CatalogueMessages::Show(this, signIn_->Messages());
     switch (result) {
     case SignIn::Result::SignedIn:
         host_.CompanyOpened(std::move(company), signIn_->Title());

@@ -41,7 +41,6 @@ private:
     void CompanyLeft();
     void UserLeft();
     void Confirm(long argument);
-    void Say(const std::vector<unsigned short>& messages);
 
     LoginHost& host_;
     bool withLogin_;

@@ -5,6 +5,7 @@
 
 #include "admin/QVObjDITTE.h"
 #include "admin/QVObjUTENTI.h"
+#include "admin/TextFunctions.h"
 #include "appstate/AccessLog.h"
 #include "appstate/ApplicationState.h"
 #include "db/QVDbase.h"
@@ -14,12 +15,6 @@
 #include <cstdio>
 
 namespace {
-
-std::string Trimmed(const char* text) {
-    std::string result = text;
-    result.erase(result.find_last_not_of(' ') + 1);
-    return result;
-}
 
 std::string Padded8(const std::string& text) {
     char padded[9];
@@ -41,7 +36,7 @@ bool SignIn::UsersSignIn() {
 
 std::string SignIn::FindCompany(const std::string& code) {
     if (code.empty() || !companies_->FindByCode(code.c_str())) return {};
-    return Trimmed(companies_->RAGSOC);
+    return TrimmedRight(companies_->RAGSOC);
 }
 
 SignIn::Result SignIn::CheckUser(const std::string& code) {
@@ -90,17 +85,17 @@ void SignIn::Log(const std::string& companyCode, const std::string& user, const 
 
 void SignIn::TakeCompanyValues() {
     ApplicationState& state = ApplicationState::Current();
-    state.SetCompanyCode(Trimmed(companies_->CODDITTA));
-    state.SetCompanyName(Trimmed(companies_->RAGSOC));
+    state.SetCompanyCode(TrimmedRight(companies_->CODDITTA));
+    state.SetCompanyName(TrimmedRight(companies_->RAGSOC));
     ApplicationState::CompanyLink& link = state.Link();
-    link.invoiceFolder = Trimmed(companies_->DIRFILEPA);
+    link.invoiceFolder = TrimmedRight(companies_->DIRFILEPA);
     link.senderCountry = "IT";
-    link.senderCode = Trimmed(IsBlank(companies_->CODFISCALE) ? companies_->PART_IVA : companies_->CODFISCALE);
+    link.senderCode = TrimmedRight(IsBlank(companies_->CODFISCALE) ? companies_->PART_IVA : companies_->CODFISCALE);
     if (companies_->TRASM_SN[0] == 'S') {
-        link.senderCountry = Trimmed(companies_->IDPAESE);
-        link.senderCode = Trimmed(companies_->IDCODICE);
+        link.senderCountry = TrimmedRight(companies_->IDPAESE);
+        link.senderCode = TrimmedRight(companies_->IDCODICE);
     }
-    link.companyConnect = Trimmed(companies_->DTABASE);
+    link.companyConnect = TrimmedRight(companies_->DTABASE);
 }
 
 SignIn::Result SignIn::Confirm(const std::string& companyCode, const std::string& user, const std::string& password,
@@ -121,7 +116,7 @@ SignIn::Result SignIn::Confirm(const std::string& companyCode, const std::string
         }
     }
     // The company's own data source, which must exist: a connection never makes a database.
-    std::string connect = Trimmed(companies_->DTABASE);
+    std::string connect = TrimmedRight(companies_->DTABASE);
     if (connect.empty() || !company.Connect(CommonDatabaseStart::WithoutCreation(connect).c_str())) {
         messages_ = {128, 129};
         return Result::NoConnection;

@@ -2,6 +2,7 @@
 // catalogue and the window factories, then the application object on the database environment:
 // the common database, the task window and the sign-in. A start that cannot go on says why and
 // ends with a non-zero status.
+#include "CatalogueMessages.h"
 #include "LauncherRegistry.h"
 #include "MainRoutine.h"
 #include "ProgramServices.h"
@@ -10,7 +11,6 @@
 #include "codetables/RegisterCodetablesWindows.h"
 
 #include "QVDisplayApplication.h"
-#include "MessageFunctions.h"
 #include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbEnvironment.h"
@@ -35,13 +35,11 @@ int main(int argc, char** argv) {
     kit.StartUp();
     QVApplication application(environment, {values.startFolder, values.printerFile});
     if (!application.StartUp()) {
-        std::string lines[3];
-        for (size_t k = 0; k < application.Messages().size() && k < 3; ++k) {
-            const char* text = GetMessageText(application.Messages()[k]);
-            lines[k] = text ? text : "";
-            std::fprintf(stderr, "telvo32: %s\n", lines[k].c_str());
+        for (unsigned short message : application.Messages()) {
+            const char* text = GetMessageText(message);
+            std::fprintf(stderr, "telvo32: %s\n", text ? text : "");
         }
-        ShowMessage(nullptr, lines[0].c_str(), lines[1].c_str(), lines[2].c_str());
+        CatalogueMessages::Show(nullptr, application.Messages());
         return 1;
     }
     ProgramServices::StartFrameworkLibrary(nullptr);

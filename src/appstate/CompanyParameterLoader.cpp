@@ -6,6 +6,7 @@
 
 #include "admin/QVCurrency.h"
 #include "admin/QVObjQVCONFIG.h"
+#include "admin/TextFunctions.h"
 #include "db/QVDbase.h"
 #include "db/TextAndAmount.h"
 #include "framework/LaunchOptions.h"
@@ -27,11 +28,6 @@ std::string Padded(const std::string& text, size_t width) {
     std::string result = Cut(text, width);
     result.resize(width, ' ');
     return result;
-}
-
-std::string WithoutTrailingBlanks(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
 }
 
 // A path or prefix ends at its first blank.
@@ -158,7 +154,7 @@ void CompanyParameterLoader::ApplyOptionRow(const Row& row) {
     bool on = row.state == 'S';
     // An archive class: its option decides whether the text counts.
     auto archiveClass = [&](std::string& target) {
-        target = p.OptionEx(row.code) ? WithoutTrailingBlanks(Padded(row.data, 10)) : std::string();
+        target = p.OptionEx(row.code) ? TrimmedRight(Padded(row.data, 10)) : std::string();
     };
     switch (row.code) {
     case 10128: p.SerialNumberValue = static_cast<int>(row.number); break;
@@ -173,7 +169,7 @@ void CompanyParameterLoader::ApplyOptionRow(const Row& row) {
     case 10210:
         if (p.OptionEx(10210)) {
             p.TransferVatCode.clear();
-            std::string code = WithoutTrailingBlanks(Padded(row.data, 4));
+            std::string code = TrimmedRight(Padded(row.data, 4));
             QVObjTABIVA vat(common_);
             if (vat.FindByCode(code.c_str()))
                 p.TransferVatCode = code;
@@ -301,7 +297,7 @@ void CompanyParameterLoader::Finish() {
     for (std::string* path : {&p.OfficeFilesFolder, &p.BrowserPath, &p.MobilePdfFolder, &p.FaxProgram,
                               &p.PhonePrefix, &p.SwitchboardExit})
         *path = UpToFirstBlank(*path);
-    p.DocumentHeadingTown = WithoutTrailingBlanks(p.DocumentHeadingTown);
+    p.DocumentHeadingTown = TrimmedRight(p.DocumentHeadingTown);
     p.LinkDocumentArchive = p.Option(10059);
     for (long code = CompanyParameters::FirstOption; code <= CompanyParameters::LastOption; ++code)
         p.SetOptionEx(code, p.Option(code));

@@ -3,6 +3,7 @@
 #include "ApplicationState.h"
 
 #include "db/RecordSettings.h"
+#include "db/TextAndAmount.h"
 #include "framework/LaunchOptions.h"
 
 CompanyParameters& CompanyParameters::Current() {
@@ -86,6 +87,7 @@ void CompanyParameters::ResetAll() {
 
 void CompanyParameters::Publish() const {
     ::UniqueIndexes = UniqueIndexes;
+    ::ItalianNumberFormat = ThousandsDot;
     ::GraphicalReports = GraphicReports;
     ::EuroPrint = EuroKitActive;
     ::EuroDecimals = static_cast<int>(PriceDecimalsEuro);

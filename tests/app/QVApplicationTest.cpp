@@ -19,10 +19,8 @@
 #include "kit/ModalScript.h"
 #include "kit/WindowSnapshot.h"
 #include "print/PrintContext.h"
-#include "setup/DemoSetup.h"
-#include "support/DbTest.h"
+#include "DemoFixture.h"
 #include "support/GuiTestApplication.h"
-#include "support/ScratchFolder.h"
 
 #include <filesystem>
 #include <memory>
@@ -30,13 +28,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* Password = "Qz7!kpWx";
-
-struct Query : DbTest {
-    using DbTest::QueryNumber;
-    using DbTest::QueryText;
-};
 
 QVWLogin* OpenLogin() {
     for (QVWindow* window : OpenWindowList) {
@@ -52,33 +43,14 @@ std::string Slot(int slot) {
     return text;
 }
 
-class QVApplicationTest : public ::testing::Test {
+class QVApplicationTest : public DemoFixture {
 protected:
-    // One demo for the suite and one data-source file for the process; fresh databases every test.
     static void SetUpTestSuite() {
         QVDisplayApplication::SetUpDisplay();
-        suiteFolder_ = new ScratchFolder;
-        setenv("ODBCINI", suiteFolder_->File("odbc.ini").c_str(), 1);
-        DemoSetup::Options options;
-        options.folder = suiteFolder_->Path();
-        options.odbcIni = suiteFolder_->File("odbc.ini");
-        options.password = [] { return std::optional<std::string>(Password); };
-        options.today = "20260315";
-        QVDbEnvironment environment;
-        DemoSetup setup(&environment, options);
-        ASSERT_FALSE(setup.Run());
-        for (const char* file : {DemoSetup::CommonFile, DemoSetup::CompanyFile})
-            fs::copy_file(suiteFolder_->File(file), suiteFolder_->File(std::string(file) + ".fresh"));
-    }
-    static void TearDownTestSuite() {
-        unsetenv("ODBCINI");
-        delete suiteFolder_;
-        suiteFolder_ = nullptr;
+        DemoFixture::SetUpTestSuite();
     }
     void SetUp() override {
-        for (const char* file : {DemoSetup::CommonFile, DemoSetup::CompanyFile})
-            fs::copy_file(Folder().File(std::string(file) + ".fresh"), Folder().File(file),
-                          fs::copy_options::overwrite_existing);
+        FreshDatabases();
         SetUserSettingsFile(Folder().File("KMXGENER.INI").c_str());
         CompanyParameters::Current().ResetAll();
         ModalScript::Begin();
@@ -95,7 +67,6 @@ protected:
         PrintState() = PrintContext();
         ApplicationState::Current().Reset();
     }
-    static const ScratchFolder& Folder() { return *suiteFolder_; }
     void Start() {
         application_ = std::make_unique<QVApplication>(environment_, QVApplication::Options{Folder().Path(), Folder().File("KMXGENER.RCD"), false, false, false});
         ASSERT_TRUE(application_->StartUp());
@@ -115,12 +86,9 @@ protected:
     const CMenuItem* Item(long tag) const { return application_->MenuBar().FindItem(tag); }
     std::string Title(int message) const { return GetMessageText(static_cast<unsigned short>(message)); }
 
-    static ScratchFolder* suiteFolder_;
     QVDbEnvironment environment_;
     std::unique_ptr<QVApplication> application_;
 };
-
-ScratchFolder* QVApplicationTest::suiteFolder_ = nullptr;
 
 TEST_F(QVApplicationTest, StartUpShowsTheFileAndHelpMenusAndTheSignInWindow) {
     Start();
@@ -151,7 +119,7 @@ TEST_F(QVApplicationTest, StartUpShowsTheFileAndHelpMenusAndTheSignInWindow) {
 TEST_F(QVApplicationTest, TheAdministratorSignsInChangesTheYearAndClosesTheCompany) {
     {
         QVDbase company(&environment_);
-        ASSERT_TRUE(company.Connect(("DRIVER=SQLite3;DATABASE=" + Folder().File(DemoSetup::CompanyFile) + ";").c_str()));
+        ASSERT_TRUE(company.Connect(FileConnect(DemoSetup::CompanyFile).c_str()));
         Query::QueryText(&company, "INSERT INTO ESC (CODICE, EURO_SN) VALUES ('2025', 'S')");
     }
     Start();
@@ -237,7 +205,7 @@ TEST_F(QVApplicationTest, ExitWithoutWindowsAsksNothingAndAStartThatFailedForget
 TEST_F(QVApplicationTest, WithoutSignInStartUpOpensTheCompanyUsedLastOrSaysOnceItIsGone) {
     {
         QVDbase common(&environment_);
-        ASSERT_TRUE(common.Connect(("DRIVER=SQLite3;DATABASE=" + Folder().File(DemoSetup::CommonFile) + ";").c_str()));
+        ASSERT_TRUE(common.Connect(FileConnect(DemoSetup::CommonFile).c_str()));
         ASSERT_TRUE(common.ExecuteDirect("UPDATE QVAPPCON SET STATO='N' WHERE CODICE=15001"));
     }
     struct Case {

@@ -8,9 +8,7 @@
 #include "db/QVDbEnvironment.h"
 #include "db/QVDbase.h"
 #include "print/PrintContext.h"
-#include "setup/DemoSetup.h"
-#include "support/DbTest.h"
-#include "support/ScratchFolder.h"
+#include "DemoFixture.h"
 
 #include <filesystem>
 #include <memory>
@@ -19,43 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* Password = "Qz7!kpWx";
-
-struct Query : DbTest {
-    using DbTest::QueryNumber;
-    using DbTest::QueryText;
-};
-
-class SignInTest : public ::testing::Test {
+class SignInTest : public DemoFixture {
 protected:
-    // One demo for the suite, its data sources in one file for the whole process (the driver manager
-    // keeps what it read of that file); every test starts from a fresh copy of both databases.
-    static void SetUpTestSuite() {
-        suiteFolder_ = new ScratchFolder;
-        setenv("ODBCINI", suiteFolder_->File("odbc.ini").c_str(), 1);
-        DemoSetup::Options options;
-        options.folder = suiteFolder_->Path();
-        options.odbcIni = suiteFolder_->File("odbc.ini");
-        options.password = [] { return std::optional<std::string>(Password); };
-        options.today = "20260315";
-        QVDbEnvironment environment;
-        DemoSetup setup(&environment, options);
-        ASSERT_FALSE(setup.Run());
-        for (const char* file : {DemoSetup::CommonFile, DemoSetup::CompanyFile})
-            fs::copy_file(suiteFolder_->File(file), suiteFolder_->File(std::string(file) + ".fresh"));
-    }
-    static void TearDownTestSuite() {
-        unsetenv("ODBCINI");
-        delete suiteFolder_;
-        suiteFolder_ = nullptr;
-    }
     void SetUp() override {
-        for (const char* file : {DemoSetup::CommonFile, DemoSetup::CompanyFile})
-            fs::copy_file(Folder().File(std::string(file) + ".fresh"), Folder().File(file),
-                          fs::copy_options::overwrite_existing);
+        FreshDatabases();
         common_ = std::make_unique<QVDbase>(&environment_);
-        std::string text = "DRIVER=SQLite3;DATABASE=" + Folder().File(DemoSetup::CommonFile) + ";NoCreat=1;";
-        ASSERT_TRUE(common_->Connect(text.c_str()));
+        ASSERT_TRUE(common_->Connect(FileConnect(DemoSetup::CommonFile).c_str()));
         ApplicationState& state = ApplicationState::Current();
         state.SetCommonConnection(common_.get());
         state.ApplicationOptions().SetFlag(15001, true);
@@ -71,7 +38,6 @@ protected:
         PrintState() = PrintContext();
         ApplicationState::Current().Reset();
     }
-    static const ScratchFolder& Folder() { return *suiteFolder_; }
     SignIn::Result Confirm(const std::string& company, const std::string& user, const std::string& password) {
         company_ = std::make_unique<QVDbase>(&environment_);
         opening_ = std::make_unique<CompanyOpening>(CompanyParameterLoader::Outside{});
@@ -83,7 +49,6 @@ protected:
     }
     double Count(const std::string& sql) { return Query::QueryNumber(common_.get(), sql); }
 
-    static ScratchFolder* suiteFolder_;
     QVDbEnvironment environment_;
     std::unique_ptr<QVDbase> common_;
     std::unique_ptr<QVDbase> company_;
@@ -165,7 +130,5 @@ TEST_F(SignInTest, WithoutSignInTheProgramsUserOpensTheCompany) {
     EXPECT_EQ(ApplicationState::Current().UserCode(), "KORMA   ");
     EXPECT_EQ(title_, "telvo [DITTA DIMOSTRATIVA]");
 }
-
-ScratchFolder* SignInTest::suiteFolder_ = nullptr;
 
 }  // namespace
