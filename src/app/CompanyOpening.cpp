@@ -9,6 +9,7 @@
 #include "db/QVDbase.h"
 #include "db/TextAndAmount.h"
 #include "framework/CustomisationHooks.h"
+#include "framework/CustomisationPlugin.h"
 #include "print/PrintContext.h"
 #include "warehouse/QVObjUMENU.h"
 
@@ -37,7 +38,8 @@ void TakeYear(const CompanyOpening::YearEntry& entry, bool withEuro) {
 
 }  // namespace
 
-CompanyOpening::CompanyOpening(CompanyParameterLoader::Outside outside) : outside_(std::move(outside)) {}
+CompanyOpening::CompanyOpening(CompanyParameterLoader::Outside outside)
+    : outside_(std::move(outside)), menuItems_(&CustomisationPlugin::GetMenuItem) {}
 
 CompanyOpening::~CompanyOpening() {
     if (rights_) ApplicationState::Current().SetRights(nullptr);
@@ -49,6 +51,7 @@ CompanyOpening::Outcome CompanyOpening::Open(QVDbase& company, QVDbase& common) 
     years_.clear();
     userMenus_.clear();
     userMenuWarnings_.clear();
+    customEntries_.clear();
     userMenuCount_ = 0;
     CompanyParameters& parameters = CompanyParameters::Current();
     CompanyParameterLoader loader(parameters, outside_);
@@ -67,6 +70,8 @@ CompanyOpening::Outcome CompanyOpening::Open(QVDbase& company, QVDbase& common) 
         rights_.reset();
         return Outcome::NoYears;
     }
+    CustomisationPlugin::SetYear(YearText(ApplicationState::Current().Year()).c_str());
+    ReadCustomMenu();
     ReadUserMenus(company);
     FillPrintContext(company, common);
     parameters.CompanyOpen = true;
@@ -185,6 +190,17 @@ void CompanyOpening::ReadUserMenus(QVDbase& company) {
         if (!each.entries.empty()) userMenus_.push_back(std::move(each));
 }
 
+void CompanyOpening::ReadCustomMenu() {
+    if (!menuItems_) return;
+    for (int count = 0; count < MaxCustomEntries; ++count) {
+        int id = 0;
+        char text[128] = {};
+        if (!menuItems_(&id, text)) return;
+        text[sizeof text - 1] = '\0';
+        customEntries_.push_back({id, text, text[0], false});
+    }
+}
+
 void CompanyOpening::FillPrintContext(QVDbase& company, QVDbase& common) const {
     const CompanyParameters& p = CompanyParameters::Current();
     const ApplicationState& state = ApplicationState::Current();
@@ -224,6 +240,8 @@ bool CompanyOpening::ChooseYear(long tag) {
         entry.checked = entry.tag == tag;
         if (entry.checked) TakeYear(entry, CompanyParameters::Current().EuroKitActive);
     }
-    PrintState().year = YearText(ApplicationState::Current().Year());
+    std::string year = YearText(ApplicationState::Current().Year());
+    PrintState().year = year;
+    CustomisationPlugin::SetYear(year.c_str());
     return true;
 }

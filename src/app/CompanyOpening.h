@@ -1,6 +1,7 @@
 #pragma once
 #include "appstate/CompanyParameterLoader.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ class CompanyOpening {
 public:
     static constexpr long YearMenu = 20000;
     static constexpr long FirstUserMenu = 20610;
+    static constexpr long CustomMenu = 20600;
+    // At most so many entries are taken from the customisation plug-in.
+    static constexpr int MaxCustomEntries = 200;
     static constexpr int HighestNamedRight = 563;
     static constexpr int ChangeYearRight = 181;
 
@@ -40,7 +44,12 @@ public:
         std::vector<MenuEntry> entries;
     };
 
+    // The customisation plug-in's menu entries, asked one by one until it answers false.
+    using MenuItemSource = std::function<bool(int* id, char* text128)>;
+
     explicit CompanyOpening(CompanyParameterLoader::Outside outside);
+    // Tests give the entries of a plug-in of their own.
+    void SetMenuItemSource(MenuItemSource source) { menuItems_ = std::move(source); }
     ~CompanyOpening();
 
     // Opens the company of the application state on the two connections (the same one with a single
@@ -55,6 +64,8 @@ public:
     // The user menus with at least one entry, and the texts of rows with a number outside 6200-6500
     // (each shown in an error box; the entry is still made).
     const std::vector<UserMenu>& UserMenus() const { return userMenus_; }
+    // The customisation menu's entries (none without a plug-in).
+    const std::vector<MenuEntry>& CustomEntries() const { return customEntries_; }
     const std::vector<std::string>& UserMenuWarnings() const { return userMenuWarnings_; }
     // How many groups the user-menu rows formed (menus without entries included).
     int UserMenuCount() const { return userMenuCount_; }
@@ -72,6 +83,7 @@ private:
     void SwitchOffByRights();
     bool ReadYears(QVDbase& company);
     void ReadUserMenus(QVDbase& company);
+    void ReadCustomMenu();
     void FillPrintContext(QVDbase& company, QVDbase& common) const;
 
     CompanyParameterLoader::Outside outside_;
@@ -80,6 +92,8 @@ private:
     std::vector<unsigned short> warnings_;
     std::vector<YearEntry> years_;
     std::vector<UserMenu> userMenus_;
+    std::vector<MenuEntry> customEntries_;
+    MenuItemSource menuItems_;
     std::vector<std::string> userMenuWarnings_;
     int userMenuCount_ = 0;
 };

@@ -12,6 +12,7 @@ namespace {
 constexpr int FileTitle = 62430;
 constexpr int HelpTitle = 62431;
 constexpr int YearTitle = 370;
+constexpr int CustomTitle = 378;
 
 std::string Text(int message) {
     const char* text = GetMessageText(message);
@@ -64,6 +65,12 @@ void MainMenuBar::AddCompany(CMenuBar& bar, const CompanyOpening& opening) {
         years.Append(CMenuItem(year.title, year.tag, year.key, flags));
     }
     bar.InsertBefore(HelpMenu, years);
+    if (!opening.CustomEntries().empty()) {
+        CSubmenu custom(Text(CustomTitle), CompanyOpening::CustomMenu, 'P');
+        for (const CompanyOpening::MenuEntry& entry : opening.CustomEntries())
+            custom.Append(CMenuItem(entry.title, entry.command, entry.key));
+        bar.InsertBefore(HelpMenu, custom);
+    }
     for (const CompanyOpening::UserMenu& menu : opening.UserMenus()) {
         CSubmenu user(menu.title, menu.tag, menu.key);
         for (const CompanyOpening::MenuEntry& entry : menu.entries)
@@ -76,6 +83,7 @@ void MainMenuBar::AddCompany(CMenuBar& bar, const CompanyOpening& opening) {
 
 void MainMenuBar::RemoveCompany(CMenuBar& bar, int userMenuCount) {
     bar.Remove(YearMenu);
+    bar.Remove(CompanyOpening::CustomMenu);
     for (int k = 0; k < userMenuCount; ++k) bar.Remove(FirstUserMenu + k);
     bar.Enable(OpenCompany, true);
     bar.Enable(CloseCompany, false);

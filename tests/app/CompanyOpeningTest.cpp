@@ -2,6 +2,9 @@
 // and what missing rights switch off, the user menus of the company.
 #include "app/CompanyOpening.h"
 
+#include "app/MainMenuBar.h"
+#include "kit/CMenuBar.h"
+
 #include "admin/QVCurrency.h"
 #include "admin/QVObjQVCONFIG.h"
 #include "appstate/ApplicationState.h"
@@ -181,6 +184,46 @@ TEST_P(CompanyOpeningTest, UserMenusGroupRowsByTheFirstCharacterOfTheirCode) {
     EXPECT_EQ(opening.UserMenus()[1].entries[0].command, 6201);
     ASSERT_EQ(opening.UserMenuWarnings().size(), 1u);
     EXPECT_EQ(opening.UserMenuWarnings()[0], "User Menu': numero 40000.000000 non valido");
+}
+
+TEST_P(CompanyOpeningTest, TheMenuBarReadsFileYearsCustomisationUserMenusHelp) {
+    Year("2024");
+    MenuRow("A00001", "Personali", "P", 0);
+    MenuRow("A00002", "Etichette", "E", 6300);
+    CompanyOpening opening({});
+    int asked = 0;
+    opening.SetMenuItemSource([&](int* id, char* text) {
+        if (++asked > 2) return false;
+        *id = 7100 + asked;
+        std::snprintf(text, 128, "Voce %d", asked);
+        return true;
+    });
+    ASSERT_EQ(opening.Open(*Db(), *Db()), Outcome::Opened);
+    ASSERT_EQ(opening.CustomEntries().size(), 2u);
+    EXPECT_EQ(opening.CustomEntries()[1].command, 7102);
+    EXPECT_EQ(opening.CustomEntries()[1].key, 'V');
+    CMenuBar bar = MainMenuBar::Initial(false);
+    MainMenuBar::AddCompany(bar, opening);
+    std::vector<long> tags;
+    for (const CSubmenu& menu : bar.Menus()) tags.push_back(menu.Tag());
+    EXPECT_EQ(tags, (std::vector<long>{10000, 20000, 20600, 20610, 10001}));
+    EXPECT_FALSE(bar.FindItem(1001)->IsEnabled());
+    EXPECT_TRUE(bar.FindItem(1002)->IsEnabled());
+    EXPECT_EQ(bar.FindItem(6300)->Title(), "Etichette");
+    MainMenuBar::RemoveCompany(bar, opening.UserMenuCount());
+    tags.clear();
+    for (const CSubmenu& menu : bar.Menus()) tags.push_back(menu.Tag());
+    EXPECT_EQ(tags, (std::vector<long>{10000, 10001}));
+    EXPECT_TRUE(bar.FindItem(1001)->IsEnabled());
+
+    // A plug-in that never says "no more" gives a bounded menu.
+    opening.SetMenuItemSource([](int* id, char* text) {
+        *id = 7000;
+        std::snprintf(text, 128, "Sempre");
+        return true;
+    });
+    ASSERT_EQ(opening.Open(*Db(), *Db()), Outcome::Opened);
+    EXPECT_EQ(opening.CustomEntries().size(), static_cast<size_t>(CompanyOpening::MaxCustomEntries));
 }
 
 TEST_P(CompanyOpeningTest, ChoosingAYearChecksOnlyItsEntry) {
