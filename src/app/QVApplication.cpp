@@ -23,6 +23,7 @@
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
 #include "framework/OfficeBridge.h"
+#include "framework/QVAppearance.h"
 #include "framework/UserSettings.h"
 #include "platform/Environment.h"
 #include "print/QVPrintJob.h"
@@ -57,8 +58,11 @@ bool SkypeInstalled() {
 
 CompanyParameterLoader::Outside OutsideChecks() {
     CompanyParameterLoader::Outside outside;
-    // The program's own viewer always shows PDF files; else the desktop must have a handler.
-    outside.pdfReader = [](bool builtInViewer) { return builtInViewer || IsPdfReaderAvailable(0) == 1; };
+    // The program's own viewer, when the user's appearance and the company's option choose it,
+    // always shows PDF files; else the desktop must have a handler for them.
+    outside.pdfReader = [](bool builtInOption) {
+        return Appearance.ChoosePdfViewer(builtInOption) || IsPdfReaderAvailable(0) == 1;
+    };
     outside.skypeInstalled = SkypeInstalled;
     // There is no Outlook here: the mail link stays off, without a box.
     outside.outlookStarts = [] { return false; };

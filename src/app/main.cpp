@@ -10,6 +10,7 @@
 
 #include "codetables/RegisterCodetablesWindows.h"
 
+#include "QVAppearance.h"
 #include "QVDisplayApplication.h"
 #include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
@@ -30,6 +31,13 @@ int main(int argc, char** argv) {
     if (environment.GetErrorFlag() != 0) {
         std::fprintf(stderr, "telvo32: impossibile allocare l'ambiente ODBC\n");
         return 1;
+    }
+    // The user's appearance file beside the settings file; a user without one has the older
+    // appearance setting converted.
+    if (values.settingsFile.size() > 4) {
+        std::string appearance = values.settingsFile.substr(0, values.settingsFile.size() - 4) + ".CFG";
+        Appearance.SetFileName(appearance.c_str(), appearance.size());
+        Appearance.LoadAtStartUp();
     }
     QVDisplayApplication kit(argc, argv);
     kit.StartUp();

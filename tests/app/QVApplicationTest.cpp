@@ -11,7 +11,6 @@
 #include "db/MessageCatalogue.h"
 #include "db/QVDbEnvironment.h"
 #include "db/QVDbase.h"
-#include "framework/QVDisplayApplication.h"
 #include "framework/QVTextField.h"
 #include "framework/QVWindow.h"
 #include "framework/UserSettings.h"
@@ -20,6 +19,7 @@
 #include "kit/WindowSnapshot.h"
 #include "print/PrintContext.h"
 #include "DemoFixture.h"
+#include "framework/FormFixture.h"
 #include "support/GuiTestApplication.h"
 
 #include <filesystem>
@@ -45,22 +45,15 @@ std::string Slot(int slot) {
 
 class QVApplicationTest : public DemoFixture {
 protected:
-    static void SetUpTestSuite() {
-        QVDisplayApplication::SetUpDisplay();
-        DemoFixture::SetUpTestSuite();
-    }
     void SetUp() override {
         FreshDatabases();
         SetUserSettingsFile(Folder().File("KMXGENER.INI").c_str());
         CompanyParameters::Current().ResetAll();
-        ModalScript::Begin();
-        Bell::ResetCount();
+        FormTest::StartWindowTest();
     }
     void TearDown() override {
         application_.reset();
-        while (OpenWindowList[0]) OpenWindowList[0]->Close();
-        CApplication::ProcessEvents();
-        ModalScript::End();
+        FormTest::EndWindowTest();
         SetUserSettingsFile("");
         CompanyParameters::Current().ResetAll();
         CompanyParameters::Current().Publish();

@@ -39,6 +39,7 @@ protected:
         ApplicationState::Current().Reset();
     }
     SignIn::Result Confirm(const std::string& company, const std::string& user, const std::string& password) {
+        opening_.reset();  // its rights record lives on the previous connection
         company_ = std::make_unique<QVDbase>(&environment_);
         opening_ = std::make_unique<CompanyOpening>(CompanyParameterLoader::Outside{});
         SignIn signIn(*common_);
