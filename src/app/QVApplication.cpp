@@ -12,6 +12,7 @@
 #include "QVWLogin.h"
 #include "ShutDown.h"
 #include "SignIn.h"
+#include "StartupValues.h"
 
 #include "Bell.h"
 #include "CApplication.h"
@@ -170,6 +171,16 @@ void QVApplication::CompanyOpened(std::unique_ptr<QVDbase> company, const std::s
     if (task_) task_->SetTitle(title);
     Say(opening_->Warnings());
     for (const std::string& warning : opening_->UserMenuWarnings()) ShowMessage(task_, warning.c_str());
+    const StartupValues& values = StartupValues::Current();
+    if (values.handOver)
+        if (long command = HandOverCommand(values.firstArgument)) DoMenuCommand(command);
+}
+
+long QVApplication::HandOverCommand(const std::string& firstArgument) {
+    if (firstArgument == "-suonailtelefono") return 5555;
+    if (firstArgument == "-arrivadatrasf") return 5556;
+    if (firstArgument == "5558") return 5558;
+    return 0;
 }
 
 void QVApplication::ClearCompany() {

@@ -43,6 +43,9 @@ public:
     void ShutDown();
     // The user closed the company (its connection goes, the menus go back to the start).
     void ClearCompany();
+    // The command a program started by another one gives itself once the company is open: 5555 for
+    // "-suonailtelefono", 5556 for "-arrivadatrasf", 5558 for "5558"; 0 for any other first argument.
+    static long HandOverCommand(const std::string& firstArgument);
     // Whether the exit command was given and agreed to.
     bool Exited() const { return exited_; }
 

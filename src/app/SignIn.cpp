@@ -2,6 +2,7 @@
 
 #include "CommonDatabaseStart.h"
 #include "CompanyOpening.h"
+#include "StartupValues.h"
 
 #include "admin/QVObjDITTE.h"
 #include "admin/QVObjUTENTI.h"
@@ -23,6 +24,12 @@ std::string Padded8(const std::string& text) {
 }
 
 }  // namespace
+
+std::string SignIn::TitleWithCode(const std::string& title, const std::string& code, const std::string& suffix) {
+    size_t bracket = title.find('[');
+    if (bracket == std::string::npos) return title;
+    return title.substr(0, bracket + 1) + code + " " + title.substr(bracket + 1) + " " + suffix;
+}
 
 SignIn::SignIn(QVDbase& common)
     : common_(common), companies_(std::make_unique<QVObjDITTE>(&common)),
@@ -132,5 +139,6 @@ SignIn::Result SignIn::Confirm(const std::string& companyCode, const std::string
         state.SetCompanyConnection(nullptr);
         return Result::NotOpened;
     }
+    title_ = TitleWithCode(title_, state.CompanyCode(), StartupValues::Current().titleSuffix);
     return Result::SignedIn;
 }

@@ -43,6 +43,9 @@ public:
     Result Confirm(const std::string& companyCode, const std::string& user, const std::string& password,
                    QVDbase& company, CompanyOpening& opening);
     const std::vector<unsigned short>& Messages() const { return messages_; }
+    // The title with the company code after its first "[" and the title suffix of a hand-over
+    // start at its end: "telvo [00001 ACME] [U1      ] R".
+    static std::string TitleWithCode(const std::string& title, const std::string& code, const std::string& suffix);
     // The task window's title once signed in.
     const std::string& Title() const { return title_; }
 

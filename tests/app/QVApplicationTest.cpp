@@ -83,6 +83,12 @@ protected:
     std::unique_ptr<QVApplication> application_;
 };
 
+TEST(HandOverCommandTest, TheFirstArgumentNamesTheCommand) {
+    const std::pair<const char*, long> cases[] = {
+        {"-suonailtelefono", 5555}, {"-arrivadatrasf", 5556}, {"5558", 5558}, {"5555", 0}, {"", 0}, {"-ARRIVADATRASF", 0}};
+    for (const auto& [argument, command] : cases) EXPECT_EQ(QVApplication::HandOverCommand(argument), command) << argument;
+}
+
 TEST_F(QVApplicationTest, StartUpShowsTheFileAndHelpMenusAndTheSignInWindow) {
     Start();
     ASSERT_NE(OpenLogin(), nullptr);
@@ -128,7 +134,7 @@ TEST_F(QVApplicationTest, TheAdministratorSignsInChangesTheYearAndClosesTheCompa
     SignIn("00001", "ADMIN", Password);
     EXPECT_EQ(OpenLogin(), nullptr);
     ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
-    EXPECT_EQ(application_->TaskWindow()->GetTitle(), "telvo [DITTA DIMOSTRATIVA] [ADMIN   ]");
+    EXPECT_EQ(application_->TaskWindow()->GetTitle(), "telvo [00001 DITTA DIMOSTRATIVA] [ADMIN   ] ");
     const CSubmenu* years = application_->MenuBar().FindMenu(MainMenuBar::YearMenu);
     ASSERT_NE(years, nullptr);
     ASSERT_EQ(years->Items().size(), 2u);

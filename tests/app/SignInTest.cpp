@@ -58,11 +58,16 @@ protected:
     std::string title_;
 };
 
+TEST(SignInTitle, TakesTheCompanyCodeAndTheHandOverSuffix) {
+    EXPECT_EQ(SignIn::TitleWithCode("telvo [ACME] [U1      ]", "00001", "R"), "telvo [00001 ACME] [U1      ] R");
+    EXPECT_EQ(SignIn::TitleWithCode("telvo", "00001", "R"), "telvo");
+}
+
 TEST_F(SignInTest, TheAdministratorOpensTheDemoCompany) {
     ApplicationState::Current().ApplicationOptions().SetFlag(15005, true);
     ASSERT_EQ(Confirm("00001", "ADMIN", Password), SignIn::Result::SignedIn);
     EXPECT_TRUE(messages_.empty());
-    EXPECT_EQ(title_, "telvo [DITTA DIMOSTRATIVA] [ADMIN   ]");
+    EXPECT_EQ(title_, "telvo [00001 DITTA DIMOSTRATIVA] [ADMIN   ] ");
     const ApplicationState& state = ApplicationState::Current();
     EXPECT_EQ(state.CompanyCode(), "00001");
     EXPECT_EQ(state.UserCode(), "ADMIN   ");
@@ -129,7 +134,7 @@ TEST_F(SignInTest, WithoutSignInTheProgramsUserOpensTheCompany) {
     ApplicationState::Current().ApplicationOptions().SetFlag(15001, false);
     ASSERT_EQ(Confirm("00001", "", ""), SignIn::Result::SignedIn);
     EXPECT_EQ(ApplicationState::Current().UserCode(), "KORMA   ");
-    EXPECT_EQ(title_, "telvo [DITTA DIMOSTRATIVA]");
+    EXPECT_EQ(title_, "telvo [00001 DITTA DIMOSTRATIVA] ");
 }
 
 }  // namespace
