@@ -23,6 +23,7 @@
 #include "appstate/CompanyParameters.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
+#include "framework/LaunchOptions.h"
 #include "framework/OfficeBridge.h"
 #include "framework/QVAppearance.h"
 #include "framework/UserSettings.h"
@@ -89,6 +90,7 @@ bool QVApplication::StartUp() {
         return false;
     }
     ApplicationState::Current().TakeToday();
+    std::snprintf(Today, sizeof Today, "%s", ApplicationState::Current().Today().c_str());
     if (!options_.printerFile.empty()) PrinterSettingsFile::Read(options_.printerFile, *printJob_);
     opening_ = std::make_unique<CompanyOpening>(OutsideChecks());
 
