@@ -4,8 +4,11 @@
 #include "admin/QVCurrency.h"
 #include "admin/QVObjEUROFIX.h"
 #include "admin/QVObjQVAPPCON.h"
+#include "admin/QVObjUTENTI.h"
 #include "credential-utility/CredentialFile.h"
 #include "db/QVDbase.h"
+#include "db/RecordSettings.h"
+#include "framework/LaunchOptions.h"
 
 #include <cstdio>
 #include <optional>
@@ -60,7 +63,16 @@ bool CommonDatabaseStart::ReadApplicationSwitches(QVDbase& common) {
     ApplicationState& state = ApplicationState::Current();
     if (!state.ApplicationOptions().Load(table)) return false;
     state.SetCommonConnection(&common);
+    ApplySwitches(common, state.ApplicationOptions());
     return true;
+}
+
+void CommonDatabaseStart::ApplySwitches(QVDbase& common, const ConfigOptions& options) {
+    ::UniqueCodeIndexes = options.Flag(10000);
+    common.EnableOrderBy(options.Flag(15002));
+    bool capitals = options.Flag(15004);
+    ::AllCapitalsInput = capitals ? 1 : 0;
+    QVObjUTENTI::SetUpperCaseConversion(capitals);
 }
 
 bool CommonDatabaseStart::LoadCurrencies(QVDbase& common) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+class ConfigOptions;
 class QVDbase;
 
 // The start-up's steps on the common database: the connect text from the credential file of the
@@ -28,6 +29,10 @@ public:
     // changeover date and the twenty listed currencies in order. False when the row cannot be read
     // (the currencies are then left as they were).
     static bool LoadCurrencies(QVDbase& common);
+
+    // The application switches that act at once: unique code indexes of the common tables
+    // (10000), the common connection's ORDER BY (15002) and capitals in input fields (15004).
+    static void ApplySwitches(QVDbase& common, const ConfigOptions& options);
 
 private:
     bool ReadApplicationSwitches(QVDbase& common);

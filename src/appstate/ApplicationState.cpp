@@ -44,6 +44,8 @@ void ApplicationState::Reset() {
     company_ = nullptr;
     SetUserCode("");
     companyCode_.clear();
+    companyName_.clear();
+    link_ = CompanyLink();
     year_ = 0;
     today_.clear();
     companyOptions_.Clear();
@@ -54,4 +56,5 @@ void ApplicationState::Reset() {
     newBankIbHeader_ = false;
     commissionSettlement_ = false;
     goodsGroupDepth_ = 3;
+    binding_ = UserBinding();
 }

@@ -29,6 +29,19 @@ public:
     const std::string& UserCode() const { return user_; }
     void SetCompanyCode(const std::string& code) { companyCode_ = code; }
     const std::string& CompanyCode() const { return companyCode_; }
+    void SetCompanyName(const std::string& name) { companyName_ = name; }
+    const std::string& CompanyName() const { return companyName_; }
+    // The connect texts of the two databases, and the company's electronic-invoice folder and
+    // transmitter (country and code), as the sign-in took them from the company's row.
+    struct CompanyLink {
+        std::string commonConnect;
+        std::string companyConnect;
+        std::string invoiceFolder;
+        std::string senderCountry;
+        std::string senderCode;
+    };
+    CompanyLink& Link() { return link_; }
+    const CompanyLink& Link() const { return link_; }
     void SetYear(int year) { year_ = year; }
     int Year() const { return year_; }
 
@@ -71,6 +84,19 @@ public:
     void SetGoodsGroupDepth(int depth) { goodsGroupDepth_ = depth; }
     int GoodsGroupDepth() const { return goodsGroupDepth_; }
 
+    // What the company opening binds to the signed-in user: the agent whose documents the user
+    // sees, whether the user is an area manager, the home-page and mail entries, and whether the
+    // financial year in use is held in euro.
+    struct UserBinding {
+        std::string agentCode;
+        bool areaManager = false;
+        bool homePage = true;
+        bool mail = true;
+        bool euroYear = false;
+    };
+    UserBinding& Binding() { return binding_; }
+    const UserBinding& Binding() const { return binding_; }
+
     // Back to the state before start-up: no connections, no user, no options, no rights.
     void Reset();
 
@@ -79,6 +105,8 @@ private:
     QVDbase* company_ = nullptr;
     std::string user_;
     std::string companyCode_;
+    std::string companyName_;
+    CompanyLink link_;
     int year_ = 0;
     std::string today_;
     ConfigOptions companyOptions_;
@@ -89,4 +117,5 @@ private:
     bool newBankIbHeader_ = false;
     bool commissionSettlement_ = false;
     int goodsGroupDepth_ = 3;
+    UserBinding binding_;
 };

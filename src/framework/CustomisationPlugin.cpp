@@ -13,6 +13,8 @@ using VoidFn = void (*)();
 using InitFn = void (*)(const char*, const char*, const char*, const char*, const char*, const char*, const char*,
                         QVDbase*, QVDbase*);
 using MenuFn = bool (*)(int);
+using YearFn = void (*)(const char*);
+using MenuItemFn = bool (*)(int*, char*);
 
 // The built-in stand-in.
 bool Accept(void*, int) { return true; }
@@ -25,6 +27,8 @@ void Nothing() {}
 void NoInit(const char*, const char*, const char*, const char*, const char*, const char*, const char*, QVDbase*,
             QVDbase*) {}
 bool LetThrough(int) { return true; }
+void NoYear(const char*) {}
+bool NoMenuItem(int*, char*) { return false; }
 
 struct Entries {
     SaveFn save = &Accept;
@@ -36,6 +40,8 @@ struct Entries {
     VoidFn stop = &Nothing;
     InitFn init = &NoInit;
     MenuFn menu = &LetThrough;
+    YearFn year = &NoYear;
+    MenuItemFn menuItem = &NoMenuItem;
 };
 
 Entries current;
@@ -62,6 +68,8 @@ bool CustomisationPlugin::Load() {
         library.Unload();
         return false;
     }
+    if (!Resolve("KORMAPLUSSetEsercizio", loaded.year)) loaded.year = &NoYear;
+    if (!Resolve("KORMAPLUSGetMenuItem", loaded.menuItem)) loaded.menuItem = &NoMenuItem;
     current = loaded;
     return true;
 }
@@ -96,3 +104,5 @@ void CustomisationPlugin::Init(const char* user, const char* date, const char* c
                  common);
 }
 bool CustomisationPlugin::DoMenuCommand(int commandId) { return current.menu(commandId); }
+void CustomisationPlugin::SetYear(const char* year) { current.year(year ? year : ""); }
+bool CustomisationPlugin::GetMenuItem(int* id, char* text128) { return current.menuItem(id, text128); }

@@ -27,4 +27,10 @@ public:
                      const char* configurationCode, const char* companyConnect, const char* commonConnect,
                      QVDbase* company, QVDbase* common);
     static bool DoMenuCommand(int commandId);
+    // The financial year in use, told at every opening and change of year.
+    static void SetYear(const char* year);
+    // The next entry of the customisation menu: its command in id and its text (at most 127
+    // characters) in text; false when there is none (the stand-in has none). A plug-in without
+    // these two entries keeps the stand-in's.
+    static bool GetMenuItem(int* id, char* text128);
 };

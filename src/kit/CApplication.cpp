@@ -1,4 +1,5 @@
 #include "CApplication.h"
+#include "EventDispatch.h"
 #include <QApplication>
 #include <clocale>
 #include <vector>
@@ -49,6 +50,7 @@ int CApplication::Run() { return QApplication::exec(); }
 void CApplication::Quit(int code) { QApplication::exit(code); }
 
 void CApplication::ProcessEvents() {
+    EventDispatch::NestedLoop nested;
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

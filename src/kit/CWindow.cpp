@@ -1,4 +1,5 @@
 #include "CWindow.h"
+#include "CMenuBar.h"
 #include "CDesktop.h"
 #include "EventDispatch.h"
 #include "QtText.h"
@@ -222,6 +223,35 @@ void CWindow::EnableMenuItem(int command, bool enabled) {
 bool CWindow::IsMenuItemEnabled(int command) const {
     QAction* action = MenuAction(command);
     return action && action->isEnabled();
+}
+
+void CWindow::InstallMenuBar(const CMenuBar& bar) {
+    if (menuBar_) {
+        menuBar_->hide();
+        menuBar_->deleteLater();
+        menuBar_ = nullptr;
+    }
+    menus_.clear();
+    for (const CSubmenu& submenu : bar.Menus()) {
+        int menu = AddMenu(submenu.Head().Title());
+        menus_.back()->setEnabled(submenu.Head().IsEnabled());
+        for (const CMenuItem& item : submenu.Items()) {
+            if (item.IsSeparator()) {
+                AddMenuSeparator(menu);
+                continue;
+            }
+            AddMenuItem(menu, item.Title(), static_cast<int>(item.Tag()));
+            QAction* action = menus_.back()->actions().back();
+            action->setEnabled(item.IsEnabled());
+            action->setCheckable(item.IsCheckable() || item.IsChecked());
+            action->setChecked(item.IsChecked());
+        }
+    }
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(Native());
+        menuBar_->show();
+    }
+    SetFrame(GetFrame());
 }
 
 void CWindow::DoMenuCommand(int) {}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class CMenuBar;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -78,6 +79,11 @@ public:
     void AddMenuSeparator(int menu);
     void EnableMenuItem(int command, bool enabled);
     bool IsMenuItemEnabled(int command) const;
+    // Shows the menu bar in place of the window's menus: every menu with its entries, separators,
+    // enabled and checked states and mnemonics. The menus shown before are let go once the event
+    // being handled is over, so that the entry whose command installs a new bar is not destroyed
+    // under it.
+    void InstallMenuBar(const CMenuBar& bar);
     // A menu item chosen by the user.
     virtual void DoMenuCommand(int command);
     // The Qt action of a menu item (for the kit's own use and for tests).

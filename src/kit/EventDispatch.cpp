@@ -2,6 +2,7 @@
 #include "CWindow.h"
 #include <algorithm>
 
+int EventDispatch::nested_ = 0;
 int EventDispatch::depth_ = 0;
 std::vector<CWindow*> EventDispatch::pending_;
 
@@ -40,6 +41,12 @@ void EventDispatch::Flush() {
     }
 }
 
-EventDispatch::ModalLevel::ModalLevel() : saved_(depth_) { depth_ = 0; }
+EventDispatch::ModalLevel::ModalLevel() : saved_(depth_) {
+    depth_ = 0;
+    ++nested_;
+}
 
-EventDispatch::ModalLevel::~ModalLevel() { depth_ = saved_; }
+EventDispatch::ModalLevel::~ModalLevel() {
+    depth_ = saved_;
+    --nested_;
+}

@@ -31,8 +31,20 @@ public:
         int saved_;
     };
 
+    // Whether events are being handled in a loop nested in the main one: a modal dialog's, or an
+    // event pump that a routine runs in the middle of its work.
+    static bool InNestedLoop() { return nested_ > 0; }
+    class NestedLoop {
+    public:
+        NestedLoop() { ++nested_; }
+        ~NestedLoop() { --nested_; }
+        NestedLoop(const NestedLoop&) = delete;
+        NestedLoop& operator=(const NestedLoop&) = delete;
+    };
+
 private:
     static void Flush();
+    static int nested_;
     static int depth_;
     static std::vector<CWindow*> pending_;
 };

@@ -1,20 +1,28 @@
 #include "SchemaList.h"
 
+#include "accounting/QVObjCEECLABI.h"
+#include "accounting/QVObjMOVCO.h"
 #include "accounting/QVObjRIGCLCOS.h"
+#include "accounting/QVObjTABCEE.h"
 #include "admin/QVObjDITTE.h"
 #include "admin/QVObjEUROFIX.h"
 #include "admin/QVObjLOGACCUT.h"
 #include "admin/QVObjQVAPPCON.h"
 #include "admin/QVObjQVCONFIG.h"
 #include "admin/QVObjUTENTI.h"
+#include "articles/QVObjBARCODE.h"
 #include "coretables/QVObjCAUSCONT.h"
+#include "coretables/QVObjCENTRCOS.h"
+#include "coretables/QVObjCESPPDC.h"
 #include "coretables/QVObjDIRITTI.h"
 #include "coretables/QVObjESC.h"
 #include "coretables/QVObjGRUPMERC.h"
 #include "coretables/QVObjPIACON.h"
 #include "coretables/QVObjREGIVA.h"
 #include "coretables/QVObjRIPARTCC.h"
+#include "coretables/QVObjSCMINMAG.h"
 #include "coretables/QVObjTESCLCOS.h"
+#include "documents/QVObjCONTROPA.h"
 #include "print/QVObjDISDOCGR.h"
 #include "tables/QVObjABICAB.h"
 #include "tables/QVObjAGENTI.h"
@@ -39,6 +47,7 @@
 #include "tables/QVObjQVREPORT.h"
 #include "tables/QVObjRAGCAUMA.h"
 #include "tables/QVObjRAGGRMAG.h"
+#include "tables/QVObjRIGINV.h"
 #include "tables/QVObjRPG.h"
 #include "tables/QVObjSCONCLIE.h"
 #include "tables/QVObjSEDIINPS.h"
@@ -77,10 +86,12 @@
 #include "vat/QVObjCLIFO.h"
 #include "vat/QVObjMOVIVA.h"
 #include "vat/QVObjTABVALUT.h"
+#include "warehouse/QVObjANAMAGA.h"
 #include "warehouse/QVObjRAGRFISC.h"
 #include "warehouse/QVObjTABIVA.h"
 #include "warehouse/QVObjTABUBICA.h"
 #include "warehouse/QVObjTIPOSPRC.h"
+#include "warehouse/QVObjUMENU.h"
 
 namespace {
 
@@ -106,6 +117,27 @@ std::unique_ptr<QVObject> Allocations(QVDbase* c, QVDbase*) { return std::make_u
 std::unique_ptr<QVObject> Accounts(QVDbase* c, QVDbase*) { return std::make_unique<QVObjPIACON>(c, true, 6, "N", false); }
 std::unique_ptr<QVObject> GoodsGroups(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGRUPMERC>(c, true, 6, "N"); }
 std::unique_ptr<QVObject> Partners(QVDbase* c, QVDbase*) { return std::make_unique<QVObjCLIFO>(c, "C", true, 6, false); }
+// Articles keep text codes of 30 characters; nothing joined, so that each class makes only its table.
+std::unique_ptr<QVObject> Articles(QVDbase* c, QVDbase* common) {
+    return std::make_unique<QVObjANAMAGA>(c, common, 30, "A", ' ', 0);
+}
+std::unique_ptr<QVObject> Barcodes(QVDbase* c, QVDbase* common) {
+    return std::make_unique<QVObjBARCODE>(c, common, 30, "A", 30);
+}
+std::unique_ptr<QVObject> CostCentres(QVDbase* c, QVDbase*) {
+    const char* const captions[QVObjCENTRCOS::MaxLevels] = {};
+    return std::make_unique<QVObjCENTRCOS>(c, true, 6, 0, captions);
+}
+std::unique_ptr<QVObject> ReorderData(QVDbase* c, QVDbase*) { return std::make_unique<QVObjSCMINMAG>(c, false, 30, false, 0); }
+std::unique_ptr<QVObject> Schemes(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTABCEE>(c, c, false, "9999", false); }
+std::unique_ptr<QVObject> SchemeLinks(QVDbase* c, QVDbase*) { return std::make_unique<QVObjCEECLABI>(c, c, false); }
+std::unique_ptr<QVObject> AssetAccounts(QVDbase* c, QVDbase* common) {
+    return std::make_unique<QVObjCESPPDC>(c, common, false, true, 6);
+}
+std::unique_ptr<QVObject> InventoryRows(QVDbase* c, QVDbase*) { return std::make_unique<QVObjRIGINV>(c, "", 30, "A", false); }
+std::unique_ptr<QVObject> Movements(QVDbase* c, QVDbase*) {
+    return std::make_unique<QVObjMOVCO>(c, "", "", "", false, false);
+}
 
 using D = SchemaList::Database;
 
@@ -140,6 +172,8 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"UFFIMDIR", D::Common, Plain<QVObjUFFIMDIR>},
         {"UFFIVA", D::Common, Plain<QVObjUFFIVA>},
         {"UFFREG", D::Common, Plain<QVObjUFFREG>},
+        {"TABCEE", D::Common, Schemes},
+        {"CEECLABI", D::Common, SchemeLinks},
         {"QVCONFIG", D::Company, Plain<QVObjQVCONFIG>},
         {"DIRITTI", D::Company, Plain<QVObjDIRITTI>},
         {"ESC", D::Company, Plain<QVObjESC>},
@@ -149,6 +183,7 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"CATBENI", D::Company, Plain<QVObjCATBENI>},
         {"CFVEN", D::Company, Plain<QVObjCFVEN>},
         {"COMUNI", D::Company, Plain<QVObjCOMUNI>},
+        {"CONTROPA", D::Company, Plain<QVObjCONTROPA>},
         {"CPG", D::Company, Plain<QVObjCPG>},
         {"DISDOCGR", D::Company, Plain<QVObjDISDOCGR>},
         {"GENAZION", D::Company, Plain<QVObjGENAZION>},
@@ -177,6 +212,7 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"TMARCHI", D::Company, Plain<QVObjTMARCHI>},
         {"TPAS770", D::Company, Plain<QVObjTPAS770>},
         {"UNIMISUR", D::Company, Plain<QVObjUNIMISUR>},
+        {"UMENU", D::Company, Plain<QVObjUMENU>},
         {"MOVIVA", D::Company, Plain<QVObjMOVIVA>},
         {"AGENTI", D::Company, Agents},
         {"VETTORI", D::Company, Carriers},
@@ -194,6 +230,13 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"PIACON", D::Company, Accounts},
         {"GRUPMERC", D::Company, GoodsGroups},
         {"CLIFO", D::Company, Partners},
+        {"ANAMAGA", D::Company, Articles},
+        {"BARCODE", D::Company, Barcodes},
+        {"CENTRCOS", D::Company, CostCentres},
+        {"SCMINMAG", D::Company, ReorderData},
+        {"CESPPDC", D::Company, AssetAccounts},
+        {"RIGINV", D::Company, InventoryRows},
+        {"MOVCO", D::Company, Movements},
     };
     return entries;
 }

@@ -3,6 +3,9 @@
 #include "admin/QVCurrency.h"
 #include "admin/QVObjEUROFIX.h"
 #include "admin/QVObjQVAPPCON.h"
+#include "admin/QVObjUTENTI.h"
+#include "db/RecordSettings.h"
+#include "framework/LaunchOptions.h"
 #include "appstate/ApplicationState.h"
 #include "credential-utility/CredentialFile.h"
 #include "support/DbTest.h"
@@ -48,6 +51,24 @@ TEST_P(CommonDatabaseStartTest, ConnectsInsertsTheMarkersOnceAndFillsTheState) {
     }
     EXPECT_EQ(QueryNumber("SELECT COUNT(*) FROM QVAPPCON WHERE CODICE IN (1,2)"), 2);
     EXPECT_EQ(QueryText("SELECT RTRIM(DESCRIZION) FROM QVAPPCON WHERE CODICE=2"), "versione 4");
+}
+
+TEST_P(CommonDatabaseStartTest, SwitchesThatActAtOnceFollowTheirRows) {
+    CreateSwitches();
+    WriteCredential(ConnectString());
+    for (bool on : {true, false}) {
+        QueryText(std::string("UPDATE QVAPPCON SET STATO='") + (on ? "S" : "N") + "' WHERE CODICE IN (10000,15002,15004)");
+        QVDbase common(Env());
+        CommonDatabaseStart start;
+        ASSERT_EQ(start.Run(common, WorkFolder()), CommonDatabaseStart::Outcome::Connected);
+        EXPECT_EQ(UniqueCodeIndexes, on);
+        EXPECT_EQ(common.OrderByEnabled(), on);
+        EXPECT_EQ(AllCapitalsInput != 0, on);
+        ApplicationState::Current().Reset();
+    }
+    UniqueCodeIndexes = false;
+    AllCapitalsInput = 0;
+    QVObjUTENTI::SetUpperCaseConversion(false);
 }
 
 TEST_P(CommonDatabaseStartTest, AnotherReleaseStopsAfterItsThreeMessages) {

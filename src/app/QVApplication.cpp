@@ -1,0 +1,273 @@
+#include "QVApplication.h"
+
+#include "ApplicationTimer.h"
+#include "CatalogueMessages.h"
+#include "CommonDatabaseStart.h"
+#include "CompanyOpening.h"
+#include "MainMenuBar.h"
+#include "PrinterSettingsFile.h"
+#include "QVDocument.h"
+#include "QVStartWindow.h"
+#include "QVTaskWindow.h"
+#include "QVWLogin.h"
+#include "ShutDown.h"
+#include "SignIn.h"
+#include "StartupValues.h"
+
+#include "Bell.h"
+#include "CApplication.h"
+#include "CTimer.h"
+#include "EventDispatch.h"
+#include "MessageFunctions.h"
+#include "appstate/ApplicationState.h"
+#include "appstate/CompanyParameters.h"
+#include "db/MessageCatalogue.h"
+#include "db/QVDbase.h"
+#include "framework/LaunchOptions.h"
+#include "framework/OfficeBridge.h"
+#include "framework/QVAppearance.h"
+#include "framework/UserSettings.h"
+#include "platform/Environment.h"
+#include "print/QVPrintJob.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+std::string Setting(int slot) {
+    char text[UserSettingSize] = {};
+    ReadUserSetting(slot, text);
+    return text;
+}
+
+// A Skype program on the search path.
+bool SkypeInstalled() {
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        if (folder.empty()) continue;
+        for (const char* name : {"skype", "skypeforlinux"}) {
+            std::error_code ignored;
+            if (std::filesystem::exists(std::filesystem::path(folder) / name, ignored)) return true;
+        }
+    }
+    return false;
+}
+
+CompanyParameterLoader::Outside OutsideChecks() {
+    CompanyParameterLoader::Outside outside;
+    // The program's own viewer, when the user's appearance and the company's option choose it,
+    // always shows PDF files; else the desktop must have a handler for them.
+    outside.pdfReader = [](bool builtInOption) {
+        return Appearance.ChoosePdfViewer(builtInOption) || IsPdfReaderAvailable(0) == 1;
+    };
+    outside.skypeInstalled = SkypeInstalled;
+    // There is no Outlook here: the mail link stays off, without a box.
+    outside.outlookStarts = [] { return false; };
+    outside.setting557 = Setting(557);
+    return outside;
+}
+
+}  // namespace
+
+QVApplication::QVApplication(QVDbEnvironment& environment, Options options)
+    : environment_(environment), options_(std::move(options)), printJob_(std::make_unique<QVPrintJob>()) {}
+
+QVApplication::~QVApplication() {
+    ShutDown();
+}
+
+bool QVApplication::StartUp() {
+    if (options_.startWindow) startWindow_ = new QVStartWindow(SignIn::ProductTitle);
+    common_ = std::make_unique<QVDbase>(&environment_);
+    CommonDatabaseStart start;
+    if (start.Run(*common_, options_.folder) != CommonDatabaseStart::Outcome::Connected) {
+        messages_ = start.Messages();
+        return false;
+    }
+    ApplicationState::Current().TakeToday();
+    std::snprintf(Today, sizeof Today, "%s", ApplicationState::Current().Today().c_str());
+    if (!options_.printerFile.empty()) PrinterSettingsFile::Read(options_.printerFile, *printJob_);
+    opening_ = std::make_unique<CompanyOpening>(OutsideChecks());
+
+    ApplicationTimer::Hooks hooks;
+    hooks.commonConnected = [this] { return common_ && common_->IsConnected(); };
+    hooks.closeStartWindow = [this] {
+        if (startWindow_) startWindow_->Close();
+        startWindow_ = nullptr;
+        if (startTimer_) startTimer_->Stop();
+        if (options_.timer) {
+            tickTimer_ = std::make_unique<CTimer>(ApplicationTimer::Period,
+                                                  [this] { DoTimer(!EventDispatch::InNestedLoop()); });
+            tickTimer_->Start();
+        }
+    };
+    hooks.beep = [] { Bell::Ring(); };
+    timer_ = std::make_unique<ApplicationTimer>(hooks);
+    timer_->SetConnections(nullptr, common_.get());
+    timer_->SetScheduledCallCount(ApplicationTimer::CountScheduledCalls());
+    timer_->SetStartWindowShown(startWindow_ != nullptr);
+    timer_->SetAutoCloseLimit(ApplicationTimer::ReadAutoCloseLimit());
+
+    task_ = new QVTaskWindow(*this, SignIn::ProductTitle);
+    bar_ = MainMenuBar::Initial(Setting(7).rfind('1', 0) == 0);
+    InstallBar();
+    task_->Show();
+    if (options_.timer) {
+        startTimer_ = std::make_unique<CTimer>(ApplicationTimer::StartPeriod,
+                                               [this] { DoTimer(!EventDispatch::InNestedLoop()); });
+        startTimer_->Start();
+    }
+    if (SignIn::UsersSignIn())
+        DoMenuCommand(MainMenuBar::OpenCompany);
+    else
+        OpenLastCompany();
+    return true;
+}
+
+void QVApplication::InstallBar() {
+    if (task_) task_->InstallMenuBar(bar_);
+}
+
+void QVApplication::OpenLastCompany() {
+    std::string code = Setting(0);
+    if (code.empty()) return;
+    std::string year = Setting(3);
+    if (!year.empty()) ApplicationState::Current().SetYear(std::atoi(year.c_str()));
+    std::unique_ptr<QVDbase> company = NewConnection();
+    SignIn signIn(*common_);
+    if (signIn.FindCompany(code).empty()) {
+        // The company used last is no longer among the companies: said once, then none is open.
+        const char* format = GetMessageText(138);
+        char first[300];
+        std::snprintf(first, sizeof first, format ? format : "%s", code.c_str());
+        const char* second = GetMessageText(139);
+        ShowMessage(task_, first, second ? second : "");
+        return;
+    }
+    if (signIn.Confirm(code, "", "", *company, *opening_) == SignIn::Result::SignedIn)
+        CompanyOpened(std::move(company), signIn.Title());
+    else
+        Say(signIn.Messages());
+}
+
+void QVApplication::Say(const std::vector<unsigned short>& messages) const {
+    CatalogueMessages::Show(task_, messages);
+}
+
+std::unique_ptr<QVDbase> QVApplication::NewConnection() {
+    return std::make_unique<QVDbase>(&environment_);
+}
+
+void QVApplication::CompanyOpened(std::unique_ptr<QVDbase> company, const std::string& title) {
+    MainMenuBar::RemoveCompany(bar_, opening_->UserMenuCount());
+    company_ = std::move(company);
+    companyClosed_ = false;
+    timer_->SetConnections(company_.get(), common_.get());
+    MainMenuBar::AddCompany(bar_, *opening_);
+    InstallBar();
+    if (task_) task_->SetTitle(title);
+    Say(opening_->Warnings());
+    for (const std::string& warning : opening_->UserMenuWarnings()) ShowMessage(task_, warning.c_str());
+    const StartupValues& values = StartupValues::Current();
+    if (values.handOver)
+        if (long command = HandOverCommand(values.firstArgument)) DoMenuCommand(command);
+}
+
+long QVApplication::HandOverCommand(const std::string& firstArgument) {
+    if (firstArgument == "-suonailtelefono") return 5555;
+    if (firstArgument == "-arrivadatrasf") return 5556;
+    if (firstArgument == "5558") return 5558;
+    return 0;
+}
+
+void QVApplication::ClearCompany() {
+    if (!CompanyParameters::Current().CompanyOpen) return;
+    int userMenus = opening_->UserMenuCount();
+    opening_->Close();
+    ApplicationState::Current().SetCompanyConnection(nullptr);
+    timer_->SetConnections(nullptr, common_.get());
+    company_.reset();
+    companyClosed_ = true;
+    MainMenuBar::RemoveCompany(bar_, userMenus);
+    InstallBar();
+    if (task_) task_->SetTitle(SignIn::ProductTitle);
+}
+
+void QVApplication::ChooseYear(long command) {
+    if (!opening_->ChooseYear(command)) return;
+    MainMenuBar::CheckYear(bar_, command);
+    InstallBar();
+}
+
+void QVApplication::DoMenuCommand(long command) {
+    if (command > MainMenuBar::YearMenu && command < MainMenuBar::YearMenu + 100) {
+        ChooseYear(command);
+        return;
+    }
+    switch (command) {
+    case MainMenuBar::OpenCompany:
+        if (QVWLogin::IsOpen())
+            Bell::Ring();
+        else
+            new QVWLogin(*this, SignIn::UsersSignIn());
+        return;
+    case MainMenuBar::CloseCompany:
+        ClearCompany();
+        return;
+    case MainMenuBar::PrinterSetup:
+        printJob_->PageSetup();
+        return;
+    case MainMenuBar::Exit:
+        Exit();
+        return;
+    default:
+        // Arrange icons and the commands of the programs that are not built yet do nothing.
+        return;
+    }
+}
+
+void QVApplication::DoTimer(bool mainLoop) {
+    if (timer_) timer_->Tick(mainLoop);
+}
+
+void QVApplication::Exit() {
+    if (!QVDocument::Close(task_)) return;
+    exited_ = true;
+    ShutDown();
+    if (options_.quitOnExit)
+        if (CApplication* application = CApplication::Instance()) application->Quit(0);
+}
+
+void QVApplication::ShutDown() {
+    if (shutDown_ || !common_) return;
+    shutDown_ = true;
+    // The windows still open go first: they use the connections.
+    QVDocument::CloseAll();
+    startTimer_.reset();
+    tickTimer_.reset();
+    ::ShutDown::LogAccess(common_.get());
+    const ApplicationState& state = ApplicationState::Current();
+    ::ShutDown::Run run;
+    run.companyOpen = CompanyParameters::Current().CompanyOpen;
+    run.companyClosed = companyClosed_;
+    run.companyCode = state.CompanyCode();
+    run.companyName = state.CompanyName();
+    run.year = state.Year() > 0 ? std::to_string(state.Year()) : std::string();
+    ::ShutDown::RememberCompany(run);
+    if (opening_) opening_->Close();
+    ApplicationState::Current().SetCompanyConnection(nullptr);
+    ApplicationState::Current().SetCommonConnection(nullptr);
+    if (timer_) timer_->SetConnections(nullptr, nullptr);
+    company_.reset();
+    common_.reset();
+    if (!options_.printerFile.empty()) PrinterSettingsFile::Write(options_.printerFile, *printJob_);
+    if (startWindow_) startWindow_->Close();
+    startWindow_ = nullptr;
+    if (task_) task_->Dispose();
+    task_ = nullptr;
+}

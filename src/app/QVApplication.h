@@ -1,0 +1,87 @@
+#pragma once
+#include "LoginHost.h"
+
+#include "kit/CMenuBar.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ApplicationTimer;
+class CTimer;
+class QVDbEnvironment;
+class QVPrintJob;
+class QVStartWindow;
+class QVTaskWindow;
+
+// The application object: it starts on the common database, shows the task window with its menu
+// bar, opens a company through the sign-in window (or the company used last when users do not sign
+// in), dispatches the commands of the file, financial-year and help menus, drives the timer and
+// ends the run.
+class QVApplication : public LoginHost {
+public:
+    struct Options {
+        std::string folder;          // the start folder, where the credential file lies
+        std::string printerFile;     // the per-user printer settings; empty: none
+        bool startWindow = true;     // tests go without it
+        bool timer = true;           // tests tick the timer's duties themselves
+        bool quitOnExit = true;      // the exit command ends the kit's event loop (not in tests)
+    };
+
+    QVApplication(QVDbEnvironment& environment, Options options);
+    ~QVApplication() override;
+
+    // Connects the common database and shows the task window. False, with the messages to show, when
+    // the program cannot go on.
+    bool StartUp();
+    const std::vector<unsigned short>& Messages() const { return messages_; }
+
+    void DoMenuCommand(long command);
+    // One tick of the timer (mainLoop: not inside a modal box or an event pump).
+    void DoTimer(bool mainLoop);
+    // The end of the run once the task window goes: access log, remembered company, connections.
+    void ShutDown();
+    // The user closed the company (its connection goes, the menus go back to the start).
+    void ClearCompany();
+    // The command a program started by another one gives itself once the company is open: 5555 for
+    // "-suonailtelefono", 5556 for "-arrivadatrasf", 5558 for "5558"; 0 for any other first argument.
+    static long HandOverCommand(const std::string& firstArgument);
+    // Whether the exit command was given and agreed to.
+    bool Exited() const { return exited_; }
+
+    QVTaskWindow* TaskWindow() const { return task_; }
+    const CMenuBar& MenuBar() const { return bar_; }
+    QVDbase* CompanyConnection() const { return company_.get(); }
+
+    // LoginHost.
+    QVDbase& Common() override { return *common_; }
+    std::unique_ptr<QVDbase> NewConnection() override;
+    CompanyOpening& Opening() override { return *opening_; }
+    void CompanyOpened(std::unique_ptr<QVDbase> company, const std::string& title) override;
+    void LoginClosed() override {}
+
+private:
+    void InstallBar();
+    void OpenLastCompany();
+    void ChooseYear(long command);
+    void Exit();
+    // The messages in a box over the task window, one line each.
+    void Say(const std::vector<unsigned short>& messages) const;
+
+    QVDbEnvironment& environment_;
+    Options options_;
+    std::unique_ptr<QVDbase> common_;
+    std::unique_ptr<QVDbase> company_;
+    std::unique_ptr<QVPrintJob> printJob_;
+    std::unique_ptr<CompanyOpening> opening_;
+    std::unique_ptr<ApplicationTimer> timer_;
+    std::unique_ptr<CTimer> startTimer_;
+    std::unique_ptr<CTimer> tickTimer_;
+    QVStartWindow* startWindow_ = nullptr;
+    QVTaskWindow* task_ = nullptr;
+    CMenuBar bar_;
+    std::vector<unsigned short> messages_;
+    bool companyClosed_ = false;
+    bool exited_ = false;
+    bool shutDown_ = false;
+};

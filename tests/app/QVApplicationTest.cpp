@@ -1,0 +1,239 @@
+// The program on the demo the set-up makes, driven as a user would: start-up, the sign-in window,
+// the company opened with its title and menus, the year changed, the company closed, the exit with
+// and without open windows.
+#include "app/QVApplication.h"
+
+#include "app/MainMenuBar.h"
+#include "app/QVTaskWindow.h"
+#include "app/QVWLogin.h"
+#include "appstate/ApplicationState.h"
+#include "appstate/CompanyParameters.h"
+#include "db/MessageCatalogue.h"
+#include "db/QVDbEnvironment.h"
+#include "db/QVDbase.h"
+#include "framework/QVTextField.h"
+#include "framework/QVWindow.h"
+#include "framework/UserSettings.h"
+#include "kit/Bell.h"
+#include "kit/ModalScript.h"
+#include "kit/WindowSnapshot.h"
+#include "print/PrintContext.h"
+#include "DemoFixture.h"
+#include "framework/FormFixture.h"
+#include "support/GuiTestApplication.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QVWLogin* OpenLogin() {
+    for (QVWindow* window : OpenWindowList) {
+        if (window == nullptr) break;
+        if (auto* login = dynamic_cast<QVWLogin*>(window)) return login;
+    }
+    return nullptr;
+}
+
+std::string Slot(int slot) {
+    char text[UserSettingSize] = {};
+    ReadUserSetting(slot, text);
+    return text;
+}
+
+class QVApplicationTest : public DemoFixture {
+protected:
+    void SetUp() override {
+        FreshDatabases();
+        SetUserSettingsFile(Folder().File("KMXGENER.INI").c_str());
+        CompanyParameters::Current().ResetAll();
+        FormTest::StartWindowTest();
+    }
+    void TearDown() override {
+        application_.reset();
+        FormTest::EndWindowTest();
+        SetUserSettingsFile("");
+        CompanyParameters::Current().ResetAll();
+        CompanyParameters::Current().Publish();
+        PrintState() = PrintContext();
+        ApplicationState::Current().Reset();
+    }
+    void Start() {
+        application_ = std::make_unique<QVApplication>(environment_, QVApplication::Options{Folder().Path(), Folder().File("KMXGENER.RCD"), false, false, false});
+        ASSERT_TRUE(application_->StartUp());
+    }
+    // Types into the sign-in window and leaves each field; then OK.
+    void SignIn(const char* company, const char* user, const char* password) {
+        QVWLogin* login = OpenLogin();
+        ASSERT_NE(login, nullptr);
+        login->Company()->SetText(company);
+        login->DoCommand(QVWLogin::CompanyField, 0);
+        login->User()->SetText(user);
+        login->DoCommand(QVWLogin::UserField, 0);
+        login->Password()->SetText(password);
+        login->DoCommand(20001, 0);
+        CApplication::ProcessEvents();
+    }
+    const CMenuItem* Item(long tag) const { return application_->MenuBar().FindItem(tag); }
+    std::string Title(int message) const { return GetMessageText(static_cast<unsigned short>(message)); }
+
+    QVDbEnvironment environment_;
+    std::unique_ptr<QVApplication> application_;
+};
+
+TEST(HandOverCommandTest, TheFirstArgumentNamesTheCommand) {
+    const std::pair<const char*, long> cases[] = {
+        {"-suonailtelefono", 5555}, {"-arrivadatrasf", 5556}, {"5558", 5558}, {"5555", 0}, {"", 0}, {"-ARRIVADATRASF", 0}};
+    for (const auto& [argument, command] : cases) EXPECT_EQ(QVApplication::HandOverCommand(argument), command) << argument;
+}
+
+TEST_F(QVApplicationTest, StartUpShowsTheFileAndHelpMenusAndTheSignInWindow) {
+    Start();
+    ASSERT_NE(OpenLogin(), nullptr);
+    const CMenuBar& bar = application_->MenuBar();
+    ASSERT_EQ(bar.Menus().size(), 2u);
+    EXPECT_EQ(bar.Menus()[0].Tag(), MainMenuBar::FileMenu);
+    EXPECT_EQ(bar.Menus()[1].Tag(), MainMenuBar::HelpMenu);
+    struct Entry {
+        long tag;
+        int message;
+        bool enabled;
+    };
+    EXPECT_EQ(Title(379), "&Apri Ditta");
+    const Entry entries[] = {{1001, 379, true},  {1002, 380, false}, {2001, 381, true},   {2002, 382, false},
+                             {2003, 383, false}, {11000, 384, true}, {9999, 385, true},   {1501, 387, false},
+                             {1503, 1564, false}, {1504, 1588, false}, {1505, 2096, false}, {1003, 388, false}};
+    for (const Entry& e : entries) {
+        ASSERT_NE(Item(e.tag), nullptr) << e.tag;
+        EXPECT_EQ(Item(e.tag)->Title(), Title(e.message)) << e.tag;
+        EXPECT_EQ(Item(e.tag)->IsEnabled(), e.enabled) << e.tag;
+    }
+    // A second sign-in window is not opened: a beep.
+    application_->DoMenuCommand(1001);
+    EXPECT_EQ(Bell::Count(), 1);
+}
+
+TEST_F(QVApplicationTest, TheAdministratorSignsInChangesTheYearAndClosesTheCompany) {
+    {
+        QVDbase company(&environment_);
+        ASSERT_TRUE(company.Connect(FileConnect(DemoSetup::CompanyFile).c_str()));
+        Query::QueryText(&company, "INSERT INTO ESC (CODICE, EURO_SN) VALUES ('2025', 'S')");
+    }
+    Start();
+    // With TELVO_SNAPSHOTS set, the pictures of the documentation are taken here.
+    ASSERT_NE(OpenLogin(), nullptr);
+    WindowSnapshot::Save(*OpenLogin(), "login-window");
+    SignIn("00001", "ADMIN", "sbagliata");
+    ASSERT_NE(OpenLogin(), nullptr) << "a wrong password keeps the window open";
+    ASSERT_FALSE(ModalScript::Shown().empty());
+    EXPECT_TRUE(ModalScript::Shown().back().Shows(Title(1138)));
+    EXPECT_FALSE(CompanyParameters::Current().CompanyOpen);
+
+    SignIn("00001", "ADMIN", Password);
+    EXPECT_EQ(OpenLogin(), nullptr);
+    ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
+    EXPECT_EQ(application_->TaskWindow()->GetTitle(), "telvo [00001 DITTA DIMOSTRATIVA] [ADMIN   ] ");
+    const CSubmenu* years = application_->MenuBar().FindMenu(MainMenuBar::YearMenu);
+    ASSERT_NE(years, nullptr);
+    ASSERT_EQ(years->Items().size(), 2u);
+    EXPECT_EQ(years->Items()[0].Title(), "2025");
+    EXPECT_FALSE(years->Items()[0].IsChecked());
+    EXPECT_TRUE(years->Items()[1].IsChecked());
+    EXPECT_EQ(application_->MenuBar().Menus()[1].Tag(), MainMenuBar::YearMenu) << "the year menu sits before help";
+    EXPECT_FALSE(Item(1001)->IsEnabled());
+    EXPECT_TRUE(Item(1002)->IsEnabled());
+    WindowSnapshot::Save(*application_->TaskWindow(), "main-window");
+
+    application_->DoMenuCommand(20001);
+    EXPECT_EQ(ApplicationState::Current().Year(), 2025);
+    EXPECT_TRUE(Item(20001)->IsChecked());
+    EXPECT_FALSE(Item(20002)->IsChecked());
+
+    application_->DoMenuCommand(1002);
+    EXPECT_FALSE(CompanyParameters::Current().CompanyOpen);
+    EXPECT_EQ(application_->MenuBar().FindMenu(MainMenuBar::YearMenu), nullptr);
+    EXPECT_TRUE(Item(1001)->IsEnabled());
+    EXPECT_FALSE(Item(1002)->IsEnabled());
+    EXPECT_EQ(application_->TaskWindow()->GetTitle(), "telvo");
+    EXPECT_EQ(application_->CompanyConnection(), nullptr);
+}
+
+TEST_F(QVApplicationTest, ExitAsksWhileWindowsAreOpenAndRemembersTheCompany) {
+    Start();
+    SignIn("00001", "ADMIN", Password);
+    ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
+    application_->DoMenuCommand(20001);  // the demo's only year, checked again
+    application_->DoMenuCommand(1001);   // the sign-in window is a program window: one is open
+    ASSERT_NE(OpenLogin(), nullptr);
+
+    ModalScript::Answer({ModalAction::Button(20004)});
+    application_->DoMenuCommand(9999);
+    EXPECT_FALSE(application_->Exited());
+    EXPECT_NE(OpenLogin(), nullptr);
+    EXPECT_TRUE(ModalScript::Shown().back().Shows("Ci sono finestre attive."));
+    EXPECT_TRUE(ModalScript::Shown().back().Shows("Uscire comunque?"));
+
+    ModalScript::Answer({ModalAction::Button(20003)});
+    application_->DoMenuCommand(9999);
+    CApplication::ProcessEvents();
+    EXPECT_TRUE(application_->Exited());
+    EXPECT_EQ(OpenLogin(), nullptr);
+    EXPECT_EQ(Slot(0), "00001");
+    EXPECT_EQ(Slot(1), "DITTA DIMOSTRATIVA");
+    EXPECT_EQ(Slot(3), "2026");
+}
+
+TEST_F(QVApplicationTest, ExitWithoutWindowsAsksNothingAndAStartThatFailedForgetsNothing) {
+    std::string kept = "00001";
+    WriteUserSetting(0, kept.data());
+    Start();
+    QVWLogin* login = OpenLogin();
+    ASSERT_NE(login, nullptr);
+    login->DoCommand(20005, 0);  // Annulla
+    CApplication::ProcessEvents();
+    ASSERT_EQ(OpenLogin(), nullptr);
+    size_t boxes = ModalScript::Shown().size();
+    application_->DoMenuCommand(9999);
+    EXPECT_TRUE(application_->Exited());
+    EXPECT_EQ(ModalScript::Shown().size(), boxes);
+    EXPECT_EQ(Slot(0), "00001") << "no company was opened in this run";
+}
+
+TEST_F(QVApplicationTest, WithoutSignInStartUpOpensTheCompanyUsedLastOrSaysOnceItIsGone) {
+    {
+        QVDbase common(&environment_);
+        ASSERT_TRUE(common.Connect(FileConnect(DemoSetup::CommonFile).c_str()));
+        ASSERT_TRUE(common.ExecuteDirect("UPDATE QVAPPCON SET STATO='N' WHERE CODICE=15001"));
+    }
+    struct Case {
+        const char* code;
+        bool open;
+        size_t boxes;
+    };
+    for (const Case& c : {Case{"00009", false, 1}, Case{"00001", true, 0}, Case{"", false, 0}}) {
+        SCOPED_TRACE(c.code);
+        std::string code = c.code;
+        WriteUserSetting(0, code.data());
+        size_t before = ModalScript::Shown().size();
+        Start();
+        EXPECT_EQ(OpenLogin(), nullptr);
+        EXPECT_EQ(CompanyParameters::Current().CompanyOpen, c.open);
+        ASSERT_EQ(ModalScript::Shown().size() - before, c.boxes);
+        if (c.boxes) EXPECT_TRUE(ModalScript::Shown().back().Shows("Ditta 00009 non trovata nell'anagrafica delle ditte."));
+        if (c.open) EXPECT_EQ(ApplicationState::Current().UserCode(), "KORMA   ");
+        application_.reset();
+        CompanyParameters::Current().ResetAll();
+    }
+}
+
+TEST_F(QVApplicationTest, AMissingCommonDatabaseStopsTheStartAndMakesNoFile) {
+    fs::remove(Folder().File(DemoSetup::CommonFile));
+    application_ = std::make_unique<QVApplication>(environment_, QVApplication::Options{Folder().Path(), Folder().File("KMXGENER.RCD"), false, false, false});
+    EXPECT_FALSE(application_->StartUp());
+    EXPECT_EQ(application_->Messages(), (std::vector<unsigned short>{132, 133}));
+    EXPECT_FALSE(fs::exists(Folder().File(DemoSetup::CommonFile)));
+}
+
+}  // namespace
