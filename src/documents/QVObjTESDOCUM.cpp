@@ -3,6 +3,7 @@
 #include "admin-apps/QVObjDwSalesExport.h"
 #include "appstate/ApplicationState.h"
 #include "coretables/QVObjTIPODOCU.h"
+#include "db/CodeFormat.h"
 #include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
@@ -12,7 +13,6 @@
 #include "platform/PrintfFormat.h"
 #include "vat/QVObjCLIFO.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -35,11 +35,7 @@ const char* Text(const char* text) { return text ? text : ""; }
 
 // A text read as a decimal number (C locale); 0 when it holds none or no finite one.
 double NumberOf(const char* text) {
-    const char* p = Text(text);
-    while (*p == ' ') ++p;
-    if (*p == '+') ++p;
-    double value = 0;
-    std::from_chars(p, p + std::strlen(p), value);
+    double value = CodeFormat::ValueOf(text);
     return std::isfinite(value) ? value : 0;
 }
 
