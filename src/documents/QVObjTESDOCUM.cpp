@@ -28,6 +28,7 @@ constexpr long SummaryDateOption = 10362;
 constexpr long TwoCurrenciesOption = 50000;
 constexpr long EInvoiceOption = 90520;
 constexpr unsigned short NoProtocolNumberMessage = 28401;
+constexpr unsigned short ValueTooLongMessage = 28402;
 
 bool CompanyFlag(long code) { return ApplicationState::Current().CompanyOptions().Flag(code); }
 
@@ -319,6 +320,7 @@ bool QVObjTESDOCUM::AssignProtocolNumber(const char* typeCode) {
 }
 
 bool QVObjTESDOCUM::SetProtocolNumber(const char* number, const char* protocolNumber) {
+    if (!Fit({{"NUMEPROTOC", protocolNumber}})) return false;
     return RunWrite(SqlCondition("UPDATE TESDOCUM SET NUMEPROTOC='%s' WHERE NUMERO='%s'", Text(protocolNumber),
                                  Text(number)),
                     true);
@@ -337,6 +339,9 @@ bool QVObjTESDOCUM::ExportSales(const char* number) {
 
 bool QVObjTESDOCUM::MarkPrinted(const char* definitiveNumber, const char* definitiveDate, const char* definitiveYear,
                                 const char* definitiveType, const char* number, const char* summaryDate) {
+    if (!Fit({{"NUMEDEFINI", definitiveNumber}, {"DATADEFINI", definitiveDate}, {"ESERDEFINI", definitiveYear},
+              {"TIPODEFINI", definitiveType}, {"DATFATRIEP", summaryDate}}))
+        return false;
     SqlCondition statement("UPDATE TESDOCUM SET STAMPAT_SN='S'");
     bool exportDue = false;
     if (NumberOf(definitiveNumber) != 0) {
@@ -382,6 +387,9 @@ bool QVObjTESDOCUM::SetPackagesAndWeight(const char* number, double packages, do
 
 bool QVObjTESDOCUM::SetLinkedDocument(const char* linkedNumber, const char* linkedType, const char* linkedDate,
                                       const char* linkedWarehouse, const char* year, const char* number) {
+    if (!Fit({{"NUMECOLLEG", linkedNumber}, {"TIPOCOLLEG", linkedType}, {"DATACOLLEG", linkedDate},
+              {"MAGACOLLEG", linkedWarehouse}, {"ESERCOLLEG", year}}))
+        return false;
     return RunWrite(SqlCondition("UPDATE TESDOCUM SET NUMECOLLEG='%s', TIPOCOLLEG='%s', DATACOLLEG='%s', "
                                  "ESERCOLLEG='%s', MAGACOLLEG='%s' WHERE ESERPROTOC='%s' AND NUMERO='%s'",
                                  Text(linkedNumber), Text(linkedType), Text(linkedDate), Text(year),
@@ -390,6 +398,7 @@ bool QVObjTESDOCUM::SetLinkedDocument(const char* linkedNumber, const char* link
 }
 
 bool QVObjTESDOCUM::SetDestination(const char* number, const char* recipient, const char* destination) {
+    if (!Fit({{"DESTINATAR", recipient}, {"LUOGO_DEST", destination}})) return false;
     return RunWrite(SqlCondition("UPDATE TESDOCUM SET DESTINATAR='%s',LUOGO_DEST='%s' WHERE NUMERO='%s'",
                                  Text(recipient), Text(destination), Text(number)),
                     true);
@@ -447,12 +456,25 @@ void QVObjTESDOCUM::SetPendingHeaderValues(const HeaderValues& v) {
     text("RDA_SN", v.withholding);
 }
 
-void QVObjTESDOCUM::Stage(const char* column, const char* value) {
+size_t QVObjTESDOCUM::ColumnWidth(const char* column) const {
     ColumnView view{};
-    size_t width = 0;
-    for (int n = 0; n < GetColumnCount() && width == 0; ++n)
-        if (GetColumn(n, view) && std::strcmp(view.name, column) == 0) width = static_cast<size_t>(view.bufferLength - 1);
-    pending_->texts[column] = std::string(Text(value)).substr(0, width);
+    for (int n = 0; n < GetColumnCount(); ++n)
+        if (GetColumn(n, view) && view.cType == DbCType::Char && std::strcmp(view.name, column) == 0)
+            return static_cast<size_t>(view.bufferLength - 1);
+    return 0;
+}
+
+bool QVObjTESDOCUM::Fit(std::initializer_list<std::pair<const char*, const char*>> values) const {
+    for (const auto& [column, value] : values) {
+        if (std::strlen(Text(value)) <= ColumnWidth(column)) continue;
+        ErrorSink::Post(PrintfFormat::Format(GetMessageText(ValueTooLongMessage), column));
+        return false;
+    }
+    return true;
+}
+
+void QVObjTESDOCUM::Stage(const char* column, const char* value) {
+    pending_->texts[column] = std::string(Text(value)).substr(0, ColumnWidth(column));
 }
 
 void QVObjTESDOCUM::SetPendingShippingValues(const ShippingValues& v) {

@@ -1,7 +1,10 @@
 #pragma once
 #include "db/QVTableRecord.h"
 
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class QVObjCLIFO;
 class QVObjTIPODOCU;
@@ -310,6 +313,10 @@ private:
     bool AddCustomerTable();
     bool ExportSales(const char* number);
     void Stage(const char* column, const char* value);
+    // The width of a text column of TESDOCUM (0 for another name).
+    size_t ColumnWidth(const char* column) const;
+    // Every value fits its column; otherwise the first that does not is reported and false.
+    bool Fit(std::initializer_list<std::pair<const char*, const char*>> values) const;
 
     char year_[10] = "";
     bool yearInEuro_ = false;

@@ -205,6 +205,33 @@ TEST_P(DocumentHeaderUpdatesTest, PartialUpdates) {
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_P(DocumentHeaderUpdatesTest, ValueWiderThanItsColumnIsRefused) {
+    QVObjTESDOCUM header(Db(), Db(), "2025");
+    struct Case {
+        const char* name;
+        bool (*write)(QVObjTESDOCUM&);
+        const char* column;
+    };
+    for (const Case& c : {
+             Case{"protocol", [](QVObjTESDOCUM& h) { return h.SetProtocolNumber("0000001", "00000771"); }, "NUMEPROTOC"},
+             Case{"recipient", [](QVObjTESDOCUM& h) { return h.SetDestination("0000001", "CLIENTE'LUNGO", "1"); },
+                  "DESTINATAR"},
+             Case{"linked", [](QVObjTESDOCUM& h) { return h.SetLinkedDocument("1", "DT", "20250110", "0011", "2025", "0000001"); },
+                  "MAGACOLLEG"},
+             Case{"printed", [](QVObjTESDOCUM& h) { return h.MarkPrinted("1", "202501311", "2025", "FA", "0000001", ""); },
+                  "DATADEFINI"},
+         }) {
+        SCOPED_TRACE(c.name);
+        Errors().clear();
+        EXPECT_FALSE(c.write(header));
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find(c.column), std::string::npos) << Errors()[0];
+    }
+    for (const char* column : {"NUMEPROTOC", "DESTINATAR", "MAGACOLLEG", "DATADEFINI"})
+        EXPECT_EQ(Column("0000001", column), "<null>") << column;
+    EXPECT_EQ(Column("0000001", "STAMPAT_SN"), "N");
+}
+
 TEST_P(DocumentHeaderUpdatesTest, StagedUpdateWritesTheEditedHeader) {
     struct Case {
         const char* abi;
