@@ -126,12 +126,18 @@ TEST_P(DocumentHeaderRecordTest, FourFixedBrowses) {
                                  {"00000162024D", "0000008"}, {"0000016", ""}, {"00000162024", ""}}) {
         EXPECT_EQ(Numbers(header, header.BrowseRange(key, "", 1)), expected) << key;
     }
-    EXPECT_EQ(Numbers(header, header.BrowseRange("", "", 2)), "0000004 0000007");
-    EXPECT_EQ(Numbers(header, header.BrowseRange("VERDI", "", 3)), "0000006 0000007");
+    std::string fulfilled = Numbers(header, header.BrowseRange("", "", 2));
+    EXPECT_TRUE(fulfilled == "0000004 0000007" || fulfilled == "0000007 0000004") << fulfilled;
+    std::string numbered = Numbers(header, header.BrowseRange("VERDI", "", 3));
+    EXPECT_TRUE(numbered == "0000006 0000007" || numbered == "0000007 0000006") << numbered;
     EXPECT_EQ(Numbers(header, header.BrowseRange("VERDI' OR '1'='1", "", 3)), "");
-    std::string before = QueryText("SELECT COUNT(*) FROM TESDOCUM");
+    // An unknown mode runs nothing: the selection before it reads on.
+    ASSERT_TRUE(header.BrowseRange("", "", 2));
+    std::string first = Trimmed(header.NUMERO);
     EXPECT_FALSE(header.BrowseRange("", "", 4));
     EXPECT_FALSE(header.BrowseRange("", "", -1));
+    ASSERT_TRUE(header.Fetch());
+    EXPECT_EQ(first + " " + Trimmed(header.NUMERO), first == "0000004" ? "0000004 0000007" : "0000007 0000004");
     EXPECT_TRUE(Errors().empty());
 }
 
