@@ -1,5 +1,5 @@
 #pragma once
-#include "appstate/CompanyParameterLoader.h"
+#include "app/CompanyParameterLoader.h"
 
 #include <functional>
 #include <memory>

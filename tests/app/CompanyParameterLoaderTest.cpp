@@ -1,6 +1,6 @@
 // The company parameters read at an opening: reset and kept values, the options forced off or on,
 // the database switches on both connections, the release check and the posting parameters.
-#include "appstate/CompanyParameterLoader.h"
+#include "app/CompanyParameterLoader.h"
 
 #include "admin/QVCurrency.h"
 #include "admin/QVObjLOGACCUT.h"

@@ -1,8 +1,8 @@
 #include "CompanyParameterLoader.h"
 
-#include "AccessLog.h"
-#include "ApplicationState.h"
-#include "CompanyParameters.h"
+#include "appstate/AccessLog.h"
+#include "appstate/ApplicationState.h"
+#include "appstate/CompanyParameters.h"
 
 #include "admin/QVCurrency.h"
 #include "admin/QVObjQVCONFIG.h"
