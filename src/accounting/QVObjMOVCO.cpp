@@ -1,16 +1,29 @@
 #include "QVObjMOVCO.h"
 
 #include "db/DbCType.h"
+#include "db/ErrorSink.h"
 #include "db/QVDbase.h"
 #include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
+#include "admin/NumberCodes.h"
 #include "admin/QVAppendFile.h"
+#include "admin/QVCurrency.h"
+#include "admin/QVObjQVCONFIG.h"
+#include "coretables/QVObjCAUSCONT.h"
+#include "coretables/QVObjPIACON.h"
+#include "db/MessageCatalogue.h"
+#include "db/TransactionScope.h"
+#include "tables/QVObjTASALSOT.h"
+#include "vat/QVObjMOVIVA.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
+#include <cmath>
+#include <iterator>
 
 namespace {
 // One field of a packed argument: width characters from offset, fewer when the text is shorter.
@@ -40,6 +53,10 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     std::snprintf(theYear, sizeof theYear, "%.4s", year ? year : "");
     std::snprintf(theUpdateDate, sizeof theUpdateDate, "%s", updateDate ? updateDate : "");
     std::snprintf(theUserCode, sizeof theUserCode, "%s", userCode ? userCode : "");
+    euroMode = EuroPrint && EuroCompany;
+    theCounter = std::make_unique<QVObjQVCONFIG>(connection);
+    theBalance = std::make_unique<QVObjTASALSOT>(connection, theYear);
+    theVatRows = std::make_unique<QVObjMOVIVA>(connection, theYear);
     SetTableName("MOVCO", true);
     DeclareJoins();
     Column(0, "NUMERO", NUMERO);
@@ -192,6 +209,8 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     ClearRecord();
 }
 
+QVObjMOVCO::~QVObjMOVCO() = default;
+
 // The joined tables come after MOVCO in the FROM list and are read only; their columns keep their
 // values when the record is cleared. The customer code of CFVEN has a buffer of its own, as wide
 // as the code.
@@ -246,6 +265,9 @@ void QVObjMOVCO::ClearRecord() {
     reportVariant = -1;
     reportVariantSet = false;
     SetCardDates("", "", "");
+    if (theVatRows) theVatRows->ClearRecord();
+    theRowCounter = 0;
+    theDirectWrite = false;
 }
 
 bool QVObjMOVCO::SetB2BFileReference(const char* number, const char* fileName, const char* position) {
@@ -425,10 +447,12 @@ bool QVObjMOVCO::ReleaseBankList(const char* bankList) {
     if (ATT_PASSIV[0]) statement.Add(" AND ATT_PASSIV='%s'", ATT_PASSIV);
     if (TIPOEFFETT[0]) statement.Add(" AND TIPOEFFETT='%s'", TIPOEFFETT);
     if (SOSPESO_SN[0]) statement.Add(" AND SOSPESO_SN='%s'", SOSPESO_SN);
-    GetConnection()->BeginTransaction();
-    bool ok = ExecuteBuilt(statement);
-    GetConnection()->CommitTransaction();
-    return ok;
+    TransactionScope scope(GetConnection());
+    if (!ExecuteBuilt(statement)) {
+        scope.Rollback();
+        return false;
+    }
+    return scope.Commit();
 }
 
 bool QVObjMOVCO::DeleteSimulatedRows(const char* from, const char* to) {
@@ -1012,4 +1036,223 @@ bool QVObjMOVCO::BrowseRange(const char* fromIn, const char* toIn, int kind) {
     default:
         return false;
     }
+}
+
+// ---------------------------------------------------------------- numbering and posting
+
+namespace {
+constexpr long RegistrationCounter = 90002;
+constexpr long File1Counter = 90000;
+constexpr long LastRow = 99999;
+constexpr unsigned short NationalRoundingText = 25260;
+constexpr unsigned short EuroRoundingText = 25261;
+constexpr unsigned short NoEuroRate = 25262;
+
+bool Is(const char* flag, char value) { return flag[0] == value && flag[1] == '\0'; }
+}  // namespace
+
+void QVObjMOVCO::FormatRegistrationNumber(long n, char* number) {
+    if (!EncodeNumber7(number, n)) number[0] = '\0';
+}
+
+void QVObjMOVCO::AssignNewNumber(bool withFile1) {
+    theRowCounter = 0;
+    FormatRegistrationNumber(theCounter->GetNumber(RegistrationCounter), NUMERO);
+    if (withFile1) std::snprintf(FILE1, sizeof FILE1, "%08ld", theCounter->GetNumber(File1Counter));
+    theRegistrationDebit = theRegistrationCredit = 0;
+}
+
+// One set of amounts from the other in dual currency (the euro from the national amounts, or the
+// national from the euro ones when they were entered in euro); without dual currency the euro
+// columns stay 0. False, and nothing changed, when the euro's base rate is unusable.
+bool QVObjMOVCO::ConvertAmounts() {
+    double* national[] = {&IMPORTO, &IMPFATTURA, &SPESE, &IMPRICEVUT, &IMPORTOIVA};
+    double* euro[] = {&EIMPORTO, &EIMPFATTUR, &ESPESE, &EIMPRICEVU, &EIMPORTOIV};
+    if (!EuroPrint) {
+        for (double* amount : euro) *amount = 0;
+        return true;
+    }
+    if (!theConvertAmounts) {
+        theConvertAmounts = true;
+        return true;
+    }
+    const QVCurrency& currency = QVCurrency::Application();
+    if (!(currency.BaseRate() > 0)) {
+        ErrorSink::Post(GetMessageText(NoEuroRate));
+        return false;
+    }
+    for (size_t i = 0; i < std::size(national); ++i) {
+        if (euroMode) *national[i] = currency.FromBase(*euro[i], 0);
+        else *euro[i] = currency.ToBase(*national[i], 2);
+    }
+    return true;
+}
+
+// The row's amounts on the balance of its account in the object's year. Simulated, analytic-only
+// and suspended rows never change a balance, temporary ones only when they are taken off; a posted
+// one still gets its account's balance row. A posting also counts the row in the registration's
+// totals (in dual currency) and records it as the account's last movement. A blank year keeps no
+// balance; any other balance that cannot be read or written answers false.
+bool QVObjMOVCO::ChangeAccountBalance(BalanceChange change) {
+    bool posting = change == BalanceChange::Post || change == BalanceChange::Rounding;
+    bool untouched = Is(SIMULAZ_SN, 'S') || Is(SOLOANA_SN, 'S') || Is(SOSPESO_SN, 'S') ||
+                     (change != BalanceChange::Remove && Is(TEMPORA_SN, 'S'));
+    QVObjTASALSOT& balance = *theBalance;
+    if (untouched) {
+        if (posting) balance.FindByCode(SOTTOCONTO);
+        return true;
+    }
+    if (!balance.FindByCode(SOTTOCONTO)) return IsBlank(balance.GetYear());
+    balance.DARE = balance.AVERE = balance.DAREINIT = balance.AVEREINIT = 0;
+    balance.EDARE = balance.EAVERE = balance.EDAREINIT = balance.EAVEREINIT = 0;
+    bool debit = Is(SEGNO, 'D');
+    if (change == BalanceChange::Post && EuroPrint)
+        (debit ? theRegistrationDebit : theRegistrationCredit) += euroMode ? IMPORTO : EIMPORTO;
+    double sign = change == BalanceChange::Remove ? -1 : 1;
+    (debit ? balance.DARE : balance.AVERE) = sign * IMPORTO;
+    (debit ? balance.EDARE : balance.EAVERE) = sign * EIMPORTO;
+    if (posting) {
+        Copy(balance.DATULTMOV, sizeof balance.DATULTMOV, DATAREG);
+        Copy(balance.NUMULTMOV, sizeof balance.NUMULTMOV, NUMERO);
+    } else {
+        balance.DATULTMOV[0] = balance.NUMULTMOV[0] = '\0';
+    }
+    if (foreignCurrency) {
+        foreignCurrency = false;
+        if (Is(TIPOCAUSAL, 'A')) {
+            (debit ? balance.DAREINIT : balance.AVEREINIT) = sign * IMPORTO;
+            (debit ? balance.EDAREINIT : balance.EAVEREINIT) = sign * EIMPORTO;
+        }
+    }
+    return balance.AddToBalances();
+}
+
+bool QVObjMOVCO::AddToAccountBalance() { return ChangeAccountBalance(BalanceChange::Add); }
+
+bool QVObjMOVCO::RemoveFromAccountBalance() { return ChangeAccountBalance(BalanceChange::Remove); }
+
+bool QVObjMOVCO::InsertPostedRow() {
+    std::snprintf(RIGA, sizeof RIGA, "%05ld", theRowCounter);
+    bool inserted = Insert(theDirectWrite);
+    theDirectWrite = false;
+    return inserted;
+}
+
+// The next row number; after row 99,999 the registration goes on under a new number from row 0,
+// its totals kept. The new number is drawn in the caller's transaction when one is open.
+void QVObjMOVCO::AdvanceRowCounter() {
+    if (++theRowCounter <= LastRow) return;
+    double debit = theRegistrationDebit;
+    double credit = theRegistrationCredit;
+    TransactionScope scope(GetConnection());
+    AssignNewNumber(true);
+    scope.Commit();
+    theRegistrationDebit = debit;
+    theRegistrationCredit = credit;
+}
+
+int QVObjMOVCO::PostRow(bool write) {
+    if (IsBlank(NUMERO)) return PostNoNumber;
+    if (IsBlank(SOTTOCONTO)) return PostNoAccount;
+    if (!Is(SEGNO, 'D') && !Is(SEGNO, 'A') && !Is(SEGNO, 'N')) return PostBadSign;
+    if (!ConvertAmounts() || !ChangeAccountBalance(BalanceChange::Post)) {
+        theDirectWrite = false;
+        return PostNotWritten;
+    }
+    if (!write) {
+        std::snprintf(RIGA, sizeof RIGA, "%05ld", theRowCounter);
+        theDirectWrite = false;
+        return Posted;
+    }
+    if (!InsertPostedRow()) return PostNotWritten;
+    AdvanceRowCounter();
+    return Posted;
+}
+
+// The company's euro rounding account as the row's account, with its kind and the opening request
+// of a patrimonial account, and the causal's flags; false when either is not found.
+bool QVObjMOVCO::ReadRoundingAccount() {
+    const QVCurrency& currency = QVCurrency::Application();
+    Copy(SOTTOCONTO, sizeof SOTTOCONTO, currency.EuroAccount());
+    if (Is(CASO, '4')) Copy(CAUSALE, sizeof CAUSALE, currency.EuroCausal());
+    QVObjPIACON account(GetConnection(), false, 10, "", false);
+    if (!account.FindByCode(SOTTOCONTO)) return false;
+    foreignCurrency = Is(account.TIPO, 'A') || Is(account.TIPO, 'P');
+    Copy(C_F, sizeof C_F, account.TIPOCONTO);
+    QVObjCAUSCONT causal(GetConnection(), CommonConnection ? CommonConnection : GetConnection());
+    if (!causal.FindByCode(CAUSALE)) return false;
+    Copy(SOLOANA_SN, sizeof SOLOANA_SN, causal.SOLOANALIT);
+    Copy(SIMULAZ_SN, sizeof SIMULAZ_SN, causal.SIMULAZION);
+    Copy(SOSPESO_SN, sizeof SOSPESO_SN, causal.MOVIMESOSP);
+    Copy(TIPOCAUSAL, sizeof TIPOCAUSAL, causal.TIPOCAUSAL);
+    return true;
+}
+
+bool QVObjMOVCO::PostRoundingDifference() {
+    if (!EuroPrint || !RoundingRowsPosted) return false;
+    double difference = theRegistrationDebit - theRegistrationCredit;
+    // The totals are sums of rounded amounts: compare them at a tolerance far below the cent.
+    double threshold = euroMode ? 0.5 : 0.005;
+    if (std::fabs(difference) < threshold - 1e-9) return false;
+    if (!ReadRoundingAccount()) return false;
+    Copy(SEGNO, sizeof SEGNO, difference > 0 ? "A" : "D");
+    double amount = QVCurrency::Round(std::fabs(difference), 6);
+    IMPORTO = euroMode ? amount : 0;
+    EIMPORTO = euroMode ? 0 : amount;
+    Copy(ARROTOND, sizeof ARROTOND, euroMode ? "L" : "E");
+    std::snprintf(DESCRAGG, sizeof DESCRAGG, "%s", GetMessageText(euroMode ? NationalRoundingText : EuroRoundingText));
+    IMPVALUTA = 0;
+    if (!ChangeAccountBalance(BalanceChange::Rounding)) return false;
+    Copy(MOV_IVA_SN, sizeof MOV_IVA_SN, "N");
+    bool inserted = InsertPostedRow();
+    Copy(ARROTOND, sizeof ARROTOND, "N");
+    if (!inserted) return false;
+    AdvanceRowCounter();
+    return true;
+}
+
+// ---------------------------------------------------------------- deletion and confirmation
+
+bool QVObjMOVCO::Delete(bool throughConnection) {
+    TransactionScope scope(GetConnection());
+    bool deleted = (!Is(MOV_IVA_SN, 'S') || theVatRows->DeleteByNumber(NUMERO)) && RemoveFromAccountBalance() &&
+                   QVObject::Delete(throughConnection);
+    if (!deleted) {
+        scope.Rollback();
+        return false;
+    }
+    return scope.Commit();
+}
+
+bool QVObjMOVCO::ConfirmRegistration() {
+    bool vatRows = true;
+    if (!IsBlank(NUMERO)) {
+        Copy(theVatRows->NUMERO, sizeof theVatRows->NUMERO, NUMERO);
+        vatRows = theVatRows->ConfirmTemporary();
+    }
+    bool rows = ExecuteBuilt(SqlCondition("UPDATE MOVCO SET TEMPORA_SN='N' WHERE NUMERO='%s'", NUMERO));
+    return vatRows && rows;
+}
+
+// Only the rounding rows of the entered currency are deleted (kind 3100): without dual currency a
+// registration has none, and nothing is deleted.
+bool QVObjMOVCO::DeletePostedRegistration(const char* number, const char* amountKind) {
+    if (!EuroPrint || !number || IsBlank(number)) return true;
+    bool savedEuroMode = euroMode;
+    euroMode = amountKind && amountKind[0] == 'E';
+    std::vector<std::string> rows;
+    for (bool more = BrowseRange(number, number, 3100); more; more = Fetch()) rows.push_back(RIGA);
+    std::string registration = Packed(number, 0, 7);
+    const char* rounding = euroMode ? "L" : "E";
+    euroMode = savedEuroMode;
+    TransactionScope scope(GetConnection());
+    for (const std::string& row : rows) {
+        SqlCondition identifier("NUMERO='%s' AND RIGA='%s' AND ARROTOND='%s'", registration.c_str(), row.c_str(),
+                                rounding);
+        if (identifier.Overflowed() || !SelectWhere(identifier, true) || !Delete(false)) {
+            scope.Rollback();
+            return false;
+        }
+    }
+    return scope.Commit();
 }

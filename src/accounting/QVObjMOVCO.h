@@ -1,7 +1,12 @@
 #pragma once
 #include "db/QVTableRecord.h"
 
+#include <memory>
 #include <string>
+
+class QVObjQVCONFIG;
+class QVObjTASALSOT;
+class QVObjMOVIVA;
 
 // The accounting movements (table MOVCO): every row of a journal registration, every due-date
 // instalment (open item) and every balancing or rounding row. Besides its columns the record
@@ -17,6 +22,7 @@ public:
     // selections); updateDate and userCode: the audit stamp of every write.
     QVObjMOVCO(QVDbase* connection, const char* year, const char* updateDate, const char* userCode,
                bool joinAccounts, bool joinCustomerData);
+    ~QVObjMOVCO() override;
 
     // The row of NUMERO (the first seven characters of the code) and RIGA (the rest); it becomes
     // the row that Update, Delete and Lock address.
@@ -27,6 +33,53 @@ public:
     // date as read, Insert writes them as they are; both set AGGIORN_SN to "S".
     bool Update(bool throughConnection);
     bool Insert(bool throughConnection);
+    // Deletes the current row with its side effects, all or nothing (in the caller's transaction
+    // when one is open): the VAT rows of its registration when MOV_IVA_SN is "S", the row's amounts
+    // off the account balance, the row. False, with nothing changed, when a step fails.
+    bool Delete(bool throughConnection);
+
+    // ------------------------------------------------------------ numbering and posting
+    // The results of PostRow.
+    enum PostResult { PostNoNumber = 1, PostNoAccount = 2, PostBadSign = 3, Posted = 4, PostNotWritten = 5 };
+    // NUMERO as the registration counter's value n writes it: seven digits up to 9,999,999, then a
+    // letter and six digits up to 34,999,999, then Z and six base-36 digits.
+    static void FormatRegistrationNumber(long n, char* number);
+    // Opens a new registration: the next registration number (and the next FILE1 number when
+    // asked), row counter and registration totals at 0.
+    void AssignNewNumber(bool withFile1);
+    // Posts the current row as the next row of the registration: converts its amounts between the
+    // two currencies, adds them to the account balance and, when write is set, inserts the row.
+    // PostNotWritten when the amounts cannot be converted, the balance or the row cannot be
+    // written: the caller then rolls its registration back.
+    int PostRow(bool write);
+    // Writes the rounding row that balances the registration's totals in dual currency; true when
+    // a row was written.
+    bool PostRoundingDifference();
+    // The row's amounts added to (or taken off) the account balance of the object's year; false
+    // when the balance could not be written.
+    bool AddToAccountBalance();
+    bool RemoveFromAccountBalance();
+    // The opening-balance request of the next posting (one shot).
+    void SetForeignCurrencyFlag(bool on) { foreignCurrency = on; }
+    // The next posted row is inserted through a statement of the connection (one shot), so that a
+    // caller can post while it still fetches a selection of this object.
+    void SetDirectWrite(bool on) { theDirectWrite = on; }
+    // Confirms the temporary registration of NUMERO: its VAT rows and its rows lose the temporary
+    // mark. False when either statement fails.
+    bool ConfirmRegistration();
+    // Deletes the rounding rows of a posted registration (amount kind "E": the euro entry's), each
+    // with its VAT rows and balance, all or nothing. False when a row could not be deleted.
+    bool DeletePostedRegistration(const char* number, const char* amountKind);
+
+    QVObjQVCONFIG* Counter() const { return theCounter.get(); }
+    QVObjTASALSOT* Balance() const { return theBalance.get(); }
+    QVObjMOVIVA* VatRows() const { return theVatRows.get(); }
+
+    long theRowCounter = 0;
+    double theRegistrationDebit = 0;
+    double theRegistrationCredit = 0;
+    bool theConvertAmounts = true;
+    bool theDirectWrite = false;
 
     // The selection kinds: see the .cpp. An unknown kind selects nothing and answers false.
     bool BrowseRange(const char* from, const char* to, int kind) override;
@@ -42,7 +95,8 @@ public:
     bool SetBankListData(const char* number, const char* row, const char* kind, const char* account,
                          const char* presentingBank, const char* numbering, const char* user, const char* updated);
     // Frees the due dates of a bank list, narrowed by the record's UTENTE, ATT_PASSIV, TIPOEFFETT
-    // and SOSPESO_SN when set; in a transaction of its own, committed whatever the result.
+    // and SOSPESO_SN when set; in the caller's transaction when one is open, else in one of its own
+    // that a failure rolls back.
     bool ReleaseBankList(const char* bankList);
     // Deletes the simulated rows registered between two dates, of the record's UTENTE and of
     // theCausalFilter when set.
@@ -297,6 +351,12 @@ public:
 
 private:
     void DeclareJoins();
+    bool ConvertAmounts();
+    enum class BalanceChange { Post, Rounding, Add, Remove };
+    bool ChangeAccountBalance(BalanceChange change);
+    bool InsertPostedRow();
+    void AdvanceRowCounter();
+    bool ReadRoundingAccount();
     void JoinCustomerData();
     long NextTransferNumber(const char* path) const;
     void AddRoundingExclusion(SqlCondition& condition, bool qualified) const;
@@ -330,4 +390,7 @@ private:
     bool theJoinAccounts;
     bool joinCFVEN;
     bool theCustomerDataJoined = false;  // CFVEN is in the FROM list
+    std::unique_ptr<QVObjQVCONFIG> theCounter;
+    std::unique_ptr<QVObjTASALSOT> theBalance;
+    std::unique_ptr<QVObjMOVIVA> theVatRows;
 };

@@ -95,7 +95,8 @@ bool QVObjTASALSOT::BrowseRange(const char* value, const char*, int kind) {
 bool QVObjTASALSOT::AddToBalances() {
     // DB2/400 takes the amounts in the shortest exact form; every other database with six decimals.
     const char* form = GetConnection()->DbmsIs("DB2/400 SQL") ? "%s%s=%s%+.15g" : "%s%s=%s%+f";
-    const char* const names[] = {"DARE", "AVERE", "DAREINIT", "AVEREINIT", "EDARE", "EAVERE", "EDAREINIT", "EAVEREINIT"};
+    const char* const names[] = {"DARE",  "AVERE",  "DAREINIT",  "AVEREINIT",
+                                 "EDARE", "EAVERE", "EDAREINIT", "EAVEREINIT"};
     const double amounts[] = {DARE, AVERE, DAREINIT, AVEREINIT, EDARE, EAVERE, EDAREINIT, EAVEREINIT};
     SqlCondition statement;
     statement.AddText("UPDATE TASALSOT SET ");
