@@ -9,6 +9,9 @@
 #include "admin/QVAppendFile.h"
 #include "admin/QVCurrency.h"
 #include "admin/QVObjQVCONFIG.h"
+#include "TransferFileLock.h"
+#include "coretables/QVObjREGIVA.h"
+#include "platform/Folders.h"
 #include "coretables/QVObjCAUSCONT.h"
 #include "coretables/QVObjPIACON.h"
 #include "db/MessageCatalogue.h"
@@ -313,7 +316,7 @@ long QVObjMOVCO::NextTransferNumber(const char* path) const {
     return number + 1;
 }
 
-void QVObjMOVCO::WriteTransferRow(const char* path, int mode) {
+bool QVObjMOVCO::WriteTransferRow(const char* path, int mode) {
     if (!transferNumberKnown) {
         transferNumber = NextTransferNumber(path);
         if (!firstTransferNumberSet) {
@@ -325,9 +328,9 @@ void QVObjMOVCO::WriteTransferRow(const char* path, int mode) {
     QVAppendFile file(path, true);
     bool taken = mode == 1 || (mode == 2 && CASO[0] != '4') || (mode == 3 && CASO[0] == '4');
     if (CASO[0] == '1' || CASO[0] == '2') taken = false;
-    if (!taken) return;
+    if (!taken) return true;
     lastTransferLine = FormatTransferLine(transferNumber);
-    file.WriteLine(lastTransferLine.c_str());
+    return file.IsOpen() && file.WriteLine(lastTransferLine.c_str()) >= 0;
 }
 
 // The MOVCO columns in their order, text right-aligned and cut to its width, numbers "%19.5f";
@@ -351,6 +354,9 @@ std::string QVObjMOVCO::FormatTransferLine(long number) const {
         } else {
             int width = column.bufferLength - 1;
             std::snprintf(field, sizeof field, "%*.*s", width, width, static_cast<const char*>(column.buffer));
+            // A line break or other control character in a value would split the fixed-width line.
+            for (char* at = field; *at; ++at)
+                if (static_cast<unsigned char>(*at) < 0x20) *at = ' ';
         }
         line += field;
         if (std::strcmp(column.name, "MOTBLOCCO") == 0) line.append(19, ' ');
@@ -1255,4 +1261,111 @@ bool QVObjMOVCO::DeletePostedRegistration(const char* number, const char* amount
         }
     }
     return scope.Commit();
+}
+
+// ---------------------------------------------------------------- export of registrations
+
+namespace {
+constexpr unsigned short TransferNumbersUsedUp = 25263;
+constexpr unsigned short TransferFileNotHeld = 25264;
+constexpr unsigned short TransferLineNotWritten = 25265;
+
+// Offsets and widths of the transfer line's fields that the VAT-register row replaces.
+constexpr size_t RowAt = 7, RowWidth = 5;
+constexpr size_t AccountAt = 185, AccountWidth = 10;
+constexpr size_t KindAt = 195;
+constexpr size_t CausalAt = 216, CausalWidth = 3;
+constexpr size_t AmountWidth = 19;
+constexpr size_t AmountsAt[] = {280, 302, 751, 770};
+constexpr size_t VatFlagAt = 511;
+constexpr size_t TransferLineLength = 1110;
+
+// The field left-aligned, filled with blanks or cut to its width.
+void Replace(std::string& line, size_t at, size_t width, const char* text) {
+    std::string field(text, std::min(width, std::strlen(text)));
+    field.resize(width, ' ');
+    line.replace(at, width, field);
+}
+}  // namespace
+
+std::string QVObjMOVCO::TransferFilePath() {
+    std::string folder = Folders::Documents();
+    return folder.empty() ? std::string() : folder + "/XMOVCO.TXT";
+}
+
+bool QVObjMOVCO::WriteVatRegisterRow(const char* path, int) {
+    if (lastTransferLine.size() < TransferLineLength) return true;
+    std::string line = lastTransferLine;
+    char text[24];
+    std::snprintf(text, sizeof text, "%05ld", std::strtol(line.substr(RowAt, RowWidth).c_str(), nullptr, 10) + 1);
+    Replace(line, RowAt, RowWidth, text);
+    std::string causalCode = line.substr(CausalAt, CausalWidth);
+    QVDbase* common = CommonConnection ? CommonConnection : GetConnection();
+    QVObjCAUSCONT causal(GetConnection(), common);
+    QVObjREGIVA registers(GetConnection(), false, AccountWidth);
+    const char* account = "";
+    if (causal.FindByCode(causalCode.c_str()) && !IsBlank(causal.REGISTRIVA) && registers.FindByCode(causal.REGISTRIVA))
+        account = registers.CODSOTIVA;
+    Replace(line, AccountAt, AccountWidth, account);
+    Replace(line, KindAt, 1, "A");
+    std::snprintf(text, sizeof text, "%19.5f", 0.0);
+    for (size_t at : AmountsAt) Replace(line, at, AmountWidth, text);
+    Replace(line, VatFlagAt, 1, "S");
+    QVAppendFile file(path, true);
+    return file.IsOpen() && file.WriteLine(line.c_str()) >= 0;
+}
+
+// One registration from the current row: its rows, its VAT-register row and its VAT rows. more
+// turns false at the end of the selection; written tells whether a line of it went to the file.
+bool QVObjMOVCO::ExportRegistration(const std::string& path, bool& more, bool& vatRowsWanted, bool& written) {
+    std::string registration = NUMERO;
+    char lastCase[2] = "";
+    bool vatSeen = false;
+    lastTransferLine.clear();
+    while (more && registration == NUMERO) {
+        if (!WriteTransferRow(path.c_str(), theExportMode)) return false;
+        Copy(lastCase, sizeof lastCase, CASO);
+        if (!Is(CASO, '4')) vatRowsWanted = true;
+        if (Is(MOV_IVA_SN, 'S')) vatSeen = true;
+        more = Fetch();
+    }
+    written = !lastTransferLine.empty();
+    if (!vatSeen && Is(lastCase, '0') && !WriteVatRegisterRow(path.c_str(), theExportMode)) return false;
+    if (vatRowsWanted && !Is(lastCase, '1')) {
+        theVatRows->SetWriteNumber(transferNumber);
+        if (theVatRows->BrowseRange(registration.c_str(), "", 999) && !theVatRows->WriteRecord(nullptr)) return false;
+    }
+    return true;
+}
+
+bool QVObjMOVCO::WriteRecord(FILE*) {
+    std::string path = TransferFilePath();
+    std::unique_ptr<TransferFileLock> lock = path.empty() ? nullptr : std::make_unique<TransferFileLock>(path);
+    if (!lock || !lock->Held()) {
+        ErrorSink::Post(GetMessageText(TransferFileNotHeld));
+        return false;
+    }
+    // The number of the file's last registration is read once; the run counts on from it.
+    long next = NextTransferNumber(path.c_str());
+    bool vatRowsWanted = false;
+    for (bool more = !IsEOF(); more;) {
+        if (next > MaxTransferNumber) {
+            ErrorSink::Post(GetMessageText(TransferNumbersUsedUp));
+            return false;
+        }
+        transferNumber = next;
+        transferNumberKnown = true;
+        if (!firstTransferNumberSet) {
+            firstTransferNumber = next;
+            firstTransferNumberSet = true;
+        }
+        bool written = false;
+        if (!ExportRegistration(path, more, vatRowsWanted, written)) {
+            ErrorSink::Post(GetMessageText(TransferLineNotWritten));
+            return false;
+        }
+        if (written) ++next;
+    }
+    transferNumberKnown = false;
+    return true;
 }

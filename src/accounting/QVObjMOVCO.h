@@ -112,6 +112,8 @@ public:
     bool BrowseFrom(const char*, int) override { return false; }
     bool FormatBrowseLine(char*, int) override { return false; }
     bool ReadRecord(FILE*) override { return true; }
+    // The largest transfer number the fixed line holds.
+    static constexpr long MaxTransferNumber = 9999999;
     void ClearRecord() override;
 
     const char* GetYear() const { return theYear; }
@@ -176,8 +178,19 @@ public:
 
     // Appends the current row to the transfer file at path as one fixed-width line, numbered one
     // more than the file's last registration (0 when the file cannot be read). Every row of a
-    // registration carries the same number until transferNumberKnown is cleared.
-    void WriteTransferRow(const char* path, int mode);
+    // registration carries the same number until transferNumberKnown is cleared. False when a row
+    // the mode takes could not be written.
+    bool WriteTransferRow(const char* path, int mode);
+    // Appends the VAT-register row of the registration just written: a copy of its last line on
+    // the account of the causal's VAT register, with zero amounts. False when it cannot be written.
+    bool WriteVatRegisterRow(const char* path, int mode);
+    // Exports the registrations of the current selection, from the current row, to "XMOVCO.TXT" in
+    // the transfer folder (their VAT rows to "XMOVIV.TXT"), holding the file against other exports
+    // from the reading of the last number to the last line. False, with a message, when the file
+    // cannot be held or written or the transfer numbers are used up.
+    bool WriteRecord(FILE* stream) override;
+    // The file of the export (the transfer folder's "XMOVCO.TXT").
+    static std::string TransferFilePath();
     // The transfer line of the current row with the given transfer number.
     std::string FormatTransferLine(long number) const;
     // Links every row of the registration (its first seven characters) to a B2B XML file and a
@@ -359,6 +372,7 @@ private:
     bool ReadRoundingAccount();
     void JoinCustomerData();
     long NextTransferNumber(const char* path) const;
+    bool ExportRegistration(const std::string& path, bool& more, bool& vatRowsWanted, bool& written);
     void AddRoundingExclusion(SqlCondition& condition, bool qualified) const;
     bool SelectNumbers(SqlCondition& condition, const char* from, const char* to, int kind);
     bool SelectOpenItems(const char* from, const char* to);
