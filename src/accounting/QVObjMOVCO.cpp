@@ -271,6 +271,7 @@ void QVObjMOVCO::ClearRecord() {
     if (theVatRows) theVatRows->ClearRecord();
     theRowCounter = 0;
     theDirectWrite = false;
+    flagByte = 0;
 }
 
 bool QVObjMOVCO::SetB2BFileReference(const char* number, const char* fileName, const char* position) {
@@ -1368,4 +1369,62 @@ bool QVObjMOVCO::WriteRecord(FILE*) {
     }
     transferNumberKnown = false;
     return true;
+}
+
+// ---------------------------------------------------------------- row images and view context
+
+std::string QVObjMOVCO::RowImage() const {
+    std::string image;
+    char field[64];
+    ColumnView column{};
+    for (int index = 0; GetColumn(index, column) && std::strcmp(column.table, "MOVCO") == 0; ++index) {
+        if (column.cType == DbCType::Double) {
+            std::snprintf(field, sizeof field, "%19.5f", *static_cast<const double*>(column.buffer));
+        } else {
+            int width = column.bufferLength - 1;
+            std::snprintf(field, sizeof field, "%*.*s", width, width, static_cast<const char*>(column.buffer));
+        }
+        image += field;
+    }
+    return image;
+}
+
+void QVObjMOVCO::BeginRowSnapshots() {
+    rowSnapshots.clear();
+    rowSnapshots.reserve(MaxRowSnapshots);
+    snapshotCount = 0;
+    snapshotsOn = true;
+}
+
+bool QVObjMOVCO::TakeRowSnapshot() {
+    if (!snapshotsOn || snapshotCount >= MaxRowSnapshots) return false;
+    rowSnapshots.push_back(RowImage());
+    ++snapshotCount;
+    return true;
+}
+
+bool QVObjMOVCO::RowChangedSinceSnapshot(int index) const {
+    if (index < 0 || index >= snapshotCount) return true;
+    return RowImage() != rowSnapshots[static_cast<size_t>(index)];
+}
+
+void QVObjMOVCO::EndRowSnapshots() {
+    rowSnapshots.clear();
+    rowSnapshots.shrink_to_fit();
+    snapshotCount = 0;
+    snapshotsOn = false;
+}
+
+void QVObjMOVCO::SetCardViewContext(FILE* file, int selector, const char* fromDate, double partialBalance,
+                                    double finalDebit, double finalCredit, double finalBalance, int decimals,
+                                    int lineCount) {
+    cardViewFile = file;
+    cardViewSelector = selector;
+    Copy(cardViewText, sizeof cardViewText, fromDate);
+    cardPartialBalance = partialBalance;
+    cardFinalDebit = finalDebit;
+    cardFinalCredit = finalCredit;
+    cardFinalBalance = finalBalance;
+    cardDecimals = decimals;
+    cardLineCount = lineCount;
 }

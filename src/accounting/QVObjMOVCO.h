@@ -2,7 +2,9 @@
 #include "db/QVTableRecord.h"
 
 #include <memory>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 class QVObjQVCONFIG;
 class QVObjTASALSOT;
@@ -206,6 +208,46 @@ public:
     // year when theJournalYearOnly is set), through the connection.
     bool MarkJournalRowsPrinted(const char* from, const char* to);
 
+    // The images of the rows a matching window loaded, to tell before it saves whether another
+    // user changed them. The store holds MaxRowSnapshots images: a further one is refused (false).
+    static constexpr int MaxRowSnapshots = 410;
+    void BeginRowSnapshots();
+    bool TakeRowSnapshot();
+    // True when the current row differs from image index, or no such image was taken.
+    bool RowChangedSinceSnapshot(int index) const;
+    void EndRowSnapshots();
+    // The image of the current row: every MOVCO column in order, texts right-aligned in their
+    // width, numbers "%19.5f".
+    std::string RowImage() const;
+    bool snapshotsOn = false;
+    int snapshotCount = 0;
+
+    // What the account-card view print reads: its line file, the kind of card (-1 ledger card,
+    // any other value open-item card), the from date, the closing figures, the decimals of the
+    // amounts and the number of lines of the file.
+    void SetCardViewContext(FILE* file, int selector, const char* fromDate, double partialBalance, double finalDebit,
+                            double finalCredit, double finalBalance, int decimals, int lineCount);
+    FILE* cardViewFile = nullptr;
+    int cardViewSelector = -1;
+    char cardViewText[9] = "";
+    double cardPartialBalance = 0;
+    double cardFinalDebit = 0;
+    double cardFinalCredit = 0;
+    double cardFinalBalance = 0;
+    int cardDecimals = 0;
+    int cardLineCount = 0;
+
+    // Options of the schedule windows kept on the record for them, and a flag byte that only
+    // clearing the record resets.
+    void SetScheduleOptions(int number, bool flag) {
+        scheduleOptionNumber = number;
+        scheduleOptionFlag = flag;
+    }
+    void SetFlagByte(char flag) { flagByte = flag; }
+    int scheduleOptionNumber = 0;
+    bool scheduleOptionFlag = false;
+    char flagByte = 0;
+
     // Sets the account-card dates: from (referenceDate), up to (theToDate) and the previous year.
     void SetCardDates(const char* from, const char* to, const char* previousYear);
 
@@ -407,4 +449,5 @@ private:
     std::unique_ptr<QVObjQVCONFIG> theCounter;
     std::unique_ptr<QVObjTASALSOT> theBalance;
     std::unique_ptr<QVObjMOVIVA> theVatRows;
+    std::vector<std::string> rowSnapshots;
 };

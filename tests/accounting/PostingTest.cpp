@@ -407,3 +407,27 @@ TEST_P(PostedRegistrationTest, ReleaseBankListJoinsTheCallersTransaction) {
 
 TELVO_DB_TEST_SUITE(PostingTest);
 TELVO_DB_TEST_SUITE(PostedRegistrationTest);
+
+// The row images of a matching window: an unchanged row compares equal, a changed one and an index
+// never taken report a change, and the store refuses images beyond its room.
+TEST_P(PostedRegistrationTest, RowImagesTellChangedRows) {
+    PostRegistration(false);
+    std::unique_ptr<QVObjMOVCO> movements = Movements();
+    movements->BeginRowSnapshots();
+    ASSERT_TRUE(movements->BrowseRange("0000001", "0000001", 3100));
+    for (bool more = true; more; more = movements->Fetch()) EXPECT_TRUE(movements->TakeRowSnapshot());
+    ASSERT_EQ(movements->snapshotCount, 2);
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVCO SET DESCRAGG='cambiata' WHERE RIGA='00001'"));
+    ASSERT_TRUE(movements->BrowseRange("0000001", "0000001", 3100));
+    EXPECT_FALSE(movements->RowChangedSinceSnapshot(0));
+    ASSERT_TRUE(movements->Fetch());
+    EXPECT_TRUE(movements->RowChangedSinceSnapshot(1));
+    EXPECT_TRUE(movements->RowChangedSinceSnapshot(2)) << "an image never taken";
+    // The transfer line without its 19 blanks, with the 70 characters of the columns it leaves out.
+    EXPECT_EQ(movements->RowImage().size(), 1110u - 19 + 70) << "every column at its width";
+    while (movements->snapshotCount < QVObjMOVCO::MaxRowSnapshots) ASSERT_TRUE(movements->TakeRowSnapshot());
+    EXPECT_FALSE(movements->TakeRowSnapshot());
+    EXPECT_TRUE(movements->RowChangedSinceSnapshot(QVObjMOVCO::MaxRowSnapshots));
+    movements->EndRowSnapshots();
+    EXPECT_FALSE(movements->TakeRowSnapshot());
+}
