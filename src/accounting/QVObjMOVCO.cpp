@@ -9,6 +9,7 @@
 #include "admin/QVAppendFile.h"
 #include "admin/QVCurrency.h"
 #include "admin/QVObjQVCONFIG.h"
+#include "JournalPrint.h"
 #include "TransferFileLock.h"
 #include "coretables/QVObjREGIVA.h"
 #include "platform/Folders.h"
@@ -60,6 +61,7 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     theCounter = std::make_unique<QVObjQVCONFIG>(connection);
     theBalance = std::make_unique<QVObjTASALSOT>(connection, theYear);
     theVatRows = std::make_unique<QVObjMOVIVA>(connection, theYear);
+    journalPrint_ = std::make_unique<JournalPrint>(*this);
     SetTableName("MOVCO", true);
     DeclareJoins();
     Column(0, "NUMERO", NUMERO);
@@ -272,6 +274,7 @@ void QVObjMOVCO::ClearRecord() {
     theRowCounter = 0;
     theDirectWrite = false;
     flagByte = 0;
+    BeginJournal(0, false);
 }
 
 bool QVObjMOVCO::SetB2BFileReference(const char* number, const char* fileName, const char* position) {
@@ -961,6 +964,7 @@ bool QVObjMOVCO::SelectBillsToPrint() {
 }
 
 bool QVObjMOVCO::BrowseRange(const char* fromIn, const char* toIn, int kind) {
+    printState = 0;
     const char* from = fromIn ? fromIn : "";
     const char* to = toIn ? toIn : "";
     orderedByName = kind == 777;
@@ -1427,4 +1431,58 @@ void QVObjMOVCO::SetCardViewContext(FILE* file, int selector, const char* fromDa
     cardFinalBalance = finalBalance;
     cardDecimals = decimals;
     cardLineCount = lineCount;
+}
+
+// ---------------------------------------------------------------- prints
+
+bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
+    switch (printKind) {
+        case 0:
+        case 1:
+        case 100:
+        case 2:
+        case 200:
+            return journalPrint_->FormatLine(buffer, printKind) != 0;
+        default:
+            return true;
+    }
+}
+
+void QVObjMOVCO::BeginJournal(long firstRowNumber, bool flag) {
+    journalRowNumber = firstRowNumber;
+    debitTotal = creditTotal = debitCarried = creditCarried = 0;
+    debitTotalEuro = creditTotalEuro = debitCarriedEuro = creditCarriedEuro = 0;
+    accountHeadingPending = flag;
+    journalFailed = false;
+    printState = 0;
+}
+
+void QVObjMOVCO::SetReferenceDate(const char* date) { Copy(referenceDate, sizeof referenceDate, date); }
+
+bool QVObjMOVCO::MarkRowPrinted() { return journalPrint_->MarkRowPrinted(); }
+
+// Ten competence years are kept; the rows of a further year are printed but not added.
+void QVObjMOVCO::AccumulateYearTotals() {
+    double year = std::strtol(ESECOMPET, nullptr, 10);
+    bool debit = Is(SEGNO, 'D');
+    for (int i = 0; i < YearTotalCount; ++i) {
+        YearTotal& entry = yearTotals[i];
+        if (entry.year != 0 && entry.year != year) continue;
+        entry.year = year;
+        (debit ? entry.debit : entry.credit) += IMPORTO;
+        (debit ? yearTotalsEuro[i].debit : yearTotalsEuro[i].credit) += EIMPORTO;
+        return;
+    }
+}
+
+bool QVObjMOVCO::NoUnprintedRowsBefore(const char* date) {
+    if (BrowseRange(date, "", 4)) return false;
+    return GetErrorCode() == ErrNone;
+}
+
+bool QVObjMOVCO::MarkRoundingRowsPrinted(const char* from, const char* to) {
+    SqlCondition statement("UPDATE MOVCO SET STAMPAT_SN='S' WHERE ARROTOND='%s' AND DATAREG>='%s' AND DATAREG<='%s'",
+                           euroMode ? "L" : "E", from ? from : "", to ? to : "");
+    if (theJournalYearOnly) statement.Add(" AND ESECOMPET='%s'", theYear);
+    return !statement.Overflowed() && GetConnection()->ExecuteDirect(statement.Text());
 }

@@ -9,6 +9,7 @@
 class QVObjQVCONFIG;
 class QVObjTASALSOT;
 class QVObjMOVIVA;
+class JournalPrint;
 
 // The accounting movements (table MOVCO): every row of a journal registration, every due-date
 // instalment (open item) and every balancing or rounding row. Besides its columns the record
@@ -119,6 +120,8 @@ public:
     void ClearRecord() override;
 
     const char* GetYear() const { return theYear; }
+    // The prints end a print early by setting the end of data.
+    void EndPrint() { SetEndOfData(true); }
     bool JoinsAccounts() const { return theJoinAccounts; }
     bool JoinsCustomerData() const { return joinCFVEN; }
 
@@ -247,6 +250,48 @@ public:
     int scheduleOptionNumber = 0;
     bool scheduleOptionFlag = false;
     char flagByte = 0;
+
+    // ------------------------------------------------------------ prints
+    // One line of the print kind a call (0 while the print goes on, 1 with its last line); a kind
+    // without a print answers 1 and leaves the buffer as it was.
+    bool FormatPrintLine(char* buffer, int printKind) override;
+    // A new journal: its first row number and totals, the account-heading flag, state 0.
+    void BeginJournal(long firstRowNumber, bool flag);
+    void SetReferenceDate(const char* date);
+    // Journal helpers: the mark of the current row, its amounts by competence year, whether rows
+    // before a date are still unprinted (false also when that cannot be read), and the mark of the
+    // other currency's rounding rows after a definitive print.
+    bool MarkRowPrinted();
+    void AccumulateYearTotals();
+    bool NoUnprintedRowsBefore(const char* date);
+    bool MarkRoundingRowsPrinted(const char* from, const char* to);
+
+    int printState = 0;
+    long journalRowNumber = 0;
+    double debitTotal = 0;
+    double creditTotal = 0;
+    double debitCarried = 0;
+    double creditCarried = 0;
+    double debitTotalEuro = 0;
+    double creditTotalEuro = 0;
+    double debitCarriedEuro = 0;
+    double creditCarriedEuro = 0;
+    bool accountHeadingPending = false;
+    bool showVatRegister = false;
+    // The last definitive journal print ended early (a row could not be marked): roll back.
+    bool journalFailed = false;
+    static constexpr int YearTotalCount = 10;
+    struct YearTotal {
+        double year = 0;
+        double debit = 0;
+        double credit = 0;
+    };
+    struct EuroYearTotal {
+        double debit = 0;
+        double credit = 0;
+    };
+    YearTotal yearTotals[YearTotalCount];
+    EuroYearTotal yearTotalsEuro[YearTotalCount];
 
     // Sets the account-card dates: from (referenceDate), up to (theToDate) and the previous year.
     void SetCardDates(const char* from, const char* to, const char* previousYear);
@@ -450,4 +495,5 @@ private:
     std::unique_ptr<QVObjTASALSOT> theBalance;
     std::unique_ptr<QVObjMOVIVA> theVatRows;
     std::vector<std::string> rowSnapshots;
+    std::unique_ptr<JournalPrint> journalPrint_;
 };

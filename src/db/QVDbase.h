@@ -99,6 +99,8 @@ public:
     // Runs one statement on a statement of its own. UPDATE and DELETE that touch no row succeed;
     // DROP statements fail silently; other failures are shown in the error box.
     bool ExecuteDirect(const char* text);
+    // Rows the last write of ExecuteDirect changed (-1 when the driver did not say).
+    long long GetDirectRowCount() const { return directRowCount_; }
 
     // SQL expressions of a YYYYMMDD date and of a timestamp in the dialect of the DBMS; the text
     // stays valid until the next call of either on this connection.
