@@ -9,6 +9,7 @@
 #include "admin/QVAppendFile.h"
 #include "admin/QVCurrency.h"
 #include "admin/QVObjQVCONFIG.h"
+#include "DueDateSchedulePrint.h"
 #include "JournalPrint.h"
 #include "TransferFileLock.h"
 #include "coretables/QVObjREGIVA.h"
@@ -62,6 +63,7 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     theBalance = std::make_unique<QVObjTASALSOT>(connection, theYear);
     theVatRows = std::make_unique<QVObjMOVIVA>(connection, theYear);
     journalPrint_ = std::make_unique<JournalPrint>(*this);
+    schedulePrint_ = std::make_unique<DueDateSchedulePrint>(*this);
     SetTableName("MOVCO", true);
     DeclareJoins();
     Column(0, "NUMERO", NUMERO);
@@ -275,6 +277,7 @@ void QVObjMOVCO::ClearRecord() {
     theDirectWrite = false;
     flagByte = 0;
     BeginJournal(0, false);
+    grandExpired = grandToFallDue = grandCollected = grandNotCollected = 0;
 }
 
 bool QVObjMOVCO::SetB2BFileReference(const char* number, const char* fileName, const char* position) {
@@ -739,6 +742,7 @@ void QVObjMOVCO::JoinCustomerDataOnDemand() {
 // Kinds 5, 6, 555 and 777: the due dates between two dates for the schedules. The part of the
 // condition that the schedule prints reuse for their own sums is kept in dueDateCondition.
 bool QVObjMOVCO::SelectSchedule(const char* from, const char* to, int kind) {
+    grandExpired = grandToFallDue = 0;
     JoinCustomerDataOnDemand();
     SqlCondition condition("MOVCO.DATASCAD>='%s' AND MOVCO.DATASCAD<='%s'", from, to);
     SqlCondition kept(condition);
@@ -1443,6 +1447,8 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
         case 2:
         case 200:
             return journalPrint_->FormatLine(buffer, printKind) != 0;
+        case 3:
+            return schedulePrint_->FormatLine(buffer);
         default:
             return true;
     }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ class QVObjQVCONFIG;
 class QVObjTASALSOT;
 class QVObjMOVIVA;
 class JournalPrint;
+class DueDateSchedulePrint;
 
 // The accounting movements (table MOVCO): every row of a journal registration, every due-date
 // instalment (open item) and every balancing or rounding row. Besides its columns the record
@@ -293,6 +295,17 @@ public:
     YearTotal yearTotals[YearTotalCount];
     EuroYearTotal yearTotalsEuro[YearTotalCount];
 
+    // The due-date schedules: the collection layout, the totals of the print and the open unpaid
+    // items of the selection. The sum of the unpaid items is asked of unpaidItemsSum (the schedule
+    // condition, whether the customer data is joined); without it there are none.
+    bool showCollectionStatus = false;
+    double grandExpired = 0;
+    double grandToFallDue = 0;
+    double grandCollected = 0;
+    double grandNotCollected = 0;
+    double unpaidTotal = 0;
+    std::function<double(const std::string& condition, bool joinCustomerData)> unpaidItemsSum;
+
     // Sets the account-card dates: from (referenceDate), up to (theToDate) and the previous year.
     void SetCardDates(const char* from, const char* to, const char* previousYear);
 
@@ -496,4 +509,5 @@ private:
     std::unique_ptr<QVObjMOVIVA> theVatRows;
     std::vector<std::string> rowSnapshots;
     std::unique_ptr<JournalPrint> journalPrint_;
+    std::unique_ptr<DueDateSchedulePrint> schedulePrint_;
 };

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+class QVObjMOVCO;
+
+// The plain due-date schedule (print kind 3), one line a call through the record's print
+// operation: a line per due date of a schedule selection in due-date order, its amount in the
+// expired column (due up to the reference date) or in the to-fall-due column, unpaid items as
+// notes, then the separator and the totals; with the collection layout the expired amounts carry
+// E (collected) or N (not collected) and the print closes with both totals. The record fetches
+// its own rows; the state lives in the record's print fields.
+class DueDateSchedulePrint {
+public:
+    explicit DueDateSchedulePrint(QVObjMOVCO& record) : record_(record) {}
+
+    // One line into buffer; true with the last line of the print.
+    bool FormatLine(char* buffer);
+
+    // The detail line of the current row (after the sign rule), adding it to the totals.
+    std::string DetailLine();
+    // The effect-type text of the current row.
+    std::string EffectTypeText() const;
+
+private:
+    bool Skipped() const;
+    bool Expired() const;
+    bool Collected() const;
+    int Decimals() const;
+    std::string UnpaidNotes() const;
+    std::string AmountColumns();
+    std::string Amount(double value, int width) const;
+    bool ClosingLine(std::string& line);
+    void ComputeUnpaidTotal();
+
+    QVObjMOVCO& record_;
+};

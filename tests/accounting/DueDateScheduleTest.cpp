@@ -1,0 +1,169 @@
+// The plain due-date schedule on both databases, line by line as the print job receives them
+// (texts are the fixed-width columns, blank-padded): the reference date, the sign rule, the unpaid
+// notes, the skipped unpaid items, the blocked marks, the collection marks and every total layout.
+#include "JournalRowFixture.h"
+
+#include "coretables/QVObjCAUSCONT.h"
+#include "coretables/QVObjPIACON.h"
+#include "db/TextAndAmount.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+std::string R(const std::string& text, size_t width) { return std::string(width - text.size(), ' ') + text; }
+std::string L(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
+
+struct DueDate {
+    const char* row;
+    const char* due;
+    const char* sign;
+    double amount;
+    const char* flags = "";  // u unpaid, p paid later, r re-issued, b blocked due date, s suspended
+    double received = 0;
+    const char* maturity = "";
+};
+}  // namespace
+
+class DueDateScheduleTest : public JournalRowFixture {
+protected:
+    void SetUp() override {
+        JournalRowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ItalianNumberFormat = true;
+        QVObjPIACON accounts(Db(), false, 10, "", false);
+        ASSERT_TRUE(accounts.CreateTable(0));
+        std::strcpy(accounts.SOTTOCONTO, "1000");
+        std::strcpy(accounts.DESCRIZION, "Clienti Rossi");
+        ASSERT_TRUE(accounts.Append(false));
+        QVObjCAUSCONT causals(Db(), Db());
+        ASSERT_TRUE(causals.CreateTable(0));
+        std::strcpy(causals.CODICE, "FT");
+        ASSERT_TRUE(causals.Append(false));
+    }
+    void TearDown() override {
+        ItalianNumberFormat = false;
+        JournalRowFixture::TearDown();
+    }
+    void AddDueDates(const std::vector<DueDate>& dueDates) {
+        for (const DueDate& d : dueDates) {
+            QVObjMOVCO row(Db(), "2024", "20240131", "ROSSI", false, false);
+            std::strcpy(row.NUMERO, "0000001");
+            std::strcpy(row.RIGA, d.row);
+            std::strcpy(row.DATASCAD, d.due);
+            std::strcpy(row.DATADOCUM, "20240109");
+            std::strcpy(row.NUMDOCUMEX, "F12");
+            std::strcpy(row.NUMPROTOC, "0000012");
+            std::strcpy(row.SOTTOCONTO, "1000");
+            std::strcpy(row.CAUSALE, "FT");
+            std::strcpy(row.SCADENZ_SN, "S");
+            std::strcpy(row.ATT_PASSIV, "A");
+            std::strcpy(row.TIPOEFFETT, "1");
+            std::strcpy(row.SEGNO, d.sign);
+            std::strcpy(row.DATAMATURA, d.maturity);
+            row.NUMRATA = std::atoi(d.row);
+            row.IMPORTO = d.amount;
+            row.IMPRICEVUT = d.received;
+            for (const char* f = d.flags; *f; ++f) {
+                if (*f == 'u') std::strcpy(row.INSOLUT_SN, "S");
+                if (*f == 'p') std::strcpy(row.INSPAGA_SN, "S");
+                if (*f == 'r') std::strcpy(row.RIEMISS_SN, "S");
+                if (*f == 'b') std::strcpy(row.BLOCSCADE, "S");
+                if (*f == 's') std::strcpy(row.SOSPESO_SN, "S");
+            }
+            ASSERT_TRUE(row.Insert(false));
+        }
+    }
+    std::vector<std::string> Schedule(bool collection, bool unpaid, double unpaidSum = 0) {
+        QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", true, false);
+        schedule.SOSPESO_SN[0] = '\0';
+        schedule.SetReferenceDate("20240131");
+        schedule.showCollectionStatus = collection;
+        schedule.includeUnpaid = unpaid;
+        schedule.unpaidItemsSum = [unpaidSum](const std::string& condition, bool) {
+            EXPECT_EQ(condition.rfind("MOVCO.DATASCAD>='20240101' AND MOVCO.DATASCAD<='20241231'", 0), 0u);
+            return unpaidSum;
+        };
+        std::vector<std::string> lines;
+        if (!schedule.BrowseRange("20240101", "20241231", 5)) return lines;
+        char buffer[400];
+        for (int calls = 0; calls < 100; ++calls) {
+            bool last = schedule.FormatPrintLine(buffer, 3);
+            lines.push_back(buffer);
+            if (last) break;
+        }
+        return lines;
+    }
+    // The line up to the amounts: due date, document, protocol and instalment piece, account.
+    static std::string Head(const std::string& due, const std::string& instalment) {
+        return due + " " + L("F12", 20) + " 09/01/2024 0000012 " + instalment + " " + L("1000", 10) + " ";
+    }
+    static std::string Separator() { return std::string(111, ' ') + "--------------- ---------------"; }
+};
+
+// The plain layout: a due date on the reference date is expired, the next day's falls due; a
+// receivable with sign D is negative; unpaid items print their notes (an empty column without a
+// received amount, the received amount negated with one), one paid later is left out, a blocked
+// due date shows B; the totals add what the columns show.
+TEST_P(DueDateScheduleTest, PlainLayoutLinesAndTotals) {
+    AddDueDates({{"00003", "20240115", "A", 30, "u"},
+                 {"00004", "20240120", "A", 80, "u", 50},
+                 {"00005", "20240125", "A", 70, "up"},
+                 {"00001", "20240131", "A", 100},
+                 {"00002", "20240201", "D", 50},
+                 {"00006", "20240301", "A", 20, "b"}});
+    const std::string description = L("Clienti Rossi", 39) + " R.B. ";
+    const std::string blank15(15, ' ');
+    const std::vector<std::string> expected = {
+        Head("15/01/2024", "   ") + "Insoluto (" + R("30", 15) + ") Ins. " + blank15,
+        Head("20/01/2024", "   ") + "Insoluto pagato in parte (" + R("80", 15) + ") Ins. " + R("-50", 15),
+        Head("31/01/2024", "  1") + description + R("100", 15),
+        Head("01/02/2024", "  2") + description + blank15 + " " + R("-50", 15),
+        Head("01/03/2024", "B 6") + description + blank15 + " " + R("20", 15),
+        Separator(),
+        std::string(81, ' ') + "TOTALI: " + R("20", 17) + "     " + R("50", 15) + " " + R("-30", 15)};
+    EXPECT_EQ(Schedule(false, false), expected);
+    // With the unpaid items the total states them.
+    std::vector<std::string> withUnpaid = Schedule(false, true, 30);
+    ASSERT_FALSE(withUnpaid.empty());
+    EXPECT_EQ(withUnpaid.back(), std::string(52, ' ') + "TOTALI: " + R("50", 17) + " (Di cui Insoluti " + R("30", 15) +
+                                     ")" + R("50", 15) + " " + R("-30", 15));
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The collection layout: expired amounts marked E (not suspended, maturity blank or reached) or N
+// (suspended, or maturity after the reference date), an unpaid item always E, and four closing lines.
+TEST_P(DueDateScheduleTest, CollectionLayoutMarksAndTotals) {
+    AddDueDates({{"00001", "20240110", "A", 100},
+                 {"00002", "20240111", "A", 40, "s"},
+                 {"00003", "20240112", "A", 10, "", 0, "20240201"},
+                 {"00004", "20240113", "A", 60, "ur"},
+                 {"00005", "20240301", "A", 20}});
+    std::vector<std::string> lines = Schedule(true, false);
+    ASSERT_EQ(lines.size(), 9u);
+    const std::string description = L("Clienti Rossi", 39) + " R.B. ";
+    EXPECT_EQ(lines[0], Head("10/01/2024", "  1") + description + R("100", 15) + "E");
+    EXPECT_EQ(lines[1], Head("11/01/2024", "  2") + description + R("40", 15) + "N");
+    EXPECT_EQ(lines[2], Head("12/01/2024", "  3") + description + R("10", 15) + "N");
+    EXPECT_EQ(lines[3], Head("13/01/2024", "   ") + "Insoluto riemesso (" + R("60", 15) + ") Ins. " + R("-60", 15) + "E");
+    EXPECT_EQ(lines[4], Head("01/03/2024", "  5") + description + std::string(16, ' ') + " " + R("20", 14));
+    EXPECT_EQ(lines[5], Separator());
+    EXPECT_EQ(lines[6], std::string(65, ' ') + "TOTALI ESITATO:" + std::string(29, ' ') + R("40", 17));
+    EXPECT_EQ(lines[7], std::string(65, ' ') + "TOTALI NON ESITATO:" + std::string(25, ' ') + R("50", 17));
+    EXPECT_EQ(lines[8], std::string(65, ' ') + "TOTALI:" + std::string(17, ' ') + R("110", 17) + "     " + R("90", 15) +
+                            " " + R("20", 15));
+}
+
+// Rows that are all skipped print the separator and zero totals; two calls after the last detail
+// line in the plain layout.
+TEST_P(DueDateScheduleTest, OnlySkippedRowsPrintTheTotals) {
+    AddDueDates({{"00001", "20240115", "A", 70, "up"}});
+    const std::vector<std::string> expected = {
+        Separator(), std::string(81, ' ') + "TOTALI: " + R("0", 17) + "     " + R("0", 15) + " " + R("0", 15)};
+    EXPECT_EQ(Schedule(false, false), expected);
+}
+
+TELVO_DB_TEST_SUITE(DueDateScheduleTest);
