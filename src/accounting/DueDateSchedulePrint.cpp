@@ -65,7 +65,10 @@ bool DueDateSchedulePrint::Collected() const {
 std::string DueDateSchedulePrint::EffectTypeText() const {
     const QVObjMOVCO& r = record_;
     if (Is(r.INSOLUT_SN, 'S')) return GetMessageText(UnpaidEffectType);
-    char type = r.TIPOEFFETT[0];
+    return EffectTypeText(r.TIPOEFFETT[0]);
+}
+
+std::string DueDateSchedulePrint::EffectTypeText(char type) {
     if (type >= '0' && type <= '9') return GetMessageText(static_cast<unsigned short>(FirstEffectType + (type - '0')));
     if (type == 'A') return GetMessageText(EffectTypeA);
     if (type == 'B') return GetMessageText(EffectTypeB);

@@ -18,8 +18,9 @@ public:
 
     // The detail line of the current row (after the sign rule), adding it to the totals.
     std::string DetailLine();
-    // The effect-type text of the current row.
+    // The effect-type text of the current row, and that of an effect-type code.
     std::string EffectTypeText() const;
+    static std::string EffectTypeText(char code);
 
 private:
     bool Skipped() const;

@@ -10,6 +10,7 @@
 #include "admin/QVCurrency.h"
 #include "admin/QVObjQVCONFIG.h"
 #include "DueDateSchedulePrint.h"
+#include "EffectsAndStampDutyPrint.h"
 #include "JournalPrint.h"
 #include "TransferFileLock.h"
 #include "coretables/QVObjREGIVA.h"
@@ -64,6 +65,7 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     theVatRows = std::make_unique<QVObjMOVIVA>(connection, theYear);
     journalPrint_ = std::make_unique<JournalPrint>(*this);
     schedulePrint_ = std::make_unique<DueDateSchedulePrint>(*this);
+    effectsPrint_ = std::make_unique<EffectsAndStampDutyPrint>(*this);
     SetTableName("MOVCO", true);
     DeclareJoins();
     Column(0, "NUMERO", NUMERO);
@@ -1449,6 +1451,10 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
             return journalPrint_->FormatLine(buffer, printKind) != 0;
         case 3:
             return schedulePrint_->FormatLine(buffer);
+        case 2000:
+        case 2001:
+        case 2010:
+            return effectsPrint_->FormatLine(buffer, printKind);
         default:
             return true;
     }
@@ -1491,4 +1497,12 @@ bool QVObjMOVCO::MarkRoundingRowsPrinted(const char* from, const char* to) {
                            euroMode ? "L" : "E", from ? from : "", to ? to : "");
     if (theJournalYearOnly) statement.Add(" AND ESECOMPET='%s'", theYear);
     return !statement.Overflowed() && GetConnection()->ExecuteDirect(statement.Text());
+}
+
+void QVObjMOVCO::UseYear(const char* year) {
+    char wanted[5];
+    std::snprintf(wanted, sizeof wanted, "%.4s", year ? year : "");
+    if (std::strcmp(wanted, theYear) == 0) return;
+    Copy(theYear, sizeof theYear, wanted);
+    theBalance = std::make_unique<QVObjTASALSOT>(GetConnection(), theYear);
 }

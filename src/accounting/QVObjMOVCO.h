@@ -12,6 +12,7 @@ class QVObjTASALSOT;
 class QVObjMOVIVA;
 class JournalPrint;
 class DueDateSchedulePrint;
+class EffectsAndStampDutyPrint;
 
 // The accounting movements (table MOVCO): every row of a journal registration, every due-date
 // instalment (open item) and every balancing or rounding row. Besides its columns the record
@@ -306,6 +307,17 @@ public:
     double unpaidTotal = 0;
     std::function<double(const std::string& condition, bool joinCustomerData)> unpaidItemsSum;
 
+    // The suspended-effects run (its work file, opened by the caller) and the stamp-duty figures.
+    FILE* workFile = nullptr;
+    double stampRegistrations = 0;
+    double stampBlocks = 0;
+    double stampUnitAmount = 0;
+    double stampTotal = 0;
+    char stampDateFrom[9] = "";
+    char stampDateTo[9] = "";
+    // The financial year of the record and of its account balances from now on.
+    void UseYear(const char* year);
+
     // Sets the account-card dates: from (referenceDate), up to (theToDate) and the previous year.
     void SetCardDates(const char* from, const char* to, const char* previousYear);
 
@@ -510,4 +522,5 @@ private:
     std::vector<std::string> rowSnapshots;
     std::unique_ptr<JournalPrint> journalPrint_;
     std::unique_ptr<DueDateSchedulePrint> schedulePrint_;
+    std::unique_ptr<EffectsAndStampDutyPrint> effectsPrint_;
 };
