@@ -150,15 +150,6 @@ std::string DueDateSchedulePrint::DetailLine() {
     return line;
 }
 
-void DueDateSchedulePrint::ComputeUnpaidTotal() {
-    QVObjMOVCO& r = record_;
-    r.unpaidTotal = 0;
-    if (!r.includeUnpaid || !r.unpaidItemsSum) return;
-    bool filtered = !IsBlank(r.classFilter1) || !IsBlank(r.classFilter2) || !IsBlank(r.classFilter3) ||
-                    !IsBlank(r.classFilter4) || !IsBlank(r.zoneFilter);
-    r.unpaidTotal = r.unpaidItemsSum(r.dueDateCondition, r.JoinsCustomerData() && filtered);
-}
-
 // The lines after the separator; true with the last one.
 bool DueDateSchedulePrint::ClosingLine(std::string& line) {
     QVObjMOVCO& r = record_;
@@ -173,7 +164,7 @@ bool DueDateSchedulePrint::ClosingLine(std::string& line) {
         r.printState = 4;
         return false;
     }
-    ComputeUnpaidTotal();
+    r.SumUnpaidItems();
     double expired = collection ? r.grandCollected + r.grandNotCollected : r.grandExpired;
     double total = expired + r.grandToFallDue;
     if (r.includeUnpaid)

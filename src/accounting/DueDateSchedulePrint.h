@@ -31,7 +31,6 @@ private:
     std::string AmountColumns();
     std::string Amount(double value, int width) const;
     bool ClosingLine(std::string& line);
-    void ComputeUnpaidTotal();
 
     QVObjMOVCO& record_;
 };

@@ -28,6 +28,7 @@
 #include <ctime>
 #include <string>
 #include <vector>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 
@@ -1505,4 +1506,73 @@ void QVObjMOVCO::UseYear(const char* year) {
     if (std::strcmp(wanted, theYear) == 0) return;
     Copy(theYear, sizeof theYear, wanted);
     theBalance = std::make_unique<QVObjTASALSOT>(GetConnection(), theYear);
+}
+
+// ---------------------------------------------------------------- print options
+
+void QVObjMOVCO::SetScheduleFilters(const char* docFrom, const char* docTo, const char* regFrom, const char* regTo,
+                                    int count, const char* class1, const char* class2, const char* class3,
+                                    const char* class4, long abi, long cab) {
+    Copy(theDocDateFrom, sizeof theDocDateFrom, docFrom);
+    Copy(theDocDateTo, sizeof theDocDateTo, docTo);
+    Copy(theRegDateFrom, sizeof theRegDateFrom, regFrom);
+    Copy(theRegDateTo, sizeof theRegDateTo, regTo);
+    theClassCount = count;
+    char* filters[] = {classFilter1, classFilter2, classFilter3, classFilter4};
+    const char* codes[] = {class1, class2, class3, class4};
+    for (int i = 0; i < 4; ++i) Copy(filters[i], sizeof classFilter1, count > i ? codes[i] : "");
+    theBankAbi = abi;
+    theBankCab = cab;
+}
+
+void QVObjMOVCO::SetAgentFilter(bool flag, const char* agent) {
+    theAgentFlag = flag;
+    Copy(theAgentFrom, sizeof theAgentFrom, agent);
+}
+
+void QVObjMOVCO::SetAgentTo(bool flag, const char* agent) {
+    theAgentFlag = flag;
+    Copy(theAgentTo, sizeof theAgentTo, agent);
+}
+
+void QVObjMOVCO::SetAccountRangeFilter(const char* groupAccountFrom, const char* groupAccountTo, const char* groupFrom,
+                                       const char* groupTo) {
+    Copy(theGroupAccountFrom, sizeof theGroupAccountFrom, groupAccountFrom);
+    Copy(theGroupAccountTo, sizeof theGroupAccountTo, groupAccountTo);
+    Copy(theGroupFrom, sizeof theGroupFrom, groupFrom);
+    Copy(theGroupTo, sizeof theGroupTo, groupTo);
+}
+
+void QVObjMOVCO::PrepareMonthlySummary() {
+    for (auto& row : monthlySummary)
+        for (double& cell : row) cell = 0;
+    int effect = 0;
+    for (bool more = !IsEOF(); more; more = Fetch()) {
+        int month = (DATASCAD[4] - '0') * 10 + (DATASCAD[5] - '0') - 1;
+        if (!std::isdigit(static_cast<unsigned char>(DATASCAD[4])) || !std::isdigit(static_cast<unsigned char>(DATASCAD[5])))
+            month = -1;
+        char type = TIPOEFFETT[0];
+        if (type >= '0' && type <= '9') effect = type - '0';
+        else if (type == 'A') effect = 11;
+        else if (type == 'B') effect = 10;
+        else if (type == 'F') effect = 12;
+        if ((Is(ATT_PASSIV, 'A') && Is(SEGNO, 'D')) || (Is(ATT_PASSIV, 'P') && Is(SEGNO, 'A'))) {
+            EIMPORTO = -EIMPORTO;
+            IMPORTO = -IMPORTO;
+            IMPVALUTA = -IMPVALUTA;
+        }
+        if (month < 0 || month > 11) continue;
+        double amount = foreignCurrency ? IMPVALUTA : euroMode ? EIMPORTO : IMPORTO;
+        monthlySummary[effect][month] += amount;
+        monthlySummary[SummaryTotalRow][month] += amount;
+    }
+    SumUnpaidItems();
+}
+
+void QVObjMOVCO::SumUnpaidItems() {
+    unpaidTotal = 0;
+    if (!includeUnpaid || !unpaidItemsSum) return;
+    bool filtered = !IsBlank(classFilter1) || !IsBlank(classFilter2) || !IsBlank(classFilter3) ||
+                    !IsBlank(classFilter4) || !IsBlank(zoneFilter);
+    unpaidTotal = unpaidItemsSum(dueDateCondition, joinCFVEN && filtered);
 }

@@ -261,6 +261,25 @@ public:
     // A new journal: its first row number and totals, the account-heading flag, state 0.
     void BeginJournal(long firstRowNumber, bool flag);
     void SetReferenceDate(const char* date);
+    // The filters of the schedule selections: document and registration date bounds, the first
+    // count customer classes (the others emptied) and the bank's ABI and CAB.
+    void SetScheduleFilters(const char* docFrom, const char* docTo, const char* regFrom, const char* regTo, int count,
+                            const char* class1, const char* class2, const char* class3, const char* class4, long abi,
+                            long cab);
+    void SetAgentFilter(bool flag, const char* agent);
+    void SetAgentTo(bool flag, const char* agent);
+    void SetAccountRangeFilter(const char* groupAccountFrom, const char* groupAccountTo, const char* groupFrom,
+                               const char* groupTo);
+    void NoOperation() {}
+    bool theAgentFlag = false;
+    // The due amounts of the selection by effect type (rows 0-12) and due month (columns 0-11), the
+    // month totals in row 20, and the open unpaid items; reads the selection to its end.
+    static constexpr int SummaryRows = 21;
+    static constexpr int SummaryTotalRow = 20;
+    double monthlySummary[SummaryRows][12] = {};
+    void PrepareMonthlySummary();
+    // unpaidTotal: the open unpaid items of the last schedule selection (0 without includeUnpaid).
+    void SumUnpaidItems();
     // Journal helpers: the mark of the current row, its amounts by competence year, whether rows
     // before a date are still unprinted (false also when that cannot be read), and the mark of the
     // other currency's rounding rows after a definitive print.

@@ -167,3 +167,50 @@ TEST_P(DueDateScheduleTest, OnlySkippedRowsPrintTheTotals) {
 }
 
 TELVO_DB_TEST_SUITE(DueDateScheduleTest);
+
+// The monthly summary of a selection: amounts by effect type and due month with the month totals;
+// a row without due date is not added but still takes the sign rule; the unpaid items are asked of
+// the unpaid sum.
+TEST_P(DueDateScheduleTest, MonthlySummary) {
+    AddDueDates({{"00001", "20240115", "A", 100}, {"00002", "20241120", "D", 30}, {"00003", "20240601", "A", 5}});
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVCO SET TIPOEFFETT='A' WHERE RIGA='00003'"));
+    QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", true, false);
+    schedule.SOSPESO_SN[0] = '\0';
+    schedule.includeUnpaid = true;
+    schedule.unpaidItemsSum = [](const std::string&, bool joined) { return joined ? -1.0 : 12.0; };
+    ASSERT_TRUE(schedule.BrowseRange("20240101", "20241231", 5));
+    schedule.PrepareMonthlySummary();
+    EXPECT_EQ(schedule.monthlySummary[1][0], 100);
+    EXPECT_EQ(schedule.monthlySummary[1][10], -30);
+    EXPECT_EQ(schedule.monthlySummary[11][5], 5);
+    EXPECT_EQ(schedule.monthlySummary[QVObjMOVCO::SummaryTotalRow][0], 100);
+    EXPECT_EQ(schedule.monthlySummary[QVObjMOVCO::SummaryTotalRow][10], -30);
+    EXPECT_EQ(schedule.unpaidTotal, 12);
+    EXPECT_TRUE(schedule.IsEOF());
+
+    // A blank due date adds nothing but the sign rule still turns the amount.
+    QVObjMOVCO row(Db(), "2024", "20240131", "ROSSI", false, false);
+    std::strcpy(row.ATT_PASSIV, "A");
+    std::strcpy(row.SEGNO, "D");
+    row.IMPORTO = 7;
+    row.PrepareMonthlySummary();
+    EXPECT_EQ(row.monthlySummary[QVObjMOVCO::SummaryTotalRow][0], 0);
+}
+
+// The option setters: only the first count customer classes are kept; a kind without a print
+// answers at once and leaves the buffer as it was.
+TEST_P(DueDateScheduleTest, OptionSettersAndKindsWithoutAPrint) {
+    QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", false, false);
+    schedule.SetScheduleFilters("20240101", "20240131", "", "", 2, "C1", "C2", "C3", "C4", 3069, 12345);
+    EXPECT_STREQ(schedule.classFilter2, "C2");
+    EXPECT_STREQ(schedule.classFilter3, "");
+    EXPECT_STREQ(schedule.classFilter4, "");
+    EXPECT_EQ(schedule.theBankCab, 12345);
+    schedule.SetAgentFilter(true, "A01");
+    schedule.SetAgentTo(true, "A09");
+    EXPECT_STREQ(schedule.theAgentFrom, "A01");
+    EXPECT_STREQ(schedule.theAgentTo, "A09");
+    char buffer[400] = "prima";
+    EXPECT_TRUE(schedule.FormatPrintLine(buffer, 7));
+    EXPECT_STREQ(buffer, "prima");
+}
