@@ -157,7 +157,7 @@ TEST_P(PostingTest, TwoCurrenciesAndTheRoundingRow) {
         std::string registration = std::string("NUMERO='") + number + "'";
         EXPECT_EQ(Rows(registration), std::to_string(c.lines.size() + (c.rounding[0] ? 1 : 0)));
         for (size_t i = 0; i < c.lines.size(); ++i) {
-            char row[6];
+            char row[24];
             std::snprintf(row, sizeof row, "%05zu", i);
             std::string where = registration + " AND RIGA='" + row + "'";
             EXPECT_DOUBLE_EQ(QueryNumber(std::string("SELECT ") + (c.euroEntry ? "IMPORTO" : "EIMPORTO") +
@@ -307,7 +307,7 @@ protected:
         movements->theRegistrationCredit = 3.34;
         EXPECT_EQ(movements->PostRoundingDifference(), dual);
         QVObjMOVIVA vatRows(Db(), "2024");
-        for (const char* row : {"00001", "00002"}) {
+        for (const char* row : {"001", "002"}) {
             vatRows.ClearRecord();
             std::strcpy(vatRows.NUMERO, "0000001");
             std::snprintf(vatRows.RIGA, sizeof vatRows.RIGA, "%s", row);

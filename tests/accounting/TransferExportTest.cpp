@@ -50,7 +50,7 @@ bool AddRegistration(QVDbase* db, int number, const char* caseCode, bool vat) {
     if (!vat) return true;
     QVObjMOVIVA vatRow(db, "2024");
     std::snprintf(vatRow.NUMERO, sizeof vatRow.NUMERO, "%s", code);
-    std::snprintf(vatRow.RIGA, sizeof vatRow.RIGA, "00001");
+    std::snprintf(vatRow.RIGA, sizeof vatRow.RIGA, "001");
     return vatRow.Append(false);
 }
 
