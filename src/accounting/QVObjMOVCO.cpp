@@ -12,6 +12,7 @@
 #include "DueDateSchedulePrint.h"
 #include "EffectsAndStampDutyPrint.h"
 #include "JournalPrint.h"
+#include "LedgerCardPrint.h"
 #include "TransferFileLock.h"
 #include "coretables/QVObjREGIVA.h"
 #include "platform/Folders.h"
@@ -67,6 +68,7 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     journalPrint_ = std::make_unique<JournalPrint>(*this);
     schedulePrint_ = std::make_unique<DueDateSchedulePrint>(*this);
     effectsPrint_ = std::make_unique<EffectsAndStampDutyPrint>(*this);
+    ledgerPrint_ = std::make_unique<LedgerCardPrint>(*this);
     SetTableName("MOVCO", true);
     DeclareJoins();
     Column(0, "NUMERO", NUMERO);
@@ -972,6 +974,7 @@ bool QVObjMOVCO::SelectBillsToPrint() {
 
 bool QVObjMOVCO::BrowseRange(const char* fromIn, const char* toIn, int kind) {
     printState = 0;
+    if (ledgerPrint_) ledgerPrint_->Reset();
     const char* from = fromIn ? fromIn : "";
     const char* to = toIn ? toIn : "";
     orderedByName = kind == 777;
@@ -1452,6 +1455,10 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
             return journalPrint_->FormatLine(buffer, printKind) != 0;
         case 3:
             return schedulePrint_->FormatLine(buffer);
+        case 10:
+        case 1010:
+        case 1020:
+            return ledgerPrint_->FormatLine(buffer, printKind);
         case 2000:
         case 2001:
         case 2010:

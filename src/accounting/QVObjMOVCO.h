@@ -13,6 +13,8 @@ class QVObjMOVIVA;
 class JournalPrint;
 class DueDateSchedulePrint;
 class EffectsAndStampDutyPrint;
+class LedgerCardPrint;
+class QVObjPIACON;
 
 // The accounting movements (table MOVCO): every row of a journal registration, every due-date
 // instalment (open item) and every balancing or rounding row. Besides its columns the record
@@ -326,6 +328,25 @@ public:
     double unpaidTotal = 0;
     std::function<double(const std::string& condition, bool joinCustomerData)> unpaidItemsSum;
 
+    // The ledger cards: rows dated by competence, simulated rows counted, due dates shown in the
+    // description, the previous year's balances kept in the national currency, the chart of
+    // accounts that names counterparts, the caller's heading text rewritten at each card (and the
+    // first card's heading), and whether settled cards are left out.
+    bool datesByCompetence = false;
+    bool countSimulated = false;
+    bool dueDatesInDescription = false;
+    bool previousYearInNational = false;
+    bool suppressSettledAccounts = false;
+    QVObjPIACON* counterpartLookup = nullptr;
+    char* headingOut = nullptr;
+    size_t headingSize = 0;
+    std::string currentCardHeading;
+    void SetCounterpartLookup(QVObjPIACON* accounts) { counterpartLookup = accounts; }
+    void SetHeadingBuffer(char* heading, size_t size) {
+        headingOut = heading;
+        headingSize = heading ? size : 0;
+    }
+
     // The suspended-effects run (its work file, opened by the caller) and the stamp-duty figures.
     FILE* workFile = nullptr;
     double stampRegistrations = 0;
@@ -542,4 +563,5 @@ private:
     std::unique_ptr<JournalPrint> journalPrint_;
     std::unique_ptr<DueDateSchedulePrint> schedulePrint_;
     std::unique_ptr<EffectsAndStampDutyPrint> effectsPrint_;
+    std::unique_ptr<LedgerCardPrint> ledgerPrint_;
 };
