@@ -359,6 +359,7 @@ bool LedgerCardPrint::Step(std::string& line, int kind, bool& emitted) {
         case 99:
             OpenCard();
             r.printState = 100;
+            if (r.suppressSettledAccounts) return true;
             break;
         case 100:
             r.debitTotal = r.creditTotal = 0;
@@ -401,8 +402,10 @@ bool LedgerCardPrint::Step(std::string& line, int kind, bool& emitted) {
                     std::snprintf(r.headingOut, r.headingSize, "%s", r.currentCardHeading.c_str());
                 return false;
             }
-            line = "\f";
             r.printState = 99;
+            // Without settled cards their filter gives each card its page break.
+            if (r.suppressSettledAccounts) return true;
+            line = "\f";
             break;
         default:
             return false;

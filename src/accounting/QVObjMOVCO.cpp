@@ -13,6 +13,7 @@
 #include "EffectsAndStampDutyPrint.h"
 #include "JournalPrint.h"
 #include "LedgerCardPrint.h"
+#include "SettledCardFilter.h"
 #include "TransferFileLock.h"
 #include "coretables/QVObjREGIVA.h"
 #include "platform/Folders.h"
@@ -69,6 +70,7 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     schedulePrint_ = std::make_unique<DueDateSchedulePrint>(*this);
     effectsPrint_ = std::make_unique<EffectsAndStampDutyPrint>(*this);
     ledgerPrint_ = std::make_unique<LedgerCardPrint>(*this);
+    settledFilter_ = std::make_unique<SettledCardFilter>(*this, *ledgerPrint_);
     SetTableName("MOVCO", true);
     DeclareJoins();
     Column(0, "NUMERO", NUMERO);
@@ -975,6 +977,7 @@ bool QVObjMOVCO::SelectBillsToPrint() {
 bool QVObjMOVCO::BrowseRange(const char* fromIn, const char* toIn, int kind) {
     printState = 0;
     if (ledgerPrint_) ledgerPrint_->Reset();
+    if (settledFilter_) settledFilter_->Reset();
     const char* from = fromIn ? fromIn : "";
     const char* to = toIn ? toIn : "";
     orderedByName = kind == 777;
@@ -1458,6 +1461,7 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
         case 10:
         case 1010:
         case 1020:
+            if (suppressSettledAccounts) return settledFilter_->FormatLine(buffer, printKind);
             return ledgerPrint_->FormatLine(buffer, printKind);
         case 2000:
         case 2001:

@@ -14,6 +14,7 @@ class JournalPrint;
 class DueDateSchedulePrint;
 class EffectsAndStampDutyPrint;
 class LedgerCardPrint;
+class SettledCardFilter;
 class QVObjPIACON;
 
 // The accounting movements (table MOVCO): every row of a journal registration, every due-date
@@ -564,4 +565,5 @@ private:
     std::unique_ptr<DueDateSchedulePrint> schedulePrint_;
     std::unique_ptr<EffectsAndStampDutyPrint> effectsPrint_;
     std::unique_ptr<LedgerCardPrint> ledgerPrint_;
+    std::unique_ptr<SettledCardFilter> settledFilter_;
 };

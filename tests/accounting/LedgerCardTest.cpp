@@ -200,3 +200,38 @@ TEST_P(LedgerCardTest, CounterpartLayoutOfASettledCard) {
 }
 
 TELVO_DB_TEST_SUITE(LedgerCardTest);
+
+// Without settled cards: a card whose totals differ by 0.004 is left out, one that differs by
+// 0.006 is printed, each printed card on a page of its own; a buffer file that cannot be made stops
+// the print with its error.
+TEST_P(LedgerCardTest, SettledCardsLeftOut) {
+    AddMovements({{"1000", "20240110", "D", 777.004},
+                  {"1000", "20240111", "A", 777},
+                  {"2000", "20240110", "D", 50.006},
+                  {"2000", "20240111", "A", 50}});
+    QVObjMOVCO cards(Db(), "2024", "20240131", "ROSSI", true, false);
+    cards.suppressSettledAccounts = true;
+    char heading[80] = "";
+    cards.SetHeadingBuffer(heading, sizeof heading);
+    ASSERT_TRUE(cards.BrowseRange("", "", 10));
+    std::vector<std::string> lines = Print(cards, 10);
+    ASSERT_EQ(lines.size(), 11u) << "the page break, the empty opening, two rows and the closing block";
+    EXPECT_EQ(lines[0], "\f");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], Head(false, "10/01/24") + " " + R("50", 18) + S(6) + " " + R("50", 19));
+    for (const std::string& line : lines) EXPECT_EQ(line.find("777"), std::string::npos) << line;
+    EXPECT_EQ(std::string(heading).substr(0, 4), "1000") << "the first card's heading at the end";
+
+    const char* previous = std::getenv("TMPDIR");
+    std::string saved = previous ? previous : "";
+    std::string blocker = WorkFolder() + "/not-a-folder";
+    std::fclose(std::fopen(blocker.c_str(), "w"));
+    setenv("TMPDIR", blocker.c_str(), 1);
+    ASSERT_TRUE(cards.BrowseRange("", "", 10));
+    EXPECT_TRUE(Print(cards, 10).empty());
+    EXPECT_TRUE(cards.IsEOF());
+    if (previous) setenv("TMPDIR", saved.c_str(), 1);
+    else unsetenv("TMPDIR");
+    EXPECT_EQ(Errors().size(), 1u);
+    Errors().clear();
+}
