@@ -9,6 +9,7 @@
 #include "admin/QVAppendFile.h"
 #include "admin/QVCurrency.h"
 #include "admin/QVObjQVCONFIG.h"
+#include "CardViewPrint.h"
 #include "DueDateSchedulePrint.h"
 #include "EffectsAndStampDutyPrint.h"
 #include "JournalPrint.h"
@@ -71,6 +72,7 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     effectsPrint_ = std::make_unique<EffectsAndStampDutyPrint>(*this);
     ledgerPrint_ = std::make_unique<LedgerCardPrint>(*this);
     settledFilter_ = std::make_unique<SettledCardFilter>(*this, *ledgerPrint_);
+    cardViewPrint_ = std::make_unique<CardViewPrint>(*this);
     SetTableName("MOVCO", true);
     DeclareJoins();
     Column(0, "NUMERO", NUMERO);
@@ -1463,6 +1465,8 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
         case 1020:
             if (suppressSettledAccounts) return settledFilter_->FormatLine(buffer, printKind);
             return ledgerPrint_->FormatLine(buffer, printKind);
+        case 99:
+            return cardViewPrint_->FormatLine(buffer);
         case 2000:
         case 2001:
         case 2010:

@@ -15,6 +15,7 @@ class DueDateSchedulePrint;
 class EffectsAndStampDutyPrint;
 class LedgerCardPrint;
 class SettledCardFilter;
+class CardViewPrint;
 class QVObjPIACON;
 
 // The accounting movements (table MOVCO): every row of a journal registration, every due-date
@@ -236,6 +237,7 @@ public:
     // amounts and the number of lines of the file.
     void SetCardViewContext(FILE* file, int selector, const char* fromDate, double partialBalance, double finalDebit,
                             double finalCredit, double finalBalance, int decimals, int lineCount);
+    bool blankReferenceColumns = false;  // the view print blanks the reference columns
     FILE* cardViewFile = nullptr;
     int cardViewSelector = -1;
     char cardViewText[9] = "";
@@ -566,4 +568,5 @@ private:
     std::unique_ptr<EffectsAndStampDutyPrint> effectsPrint_;
     std::unique_ptr<LedgerCardPrint> ledgerPrint_;
     std::unique_ptr<SettledCardFilter> settledFilter_;
+    std::unique_ptr<CardViewPrint> cardViewPrint_;
 };
