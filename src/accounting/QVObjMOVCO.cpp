@@ -14,6 +14,7 @@
 #include "EffectsAndStampDutyPrint.h"
 #include "JournalPrint.h"
 #include "LedgerCardPrint.h"
+#include "OpenItemCardPrint.h"
 #include "SettledCardFilter.h"
 #include "TransferFileLock.h"
 #include "coretables/QVObjREGIVA.h"
@@ -73,6 +74,7 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     ledgerPrint_ = std::make_unique<LedgerCardPrint>(*this);
     settledFilter_ = std::make_unique<SettledCardFilter>(*this, *ledgerPrint_);
     cardViewPrint_ = std::make_unique<CardViewPrint>(*this);
+    openItemPrint_ = std::make_unique<OpenItemCardPrint>(*this);
     SetTableName("MOVCO", true);
     DeclareJoins();
     Column(0, "NUMERO", NUMERO);
@@ -980,6 +982,7 @@ bool QVObjMOVCO::BrowseRange(const char* fromIn, const char* toIn, int kind) {
     printState = 0;
     if (ledgerPrint_) ledgerPrint_->Reset();
     if (settledFilter_) settledFilter_->Reset();
+    if (openItemPrint_) openItemPrint_->Reset();
     const char* from = fromIn ? fromIn : "";
     const char* to = toIn ? toIn : "";
     orderedByName = kind == 777;
@@ -1467,6 +1470,10 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
             return ledgerPrint_->FormatLine(buffer, printKind);
         case 99:
             return cardViewPrint_->FormatLine(buffer);
+        case 11:
+            // Only every item is printed directly; the filtered prints are not built yet.
+            if (openItemFilter != 0) return true;
+            return openItemPrint_->FormatLine(buffer);
         case 2000:
         case 2001:
         case 2010:

@@ -16,6 +16,7 @@ class EffectsAndStampDutyPrint;
 class LedgerCardPrint;
 class SettledCardFilter;
 class CardViewPrint;
+class OpenItemCardPrint;
 class QVObjPIACON;
 
 // The accounting movements (table MOVCO): every row of a journal registration, every due-date
@@ -237,6 +238,9 @@ public:
     // amounts and the number of lines of the file.
     void SetCardViewContext(FILE* file, int selector, const char* fromDate, double partialBalance, double finalDebit,
                             double finalCredit, double finalBalance, int decimals, int lineCount);
+    // The open-item cards: the item filter (0 every item) and the description in the language.
+    int openItemFilter = 0;
+    bool descriptionInLanguage = false;
     bool blankReferenceColumns = false;  // the view print blanks the reference columns
     FILE* cardViewFile = nullptr;
     int cardViewSelector = -1;
@@ -569,4 +573,5 @@ private:
     std::unique_ptr<LedgerCardPrint> ledgerPrint_;
     std::unique_ptr<SettledCardFilter> settledFilter_;
     std::unique_ptr<CardViewPrint> cardViewPrint_;
+    std::unique_ptr<OpenItemCardPrint> openItemPrint_;
 };

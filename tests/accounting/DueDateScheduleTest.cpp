@@ -5,6 +5,7 @@
 
 #include "coretables/QVObjCAUSCONT.h"
 #include "coretables/QVObjPIACON.h"
+#include "db/MessageCatalogue.h"
 #include "db/TextAndAmount.h"
 
 #include <gtest/gtest.h>
@@ -213,4 +214,49 @@ TEST_P(DueDateScheduleTest, OptionSettersAndKindsWithoutAPrint) {
     char buffer[400] = "prima";
     EXPECT_TRUE(schedule.FormatPrintLine(buffer, 7));
     EXPECT_STREQ(buffer, "prima");
+}
+
+// The open-item cards printed directly (an item of 100 against 99.995 is settled): per account its heading, the movements grouped by item,
+// each item closed by its rule and balance (settled within 0.005, a suspended row marked and not
+// counted), the account's rule and totals, the next account on a new page.
+TEST_P(DueDateScheduleTest, OpenItemCards) {
+    AddDueDates({{"00001", "20240110", "D", 100}, {"00002", "20240111", "A", 99.995}, {"00003", "20240112", "D", 40, "s"}});
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVCO SET NUMRIFSALD='0000001',DATAREG='20240105',SCADENZ_SN='N'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVCO SET NUMRIFSALD='0000002' WHERE RIGA='00003'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE PIACON SET PARTAP_SN='S',BLOCCO_SN='N'"));
+    QVObjMOVCO cards(Db(), "2024", "20240131", "ROSSI", true, false);
+    cards.SOSPESO_SN[0] = '\0';
+    ASSERT_TRUE(cards.BrowseRange("1000", "1000", 51));
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int calls = 0; calls < 50; ++calls) {
+        bool last = cards.FormatPrintLine(buffer, 11);
+        lines.push_back(buffer);
+        if (last) break;
+    }
+    auto movement = [](const char* marker, const std::string& due, const std::string& amounts) {
+        return std::string(marker) + "05/01/24 FT  " + std::string(15, ' ') + " " + std::string(28, ' ') + " F12" +
+               std::string(17, ' ') + " 09/01/24 0000012" + amounts + " " + due;
+    };
+    char settled[200], totals[200];
+    std::snprintf(settled, sizeof settled, GetMessageText(43786), " ");
+    std::snprintf(totals, sizeof totals, GetMessageText(25226), " ", R("100", 15).c_str());
+    const std::string itemRule = std::string(98, ' ') + "-------------- --------------";
+    const std::vector<std::string> expected = {
+        "",
+        "1000       Clienti Rossi" + std::string(37, ' '),
+        "",
+        movement("  ", "10/01/24", R("100", 15) + std::string(15, ' ')),
+        movement("  ", "11/01/24", std::string(15, ' ') + R("100", 15)),
+        itemRule,
+        settled,
+        "",
+        movement("* ", "12/01/24", R("40", 15) + std::string(15, ' ')),
+        itemRule,
+        settled,
+        "",
+        std::string(98, ' ') + "============== ==============",
+        std::string(totals) + R("100", 15) + R("0", 15),
+        ""};
+    EXPECT_EQ(lines, expected);
 }
