@@ -1471,9 +1471,8 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
         case 99:
             return cardViewPrint_->FormatLine(buffer);
         case 11:
-            // Only every item is printed directly; the filtered prints are not built yet.
-            if (openItemFilter != 0) return true;
-            return openItemPrint_->FormatLine(buffer);
+        case 12:
+            return openItemPrint_->FormatLine(buffer, printKind);
         case 2000:
         case 2001:
         case 2010:

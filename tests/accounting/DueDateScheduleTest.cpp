@@ -260,3 +260,74 @@ TEST_P(DueDateScheduleTest, OpenItemCards) {
         ""};
     EXPECT_EQ(lines, expected);
 }
+
+// Open-item cards with a filter, buffered item by item: only the open (or only the settled) items
+// print, an account without kept items prints nothing, and every printed account after the first
+// begins on a new page. Kind 12 keeps only the items with a row of the agent.
+TEST_P(DueDateScheduleTest, FilteredOpenItemCards) {
+    QVObjPIACON accounts(Db(), false, 10, "", false);
+    std::strcpy(accounts.SOTTOCONTO, "2000");
+    std::strcpy(accounts.DESCRIZION, "Clienti Bianchi");
+    ASSERT_TRUE(accounts.Append(false));
+    AddDueDates({{"00001", "20240110", "D", 100}, {"00002", "20240111", "A", 100}, {"00003", "20240112", "D", 40}});
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVCO SET NUMRIFSALD='0000001',DATAREG='20240105',SCADENZ_SN='N'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVCO SET NUMRIFSALD='0000002',AGENTE='A01' WHERE RIGA='00003'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO MOVCO (NUMERO,RIGA,SOTTOCONTO,CAUSALE,SEGNO,IMPORTO,NUMRIFSALD,DATAREG,"
+                                    "SIMULAZ_SN,SOLOANA_SN,TEMPORA_SN,SOSPESO_SN,STAMPAT_SN,ARROTOND) VALUES ('0000009',"
+                                    "'00001','2000','FT','D',0,'0000009','20240105','N','N','N','N','N','N')"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE PIACON SET PARTAP_SN='S',BLOCCO_SN='N'"));
+    auto print = [&](int filter, int kind) {
+        QVObjMOVCO cards(Db(), "2024", "20240131", "ROSSI", true, false);
+        cards.openItemFilter = filter;
+        cards.SetAgentFilter(true, "A01");
+        EXPECT_TRUE(cards.BrowseRange("1000", "2000", 51));
+        std::vector<std::string> lines;
+        char buffer[400];
+        for (int calls = 0; calls < 60; ++calls) {
+            bool last = cards.FormatPrintLine(buffer, kind);
+            lines.push_back(buffer);
+            if (last) break;
+        }
+        EXPECT_TRUE(cards.IsEOF());
+        return lines;
+    };
+    char open[200], totals[200];
+    std::snprintf(open, sizeof open, GetMessageText(43789), " ", R("40", 15).c_str());
+    std::snprintf(totals, sizeof totals, GetMessageText(25226), " ", R("40", 15).c_str());
+    std::vector<std::string> lines = print(1, 11);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "1000       Clienti Rossi" + std::string(37, ' '));
+    EXPECT_EQ(lines[3].substr(0, 11), "  05/01/24 ");
+    EXPECT_EQ(lines[3].substr(lines[3].size() - 9), " 12/01/24") << "the open item's row";
+    EXPECT_EQ(lines[5], open);
+    EXPECT_EQ(lines[8], std::string(totals) + R("0", 15) + R("40", 15)) << "the discarded item leaves the totals";
+    EXPECT_EQ(lines[9], "");
+    EXPECT_EQ(lines[10], "") << "the settled account 2000 prints nothing";
+
+    lines = print(2, 11);
+    std::vector<std::string> headings;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].rfind("1000 ", 0) == 0 || lines[i].rfind("2000 ", 0) == 0)
+            headings.push_back((i > 0 ? lines[i - 1] : std::string("<start>")) + "|" + lines[i].substr(0, 4));
+    EXPECT_EQ(headings, (std::vector<std::string>{"|1000", "\f|2000"}));
+
+    lines = print(0, 12);
+    int movements = 0;
+    for (const std::string& line : lines) movements += line.rfind("  05/01/24 ", 0) == 0;
+    EXPECT_EQ(movements, 1) << "only the item with a row of the agent";
+    EXPECT_TRUE(Errors().empty());
+
+    // Without a place for the item file the print stops at once with the error.
+    const char* previous = std::getenv("TMPDIR");
+    std::string saved = previous ? previous : "";
+    std::string blocker = WorkFolder() + "/not-a-folder";
+    std::fclose(std::fopen(blocker.c_str(), "w"));
+    setenv("TMPDIR", blocker.c_str(), 1);
+    lines = print(1, 11);
+    if (previous) setenv("TMPDIR", saved.c_str(), 1);
+    else unsetenv("TMPDIR");
+    EXPECT_EQ(lines, std::vector<std::string>{""});
+    EXPECT_EQ(Errors().size(), 1u);
+    Errors().clear();
+}
