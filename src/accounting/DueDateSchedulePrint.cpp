@@ -1,5 +1,7 @@
 #include "DueDateSchedulePrint.h"
 
+#include "PrintText.h"
+
 #include "QVObjMOVCO.h"
 
 #include "db/MessageCatalogue.h"
@@ -11,6 +13,7 @@
 #include <cstring>
 
 namespace {
+using PrintText::Format;
 constexpr unsigned short UnpaidNote = 43617;
 constexpr unsigned short UnpaidPartlyPaidNote = 43618;
 constexpr unsigned short UnpaidReissuedNote = 43619;
@@ -22,15 +25,6 @@ constexpr unsigned short EffectTypeB = 25221;
 constexpr unsigned short EffectTypeF = 25257;
 constexpr int LineSize = 400;
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    char piece[LineSize];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(piece, sizeof piece, format, args);
-    va_end(args);
-    return piece;
-}
 
 bool Is(const char* flag, char value) { return flag[0] == value; }
 

@@ -1,5 +1,6 @@
 #include "JournalPrint.h"
 
+#include "PrintText.h"
 #include "QVObjMOVCO.h"
 
 #include "db/ErrorSink.h"
@@ -15,6 +16,7 @@
 #include <string>
 
 namespace {
+using PrintText::Format;
 constexpr unsigned short TrialDebitTotal = 43623;
 constexpr unsigned short TrialCreditTotal = 43624;
 constexpr unsigned short TrialBalance = 43625;
@@ -32,20 +34,9 @@ constexpr long LastPlainNumber = 9999999;
 constexpr long LastLetterNumber = 35999999;
 constexpr int LineSize = 400;
 
-// Appends a formatted piece to the line.
-void Put(std::string& line, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void Put(std::string& line, const char* format, ...) {
-    char piece[LineSize];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(piece, sizeof piece, format, args);
-    va_end(args);
-    line += piece;
-}
-
 // DD/MM/YYYY and DDMMYY of a YYYYMMDD date, each followed by a blank.
-void LongDate(std::string& line, const char* date) { Put(line, "%2.2s/%2.2s/%4.4s ", date + 6, date + 4, date); }
-void ShortDate(std::string& line, const char* date) { Put(line, "%2.2s%2.2s%2.2s ", date + 6, date + 4, date + 2); }
+void LongDate(std::string& line, const char* date) { line += Format("%2.2s/%2.2s/%4.4s ", date + 6, date + 4, date); }
+void ShortDate(std::string& line, const char* date) { line += Format("%2.2s%2.2s%2.2s ", date + 6, date + 4, date + 2); }
 
 void Finish(char* buffer, const std::string& line) { std::snprintf(buffer, LineSize, "%s", line.c_str()); }
 
@@ -126,29 +117,29 @@ int JournalPrint::TrialLine(char* buffer) {
             LongDate(line, r.DATAREG);
             LongDate(line, r.DATACOMPET);
             if (r.showVatRegister)
-                Put(line, "%-20.20s%2.2s %2.2s/%2.2s/%4.4s ", r.NUMDOCUMEX, r.REGIVA, r.DATADOCUM + 6, r.DATADOCUM + 4,
+                line += Format("%-20.20s%2.2s %2.2s/%2.2s/%4.4s ", r.NUMDOCUMEX, r.REGIVA, r.DATADOCUM + 6, r.DATADOCUM + 4,
                     r.DATADOCUM);
             else
-                Put(line, "%-20.20s %2.2s/%2.2s/%4.4s ", r.NUMDOCUMEX, r.DATADOCUM + 6, r.DATADOCUM + 4, r.DATADOCUM);
-            Put(line, r.showVatRegister ? "%10.10s %48.48s " : "%10.10s %50.50s ", r.SOTTOCONTO, r.AccountDescription);
+                line += Format("%-20.20s %2.2s/%2.2s/%4.4s ", r.NUMDOCUMEX, r.DATADOCUM + 6, r.DATADOCUM + 4, r.DATADOCUM);
+            line += Format(r.showVatRegister ? "%10.10s %48.48s " : "%10.10s %50.50s ", r.SOTTOCONTO, r.AccountDescription);
             RowAmount(amount, 18);
-            if (Debit(r)) Put(line, "%18.18s", amount);
-            else Put(line, "%8.8s%18.18s", " ", amount);
+            if (Debit(r)) line += Format("%18.18s", amount);
+            else line += Format("%8.8s%18.18s", " ", amount);
             AddRowToTotals(true);
             r.printState = 1;
             break;
         case 1: {
-            Put(line, "%s", r.MOV_IVA_SN[0] == 'S' ? "* " : "  ");
-            Put(line, "%3.3s %15.15s %30.30s ", r.CAUSALE, r.CausalDescription, r.DESCRAGG);
-            Put(line, "%6.6s %3.3s ", r.CCOSTO, r.CODVALUTA);
+            line += Format("%s", r.MOV_IVA_SN[0] == 'S' ? "* " : "  ");
+            line += Format("%3.3s %15.15s %30.30s ", r.CAUSALE, r.CausalDescription, r.DESCRAGG);
+            line += Format("%6.6s %3.3s ", r.CCOSTO, r.CODVALUTA);
             if (r.IMPVALUTA == 0) std::snprintf(amount, sizeof amount, "%17.17s", " ");
             else FormatAmount(r.IMPVALUTA, 17, 3, amount);
-            Put(line, "%17.17s ", amount);
+            line += Format("%17.17s ", amount);
             double rate = r.euroMode ? r.ECAMBIO : r.CAMBIO;
             if (rate == 0) std::snprintf(amount, sizeof amount, "%14.14s", " ");
             else FormatAmount(rate, 14, r.euroMode ? 6 : 5, amount);
-            Put(line, "%14.14s", amount);
-            Put(line, " %7.7s", r.NUMRIFSALD);
+            line += Format("%14.14s", amount);
+            line += Format(" %7.7s", r.NUMRIFSALD);
             NextRow(2);
             break;
         }
@@ -161,7 +152,7 @@ int JournalPrint::TrialLine(char* buffer) {
             const double totals[] = {r.debitTotal, r.creditTotal, r.debitTotal - r.creditTotal};
             FormatAmount(totals[r.printState - 3], 21, Decimals(), amount);
             const unsigned short message[] = {TrialDebitTotal, TrialCreditTotal, TrialBalance};
-            Put(line, GetMessageText(message[r.printState - 3]), amount);
+            line += Format(GetMessageText(message[r.printState - 3]), amount);
             if (r.printState == 5) {
                 r.printState = 0;
                 Finish(buffer, line);
@@ -182,14 +173,14 @@ void JournalPrint::ClosingLine(char* buffer) const {
     std::string line;
     char amount[32];
     TotalAmount(amount, 21, r.debitTotal, r.debitTotalEuro);
-    Put(line, "%21.21s ", amount);
+    line += Format("%21.21s ", amount);
     TotalAmount(amount, 21, r.creditTotal, r.creditTotalEuro);
-    Put(line, "%21.21s  ", amount);
+    line += Format("%21.21s  ", amount);
     if (r.theJournalYearOnly) {
         TotalAmount(amount, 21, r.debitCarried + r.debitTotal, r.debitCarriedEuro + r.debitTotalEuro);
-        Put(line, "%21.21s ", amount);
+        line += Format("%21.21s ", amount);
         TotalAmount(amount, 21, r.creditCarried + r.creditTotal, r.creditCarriedEuro + r.creditTotalEuro);
-        Put(line, "%21.21s", amount);
+        line += Format("%21.21s", amount);
     }
     Finish(buffer, line);
 }
@@ -203,18 +194,18 @@ int JournalPrint::OneLine(char* buffer, int kind) {
         case 0:
         case 1000:
             BlankDates(!numbered);
-            if (numbered) Put(line, "%7ld ", r.journalRowNumber);
+            if (numbered) line += Format("%7ld ", r.journalRowNumber);
             else ShortDate(line, r.DATACOMPET);
             ShortDate(line, r.DATAREG);
-            Put(line, "%-20.20s ", r.NUMDOCUMEX);
-            if (r.showVatRegister) Put(line, "%2.2s ", r.REGIVA);
+            line += Format("%-20.20s ", r.NUMDOCUMEX);
+            if (r.showVatRegister) line += Format("%2.2s ", r.REGIVA);
             ShortDate(line, r.DATADOCUM);
-            Put(line, "%31.31s ", r.AccountDescription);
-            Put(line, r.showVatRegister && numbered ? "%15.15s %29.29s" : "%15.15s %30.30s", r.CausalDescription,
+            line += Format("%31.31s ", r.AccountDescription);
+            line += Format(r.showVatRegister && numbered ? "%15.15s %29.29s" : "%15.15s %30.30s", r.CausalDescription,
                 r.DESCRAGG);
             RowAmount(amount, 17);
-            if (Debit(r)) Put(line, "%18.18s", amount);
-            else Put(line, "%2.2s%18.18s", " ", amount);
+            if (Debit(r)) line += Format("%18.18s", amount);
+            else line += Format("%2.2s%18.18s", " ", amount);
             AddRowToTotals(false);
             if (!AfterRow(kind)) return Fail(buffer);
             NextRow(1);
@@ -223,11 +214,11 @@ int JournalPrint::OneLine(char* buffer, int kind) {
             r.printState = 2;
             break;
         case 2:
-            Put(line, "%s", GetMessageText(numbered ? OneLineHeadingNumbered : OneLineHeading));
+            line += Format("%s", GetMessageText(numbered ? OneLineHeadingNumbered : OneLineHeading));
             r.printState = 3;
             break;
         case 3:
-            Put(line, "%s", numbered ? GetMessageText(OneLineColumnsNumbered)
+            line += Format("%s", numbered ? GetMessageText(OneLineColumnsNumbered)
                                      : "-------------------Dare ------------------Avere");
             r.printState = 4;
             break;
@@ -251,25 +242,25 @@ int JournalPrint::TwoLine(char* buffer, int kind) {
         case 0:
         case 1000: {
             BlankDates(!numbered);
-            if (numbered) Put(line, "%7ld ", r.journalRowNumber);
+            if (numbered) line += Format("%7ld ", r.journalRowNumber);
             LongDate(line, r.DATAREG);
-            Put(line, "%-20.20s ", r.NUMDOCUMEX);
-            if (r.showVatRegister) Put(line, "%2.2s ", r.REGIVA);
+            line += Format("%-20.20s ", r.NUMDOCUMEX);
+            if (r.showVatRegister) line += Format("%2.2s ", r.REGIVA);
             LongDate(line, r.DATADOCUM);
-            Put(line, r.showVatRegister && numbered ? "%3.3s %15.15s %29.29s " : "%3.3s %15.15s %30.30s ", r.CAUSALE,
+            line += Format(r.showVatRegister && numbered ? "%3.3s %15.15s %29.29s " : "%3.3s %15.15s %30.30s ", r.CAUSALE,
                 r.CausalDescription, r.DESCRAGG);
             RowAmount(amount, 17);
             bool wide = numbered || !r.euroMode;
-            if (Debit(r)) Put(line, wide ? "%19.19s" : "%17.17s", amount);
-            else Put(line, wide ? "%19.19s %19.19s" : "%17.17s %17.17s", " ", amount);
+            if (Debit(r)) line += Format(wide ? "%19.19s" : "%17.17s", amount);
+            else line += Format(wide ? "%19.19s %19.19s" : "%17.17s %17.17s", " ", amount);
             AddRowToTotals(false);
             r.printState = 1;
             break;
         }
         case 1:
-            if (numbered) Put(line, "%10.10s ", " ");
+            if (numbered) line += Format("%10.10s ", " ");
             else LongDate(line, r.DATACOMPET);
-            Put(line, "%10.10s %50.50s", r.SOTTOCONTO, r.AccountDescription);
+            line += Format("%10.10s %50.50s", r.SOTTOCONTO, r.AccountDescription);
             if (!AfterRow(kind)) return Fail(buffer);
             NextRow(2);
             break;
@@ -277,11 +268,11 @@ int JournalPrint::TwoLine(char* buffer, int kind) {
             r.printState = 3;
             break;
         case 3:
-            Put(line, "%s", GetMessageText(numbered ? TwoLineHeadingNumbered : TwoLineHeading));
+            line += Format("%s", GetMessageText(numbered ? TwoLineHeadingNumbered : TwoLineHeading));
             r.printState = 4;
             break;
         case 4:
-            Put(line, "%s", GetMessageText(numbered ? TwoLineColumnsNumbered : TwoLineColumns));
+            line += Format("%s", GetMessageText(numbered ? TwoLineColumnsNumbered : TwoLineColumns));
             r.printState = 5;
             break;
         case 5:

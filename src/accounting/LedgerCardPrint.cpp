@@ -1,5 +1,7 @@
 #include "LedgerCardPrint.h"
 
+#include "PrintText.h"
+
 #include "QVObjMOVCO.h"
 
 #include "admin/QVCurrency.h"
@@ -16,25 +18,11 @@
 #include <cstring>
 
 namespace {
+using PrintText::Catalogue;
+using PrintText::Format;
 constexpr int LineSize = 400;
 constexpr unsigned short NoEuroRateForOpening = 25269;
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    char piece[LineSize];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(piece, sizeof piece, format, args);
-    va_end(args);
-    return piece;
-}
-
-// A catalogue text used as a format with one, two or three text arguments.
-std::string Catalogue(unsigned short number, const char* a, const char* b = nullptr, const char* c = nullptr) {
-    char line[LineSize];
-    std::snprintf(line, sizeof line, GetMessageText(number), a, b, c);
-    return line;
-}
 
 // The catalogue texts of each layout: initial debit before a row and at a card's end, initial
 // credit, initial balance (debit side and credit side), period debit, credit and balance.

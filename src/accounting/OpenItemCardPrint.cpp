@@ -1,5 +1,7 @@
 #include "OpenItemCardPrint.h"
 
+#include "PrintText.h"
+
 #include "QVObjMOVCO.h"
 
 #include "db/ErrorSink.h"
@@ -16,26 +18,12 @@
 #include <cstring>
 
 namespace {
+using PrintText::Catalogue;
+using PrintText::Format;
 constexpr int LineSize = 400;
 constexpr double SettledWithin = 0.005;
 constexpr unsigned short ItemFileNotMade = 25271;
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    char piece[LineSize];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(piece, sizeof piece, format, args);
-    va_end(args);
-    return piece;
-}
-
-std::string Catalogue(unsigned short number, const char* a, const char* b = nullptr, const char* c = nullptr,
-                      const char* d = nullptr) {
-    char line[LineSize];
-    std::snprintf(line, sizeof line, GetMessageText(number), a, b, c, d);
-    return line;
-}
 
 // Codes compare without their trailing blanks.
 bool SameCode(const char* a, const char* b) {
