@@ -87,45 +87,49 @@ std::string DueDateSchedulePrint::UnpaidNotes() const {
 }
 
 // The sign rule, the amount in its column and the totals.
-std::string DueDateSchedulePrint::AmountColumns() {
+DueDateSchedulePrint::RowAmount DueDateSchedulePrint::ComputeRowAmount(int width) {
     QVObjMOVCO& r = record_;
     if ((Is(r.ATT_PASSIV, 'A') && Is(r.SEGNO, 'D')) || (Is(r.ATT_PASSIV, 'P') && Is(r.SEGNO, 'A'))) {
         r.IMPORTO = -r.IMPORTO;
         r.IMPVALUTA = -r.IMPVALUTA;
         r.EIMPORTO = -r.EIMPORTO;
     }
-    bool collection = r.showCollectionStatus;
-    bool unpaid = Is(r.INSOLUT_SN, 'S') && !r.foreignCurrency;
-    bool expired = Expired();
-    bool collected = Collected();
-    int width = collection ? 14 : 15;
+    RowAmount amount;
+    amount.unpaid = Is(r.INSOLUT_SN, 'S') && !r.foreignCurrency;
+    amount.expired = Expired();
+    amount.collected = Collected();
     double rowAmount = r.foreignCurrency ? r.IMPVALUTA : r.euroMode ? r.EIMPORTO : r.IMPORTO;
     double received = r.euroMode ? r.EIMPRICEVU : r.IMPRICEVUT;
-    std::string text;
-    double counted = rowAmount;
-    if (!unpaid) {
-        text = Amount(rowAmount, width);
+    amount.counted = rowAmount;
+    if (!amount.unpaid) {
+        amount.text = Amount(rowAmount, width);
     } else {
         bool reissued = Is(r.RIEMISS_SN, 'S');
-        counted = reissued ? -rowAmount : -received;
-        if (reissued || r.IMPRICEVUT > 0) text = Amount(counted, width);
+        amount.counted = reissued ? -rowAmount : -received;
+        if (reissued || r.IMPRICEVUT > 0) amount.text = Amount(amount.counted, width);
     }
-    std::string columns;
-    if (!expired) {
-        columns = Format(collection ? "%16.16s %14.14s" : "%15.15s %15.15s", " ", text.c_str());
-        r.grandToFallDue += counted;
-    } else if (!collection) {
-        columns = Format("%15.15s", text.c_str());
-        r.grandExpired += counted;
-    } else {
-        bool asCollected = unpaid || collected;
-        columns = Format(asCollected ? "%15.15sE" : "%15.15sN", text.c_str());
-        (asCollected ? r.grandCollected : r.grandNotCollected) += counted;
-    }
-    return columns;
+    return amount;
 }
 
-std::string DueDateSchedulePrint::DetailLine() {
+std::string DueDateSchedulePrint::AmountColumns() {
+    QVObjMOVCO& r = record_;
+    bool collection = r.showCollectionStatus;
+    RowAmount amount = ComputeRowAmount(collection ? 14 : 15);
+    const char* text = amount.text.c_str();
+    if (!amount.expired) {
+        r.grandToFallDue += amount.counted;
+        return Format(collection ? "%16.16s %14.14s" : "%15.15s %15.15s", " ", text);
+    }
+    if (!collection) {
+        r.grandExpired += amount.counted;
+        return Format("%15.15s", text);
+    }
+    bool asCollected = amount.unpaid || amount.collected;
+    (asCollected ? r.grandCollected : r.grandNotCollected) += amount.counted;
+    return Format(asCollected ? "%15.15sE" : "%15.15sN", text);
+}
+
+std::string DueDateSchedulePrint::RowHead(bool withAccount) {
     QVObjMOVCO& r = record_;
     if (IsBlank(r.DATADOCUM)) std::snprintf(r.DATADOCUM, sizeof r.DATADOCUM, "%8.8s", " ");
     std::string line = Format("%2.2s/%2.2s/%4.4s ", r.DATASCAD + 6, r.DATASCAD + 4, r.DATASCAD);
@@ -137,12 +141,15 @@ std::string DueDateSchedulePrint::DetailLine() {
     else if (Is(r.AccountBlocked, 'S')) line += Format("%7.7s %1.1s%2d ", r.NUMPROTOC, "!", instalment);
     else if (Is(r.BLOCSCADE, 'S')) line += Format("%7.7s %1.1s%2d ", r.NUMPROTOC, "B", instalment);
     else line += Format("%7.7s %3d ", r.NUMPROTOC, instalment);
-    line += Format("%10.10s ", r.SOTTOCONTO);
-    line += unpaid ? UnpaidNotes() : Format("%39.39s ", r.AccountDescription);
+    if (withAccount) {
+        line += Format("%10.10s ", r.SOTTOCONTO);
+        line += unpaid ? UnpaidNotes() : Format("%39.39s ", r.AccountDescription);
+    }
     line += Format("%4.4s ", EffectTypeText().c_str());
-    line += AmountColumns();
     return line;
 }
+
+std::string DueDateSchedulePrint::DetailLine() { return RowHead(true) + AmountColumns(); }
 
 // The lines after the separator; true with the last one.
 bool DueDateSchedulePrint::ClosingLine(std::string& line) {

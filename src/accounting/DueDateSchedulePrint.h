@@ -18,18 +18,31 @@ public:
 
     // The detail line of the current row (after the sign rule), adding it to the totals.
     std::string DetailLine();
+    // The pieces of a detail line the schedules share: up to the effect type (with or without the
+    // account and its description or the unpaid notes), and the row's amount after the sign rule
+    // (its text, what it adds to its totals, its bucket and the collection rule).
+    std::string RowHead(bool withAccount);
+    struct RowAmount {
+        std::string text;
+        double counted = 0;
+        bool expired = false;
+        bool collected = false;
+        bool unpaid = false;
+    };
+    RowAmount ComputeRowAmount(int width);
+    // An unpaid item paid later and not issued again is left out.
+    bool Skipped() const;
+    std::string Amount(double value, int width) const;
     // The effect-type text of the current row, and that of an effect-type code.
     std::string EffectTypeText() const;
     static std::string EffectTypeText(char code);
 
 private:
-    bool Skipped() const;
     bool Expired() const;
     bool Collected() const;
     int Decimals() const;
     std::string UnpaidNotes() const;
     std::string AmountColumns();
-    std::string Amount(double value, int width) const;
     bool ClosingLine(std::string& line);
 
     QVObjMOVCO& record_;

@@ -10,6 +10,7 @@
 #include "admin/QVCurrency.h"
 #include "admin/QVObjQVCONFIG.h"
 #include "CardViewPrint.h"
+#include "CustomerSchedulePrint.h"
 #include "DueDateSchedulePrint.h"
 #include "EffectsAndStampDutyPrint.h"
 #include "JournalPrint.h"
@@ -75,6 +76,7 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     settledFilter_ = std::make_unique<SettledCardFilter>(*this, *ledgerPrint_);
     cardViewPrint_ = std::make_unique<CardViewPrint>(*this);
     openItemPrint_ = std::make_unique<OpenItemCardPrint>(*this);
+    customerSchedulePrint_ = std::make_unique<CustomerSchedulePrint>(*this, *schedulePrint_);
     SetTableName("MOVCO", true);
     DeclareJoins();
     Column(0, "NUMERO", NUMERO);
@@ -289,6 +291,7 @@ void QVObjMOVCO::ClearRecord() {
     flagByte = 0;
     BeginJournal(0, false);
     grandExpired = grandToFallDue = grandCollected = grandNotCollected = 0;
+    customerCollected = customerNotCollected = 0;
 }
 
 bool QVObjMOVCO::SetB2BFileReference(const char* number, const char* fileName, const char* position) {
@@ -753,7 +756,7 @@ void QVObjMOVCO::JoinCustomerDataOnDemand() {
 // Kinds 5, 6, 555 and 777: the due dates between two dates for the schedules. The part of the
 // condition that the schedule prints reuse for their own sums is kept in dueDateCondition.
 bool QVObjMOVCO::SelectSchedule(const char* from, const char* to, int kind) {
-    grandExpired = grandToFallDue = 0;
+    grandExpired = grandToFallDue = customerExpired = customerToFallDue = 0;
     JoinCustomerDataOnDemand();
     SqlCondition condition("MOVCO.DATASCAD>='%s' AND MOVCO.DATASCAD<='%s'", from, to);
     SqlCondition kept(condition);
@@ -983,6 +986,7 @@ bool QVObjMOVCO::BrowseRange(const char* fromIn, const char* toIn, int kind) {
     if (ledgerPrint_) ledgerPrint_->Reset();
     if (settledFilter_) settledFilter_->Reset();
     if (openItemPrint_) openItemPrint_->Reset();
+    if (customerSchedulePrint_) customerSchedulePrint_->Reset();
     const char* from = fromIn ? fromIn : "";
     const char* to = toIn ? toIn : "";
     orderedByName = kind == 777;
@@ -1463,6 +1467,8 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
             return journalPrint_->FormatLine(buffer, printKind) != 0;
         case 3:
             return schedulePrint_->FormatLine(buffer);
+        case 4:
+            return customerSchedulePrint_->FormatLine(buffer);
         case 10:
         case 1010:
         case 1020:
@@ -1590,10 +1596,10 @@ void QVObjMOVCO::PrepareMonthlySummary() {
     SumUnpaidItems();
 }
 
-void QVObjMOVCO::SumUnpaidItems() {
+void QVObjMOVCO::SumUnpaidItems(const std::string& account) {
     unpaidTotal = 0;
     if (!includeUnpaid || !unpaidItemsSum) return;
     bool filtered = !IsBlank(classFilter1) || !IsBlank(classFilter2) || !IsBlank(classFilter3) ||
                     !IsBlank(classFilter4) || !IsBlank(zoneFilter);
-    unpaidTotal = unpaidItemsSum(dueDateCondition, joinCFVEN && filtered);
+    unpaidTotal = unpaidItemsSum(dueDateCondition, joinCFVEN && filtered, account);
 }

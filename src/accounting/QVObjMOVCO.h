@@ -17,6 +17,7 @@ class LedgerCardPrint;
 class SettledCardFilter;
 class CardViewPrint;
 class OpenItemCardPrint;
+class CustomerSchedulePrint;
 class QVObjPIACON;
 
 // The accounting movements (table MOVCO): every row of a journal registration, every due-date
@@ -287,8 +288,9 @@ public:
     static constexpr int SummaryTotalRow = 20;
     double monthlySummary[SummaryRows][12] = {};
     void PrepareMonthlySummary();
-    // unpaidTotal: the open unpaid items of the last schedule selection (0 without includeUnpaid).
-    void SumUnpaidItems();
+    // unpaidTotal: the open unpaid items of the last schedule selection, of one account or of all
+    // (0 without includeUnpaid).
+    void SumUnpaidItems(const std::string& account = std::string());
     // Journal helpers: the mark of the current row, its amounts by competence year, whether rows
     // before a date are still unprinted (false also when that cannot be read), and the mark of the
     // other currency's rounding rows after a definitive print.
@@ -326,14 +328,20 @@ public:
 
     // The due-date schedules: the collection layout, the totals of the print and the open unpaid
     // items of the selection. The sum of the unpaid items is asked of unpaidItemsSum (the schedule
-    // condition, whether the customer data is joined); without it there are none.
+    // condition, whether the customer data is joined, the account or blank for every account);
+    // without it there are none. The schedule grouped by customer keeps each group's totals.
     bool showCollectionStatus = false;
     double grandExpired = 0;
     double grandToFallDue = 0;
     double grandCollected = 0;
     double grandNotCollected = 0;
     double unpaidTotal = 0;
-    std::function<double(const std::string& condition, bool joinCustomerData)> unpaidItemsSum;
+    std::function<double(const std::string& condition, bool joinCustomerData, const std::string& account)>
+        unpaidItemsSum;
+    double customerExpired = 0;
+    double customerToFallDue = 0;
+    double customerCollected = 0;
+    double customerNotCollected = 0;
 
     // The ledger cards: rows dated by competence, simulated rows counted, due dates shown in the
     // description, the previous year's balances kept in the national currency, the chart of
@@ -574,4 +582,5 @@ private:
     std::unique_ptr<SettledCardFilter> settledFilter_;
     std::unique_ptr<CardViewPrint> cardViewPrint_;
     std::unique_ptr<OpenItemCardPrint> openItemPrint_;
+    std::unique_ptr<CustomerSchedulePrint> customerSchedulePrint_;
 };

@@ -84,7 +84,7 @@ protected:
         schedule.SetReferenceDate("20240131");
         schedule.showCollectionStatus = collection;
         schedule.includeUnpaid = unpaid;
-        schedule.unpaidItemsSum = [unpaidSum](const std::string& condition, bool) {
+        schedule.unpaidItemsSum = [unpaidSum](const std::string& condition, bool, const std::string&) {
             EXPECT_EQ(condition.rfind("MOVCO.DATASCAD>='20240101' AND MOVCO.DATASCAD<='20241231'", 0), 0u);
             return unpaidSum;
         };
@@ -178,7 +178,7 @@ TEST_P(DueDateScheduleTest, MonthlySummary) {
     QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", true, false);
     schedule.SOSPESO_SN[0] = '\0';
     schedule.includeUnpaid = true;
-    schedule.unpaidItemsSum = [](const std::string&, bool joined) { return joined ? -1.0 : 12.0; };
+    schedule.unpaidItemsSum = [](const std::string&, bool joined, const std::string&) { return joined ? -1.0 : 12.0; };
     ASSERT_TRUE(schedule.BrowseRange("20240101", "20241231", 5));
     schedule.PrepareMonthlySummary();
     EXPECT_EQ(schedule.monthlySummary[1][0], 100);
@@ -330,4 +330,83 @@ TEST_P(DueDateScheduleTest, FilteredOpenItemCards) {
     EXPECT_EQ(lines, std::vector<std::string>{""});
     EXPECT_EQ(Errors().size(), 1u);
     Errors().clear();
+}
+
+// The schedule grouped by customer: each account's due dates, separator and total, then the
+// double separator and the grand total; with the collection layout each group is headed by its
+// account and its amounts stand in the collected, not collected and to-fall-due columns, with the
+// group's own unpaid items and the whole selection's in the grand total.
+TEST_P(DueDateScheduleTest, GroupedByCustomer) {
+    QVObjPIACON accounts(Db(), false, 10, "", false);
+    std::strcpy(accounts.SOTTOCONTO, "2000");
+    std::strcpy(accounts.DESCRIZION, "Clienti Bianchi");
+    ASSERT_TRUE(accounts.Append(false));
+    AddDueDates({{"00001", "20240110", "A", 100}, {"00002", "20240201", "A", 50}, {"00003", "20240115", "A", 30}});
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVCO SET SOTTOCONTO='2000' WHERE RIGA='00003'"));
+    auto print = [&](bool collection) {
+        QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", true, false);
+        schedule.SOSPESO_SN[0] = '\0';
+        schedule.SetReferenceDate("20240131");
+        schedule.showCollectionStatus = collection;
+        schedule.includeUnpaid = collection;
+        schedule.unpaidItemsSum = [](const std::string&, bool, const std::string& account) {
+            return account.empty() ? 20.0 : account.rfind("1000", 0) == 0 ? 7.0 : 3.0;
+        };
+        std::vector<std::string> lines;
+        if (!schedule.BrowseRange("20240101", "20241231", 6)) return lines;
+        if (collection) schedule.printState = 102;
+        char buffer[400];
+        for (int calls = 0; calls < 40; ++calls) {
+            bool last = schedule.FormatPrintLine(buffer, 4);
+            lines.push_back(buffer);
+            if (last) break;
+        }
+        return lines;
+    };
+    const std::string effect = "R.B. ";
+    auto head = [](const std::string& due, const std::string& instalment) {
+        return due + " " + L("F12", 20) + " 09/01/2024 0000012 " + instalment + " ";
+    };
+    const std::string blank15(15, ' ');
+    const std::vector<std::string> plain = {
+        Head("10/01/2024", "  1") + L("Clienti Rossi", 39) + " " + effect + R("100", 15),
+        Head("01/02/2024", "  2") + L("Clienti Rossi", 39) + " " + effect + blank15 + " " + R("50", 15),
+        Separator(),
+        std::string(81, ' ') + "TOTALI: " + R("150", 17) + "     " + R("100", 15) + " " + R("50", 15),
+        "",
+        head("15/01/2024", "  3") + L("2000", 10) + " " + L("Clienti Bianchi", 39) + " " + effect + R("30", 15),
+        Separator(),
+        std::string(81, ' ') + "TOTALI: " + R("30", 17) + "     " + R("30", 15) + " " + R("0", 15),
+        "",
+        std::string(111, ' ') + "=============== ===============",
+        std::string(72, ' ') + "TOTALE GENERALE: " + R("180", 17) + "     " + R("130", 15) + " " + R("50", 15)};
+    EXPECT_EQ(print(false), plain);
+
+    const std::string separator = std::string(60, ' ') + "--------------- --------------- ---------------";
+    auto group = [&](double unpaid, double collected, double toFallDue) {
+        char amount[40];
+        std::string line = " " + std::string(17, ' ') + "Insoluti ";
+        FormatAmount(unpaid, 15, 0, amount);
+        line += std::string(amount) + "          TOTALI: " + R(std::to_string(static_cast<int>(collected)), 15) + " " +
+                R("0", 15) + " " + R(std::to_string(static_cast<int>(toFallDue)), 15) + " " +
+                R(std::to_string(static_cast<int>(unpaid + collected + toFallDue)), 17) + "     ";
+        return line;
+    };
+    const std::vector<std::string> collection = {
+        L("1000", 10) + " " + L("Clienti Rossi", 50) + " ",
+        head("10/01/2024", "  1") + effect + R("100", 15),
+        head("01/02/2024", "  2") + effect + blank15 + " " + blank15 + " " + R("50", 15),
+        separator,
+        group(7, 100, 50),
+        "",
+        L("2000", 10) + " " + L("Clienti Bianchi", 50) + " ",
+        head("15/01/2024", "  3") + effect + R("30", 15),
+        separator,
+        group(3, 30, 0),
+        "",
+        std::string(60, ' ') + "=============== =============== ===============",
+        std::string(11, ' ') + "Totale Insoluti " + R("20", 15) + " TOTALE GENERALE: " + R("130", 15) + " " +
+            R("0", 15) + " " + R("50", 15) + " " + R("200", 17) + "     "};
+    EXPECT_EQ(print(true), collection);
+    EXPECT_TRUE(Errors().empty());
 }
