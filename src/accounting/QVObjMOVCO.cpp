@@ -15,6 +15,7 @@
 #include "EffectsAndStampDutyPrint.h"
 #include "JournalPrint.h"
 #include "LedgerCardPrint.h"
+#include "MonthlySummaryPrint.h"
 #include "OpenItemCardPrint.h"
 #include "SettledCardFilter.h"
 #include "TransferFileLock.h"
@@ -77,6 +78,7 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     cardViewPrint_ = std::make_unique<CardViewPrint>(*this);
     openItemPrint_ = std::make_unique<OpenItemCardPrint>(*this);
     customerSchedulePrint_ = std::make_unique<CustomerSchedulePrint>(*this, *schedulePrint_);
+    monthlySummaryPrint_ = std::make_unique<MonthlySummaryPrint>(*this);
     SetTableName("MOVCO", true);
     DeclareJoins();
     Column(0, "NUMERO", NUMERO);
@@ -292,6 +294,7 @@ void QVObjMOVCO::ClearRecord() {
     BeginJournal(0, false);
     grandExpired = grandToFallDue = grandCollected = grandNotCollected = 0;
     customerCollected = customerNotCollected = 0;
+    amountsInThousands = false;
 }
 
 bool QVObjMOVCO::SetB2BFileReference(const char* number, const char* fileName, const char* position) {
@@ -1469,6 +1472,8 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
             return schedulePrint_->FormatLine(buffer);
         case 4:
             return customerSchedulePrint_->FormatLine(buffer);
+        case 5:
+            return monthlySummaryPrint_->FormatLine(buffer);
         case 10:
         case 1010:
         case 1020:

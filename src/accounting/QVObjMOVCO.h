@@ -18,6 +18,7 @@ class SettledCardFilter;
 class CardViewPrint;
 class OpenItemCardPrint;
 class CustomerSchedulePrint;
+class MonthlySummaryPrint;
 class QVObjPIACON;
 
 // The accounting movements (table MOVCO): every row of a journal registration, every due-date
@@ -288,6 +289,10 @@ public:
     static constexpr int SummaryTotalRow = 20;
     double monthlySummary[SummaryRows][12] = {};
     void PrepareMonthlySummary();
+    // The monthly summary print: its first month (0-11) and year, and national amounts in thousands.
+    int summaryFirstMonth = 0;
+    int summaryFirstYear = 0;
+    bool amountsInThousands = false;
     // unpaidTotal: the open unpaid items of the last schedule selection, of one account or of all
     // (0 without includeUnpaid).
     void SumUnpaidItems(const std::string& account = std::string());
@@ -583,4 +588,5 @@ private:
     std::unique_ptr<CardViewPrint> cardViewPrint_;
     std::unique_ptr<OpenItemCardPrint> openItemPrint_;
     std::unique_ptr<CustomerSchedulePrint> customerSchedulePrint_;
+    std::unique_ptr<MonthlySummaryPrint> monthlySummaryPrint_;
 };

@@ -189,6 +189,38 @@ TEST_P(DueDateScheduleTest, MonthlySummary) {
     EXPECT_EQ(schedule.unpaidTotal, 12);
     EXPECT_TRUE(schedule.IsEOF());
 
+    // Printed from November: November and December, then January to June of the next year.
+    schedule.summaryFirstMonth = 10;
+    schedule.includeUnpaid = false;
+    schedule.printState = 0;
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int calls = 0; calls < 30; ++calls) {
+        bool last = schedule.FormatPrintLine(buffer, 5);
+        lines.push_back(buffer);
+        if (last) break;
+    }
+    ASSERT_EQ(lines.size(), 16u);
+    const std::string none(13, ' ');
+    auto columns = [&](const std::vector<std::string>& months, const std::string& total) {
+        std::string text;
+        for (const std::string& month : months) text += (month.empty() ? none : R(month, 13)) + " ";
+        return text + (total.empty() ? none : R(total, 13));
+    };
+    EXPECT_EQ(lines[0], std::string(GetMessageText(25210)) + " " + columns({"", "", "", "", "", "", "", ""}, ""));
+    EXPECT_EQ(lines[1], "R.B. " + columns({"-30", "", "100", "", "", "", "", ""}, "70"));
+    EXPECT_EQ(lines[11], "SDD  " + columns({"", "", "", "", "", "", "", "5"}, "5"));
+    EXPECT_EQ(lines[13], "");
+    EXPECT_EQ(lines[14], "Tot. " + columns({"-30", "", "100", "", "", "", "", "5"}, "75"));
+    EXPECT_EQ(lines[15], "");
+    EXPECT_TRUE(schedule.IsEOF());
+    // In thousands, national amounts lose their last three digits.
+    schedule.amountsInThousands = true;
+    schedule.monthlySummary[1][10] = 1234567;
+    schedule.printState = 1;
+    ASSERT_FALSE(schedule.FormatPrintLine(buffer, 5));
+    EXPECT_EQ(std::string(buffer).substr(0, 18), "R.B. " + R("1.234", 13));
+
     // A blank due date adds nothing but the sign rule still turns the amount.
     QVObjMOVCO row(Db(), "2024", "20240131", "ROSSI", false, false);
     std::strcpy(row.ATT_PASSIV, "A");
