@@ -168,6 +168,21 @@ int JournalPrint::TrialLine(char* buffer) {
     return 0;
 }
 
+// The block after the rows, from state first on: an empty line, the heading, the column captions
+// and the closing line, the last of the print.
+int JournalPrint::ClosingBlock(char* buffer, int first, const char* heading, const char* columns) {
+    QVObjMOVCO& r = record_;
+    int step = record_.printState - first;
+    if (step == 3) {
+        ClosingLine(buffer);
+        r.printState = 0;
+        return 1;
+    }
+    Finish(buffer, step == 1 ? heading : step == 2 ? columns : "");
+    ++r.printState;
+    return 0;
+}
+
 void JournalPrint::ClosingLine(char* buffer) const {
     const QVObjMOVCO& r = record_;
     std::string line;
@@ -211,21 +226,12 @@ int JournalPrint::OneLine(char* buffer, int kind) {
             NextRow(1);
             break;
         case 1:
-            r.printState = 2;
-            break;
         case 2:
-            line += Format("%s", GetMessageText(numbered ? OneLineHeadingNumbered : OneLineHeading));
-            r.printState = 3;
-            break;
         case 3:
-            line += Format("%s", numbered ? GetMessageText(OneLineColumnsNumbered)
-                                     : "-------------------Dare ------------------Avere");
-            r.printState = 4;
-            break;
         case 4:
-            ClosingLine(buffer);
-            r.printState = 0;
-            return 1;
+            return ClosingBlock(buffer, 1, GetMessageText(numbered ? OneLineHeadingNumbered : OneLineHeading),
+                                numbered ? GetMessageText(OneLineColumnsNumbered)
+                                         : "-------------------Dare ------------------Avere");
         default:
             return 1;
     }
@@ -265,20 +271,11 @@ int JournalPrint::TwoLine(char* buffer, int kind) {
             NextRow(2);
             break;
         case 2:
-            r.printState = 3;
-            break;
         case 3:
-            line += Format("%s", GetMessageText(numbered ? TwoLineHeadingNumbered : TwoLineHeading));
-            r.printState = 4;
-            break;
         case 4:
-            line += Format("%s", GetMessageText(numbered ? TwoLineColumnsNumbered : TwoLineColumns));
-            r.printState = 5;
-            break;
         case 5:
-            ClosingLine(buffer);
-            r.printState = 0;
-            return 1;
+            return ClosingBlock(buffer, 2, GetMessageText(numbered ? TwoLineHeadingNumbered : TwoLineHeading),
+                                GetMessageText(numbered ? TwoLineColumnsNumbered : TwoLineColumns));
         default:
             return 1;
     }

@@ -31,6 +31,7 @@ private:
     int OneLine(char* buffer, int kind);
     int TwoLine(char* buffer, int kind);
     void ClosingLine(char* buffer) const;
+    int ClosingBlock(char* buffer, int first, const char* heading, const char* columns);
     // Amount text of the row (euro or national) right-aligned in width characters.
     void RowAmount(char* out, int width) const;
     void TotalAmount(char* out, int width, double national, double euro) const;
