@@ -6,6 +6,7 @@
 #include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
 #include "admin/NumberCodes.h"
+#include "admin/QVObjAggregate.h"
 #include "admin/QVAppendFile.h"
 #include "admin/QVCurrency.h"
 #include "admin/QVObjQVCONFIG.h"
@@ -486,10 +487,25 @@ bool QVObjMOVCO::ReleaseBankList(const char* bankList) {
 }
 
 bool QVObjMOVCO::DeleteSimulatedRows(const char* from, const char* to) {
-    SqlCondition statement("DELETE FROM MOVCO WHERE MOVCO.SIMULAZ_SN='S'");
-    statement.Add(" AND MOVCO.DATAREG>='%s' AND MOVCO.DATAREG<='%s'", from ? from : "", to ? to : "");
-    if (UTENTE[0]) statement.Add(" AND MOVCO.UTENTE='%s'", UTENTE);
-    statement.AddIfGiven(" AND MOVCO.CAUSALE='%s'", theCausalFilter);
+    SqlCondition condition("MOVCO.SIMULAZ_SN='S'");
+    condition.Add(" AND MOVCO.DATAREG>='%s' AND MOVCO.DATAREG<='%s'", from ? from : "", to ? to : "");
+    if (UTENTE[0]) condition.Add(" AND MOVCO.UTENTE='%s'", UTENTE);
+    condition.AddIfGiven(" AND MOVCO.CAUSALE='%s'", theCausalFilter);
+    if (condition.Overflowed()) return false;
+    // The data warehouse learns of every registration that loses rows before they go; a report it
+    // refuses leaves the rows in place, so that both stay in step.
+    if (warehouseRemoval) {
+        std::vector<std::string> numbers;
+        QVObjAggregate distinct(GetConnection(), QVObjAggregate::Distinct, "MOVCO", "MOVCO.NUMERO", 'C', 8);
+        for (bool more = distinct.Compute(condition.Text()); more; more = distinct.Fetch())
+            numbers.push_back(distinct.textResult);
+        if (distinct.GetErrorCode() != ErrNone) return false;
+        for (const std::string& number : numbers)
+            if (!IsBlank(number.c_str()) && !warehouseRemoval(number.c_str())) return false;
+    }
+    SqlCondition statement;
+    statement.AddText("DELETE FROM MOVCO WHERE ");
+    statement.AddText(condition.Text());
     return ExecuteBuilt(statement);
 }
 

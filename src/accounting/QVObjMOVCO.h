@@ -112,8 +112,10 @@ public:
     // that a failure rolls back.
     bool ReleaseBankList(const char* bankList);
     // Deletes the simulated rows registered between two dates, of the record's UTENTE and of
-    // theCausalFilter when set.
+    // theCausalFilter when set; with the data-warehouse export on, warehouseRemoval first records
+    // each registration concerned as removed (a refused record deletes nothing and answers false).
     bool DeleteSimulatedRows(const char* from, const char* to);
+    std::function<bool(const char* number)> warehouseRemoval;
     // Selections of the first row of a causal, cost centre or account (the row found is current).
     bool SelectByCausal(const char* causal);
     bool SelectByCostCentre(const char* costCentre);

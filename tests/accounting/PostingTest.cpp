@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -430,4 +431,26 @@ TEST_P(PostedRegistrationTest, RowImagesTellChangedRows) {
     EXPECT_TRUE(movements->RowChangedSinceSnapshot(QVObjMOVCO::MaxRowSnapshots));
     movements->EndRowSnapshots();
     EXPECT_FALSE(movements->TakeRowSnapshot());
+}
+
+// With the data-warehouse export on, every registration that loses simulated rows is reported as
+// removed first, once; a report the export refuses leaves every row in place.
+TEST_P(PostingTest, SimulatedRowsReportedToTheWarehouseBeforeTheyGo) {
+    for (const Row& r : {Row{"0000001", "00001", "1000", "", "D", 10, "s"}, Row{"0000001", "00002", "2000", "", "A", 10, "s"},
+                         Row{"0000002", "00001", "1000", "", "D", 5, "s"}, Row{"0000003", "00001", "1000", "", "D", 7}})
+        ASSERT_TRUE(Add(r));
+    std::unique_ptr<QVObjMOVCO> movements = Movements();
+    movements->UTENTE[0] = '\0';
+    movements->warehouseRemoval = [](const char*) { return false; };
+    EXPECT_FALSE(movements->DeleteSimulatedRows("20240101", "20241231"));
+    EXPECT_EQ(Rows("1=1"), "4");
+    std::vector<std::string> reported;
+    movements->warehouseRemoval = [&](const char* number) {
+        reported.push_back(number);
+        return true;
+    };
+    EXPECT_TRUE(movements->DeleteSimulatedRows("20240101", "20241231"));
+    std::sort(reported.begin(), reported.end());
+    EXPECT_EQ(reported, (std::vector<std::string>{"0000001", "0000002"}));
+    EXPECT_EQ(Rows("1=1"), "1");
 }
