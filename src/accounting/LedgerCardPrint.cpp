@@ -41,6 +41,7 @@ const Texts& TextsOf(int kind) {
 
 void LedgerCardPrint::Reset() {
     cardAccount_.clear();
+    cardPrinted_ = false;
     firstCardEmitted_ = false;
     newCard_ = endOfCardInitial_ = false;
     record_.debitTotal = record_.creditTotal = 0;
@@ -121,6 +122,51 @@ std::string LedgerCardPrint::OpeningLine(int kind) const {
     std::string line = Catalogue(43740, " ");
     if (balance > 0) return line + Format(" %19.19s", Amount(balance, 19).c_str());
     return line + Format(" %19.19s%19.19s", " ", Amount(std::fabs(balance), 19).c_str());
+}
+
+// The opening printed once a card without rows has been judged worth printing.
+std::string LedgerCardPrint::LaterOpeningLine(int kind) const {
+    double balance = openingDebit_ - openingCredit_;
+    if (kind == 10) return Catalogue(43754, " ") + Format("%26.26s%19.19s", " ", Amount(balance, 19).c_str());
+    if (kind == 1020) return Catalogue(43762, " ") + Format("%30.30s%15.15s", " ", Amount(balance, 15).c_str());
+    return OpeningLine(kind);
+}
+
+// Leaving out empty cards: a card whose account has no row beyond the provisional year's is left
+// out when it is no balance-sheet account or opens at zero; any other card is printed, on a new
+// page after the first printed card, with its opening when it has one.
+bool LedgerCardPrint::DecideCard(std::string& line, int kind, bool& emitted) {
+    QVObjMOVCO& r = record_;
+    bool balanceSheet = r.AccountType[0] == 'A' || r.AccountType[0] == 'P';
+    bool fromYearStart = IsBlank(r.referenceDate);
+    if (!IsBlank(r.thePreviousYear) && fromYearStart) {
+        while (!r.IsEOF() && cardAccount_ == r.SOTTOCONTO && std::strncmp(r.ESECOMPET, r.thePreviousYear, 4) == 0)
+            NextRow();
+        bool noRows = r.IsEOF() || cardAccount_ != r.SOTTOCONTO;
+        if (noRows && (!balanceSheet || (openingDebit_ == 0 && openingCredit_ == 0))) {
+            if (r.IsEOF()) {
+                if (r.headingOut) std::snprintf(r.headingOut, r.headingSize, "%s", r.currentCardHeading.c_str());
+                r.printState = 202;
+                return false;
+            }
+            r.printState = 99;
+            return true;
+        }
+    }
+    bool withOpening = openingTaken_ && fromYearStart && balanceSheet;
+    if (withOpening) {
+        r.debitTotal = openingDebit_;
+        r.creditTotal = openingCredit_;
+    }
+    if (cardPrinted_) {
+        line = "\f";
+        r.printState = withOpening ? 102 : 112;
+        emitted = true;
+        return true;
+    }
+    cardPrinted_ = true;
+    r.printState = withOpening ? 104 : 0;
+    return true;
 }
 
 std::string LedgerCardPrint::MovementLine(int kind) {
@@ -347,7 +393,7 @@ bool LedgerCardPrint::Step(std::string& line, int kind, bool& emitted) {
         case 99:
             OpenCard();
             r.printState = 100;
-            if (r.suppressSettledAccounts) return true;
+            if (r.suppressSettledAccounts || r.leaveOutEmptyCards) return true;
             break;
         case 100:
             r.debitTotal = r.creditTotal = 0;
@@ -360,11 +406,20 @@ bool LedgerCardPrint::Step(std::string& line, int kind, bool& emitted) {
             r.printState = 101;
             return true;
         case 101:
+            if (r.leaveOutEmptyCards) return DecideCard(line, kind, emitted);
             if (openingTaken_ && IsBlank(r.referenceDate)) {
                 r.debitTotal = openingDebit_;
                 r.creditTotal = openingCredit_;
                 line = OpeningLine(kind);
             }
+            r.printState = 0;
+            break;
+        case 102:
+        case 112:
+            r.printState = r.printState == 102 ? 104 : 0;
+            break;
+        case 104:
+            line = LaterOpeningLine(kind);
             r.printState = 0;
             break;
         case 200:
@@ -391,8 +446,9 @@ bool LedgerCardPrint::Step(std::string& line, int kind, bool& emitted) {
                 return false;
             }
             r.printState = 99;
-            // Without settled cards their filter gives each card its page break.
-            if (r.suppressSettledAccounts) return true;
+            // Without settled cards their filter gives each card its page break; without empty
+            // cards the decision on the next card does.
+            if (r.suppressSettledAccounts || r.leaveOutEmptyCards) return true;
             line = "\f";
             break;
         default:

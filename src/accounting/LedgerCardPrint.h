@@ -30,6 +30,8 @@ private:
     std::string CurrencyLine(int kind) const;
     std::string InitialLine(int kind, int which, bool beforeRow) const;
     std::string OpeningLine(int kind) const;
+    std::string LaterOpeningLine(int kind) const;
+    bool DecideCard(std::string& line, int kind, bool& emitted);
     std::string ClosingLine(int kind, int state) const;
     std::string Amount(double value, int width) const;
     const char* RowDate() const;
@@ -40,6 +42,7 @@ private:
     bool newCard_ = false;
     bool endOfCardInitial_ = false;
     bool firstCardEmitted_ = false;
+    bool cardPrinted_ = false;  // leaving out empty cards: a card has been printed
     double openingDebit_ = 0;
     double openingCredit_ = 0;
     bool openingTaken_ = false;

@@ -353,12 +353,13 @@ public:
     // The ledger cards: rows dated by competence, simulated rows counted, due dates shown in the
     // description, the previous year's balances kept in the national currency, the chart of
     // accounts that names counterparts, the caller's heading text rewritten at each card (and the
-    // first card's heading), and whether settled cards are left out.
+    // first card's heading), and whether empty or settled cards are left out.
     bool datesByCompetence = false;
     bool countSimulated = false;
     bool dueDatesInDescription = false;
     bool previousYearInNational = false;
     bool suppressSettledAccounts = false;
+    bool leaveOutEmptyCards = false;
     QVObjPIACON* counterpartLookup = nullptr;
     char* headingOut = nullptr;
     size_t headingSize = 0;

@@ -235,3 +235,49 @@ TEST_P(LedgerCardTest, SettledCardsLeftOut) {
     EXPECT_EQ(Errors().size(), 1u);
     Errors().clear();
 }
+
+// Without empty cards: a card with no row beyond the provisional year is left out unless it is a
+// balance-sheet account with an opening; printed cards after the first begin on a new page with
+// the opening in its later form.
+TEST_P(LedgerCardTest, EmptyCardsLeftOut) {
+    QVObjPIACON accounts(Db(), false, 10, "", false);
+    std::strcpy(accounts.SOTTOCONTO, "3000");
+    std::strcpy(accounts.DESCRIZION, "Cassa");
+    std::strcpy(accounts.TIPO, "A");
+    ASSERT_TRUE(accounts.Append(false));
+    AddMovements({{"1000", "20231220", "D", 999, "o"}, {"2000", "20231220", "D", 5, "o"}, {"3000", "20240110", "D", 50}});
+    QVObjTASALSOT previous(Db(), "2023");
+    ASSERT_TRUE(previous.FindByCode("1000"));
+    previous.DARE = 1000;
+    previous.AVERE = 400;
+    ASSERT_TRUE(previous.AddToBalances());
+    QVObjMOVCO cards(Db(), "2024", "20240131", "ROSSI", true, false);
+    cards.leaveOutEmptyCards = true;
+    cards.SetCardDates("", "", "2023");
+    ASSERT_TRUE(cards.BrowseRange("", "", 10));
+    auto amount = [](double value) {
+        char text[40];
+        FormatAmount(value, 19, 0, text);
+        return std::string(text);
+    };
+    std::vector<std::string> expected = {Cat(43754, " ", "") + S(26) + R("600", 19),
+                                         S(100) + std::string(24, '-'),
+                                         S(99) + R("1.000", 19),
+                                         S(105) + R("400", 19),
+                                         "",
+                                         Cat(43780, " ", amount(0)),
+                                         Cat(43781, " ", amount(0)),
+                                         Cat(43782, " ", amount(0)),
+                                         "\f",
+                                         "",
+                                         Cat(43754, " ", "") + S(26) + R("0", 19),
+                                         Head(false, "10/01/24") + " " + R("50", 18) + S(6) + " " + R("50", 19),
+                                         S(100) + std::string(24, '-'),
+                                         S(99) + R("50", 19),
+                                         S(105) + R("0", 19),
+                                         "",
+                                         Cat(43780, " ", amount(50)),
+                                         Cat(43781, " ", amount(0)),
+                                         Cat(43782, " ", amount(50))};
+    EXPECT_EQ(Print(cards, 10), expected);
+}
