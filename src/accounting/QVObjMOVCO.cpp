@@ -1,16 +1,43 @@
 #include "QVObjMOVCO.h"
 
 #include "db/DbCType.h"
+#include "db/ErrorSink.h"
 #include "db/QVDbase.h"
 #include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
+#include "admin/NumberCodes.h"
+#include "admin/QVObjAggregate.h"
 #include "admin/QVAppendFile.h"
+#include "admin/QVCurrency.h"
+#include "admin/QVObjQVCONFIG.h"
+#include "CardViewPrint.h"
+#include "CustomerSchedulePrint.h"
+#include "DueDateSchedulePrint.h"
+#include "EffectsAndStampDutyPrint.h"
+#include "JournalPrint.h"
+#include "LedgerCardPrint.h"
+#include "MonthlySummaryPrint.h"
+#include "OpenItemCardPrint.h"
+#include "SettledCardFilter.h"
+#include "TransferFileLock.h"
+#include "coretables/QVObjREGIVA.h"
+#include "platform/Folders.h"
+#include "coretables/QVObjCAUSCONT.h"
+#include "coretables/QVObjPIACON.h"
+#include "db/MessageCatalogue.h"
+#include "db/TransactionScope.h"
+#include "tables/QVObjTASALSOT.h"
+#include "vat/QVObjMOVIVA.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
+#include <cctype>
+#include <cmath>
+#include <iterator>
 
 namespace {
 // One field of a packed argument: width characters from offset, fewer when the text is shorter.
@@ -40,6 +67,19 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     std::snprintf(theYear, sizeof theYear, "%.4s", year ? year : "");
     std::snprintf(theUpdateDate, sizeof theUpdateDate, "%s", updateDate ? updateDate : "");
     std::snprintf(theUserCode, sizeof theUserCode, "%s", userCode ? userCode : "");
+    euroMode = EuroPrint && EuroCompany;
+    theCounter = std::make_unique<QVObjQVCONFIG>(connection);
+    theBalance = std::make_unique<QVObjTASALSOT>(connection, theYear);
+    theVatRows = std::make_unique<QVObjMOVIVA>(connection, theYear);
+    journalPrint_ = std::make_unique<JournalPrint>(*this);
+    schedulePrint_ = std::make_unique<DueDateSchedulePrint>(*this);
+    effectsPrint_ = std::make_unique<EffectsAndStampDutyPrint>(*this);
+    ledgerPrint_ = std::make_unique<LedgerCardPrint>(*this);
+    settledFilter_ = std::make_unique<SettledCardFilter>(*this, *ledgerPrint_);
+    cardViewPrint_ = std::make_unique<CardViewPrint>(*this);
+    openItemPrint_ = std::make_unique<OpenItemCardPrint>(*this);
+    customerSchedulePrint_ = std::make_unique<CustomerSchedulePrint>(*this, *schedulePrint_);
+    monthlySummaryPrint_ = std::make_unique<MonthlySummaryPrint>(*this);
     SetTableName("MOVCO", true);
     DeclareJoins();
     Column(0, "NUMERO", NUMERO);
@@ -192,6 +232,8 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     ClearRecord();
 }
 
+QVObjMOVCO::~QVObjMOVCO() = default;
+
 // The joined tables come after MOVCO in the FROM list and are read only; their columns keep their
 // values when the record is cleared. The customer code of CFVEN has a buffer of its own, as wide
 // as the code.
@@ -246,6 +288,14 @@ void QVObjMOVCO::ClearRecord() {
     reportVariant = -1;
     reportVariantSet = false;
     SetCardDates("", "", "");
+    if (theVatRows) theVatRows->ClearRecord();
+    theRowCounter = 0;
+    theDirectWrite = false;
+    flagByte = 0;
+    BeginJournal(0, false);
+    grandExpired = grandToFallDue = grandCollected = grandNotCollected = 0;
+    customerCollected = customerNotCollected = 0;
+    amountsInThousands = false;
 }
 
 bool QVObjMOVCO::SetB2BFileReference(const char* number, const char* fileName, const char* position) {
@@ -291,7 +341,7 @@ long QVObjMOVCO::NextTransferNumber(const char* path) const {
     return number + 1;
 }
 
-void QVObjMOVCO::WriteTransferRow(const char* path, int mode) {
+bool QVObjMOVCO::WriteTransferRow(const char* path, int mode) {
     if (!transferNumberKnown) {
         transferNumber = NextTransferNumber(path);
         if (!firstTransferNumberSet) {
@@ -303,9 +353,9 @@ void QVObjMOVCO::WriteTransferRow(const char* path, int mode) {
     QVAppendFile file(path, true);
     bool taken = mode == 1 || (mode == 2 && CASO[0] != '4') || (mode == 3 && CASO[0] == '4');
     if (CASO[0] == '1' || CASO[0] == '2') taken = false;
-    if (!taken) return;
+    if (!taken) return true;
     lastTransferLine = FormatTransferLine(transferNumber);
-    file.WriteLine(lastTransferLine.c_str());
+    return file.IsOpen() && file.WriteLine(lastTransferLine.c_str()) >= 0;
 }
 
 // The MOVCO columns in their order, text right-aligned and cut to its width, numbers "%19.5f";
@@ -329,6 +379,9 @@ std::string QVObjMOVCO::FormatTransferLine(long number) const {
         } else {
             int width = column.bufferLength - 1;
             std::snprintf(field, sizeof field, "%*.*s", width, width, static_cast<const char*>(column.buffer));
+            // A line break or other control character in a value would split the fixed-width line.
+            for (char* at = field; *at; ++at)
+                if (static_cast<unsigned char>(*at) < 0x20) *at = ' ';
         }
         line += field;
         if (std::strcmp(column.name, "MOTBLOCCO") == 0) line.append(19, ' ');
@@ -425,17 +478,34 @@ bool QVObjMOVCO::ReleaseBankList(const char* bankList) {
     if (ATT_PASSIV[0]) statement.Add(" AND ATT_PASSIV='%s'", ATT_PASSIV);
     if (TIPOEFFETT[0]) statement.Add(" AND TIPOEFFETT='%s'", TIPOEFFETT);
     if (SOSPESO_SN[0]) statement.Add(" AND SOSPESO_SN='%s'", SOSPESO_SN);
-    GetConnection()->BeginTransaction();
-    bool ok = ExecuteBuilt(statement);
-    GetConnection()->CommitTransaction();
-    return ok;
+    TransactionScope scope(GetConnection());
+    if (!ExecuteBuilt(statement)) {
+        scope.Rollback();
+        return false;
+    }
+    return scope.Commit();
 }
 
 bool QVObjMOVCO::DeleteSimulatedRows(const char* from, const char* to) {
-    SqlCondition statement("DELETE FROM MOVCO WHERE MOVCO.SIMULAZ_SN='S'");
-    statement.Add(" AND MOVCO.DATAREG>='%s' AND MOVCO.DATAREG<='%s'", from ? from : "", to ? to : "");
-    if (UTENTE[0]) statement.Add(" AND MOVCO.UTENTE='%s'", UTENTE);
-    statement.AddIfGiven(" AND MOVCO.CAUSALE='%s'", theCausalFilter);
+    SqlCondition condition("MOVCO.SIMULAZ_SN='S'");
+    condition.Add(" AND MOVCO.DATAREG>='%s' AND MOVCO.DATAREG<='%s'", from ? from : "", to ? to : "");
+    if (UTENTE[0]) condition.Add(" AND MOVCO.UTENTE='%s'", UTENTE);
+    condition.AddIfGiven(" AND MOVCO.CAUSALE='%s'", theCausalFilter);
+    if (condition.Overflowed()) return false;
+    // The data warehouse learns of every registration that loses rows before they go; a report it
+    // refuses leaves the rows in place, so that both stay in step.
+    if (warehouseRemoval) {
+        std::vector<std::string> numbers;
+        QVObjAggregate distinct(GetConnection(), QVObjAggregate::Distinct, "MOVCO", "MOVCO.NUMERO", 'C', 8);
+        for (bool more = distinct.Compute(condition.Text()); more; more = distinct.Fetch())
+            numbers.push_back(distinct.textResult);
+        if (distinct.GetErrorCode() != ErrNone) return false;
+        for (const std::string& number : numbers)
+            if (!IsBlank(number.c_str()) && !warehouseRemoval(number.c_str())) return false;
+    }
+    SqlCondition statement;
+    statement.AddText("DELETE FROM MOVCO WHERE ");
+    statement.AddText(condition.Text());
     return ExecuteBuilt(statement);
 }
 
@@ -705,6 +775,7 @@ void QVObjMOVCO::JoinCustomerDataOnDemand() {
 // Kinds 5, 6, 555 and 777: the due dates between two dates for the schedules. The part of the
 // condition that the schedule prints reuse for their own sums is kept in dueDateCondition.
 bool QVObjMOVCO::SelectSchedule(const char* from, const char* to, int kind) {
+    grandExpired = grandToFallDue = customerExpired = customerToFallDue = 0;
     JoinCustomerDataOnDemand();
     SqlCondition condition("MOVCO.DATASCAD>='%s' AND MOVCO.DATASCAD<='%s'", from, to);
     SqlCondition kept(condition);
@@ -930,6 +1001,11 @@ bool QVObjMOVCO::SelectBillsToPrint() {
 }
 
 bool QVObjMOVCO::BrowseRange(const char* fromIn, const char* toIn, int kind) {
+    printState = 0;
+    if (ledgerPrint_) ledgerPrint_->Reset();
+    if (settledFilter_) settledFilter_->Reset();
+    if (openItemPrint_) openItemPrint_->Reset();
+    if (customerSchedulePrint_) customerSchedulePrint_->Reset();
     const char* from = fromIn ? fromIn : "";
     const char* to = toIn ? toIn : "";
     orderedByName = kind == 777;
@@ -1012,4 +1088,539 @@ bool QVObjMOVCO::BrowseRange(const char* fromIn, const char* toIn, int kind) {
     default:
         return false;
     }
+}
+
+// ---------------------------------------------------------------- numbering and posting
+
+namespace {
+constexpr long RegistrationCounter = 90002;
+constexpr long File1Counter = 90000;
+constexpr long LastRow = 99999;
+constexpr unsigned short NationalRoundingText = 25260;
+constexpr unsigned short EuroRoundingText = 25261;
+constexpr unsigned short NoEuroRate = 25262;
+
+bool Is(const char* flag, char value) { return flag[0] == value && flag[1] == '\0'; }
+}  // namespace
+
+void QVObjMOVCO::FormatRegistrationNumber(long n, char* number) {
+    if (!EncodeNumber7(number, n)) number[0] = '\0';
+}
+
+void QVObjMOVCO::AssignNewNumber(bool withFile1) {
+    theRowCounter = 0;
+    FormatRegistrationNumber(theCounter->GetNumber(RegistrationCounter), NUMERO);
+    if (withFile1) std::snprintf(FILE1, sizeof FILE1, "%08ld", theCounter->GetNumber(File1Counter));
+    theRegistrationDebit = theRegistrationCredit = 0;
+}
+
+// One set of amounts from the other in dual currency (the euro from the national amounts, or the
+// national from the euro ones when they were entered in euro); without dual currency the euro
+// columns stay 0. False, and nothing changed, when the euro's base rate is unusable.
+bool QVObjMOVCO::ConvertAmounts() {
+    double* national[] = {&IMPORTO, &IMPFATTURA, &SPESE, &IMPRICEVUT, &IMPORTOIVA};
+    double* euro[] = {&EIMPORTO, &EIMPFATTUR, &ESPESE, &EIMPRICEVU, &EIMPORTOIV};
+    if (!EuroPrint) {
+        for (double* amount : euro) *amount = 0;
+        return true;
+    }
+    if (!theConvertAmounts) {
+        theConvertAmounts = true;
+        return true;
+    }
+    const QVCurrency& currency = QVCurrency::Application();
+    if (!(currency.BaseRate() > 0)) {
+        ErrorSink::Post(GetMessageText(NoEuroRate));
+        return false;
+    }
+    for (size_t i = 0; i < std::size(national); ++i) {
+        if (euroMode) *national[i] = currency.FromBase(*euro[i], 0);
+        else *euro[i] = currency.ToBase(*national[i], 2);
+    }
+    return true;
+}
+
+// The row's amounts on the balance of its account in the object's year. Simulated, analytic-only
+// and suspended rows never change a balance, temporary ones only when they are taken off; a posted
+// one still gets its account's balance row. A posting also counts the row in the registration's
+// totals (in dual currency) and records it as the account's last movement. A blank year keeps no
+// balance; any other balance that cannot be read or written answers false.
+bool QVObjMOVCO::ChangeAccountBalance(BalanceChange change) {
+    bool posting = change == BalanceChange::Post || change == BalanceChange::Rounding;
+    bool untouched = Is(SIMULAZ_SN, 'S') || Is(SOLOANA_SN, 'S') || Is(SOSPESO_SN, 'S') ||
+                     (change != BalanceChange::Remove && Is(TEMPORA_SN, 'S'));
+    QVObjTASALSOT& balance = *theBalance;
+    if (untouched) {
+        if (posting) balance.FindByCode(SOTTOCONTO);
+        return true;
+    }
+    if (!balance.FindByCode(SOTTOCONTO)) return IsBlank(balance.GetYear());
+    balance.DARE = balance.AVERE = balance.DAREINIT = balance.AVEREINIT = 0;
+    balance.EDARE = balance.EAVERE = balance.EDAREINIT = balance.EAVEREINIT = 0;
+    bool debit = Is(SEGNO, 'D');
+    if (change == BalanceChange::Post && EuroPrint)
+        (debit ? theRegistrationDebit : theRegistrationCredit) += euroMode ? IMPORTO : EIMPORTO;
+    double sign = change == BalanceChange::Remove ? -1 : 1;
+    (debit ? balance.DARE : balance.AVERE) = sign * IMPORTO;
+    (debit ? balance.EDARE : balance.EAVERE) = sign * EIMPORTO;
+    if (posting) {
+        Copy(balance.DATULTMOV, sizeof balance.DATULTMOV, DATAREG);
+        Copy(balance.NUMULTMOV, sizeof balance.NUMULTMOV, NUMERO);
+    } else {
+        balance.DATULTMOV[0] = balance.NUMULTMOV[0] = '\0';
+    }
+    if (foreignCurrency) {
+        foreignCurrency = false;
+        if (Is(TIPOCAUSAL, 'A')) {
+            (debit ? balance.DAREINIT : balance.AVEREINIT) = sign * IMPORTO;
+            (debit ? balance.EDAREINIT : balance.EAVEREINIT) = sign * EIMPORTO;
+        }
+    }
+    return balance.AddToBalances();
+}
+
+bool QVObjMOVCO::AddToAccountBalance() { return ChangeAccountBalance(BalanceChange::Add); }
+
+bool QVObjMOVCO::RemoveFromAccountBalance() { return ChangeAccountBalance(BalanceChange::Remove); }
+
+bool QVObjMOVCO::InsertPostedRow() {
+    std::snprintf(RIGA, sizeof RIGA, "%05ld", theRowCounter);
+    bool inserted = Insert(theDirectWrite);
+    theDirectWrite = false;
+    return inserted;
+}
+
+// The next row number; after row 99,999 the registration goes on under a new number from row 0,
+// its totals kept. The new number is drawn in the caller's transaction when one is open.
+void QVObjMOVCO::AdvanceRowCounter() {
+    if (++theRowCounter <= LastRow) return;
+    double debit = theRegistrationDebit;
+    double credit = theRegistrationCredit;
+    TransactionScope scope(GetConnection());
+    AssignNewNumber(true);
+    scope.Commit();
+    theRegistrationDebit = debit;
+    theRegistrationCredit = credit;
+}
+
+int QVObjMOVCO::PostRow(bool write) {
+    if (IsBlank(NUMERO)) return PostNoNumber;
+    if (IsBlank(SOTTOCONTO)) return PostNoAccount;
+    if (!Is(SEGNO, 'D') && !Is(SEGNO, 'A') && !Is(SEGNO, 'N')) return PostBadSign;
+    if (!ConvertAmounts() || !ChangeAccountBalance(BalanceChange::Post)) {
+        theDirectWrite = false;
+        return PostNotWritten;
+    }
+    if (!write) {
+        std::snprintf(RIGA, sizeof RIGA, "%05ld", theRowCounter);
+        theDirectWrite = false;
+        return Posted;
+    }
+    if (!InsertPostedRow()) return PostNotWritten;
+    AdvanceRowCounter();
+    return Posted;
+}
+
+// The company's euro rounding account as the row's account, with its kind and the opening request
+// of a patrimonial account, and the causal's flags; false when either is not found.
+bool QVObjMOVCO::ReadRoundingAccount() {
+    const QVCurrency& currency = QVCurrency::Application();
+    Copy(SOTTOCONTO, sizeof SOTTOCONTO, currency.EuroAccount());
+    if (Is(CASO, '4')) Copy(CAUSALE, sizeof CAUSALE, currency.EuroCausal());
+    QVObjPIACON account(GetConnection(), false, 10, "", false);
+    if (!account.FindByCode(SOTTOCONTO)) return false;
+    foreignCurrency = Is(account.TIPO, 'A') || Is(account.TIPO, 'P');
+    Copy(C_F, sizeof C_F, account.TIPOCONTO);
+    QVObjCAUSCONT causal(GetConnection(), CommonConnection ? CommonConnection : GetConnection());
+    if (!causal.FindByCode(CAUSALE)) return false;
+    Copy(SOLOANA_SN, sizeof SOLOANA_SN, causal.SOLOANALIT);
+    Copy(SIMULAZ_SN, sizeof SIMULAZ_SN, causal.SIMULAZION);
+    Copy(SOSPESO_SN, sizeof SOSPESO_SN, causal.MOVIMESOSP);
+    Copy(TIPOCAUSAL, sizeof TIPOCAUSAL, causal.TIPOCAUSAL);
+    return true;
+}
+
+bool QVObjMOVCO::PostRoundingDifference() {
+    if (!EuroPrint || !RoundingRowsPosted) return false;
+    double difference = theRegistrationDebit - theRegistrationCredit;
+    // The totals are sums of rounded amounts: compare them at a tolerance far below the cent.
+    double threshold = euroMode ? 0.5 : 0.005;
+    if (std::fabs(difference) < threshold - 1e-9) return false;
+    if (!ReadRoundingAccount()) return false;
+    Copy(SEGNO, sizeof SEGNO, difference > 0 ? "A" : "D");
+    double amount = QVCurrency::Round(std::fabs(difference), 6);
+    IMPORTO = euroMode ? amount : 0;
+    EIMPORTO = euroMode ? 0 : amount;
+    Copy(ARROTOND, sizeof ARROTOND, euroMode ? "L" : "E");
+    std::snprintf(DESCRAGG, sizeof DESCRAGG, "%s", GetMessageText(euroMode ? NationalRoundingText : EuroRoundingText));
+    IMPVALUTA = 0;
+    if (!ChangeAccountBalance(BalanceChange::Rounding)) return false;
+    Copy(MOV_IVA_SN, sizeof MOV_IVA_SN, "N");
+    bool inserted = InsertPostedRow();
+    Copy(ARROTOND, sizeof ARROTOND, "N");
+    if (!inserted) return false;
+    AdvanceRowCounter();
+    return true;
+}
+
+// ---------------------------------------------------------------- deletion and confirmation
+
+bool QVObjMOVCO::Delete(bool throughConnection) {
+    TransactionScope scope(GetConnection());
+    bool deleted = (!Is(MOV_IVA_SN, 'S') || theVatRows->DeleteByNumber(NUMERO)) && RemoveFromAccountBalance() &&
+                   QVObject::Delete(throughConnection);
+    if (!deleted) {
+        scope.Rollback();
+        return false;
+    }
+    return scope.Commit();
+}
+
+bool QVObjMOVCO::ConfirmRegistration() {
+    bool vatRows = true;
+    if (!IsBlank(NUMERO)) {
+        Copy(theVatRows->NUMERO, sizeof theVatRows->NUMERO, NUMERO);
+        vatRows = theVatRows->ConfirmTemporary();
+    }
+    bool rows = ExecuteBuilt(SqlCondition("UPDATE MOVCO SET TEMPORA_SN='N' WHERE NUMERO='%s'", NUMERO));
+    return vatRows && rows;
+}
+
+// Only the rounding rows of the entered currency are deleted (kind 3100): without dual currency a
+// registration has none, and nothing is deleted.
+bool QVObjMOVCO::DeletePostedRegistration(const char* number, const char* amountKind) {
+    if (!EuroPrint || !number || IsBlank(number)) return true;
+    bool savedEuroMode = euroMode;
+    euroMode = amountKind && amountKind[0] == 'E';
+    std::vector<std::string> rows;
+    for (bool more = BrowseRange(number, number, 3100); more; more = Fetch()) rows.push_back(RIGA);
+    std::string registration = Packed(number, 0, 7);
+    const char* rounding = euroMode ? "L" : "E";
+    euroMode = savedEuroMode;
+    TransactionScope scope(GetConnection());
+    for (const std::string& row : rows) {
+        SqlCondition identifier("NUMERO='%s' AND RIGA='%s' AND ARROTOND='%s'", registration.c_str(), row.c_str(),
+                                rounding);
+        if (identifier.Overflowed() || !SelectWhere(identifier, true) || !Delete(false)) {
+            scope.Rollback();
+            return false;
+        }
+    }
+    return scope.Commit();
+}
+
+// ---------------------------------------------------------------- export of registrations
+
+namespace {
+constexpr unsigned short TransferNumbersUsedUp = 25263;
+constexpr unsigned short TransferFileNotHeld = 25264;
+constexpr unsigned short TransferLineNotWritten = 25265;
+
+// Offsets and widths of the transfer line's fields that the VAT-register row replaces.
+constexpr size_t RowAt = 7, RowWidth = 5;
+constexpr size_t AccountAt = 185, AccountWidth = 10;
+constexpr size_t KindAt = 195;
+constexpr size_t CausalAt = 216, CausalWidth = 3;
+constexpr size_t AmountWidth = 19;
+constexpr size_t AmountsAt[] = {280, 302, 751, 770};
+constexpr size_t VatFlagAt = 511;
+constexpr size_t TransferLineLength = 1110;
+
+// The field left-aligned, filled with blanks or cut to its width.
+void Replace(std::string& line, size_t at, size_t width, const char* text) {
+    std::string field(text, std::min(width, std::strlen(text)));
+    field.resize(width, ' ');
+    line.replace(at, width, field);
+}
+}  // namespace
+
+std::string QVObjMOVCO::TransferFilePath() {
+    std::string folder = Folders::Documents();
+    return folder.empty() ? std::string() : folder + "/XMOVCO.TXT";
+}
+
+bool QVObjMOVCO::WriteVatRegisterRow(const char* path, int) {
+    if (lastTransferLine.size() < TransferLineLength) return true;
+    std::string line = lastTransferLine;
+    char text[24];
+    std::snprintf(text, sizeof text, "%05ld", std::strtol(line.substr(RowAt, RowWidth).c_str(), nullptr, 10) + 1);
+    Replace(line, RowAt, RowWidth, text);
+    std::string causalCode = line.substr(CausalAt, CausalWidth);
+    QVDbase* common = CommonConnection ? CommonConnection : GetConnection();
+    QVObjCAUSCONT causal(GetConnection(), common);
+    QVObjREGIVA registers(GetConnection(), false, AccountWidth);
+    const char* account = "";
+    if (causal.FindByCode(causalCode.c_str()) && !IsBlank(causal.REGISTRIVA) && registers.FindByCode(causal.REGISTRIVA))
+        account = registers.CODSOTIVA;
+    Replace(line, AccountAt, AccountWidth, account);
+    Replace(line, KindAt, 1, "A");
+    std::snprintf(text, sizeof text, "%19.5f", 0.0);
+    for (size_t at : AmountsAt) Replace(line, at, AmountWidth, text);
+    Replace(line, VatFlagAt, 1, "S");
+    QVAppendFile file(path, true);
+    return file.IsOpen() && file.WriteLine(line.c_str()) >= 0;
+}
+
+// One registration from the current row: its rows, its VAT-register row and its VAT rows. more
+// turns false at the end of the selection; written tells whether a line of it went to the file.
+bool QVObjMOVCO::ExportRegistration(const std::string& path, bool& more, bool& vatRowsWanted, bool& written) {
+    std::string registration = NUMERO;
+    char lastCase[2] = "";
+    bool vatSeen = false;
+    lastTransferLine.clear();
+    while (more && registration == NUMERO) {
+        if (!WriteTransferRow(path.c_str(), theExportMode)) return false;
+        Copy(lastCase, sizeof lastCase, CASO);
+        if (!Is(CASO, '4')) vatRowsWanted = true;
+        if (Is(MOV_IVA_SN, 'S')) vatSeen = true;
+        more = Fetch();
+    }
+    written = !lastTransferLine.empty();
+    if (!vatSeen && Is(lastCase, '0') && !WriteVatRegisterRow(path.c_str(), theExportMode)) return false;
+    if (vatRowsWanted && !Is(lastCase, '1')) {
+        theVatRows->SetWriteNumber(transferNumber);
+        if (theVatRows->BrowseRange(registration.c_str(), "", 999) && !theVatRows->WriteRecord(nullptr)) return false;
+    }
+    return true;
+}
+
+bool QVObjMOVCO::WriteRecord(FILE*) {
+    std::string path = TransferFilePath();
+    std::unique_ptr<TransferFileLock> lock = path.empty() ? nullptr : std::make_unique<TransferFileLock>(path);
+    if (!lock || !lock->Held()) {
+        ErrorSink::Post(GetMessageText(TransferFileNotHeld));
+        return false;
+    }
+    // The number of the file's last registration is read once; the run counts on from it.
+    long next = NextTransferNumber(path.c_str());
+    bool vatRowsWanted = false;
+    for (bool more = !IsEOF(); more;) {
+        if (next > MaxTransferNumber) {
+            ErrorSink::Post(GetMessageText(TransferNumbersUsedUp));
+            return false;
+        }
+        transferNumber = next;
+        transferNumberKnown = true;
+        if (!firstTransferNumberSet) {
+            firstTransferNumber = next;
+            firstTransferNumberSet = true;
+        }
+        bool written = false;
+        if (!ExportRegistration(path, more, vatRowsWanted, written)) {
+            ErrorSink::Post(GetMessageText(TransferLineNotWritten));
+            return false;
+        }
+        if (written) ++next;
+    }
+    transferNumberKnown = false;
+    return true;
+}
+
+// ---------------------------------------------------------------- row images and view context
+
+std::string QVObjMOVCO::RowImage() const {
+    std::string image;
+    char field[64];
+    ColumnView column{};
+    for (int index = 0; GetColumn(index, column) && std::strcmp(column.table, "MOVCO") == 0; ++index) {
+        if (column.cType == DbCType::Double) {
+            std::snprintf(field, sizeof field, "%19.5f", *static_cast<const double*>(column.buffer));
+        } else {
+            int width = column.bufferLength - 1;
+            std::snprintf(field, sizeof field, "%*.*s", width, width, static_cast<const char*>(column.buffer));
+        }
+        image += field;
+    }
+    return image;
+}
+
+void QVObjMOVCO::BeginRowSnapshots() {
+    rowSnapshots.clear();
+    rowSnapshots.reserve(MaxRowSnapshots);
+    snapshotCount = 0;
+    snapshotsOn = true;
+}
+
+bool QVObjMOVCO::TakeRowSnapshot() {
+    if (!snapshotsOn || snapshotCount >= MaxRowSnapshots) return false;
+    rowSnapshots.push_back(RowImage());
+    ++snapshotCount;
+    return true;
+}
+
+bool QVObjMOVCO::RowChangedSinceSnapshot(int index) const {
+    if (index < 0 || index >= snapshotCount) return true;
+    return RowImage() != rowSnapshots[static_cast<size_t>(index)];
+}
+
+void QVObjMOVCO::EndRowSnapshots() {
+    rowSnapshots.clear();
+    rowSnapshots.shrink_to_fit();
+    snapshotCount = 0;
+    snapshotsOn = false;
+}
+
+void QVObjMOVCO::SetCardViewContext(FILE* file, int selector, const char* fromDate, double partialBalance,
+                                    double finalDebit, double finalCredit, double finalBalance, int decimals,
+                                    int lineCount) {
+    cardViewFile = file;
+    cardViewSelector = selector;
+    Copy(cardViewText, sizeof cardViewText, fromDate);
+    cardPartialBalance = partialBalance;
+    cardFinalDebit = finalDebit;
+    cardFinalCredit = finalCredit;
+    cardFinalBalance = finalBalance;
+    cardDecimals = decimals;
+    cardLineCount = lineCount;
+}
+
+// ---------------------------------------------------------------- prints
+
+bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
+    switch (printKind) {
+        case 0:
+        case 1:
+        case 100:
+        case 2:
+        case 200:
+            return journalPrint_->FormatLine(buffer, printKind) != 0;
+        case 3:
+            return schedulePrint_->FormatLine(buffer);
+        case 4:
+            return customerSchedulePrint_->FormatLine(buffer);
+        case 5:
+            return monthlySummaryPrint_->FormatLine(buffer);
+        case 10:
+        case 1010:
+        case 1020:
+            if (suppressSettledAccounts) return settledFilter_->FormatLine(buffer, printKind);
+            return ledgerPrint_->FormatLine(buffer, printKind);
+        case 99:
+            return cardViewPrint_->FormatLine(buffer);
+        case 11:
+        case 12:
+            return openItemPrint_->FormatLine(buffer, printKind);
+        case 2000:
+        case 2001:
+        case 2010:
+            return effectsPrint_->FormatLine(buffer, printKind);
+        default:
+            return true;
+    }
+}
+
+void QVObjMOVCO::BeginJournal(long firstRowNumber, bool flag) {
+    journalRowNumber = firstRowNumber;
+    debitTotal = creditTotal = debitCarried = creditCarried = 0;
+    debitTotalEuro = creditTotalEuro = debitCarriedEuro = creditCarriedEuro = 0;
+    accountHeadingPending = flag;
+    journalFailed = false;
+    printState = 0;
+}
+
+void QVObjMOVCO::SetReferenceDate(const char* date) { Copy(referenceDate, sizeof referenceDate, date); }
+
+bool QVObjMOVCO::MarkRowPrinted() { return journalPrint_->MarkRowPrinted(); }
+
+// Ten competence years are kept; the rows of a further year are printed but not added.
+void QVObjMOVCO::AccumulateYearTotals() {
+    double year = std::strtol(ESECOMPET, nullptr, 10);
+    bool debit = Is(SEGNO, 'D');
+    for (int i = 0; i < YearTotalCount; ++i) {
+        YearTotal& entry = yearTotals[i];
+        if (entry.year != 0 && entry.year != year) continue;
+        entry.year = year;
+        (debit ? entry.debit : entry.credit) += IMPORTO;
+        (debit ? yearTotalsEuro[i].debit : yearTotalsEuro[i].credit) += EIMPORTO;
+        return;
+    }
+}
+
+bool QVObjMOVCO::NoUnprintedRowsBefore(const char* date) {
+    if (BrowseRange(date, "", 4)) return false;
+    return GetErrorCode() == ErrNone;
+}
+
+bool QVObjMOVCO::MarkRoundingRowsPrinted(const char* from, const char* to) {
+    SqlCondition statement("UPDATE MOVCO SET STAMPAT_SN='S' WHERE ARROTOND='%s' AND DATAREG>='%s' AND DATAREG<='%s'",
+                           euroMode ? "L" : "E", from ? from : "", to ? to : "");
+    if (theJournalYearOnly) statement.Add(" AND ESECOMPET='%s'", theYear);
+    return !statement.Overflowed() && GetConnection()->ExecuteDirect(statement.Text());
+}
+
+void QVObjMOVCO::UseYear(const char* year) {
+    char wanted[5];
+    std::snprintf(wanted, sizeof wanted, "%.4s", year ? year : "");
+    if (std::strcmp(wanted, theYear) == 0) return;
+    Copy(theYear, sizeof theYear, wanted);
+    theBalance = std::make_unique<QVObjTASALSOT>(GetConnection(), theYear);
+}
+
+// ---------------------------------------------------------------- print options
+
+void QVObjMOVCO::SetScheduleFilters(const char* docFrom, const char* docTo, const char* regFrom, const char* regTo,
+                                    int count, const char* class1, const char* class2, const char* class3,
+                                    const char* class4, long abi, long cab) {
+    Copy(theDocDateFrom, sizeof theDocDateFrom, docFrom);
+    Copy(theDocDateTo, sizeof theDocDateTo, docTo);
+    Copy(theRegDateFrom, sizeof theRegDateFrom, regFrom);
+    Copy(theRegDateTo, sizeof theRegDateTo, regTo);
+    theClassCount = count;
+    char* filters[] = {classFilter1, classFilter2, classFilter3, classFilter4};
+    const char* codes[] = {class1, class2, class3, class4};
+    for (int i = 0; i < 4; ++i) Copy(filters[i], sizeof classFilter1, count > i ? codes[i] : "");
+    theBankAbi = abi;
+    theBankCab = cab;
+}
+
+void QVObjMOVCO::SetAgentFilter(bool flag, const char* agent) {
+    theAgentFlag = flag;
+    Copy(theAgentFrom, sizeof theAgentFrom, agent);
+}
+
+void QVObjMOVCO::SetAgentTo(bool flag, const char* agent) {
+    theAgentFlag = flag;
+    Copy(theAgentTo, sizeof theAgentTo, agent);
+}
+
+void QVObjMOVCO::SetAccountRangeFilter(const char* groupAccountFrom, const char* groupAccountTo, const char* groupFrom,
+                                       const char* groupTo) {
+    Copy(theGroupAccountFrom, sizeof theGroupAccountFrom, groupAccountFrom);
+    Copy(theGroupAccountTo, sizeof theGroupAccountTo, groupAccountTo);
+    Copy(theGroupFrom, sizeof theGroupFrom, groupFrom);
+    Copy(theGroupTo, sizeof theGroupTo, groupTo);
+}
+
+void QVObjMOVCO::PrepareMonthlySummary() {
+    for (auto& row : monthlySummary)
+        for (double& cell : row) cell = 0;
+    int effect = 0;
+    for (bool more = !IsEOF(); more; more = Fetch()) {
+        int month = (DATASCAD[4] - '0') * 10 + (DATASCAD[5] - '0') - 1;
+        if (!std::isdigit(static_cast<unsigned char>(DATASCAD[4])) || !std::isdigit(static_cast<unsigned char>(DATASCAD[5])))
+            month = -1;
+        char type = TIPOEFFETT[0];
+        if (type >= '0' && type <= '9') effect = type - '0';
+        else if (type == 'A') effect = 11;
+        else if (type == 'B') effect = 10;
+        else if (type == 'F') effect = 12;
+        if ((Is(ATT_PASSIV, 'A') && Is(SEGNO, 'D')) || (Is(ATT_PASSIV, 'P') && Is(SEGNO, 'A'))) {
+            EIMPORTO = -EIMPORTO;
+            IMPORTO = -IMPORTO;
+            IMPVALUTA = -IMPVALUTA;
+        }
+        if (month < 0 || month > 11) continue;
+        double amount = foreignCurrency ? IMPVALUTA : euroMode ? EIMPORTO : IMPORTO;
+        monthlySummary[effect][month] += amount;
+        monthlySummary[SummaryTotalRow][month] += amount;
+    }
+    SumUnpaidItems();
+}
+
+void QVObjMOVCO::SumUnpaidItems(const std::string& account) {
+    unpaidTotal = 0;
+    if (!includeUnpaid || !unpaidItemsSum) return;
+    bool filtered = !IsBlank(classFilter1) || !IsBlank(classFilter2) || !IsBlank(classFilter3) ||
+                    !IsBlank(classFilter4) || !IsBlank(zoneFilter);
+    unpaidTotal = unpaidItemsSum(dueDateCondition, joinCFVEN && filtered, account);
 }

@@ -1,7 +1,25 @@
 #pragma once
 #include "db/QVTableRecord.h"
 
+#include <memory>
+#include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
+
+class QVObjQVCONFIG;
+class QVObjTASALSOT;
+class QVObjMOVIVA;
+class JournalPrint;
+class DueDateSchedulePrint;
+class EffectsAndStampDutyPrint;
+class LedgerCardPrint;
+class SettledCardFilter;
+class CardViewPrint;
+class OpenItemCardPrint;
+class CustomerSchedulePrint;
+class MonthlySummaryPrint;
+class QVObjPIACON;
 
 // The accounting movements (table MOVCO): every row of a journal registration, every due-date
 // instalment (open item) and every balancing or rounding row. Besides its columns the record
@@ -17,6 +35,7 @@ public:
     // selections); updateDate and userCode: the audit stamp of every write.
     QVObjMOVCO(QVDbase* connection, const char* year, const char* updateDate, const char* userCode,
                bool joinAccounts, bool joinCustomerData);
+    ~QVObjMOVCO() override;
 
     // The row of NUMERO (the first seven characters of the code) and RIGA (the rest); it becomes
     // the row that Update, Delete and Lock address.
@@ -27,6 +46,53 @@ public:
     // date as read, Insert writes them as they are; both set AGGIORN_SN to "S".
     bool Update(bool throughConnection);
     bool Insert(bool throughConnection);
+    // Deletes the current row with its side effects, all or nothing (in the caller's transaction
+    // when one is open): the VAT rows of its registration when MOV_IVA_SN is "S", the row's amounts
+    // off the account balance, the row. False, with nothing changed, when a step fails.
+    bool Delete(bool throughConnection);
+
+    // ------------------------------------------------------------ numbering and posting
+    // The results of PostRow.
+    enum PostResult { PostNoNumber = 1, PostNoAccount = 2, PostBadSign = 3, Posted = 4, PostNotWritten = 5 };
+    // NUMERO as the registration counter's value n writes it: seven digits up to 9,999,999, then a
+    // letter and six digits up to 34,999,999, then Z and six base-36 digits.
+    static void FormatRegistrationNumber(long n, char* number);
+    // Opens a new registration: the next registration number (and the next FILE1 number when
+    // asked), row counter and registration totals at 0.
+    void AssignNewNumber(bool withFile1);
+    // Posts the current row as the next row of the registration: converts its amounts between the
+    // two currencies, adds them to the account balance and, when write is set, inserts the row.
+    // PostNotWritten when the amounts cannot be converted, the balance or the row cannot be
+    // written: the caller then rolls its registration back.
+    int PostRow(bool write);
+    // Writes the rounding row that balances the registration's totals in dual currency; true when
+    // a row was written.
+    bool PostRoundingDifference();
+    // The row's amounts added to (or taken off) the account balance of the object's year; false
+    // when the balance could not be written.
+    bool AddToAccountBalance();
+    bool RemoveFromAccountBalance();
+    // The opening-balance request of the next posting (one shot).
+    void SetForeignCurrencyFlag(bool on) { foreignCurrency = on; }
+    // The next posted row is inserted through a statement of the connection (one shot), so that a
+    // caller can post while it still fetches a selection of this object.
+    void SetDirectWrite(bool on) { theDirectWrite = on; }
+    // Confirms the temporary registration of NUMERO: its VAT rows and its rows lose the temporary
+    // mark. False when either statement fails.
+    bool ConfirmRegistration();
+    // Deletes the rounding rows of a posted registration (amount kind "E": the euro entry's), each
+    // with its VAT rows and balance, all or nothing. False when a row could not be deleted.
+    bool DeletePostedRegistration(const char* number, const char* amountKind);
+
+    QVObjQVCONFIG* Counter() const { return theCounter.get(); }
+    QVObjTASALSOT* Balance() const { return theBalance.get(); }
+    QVObjMOVIVA* VatRows() const { return theVatRows.get(); }
+
+    long theRowCounter = 0;
+    double theRegistrationDebit = 0;
+    double theRegistrationCredit = 0;
+    bool theConvertAmounts = true;
+    bool theDirectWrite = false;
 
     // The selection kinds: see the .cpp. An unknown kind selects nothing and answers false.
     bool BrowseRange(const char* from, const char* to, int kind) override;
@@ -42,11 +108,14 @@ public:
     bool SetBankListData(const char* number, const char* row, const char* kind, const char* account,
                          const char* presentingBank, const char* numbering, const char* user, const char* updated);
     // Frees the due dates of a bank list, narrowed by the record's UTENTE, ATT_PASSIV, TIPOEFFETT
-    // and SOSPESO_SN when set; in a transaction of its own, committed whatever the result.
+    // and SOSPESO_SN when set; in the caller's transaction when one is open, else in one of its own
+    // that a failure rolls back.
     bool ReleaseBankList(const char* bankList);
     // Deletes the simulated rows registered between two dates, of the record's UTENTE and of
-    // theCausalFilter when set.
+    // theCausalFilter when set; with the data-warehouse export on, warehouseRemoval first records
+    // each registration concerned as removed (a refused record deletes nothing and answers false).
     bool DeleteSimulatedRows(const char* from, const char* to);
+    std::function<bool(const char* number)> warehouseRemoval;
     // Selections of the first row of a causal, cost centre or account (the row found is current).
     bool SelectByCausal(const char* causal);
     bool SelectByCostCentre(const char* costCentre);
@@ -58,9 +127,13 @@ public:
     bool BrowseFrom(const char*, int) override { return false; }
     bool FormatBrowseLine(char*, int) override { return false; }
     bool ReadRecord(FILE*) override { return true; }
+    // The largest transfer number the fixed line holds.
+    static constexpr long MaxTransferNumber = 9999999;
     void ClearRecord() override;
 
     const char* GetYear() const { return theYear; }
+    // The prints end a print early by setting the end of data.
+    void EndPrint() { SetEndOfData(true); }
     bool JoinsAccounts() const { return theJoinAccounts; }
     bool JoinsCustomerData() const { return joinCFVEN; }
 
@@ -122,8 +195,19 @@ public:
 
     // Appends the current row to the transfer file at path as one fixed-width line, numbered one
     // more than the file's last registration (0 when the file cannot be read). Every row of a
-    // registration carries the same number until transferNumberKnown is cleared.
-    void WriteTransferRow(const char* path, int mode);
+    // registration carries the same number until transferNumberKnown is cleared. False when a row
+    // the mode takes could not be written.
+    bool WriteTransferRow(const char* path, int mode);
+    // Appends the VAT-register row of the registration just written: a copy of its last line on
+    // the account of the causal's VAT register, with zero amounts. False when it cannot be written.
+    bool WriteVatRegisterRow(const char* path, int mode);
+    // Exports the registrations of the current selection, from the current row, to "XMOVCO.TXT" in
+    // the transfer folder (their VAT rows to "XMOVIV.TXT"), holding the file against other exports
+    // from the reading of the last number to the last line. False, with a message, when the file
+    // cannot be held or written or the transfer numbers are used up.
+    bool WriteRecord(FILE* stream) override;
+    // The file of the export (the transfer folder's "XMOVCO.TXT").
+    static std::string TransferFilePath();
     // The transfer line of the current row with the given transfer number.
     std::string FormatTransferLine(long number) const;
     // Links every row of the registration (its first seven characters) to a B2B XML file and a
@@ -138,6 +222,164 @@ public:
     // Marks as printed in the definitive journal the rows registered between two dates (of the
     // year when theJournalYearOnly is set), through the connection.
     bool MarkJournalRowsPrinted(const char* from, const char* to);
+
+    // The images of the rows a matching window loaded, to tell before it saves whether another
+    // user changed them. The store holds MaxRowSnapshots images: a further one is refused (false).
+    static constexpr int MaxRowSnapshots = 410;
+    void BeginRowSnapshots();
+    bool TakeRowSnapshot();
+    // True when the current row differs from image index, or no such image was taken.
+    bool RowChangedSinceSnapshot(int index) const;
+    void EndRowSnapshots();
+    // The image of the current row: every MOVCO column in order, texts right-aligned in their
+    // width, numbers "%19.5f".
+    std::string RowImage() const;
+    bool snapshotsOn = false;
+    int snapshotCount = 0;
+
+    // What the account-card view print reads: its line file, the kind of card (-1 ledger card,
+    // any other value open-item card), the from date, the closing figures, the decimals of the
+    // amounts and the number of lines of the file.
+    void SetCardViewContext(FILE* file, int selector, const char* fromDate, double partialBalance, double finalDebit,
+                            double finalCredit, double finalBalance, int decimals, int lineCount);
+    // The open-item cards: the item filter (0 every item) and the description in the language.
+    int openItemFilter = 0;
+    bool descriptionInLanguage = false;
+    bool blankReferenceColumns = false;  // the view print blanks the reference columns
+    FILE* cardViewFile = nullptr;
+    int cardViewSelector = -1;
+    char cardViewText[9] = "";
+    double cardPartialBalance = 0;
+    double cardFinalDebit = 0;
+    double cardFinalCredit = 0;
+    double cardFinalBalance = 0;
+    int cardDecimals = 0;
+    int cardLineCount = 0;
+
+    // Options of the schedule windows kept on the record for them, and a flag byte that only
+    // clearing the record resets.
+    void SetScheduleOptions(int number, bool flag) {
+        scheduleOptionNumber = number;
+        scheduleOptionFlag = flag;
+    }
+    void SetFlagByte(char flag) { flagByte = flag; }
+    int scheduleOptionNumber = 0;
+    bool scheduleOptionFlag = false;
+    char flagByte = 0;
+
+    // ------------------------------------------------------------ prints
+    // One line of the print kind a call (0 while the print goes on, 1 with its last line); a kind
+    // without a print answers 1 and leaves the buffer as it was.
+    bool FormatPrintLine(char* buffer, int printKind) override;
+    // A new journal: its first row number and totals, the account-heading flag, state 0.
+    void BeginJournal(long firstRowNumber, bool flag);
+    void SetReferenceDate(const char* date);
+    // The filters of the schedule selections: document and registration date bounds, the first
+    // count customer classes (the others emptied) and the bank's ABI and CAB.
+    void SetScheduleFilters(const char* docFrom, const char* docTo, const char* regFrom, const char* regTo, int count,
+                            const char* class1, const char* class2, const char* class3, const char* class4, long abi,
+                            long cab);
+    void SetAgentFilter(bool flag, const char* agent);
+    void SetAgentTo(bool flag, const char* agent);
+    void SetAccountRangeFilter(const char* groupAccountFrom, const char* groupAccountTo, const char* groupFrom,
+                               const char* groupTo);
+    void NoOperation() {}
+    bool theAgentFlag = false;
+    // The due amounts of the selection by effect type (rows 0-12) and due month (columns 0-11), the
+    // month totals in row 20, and the open unpaid items; reads the selection to its end.
+    static constexpr int SummaryRows = 21;
+    static constexpr int SummaryTotalRow = 20;
+    double monthlySummary[SummaryRows][12] = {};
+    void PrepareMonthlySummary();
+    // The monthly summary print: its first month (0-11) and year, and national amounts in thousands.
+    int summaryFirstMonth = 0;
+    int summaryFirstYear = 0;
+    bool amountsInThousands = false;
+    // unpaidTotal: the open unpaid items of the last schedule selection, of one account or of all
+    // (0 without includeUnpaid).
+    void SumUnpaidItems(const std::string& account = std::string());
+    // Journal helpers: the mark of the current row, its amounts by competence year, whether rows
+    // before a date are still unprinted (false also when that cannot be read), and the mark of the
+    // other currency's rounding rows after a definitive print.
+    bool MarkRowPrinted();
+    void AccumulateYearTotals();
+    bool NoUnprintedRowsBefore(const char* date);
+    bool MarkRoundingRowsPrinted(const char* from, const char* to);
+
+    int printState = 0;
+    long journalRowNumber = 0;
+    double debitTotal = 0;
+    double creditTotal = 0;
+    double debitCarried = 0;
+    double creditCarried = 0;
+    double debitTotalEuro = 0;
+    double creditTotalEuro = 0;
+    double debitCarriedEuro = 0;
+    double creditCarriedEuro = 0;
+    bool accountHeadingPending = false;
+    bool showVatRegister = false;
+    // The last definitive journal print ended early (a row could not be marked): roll back.
+    bool journalFailed = false;
+    static constexpr int YearTotalCount = 10;
+    struct YearTotal {
+        double year = 0;
+        double debit = 0;
+        double credit = 0;
+    };
+    struct EuroYearTotal {
+        double debit = 0;
+        double credit = 0;
+    };
+    YearTotal yearTotals[YearTotalCount];
+    EuroYearTotal yearTotalsEuro[YearTotalCount];
+
+    // The due-date schedules: the collection layout, the totals of the print and the open unpaid
+    // items of the selection. The sum of the unpaid items is asked of unpaidItemsSum (the schedule
+    // condition, whether the customer data is joined, the account or blank for every account);
+    // without it there are none. The schedule grouped by customer keeps each group's totals.
+    bool showCollectionStatus = false;
+    double grandExpired = 0;
+    double grandToFallDue = 0;
+    double grandCollected = 0;
+    double grandNotCollected = 0;
+    double unpaidTotal = 0;
+    std::function<double(const std::string& condition, bool joinCustomerData, const std::string& account)>
+        unpaidItemsSum;
+    double customerExpired = 0;
+    double customerToFallDue = 0;
+    double customerCollected = 0;
+    double customerNotCollected = 0;
+
+    // The ledger cards: rows dated by competence, simulated rows counted, due dates shown in the
+    // description, the previous year's balances kept in the national currency, the chart of
+    // accounts that names counterparts, the caller's heading text rewritten at each card (and the
+    // first card's heading), and whether empty or settled cards are left out.
+    bool datesByCompetence = false;
+    bool countSimulated = false;
+    bool dueDatesInDescription = false;
+    bool previousYearInNational = false;
+    bool suppressSettledAccounts = false;
+    bool leaveOutEmptyCards = false;
+    QVObjPIACON* counterpartLookup = nullptr;
+    char* headingOut = nullptr;
+    size_t headingSize = 0;
+    std::string currentCardHeading;
+    void SetCounterpartLookup(QVObjPIACON* accounts) { counterpartLookup = accounts; }
+    void SetHeadingBuffer(char* heading, size_t size) {
+        headingOut = heading;
+        headingSize = heading ? size : 0;
+    }
+
+    // The suspended-effects run (its work file, opened by the caller) and the stamp-duty figures.
+    FILE* workFile = nullptr;
+    double stampRegistrations = 0;
+    double stampBlocks = 0;
+    double stampUnitAmount = 0;
+    double stampTotal = 0;
+    char stampDateFrom[9] = "";
+    char stampDateTo[9] = "";
+    // The financial year of the record and of its account balances from now on.
+    void UseYear(const char* year);
 
     // Sets the account-card dates: from (referenceDate), up to (theToDate) and the previous year.
     void SetCardDates(const char* from, const char* to, const char* previousYear);
@@ -297,8 +539,15 @@ public:
 
 private:
     void DeclareJoins();
+    bool ConvertAmounts();
+    enum class BalanceChange { Post, Rounding, Add, Remove };
+    bool ChangeAccountBalance(BalanceChange change);
+    bool InsertPostedRow();
+    void AdvanceRowCounter();
+    bool ReadRoundingAccount();
     void JoinCustomerData();
     long NextTransferNumber(const char* path) const;
+    bool ExportRegistration(const std::string& path, bool& more, bool& vatRowsWanted, bool& written);
     void AddRoundingExclusion(SqlCondition& condition, bool qualified) const;
     bool SelectNumbers(SqlCondition& condition, const char* from, const char* to, int kind);
     bool SelectOpenItems(const char* from, const char* to);
@@ -330,4 +579,17 @@ private:
     bool theJoinAccounts;
     bool joinCFVEN;
     bool theCustomerDataJoined = false;  // CFVEN is in the FROM list
+    std::unique_ptr<QVObjQVCONFIG> theCounter;
+    std::unique_ptr<QVObjTASALSOT> theBalance;
+    std::unique_ptr<QVObjMOVIVA> theVatRows;
+    std::vector<std::string> rowSnapshots;
+    std::unique_ptr<JournalPrint> journalPrint_;
+    std::unique_ptr<DueDateSchedulePrint> schedulePrint_;
+    std::unique_ptr<EffectsAndStampDutyPrint> effectsPrint_;
+    std::unique_ptr<LedgerCardPrint> ledgerPrint_;
+    std::unique_ptr<SettledCardFilter> settledFilter_;
+    std::unique_ptr<CardViewPrint> cardViewPrint_;
+    std::unique_ptr<OpenItemCardPrint> openItemPrint_;
+    std::unique_ptr<CustomerSchedulePrint> customerSchedulePrint_;
+    std::unique_ptr<MonthlySummaryPrint> monthlySummaryPrint_;
 };

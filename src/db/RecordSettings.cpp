@@ -6,6 +6,7 @@ bool UniqueCodeIndexes = false;
 char CurrentUserCode[9] = "";
 bool GraphicalReports = false;
 bool EuroPrint = false;
+bool RoundingRowsPosted = false;
 bool JournalCausalsOption = false;
 bool EuroCompany = false;
 int EuroDecimals = 2;

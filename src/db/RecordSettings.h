@@ -18,6 +18,9 @@ extern char CurrentUserCode[9];
 extern bool GraphicalReports;
 // Prints show euro amounts (option 50000 'S').
 extern bool EuroPrint;
+// In dual currency a registration whose totals differ in the second currency gets a rounding row
+// (company parameter 50001 'S').
+extern bool RoundingRowsPosted;
 // The journal selections may keep only the causals marked for the journal (application option).
 extern bool JournalCausalsOption;
 // The opened company keeps its accounts in euro.

@@ -57,6 +57,7 @@
 #include "tables/QVObjSTPCLCOS.h"
 #include "tables/QVObjTABCLABI.h"
 #include "tables/QVObjTABCONT.h"
+#include "tables/QVObjTASALSOT.h"
 #include "tables/QVObjTABMANS.h"
 #include "tables/QVObjTABNOTE.h"
 #include "tables/QVObjTABPORTI.h"
@@ -116,6 +117,7 @@ std::unique_ptr<QVObject> VatRegisters(QVDbase* c, QVDbase*) { return std::make_
 std::unique_ptr<QVObject> Allocations(QVDbase* c, QVDbase*) { return std::make_unique<QVObjRIPARTCC>(c, true, 6); }
 std::unique_ptr<QVObject> Accounts(QVDbase* c, QVDbase*) { return std::make_unique<QVObjPIACON>(c, true, 6, "N", false); }
 std::unique_ptr<QVObject> GoodsGroups(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGRUPMERC>(c, true, 6, "N"); }
+std::unique_ptr<QVObject> Balances(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTASALSOT>(c, ""); }
 std::unique_ptr<QVObject> Partners(QVDbase* c, QVDbase*) { return std::make_unique<QVObjCLIFO>(c, "C", true, 6, false); }
 // Articles keep text codes of 30 characters; nothing joined, so that each class makes only its table.
 std::unique_ptr<QVObject> Articles(QVDbase* c, QVDbase* common) {
@@ -237,6 +239,7 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"CESPPDC", D::Company, AssetAccounts},
         {"RIGINV", D::Company, InventoryRows},
         {"MOVCO", D::Company, Movements},
+        {"TASALSOT", D::Company, Balances},
     };
     return entries;
 }

@@ -3,6 +3,7 @@
 // set, and the "NUMERO/RIGA" list of a selection.
 #include "accounting/QVObjMOVCO.h"
 #include "db/QVDbase.h"
+#include "tables/QVObjTASALSOT.h"
 #include "support/RecordTest.h"
 
 #include <cstdio>
@@ -31,6 +32,9 @@ protected:
         if (HasFatalFailure()) return;
         QVObjMOVCO rows(Db(), "2024", "20240131", "ROSSI", false, false);
         ASSERT_TRUE(rows.CreateTable(0));
+        // The account balances that deleting a row takes its amounts off.
+        ASSERT_TRUE(rows.Balance()->CreateTable(0));
+        ASSERT_TRUE(rows.Balance()->RebuildIndexes());
     }
 
     bool Add(const Row& r) {

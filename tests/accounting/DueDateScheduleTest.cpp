@@ -1,0 +1,444 @@
+// The plain due-date schedule on both databases, line by line as the print job receives them
+// (texts are the fixed-width columns, blank-padded): the reference date, the sign rule, the unpaid
+// notes, the skipped unpaid items, the blocked marks, the collection marks and every total layout.
+#include "JournalRowFixture.h"
+
+#include "coretables/QVObjCAUSCONT.h"
+#include "coretables/QVObjPIACON.h"
+#include "db/MessageCatalogue.h"
+#include "db/TextAndAmount.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+std::string R(const std::string& text, size_t width) { return std::string(width - text.size(), ' ') + text; }
+std::string L(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
+
+struct DueDate {
+    const char* row;
+    const char* due;
+    const char* sign;
+    double amount;
+    const char* flags = "";  // u unpaid, p paid later, r re-issued, b blocked due date, s suspended
+    double received = 0;
+    const char* maturity = "";
+};
+}  // namespace
+
+class DueDateScheduleTest : public JournalRowFixture {
+protected:
+    void SetUp() override {
+        JournalRowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ItalianNumberFormat = true;
+        QVObjPIACON accounts(Db(), false, 10, "", false);
+        ASSERT_TRUE(accounts.CreateTable(0));
+        std::strcpy(accounts.SOTTOCONTO, "1000");
+        std::strcpy(accounts.DESCRIZION, "Clienti Rossi");
+        ASSERT_TRUE(accounts.Append(false));
+        QVObjCAUSCONT causals(Db(), Db());
+        ASSERT_TRUE(causals.CreateTable(0));
+        std::strcpy(causals.CODICE, "FT");
+        ASSERT_TRUE(causals.Append(false));
+    }
+    void TearDown() override {
+        ItalianNumberFormat = false;
+        JournalRowFixture::TearDown();
+    }
+    void AddDueDates(const std::vector<DueDate>& dueDates) {
+        for (const DueDate& d : dueDates) {
+            QVObjMOVCO row(Db(), "2024", "20240131", "ROSSI", false, false);
+            std::strcpy(row.NUMERO, "0000001");
+            std::strcpy(row.RIGA, d.row);
+            std::strcpy(row.DATASCAD, d.due);
+            std::strcpy(row.DATADOCUM, "20240109");
+            std::strcpy(row.NUMDOCUMEX, "F12");
+            std::strcpy(row.NUMPROTOC, "0000012");
+            std::strcpy(row.SOTTOCONTO, "1000");
+            std::strcpy(row.CAUSALE, "FT");
+            std::strcpy(row.SCADENZ_SN, "S");
+            std::strcpy(row.ATT_PASSIV, "A");
+            std::strcpy(row.TIPOEFFETT, "1");
+            std::strcpy(row.SEGNO, d.sign);
+            std::strcpy(row.DATAMATURA, d.maturity);
+            row.NUMRATA = std::atoi(d.row);
+            row.IMPORTO = d.amount;
+            row.IMPRICEVUT = d.received;
+            for (const char* f = d.flags; *f; ++f) {
+                if (*f == 'u') std::strcpy(row.INSOLUT_SN, "S");
+                if (*f == 'p') std::strcpy(row.INSPAGA_SN, "S");
+                if (*f == 'r') std::strcpy(row.RIEMISS_SN, "S");
+                if (*f == 'b') std::strcpy(row.BLOCSCADE, "S");
+                if (*f == 's') std::strcpy(row.SOSPESO_SN, "S");
+            }
+            ASSERT_TRUE(row.Insert(false));
+        }
+    }
+    std::vector<std::string> Schedule(bool collection, bool unpaid, double unpaidSum = 0) {
+        QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", true, false);
+        schedule.SOSPESO_SN[0] = '\0';
+        schedule.SetReferenceDate("20240131");
+        schedule.showCollectionStatus = collection;
+        schedule.includeUnpaid = unpaid;
+        schedule.unpaidItemsSum = [unpaidSum](const std::string& condition, bool, const std::string&) {
+            EXPECT_EQ(condition.rfind("MOVCO.DATASCAD>='20240101' AND MOVCO.DATASCAD<='20241231'", 0), 0u);
+            return unpaidSum;
+        };
+        std::vector<std::string> lines;
+        if (!schedule.BrowseRange("20240101", "20241231", 5)) return lines;
+        char buffer[400];
+        for (int calls = 0; calls < 100; ++calls) {
+            bool last = schedule.FormatPrintLine(buffer, 3);
+            lines.push_back(buffer);
+            if (last) break;
+        }
+        return lines;
+    }
+    // The line up to the amounts: due date, document, protocol and instalment piece, account.
+    static std::string Head(const std::string& due, const std::string& instalment) {
+        return due + " " + L("F12", 20) + " 09/01/2024 0000012 " + instalment + " " + L("1000", 10) + " ";
+    }
+    static std::string Separator() { return std::string(111, ' ') + "--------------- ---------------"; }
+};
+
+// The plain layout: a due date on the reference date is expired, the next day's falls due; a
+// receivable with sign D is negative; unpaid items print their notes (an empty column without a
+// received amount, the received amount negated with one), one paid later is left out, a blocked
+// due date shows B; the totals add what the columns show.
+TEST_P(DueDateScheduleTest, PlainLayoutLinesAndTotals) {
+    AddDueDates({{"00003", "20240115", "A", 30, "u"},
+                 {"00004", "20240120", "A", 80, "u", 50},
+                 {"00005", "20240125", "A", 70, "up"},
+                 {"00001", "20240131", "A", 100},
+                 {"00002", "20240201", "D", 50},
+                 {"00006", "20240301", "A", 20, "b"}});
+    const std::string description = L("Clienti Rossi", 39) + " R.B. ";
+    const std::string blank15(15, ' ');
+    const std::vector<std::string> expected = {
+        Head("15/01/2024", "   ") + "Insoluto (" + R("30", 15) + ") Ins. " + blank15,
+        Head("20/01/2024", "   ") + "Insoluto pagato in parte (" + R("80", 15) + ") Ins. " + R("-50", 15),
+        Head("31/01/2024", "  1") + description + R("100", 15),
+        Head("01/02/2024", "  2") + description + blank15 + " " + R("-50", 15),
+        Head("01/03/2024", "B 6") + description + blank15 + " " + R("20", 15),
+        Separator(),
+        std::string(81, ' ') + "TOTALI: " + R("20", 17) + "     " + R("50", 15) + " " + R("-30", 15)};
+    EXPECT_EQ(Schedule(false, false), expected);
+    // With the unpaid items the total states them.
+    std::vector<std::string> withUnpaid = Schedule(false, true, 30);
+    ASSERT_FALSE(withUnpaid.empty());
+    EXPECT_EQ(withUnpaid.back(), std::string(52, ' ') + "TOTALI: " + R("50", 17) + " (Di cui Insoluti " + R("30", 15) +
+                                     ")" + R("50", 15) + " " + R("-30", 15));
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The collection layout: expired amounts marked E (not suspended, maturity blank or reached) or N
+// (suspended, or maturity after the reference date), an unpaid item always E, and four closing lines.
+TEST_P(DueDateScheduleTest, CollectionLayoutMarksAndTotals) {
+    AddDueDates({{"00001", "20240110", "A", 100},
+                 {"00002", "20240111", "A", 40, "s"},
+                 {"00003", "20240112", "A", 10, "", 0, "20240201"},
+                 {"00004", "20240113", "A", 60, "ur"},
+                 {"00005", "20240301", "A", 20}});
+    std::vector<std::string> lines = Schedule(true, false);
+    ASSERT_EQ(lines.size(), 9u);
+    const std::string description = L("Clienti Rossi", 39) + " R.B. ";
+    EXPECT_EQ(lines[0], Head("10/01/2024", "  1") + description + R("100", 15) + "E");
+    EXPECT_EQ(lines[1], Head("11/01/2024", "  2") + description + R("40", 15) + "N");
+    EXPECT_EQ(lines[2], Head("12/01/2024", "  3") + description + R("10", 15) + "N");
+    EXPECT_EQ(lines[3], Head("13/01/2024", "   ") + "Insoluto riemesso (" + R("60", 15) + ") Ins. " + R("-60", 15) + "E");
+    EXPECT_EQ(lines[4], Head("01/03/2024", "  5") + description + std::string(16, ' ') + " " + R("20", 14));
+    EXPECT_EQ(lines[5], Separator());
+    EXPECT_EQ(lines[6], std::string(65, ' ') + "TOTALI ESITATO:" + std::string(29, ' ') + R("40", 17));
+    EXPECT_EQ(lines[7], std::string(65, ' ') + "TOTALI NON ESITATO:" + std::string(25, ' ') + R("50", 17));
+    EXPECT_EQ(lines[8], std::string(65, ' ') + "TOTALI:" + std::string(17, ' ') + R("110", 17) + "     " + R("90", 15) +
+                            " " + R("20", 15));
+}
+
+// Rows that are all skipped print the separator and zero totals; two calls after the last detail
+// line in the plain layout.
+TEST_P(DueDateScheduleTest, OnlySkippedRowsPrintTheTotals) {
+    AddDueDates({{"00001", "20240115", "A", 70, "up"}});
+    const std::vector<std::string> expected = {
+        Separator(), std::string(81, ' ') + "TOTALI: " + R("0", 17) + "     " + R("0", 15) + " " + R("0", 15)};
+    EXPECT_EQ(Schedule(false, false), expected);
+}
+
+TELVO_DB_TEST_SUITE(DueDateScheduleTest);
+
+// The monthly summary of a selection: amounts by effect type and due month with the month totals;
+// a row without due date is not added but still takes the sign rule; the unpaid items are asked of
+// the unpaid sum.
+TEST_P(DueDateScheduleTest, MonthlySummary) {
+    AddDueDates({{"00001", "20240115", "A", 100}, {"00002", "20241120", "D", 30}, {"00003", "20240601", "A", 5}});
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVCO SET TIPOEFFETT='A' WHERE RIGA='00003'"));
+    QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", true, false);
+    schedule.SOSPESO_SN[0] = '\0';
+    schedule.includeUnpaid = true;
+    schedule.unpaidItemsSum = [](const std::string&, bool joined, const std::string&) { return joined ? -1.0 : 12.0; };
+    ASSERT_TRUE(schedule.BrowseRange("20240101", "20241231", 5));
+    schedule.PrepareMonthlySummary();
+    EXPECT_EQ(schedule.monthlySummary[1][0], 100);
+    EXPECT_EQ(schedule.monthlySummary[1][10], -30);
+    EXPECT_EQ(schedule.monthlySummary[11][5], 5);
+    EXPECT_EQ(schedule.monthlySummary[QVObjMOVCO::SummaryTotalRow][0], 100);
+    EXPECT_EQ(schedule.monthlySummary[QVObjMOVCO::SummaryTotalRow][10], -30);
+    EXPECT_EQ(schedule.unpaidTotal, 12);
+    EXPECT_TRUE(schedule.IsEOF());
+
+    // Printed from November: November and December, then January to June of the next year.
+    schedule.summaryFirstMonth = 10;
+    schedule.includeUnpaid = false;
+    schedule.printState = 0;
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int calls = 0; calls < 30; ++calls) {
+        bool last = schedule.FormatPrintLine(buffer, 5);
+        lines.push_back(buffer);
+        if (last) break;
+    }
+    ASSERT_EQ(lines.size(), 16u);
+    const std::string none(13, ' ');
+    auto columns = [&](const std::vector<std::string>& months, const std::string& total) {
+        std::string text;
+        for (const std::string& month : months) text += (month.empty() ? none : R(month, 13)) + " ";
+        return text + (total.empty() ? none : R(total, 13));
+    };
+    EXPECT_EQ(lines[0], std::string(GetMessageText(25210)) + " " + columns({"", "", "", "", "", "", "", ""}, ""));
+    EXPECT_EQ(lines[1], "R.B. " + columns({"-30", "", "100", "", "", "", "", ""}, "70"));
+    EXPECT_EQ(lines[11], "SDD  " + columns({"", "", "", "", "", "", "", "5"}, "5"));
+    EXPECT_EQ(lines[13], "");
+    EXPECT_EQ(lines[14], "Tot. " + columns({"-30", "", "100", "", "", "", "", "5"}, "75"));
+    EXPECT_EQ(lines[15], "");
+    EXPECT_TRUE(schedule.IsEOF());
+    // In thousands, national amounts lose their last three digits.
+    schedule.amountsInThousands = true;
+    schedule.monthlySummary[1][10] = 1234567;
+    schedule.printState = 1;
+    ASSERT_FALSE(schedule.FormatPrintLine(buffer, 5));
+    EXPECT_EQ(std::string(buffer).substr(0, 18), "R.B. " + R("1.234", 13));
+
+    // A blank due date adds nothing but the sign rule still turns the amount.
+    QVObjMOVCO row(Db(), "2024", "20240131", "ROSSI", false, false);
+    std::strcpy(row.ATT_PASSIV, "A");
+    std::strcpy(row.SEGNO, "D");
+    row.IMPORTO = 7;
+    row.PrepareMonthlySummary();
+    EXPECT_EQ(row.monthlySummary[QVObjMOVCO::SummaryTotalRow][0], 0);
+}
+
+// The option setters: only the first count customer classes are kept; a kind without a print
+// answers at once and leaves the buffer as it was.
+TEST_P(DueDateScheduleTest, OptionSettersAndKindsWithoutAPrint) {
+    QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", false, false);
+    schedule.SetScheduleFilters("20240101", "20240131", "", "", 2, "C1", "C2", "C3", "C4", 3069, 12345);
+    EXPECT_STREQ(schedule.classFilter2, "C2");
+    EXPECT_STREQ(schedule.classFilter3, "");
+    EXPECT_STREQ(schedule.classFilter4, "");
+    EXPECT_EQ(schedule.theBankCab, 12345);
+    schedule.SetAgentFilter(true, "A01");
+    schedule.SetAgentTo(true, "A09");
+    EXPECT_STREQ(schedule.theAgentFrom, "A01");
+    EXPECT_STREQ(schedule.theAgentTo, "A09");
+    char buffer[400] = "prima";
+    EXPECT_TRUE(schedule.FormatPrintLine(buffer, 7));
+    EXPECT_STREQ(buffer, "prima");
+}
+
+// The open-item cards printed directly (an item of 100 against 99.995 is settled): per account its heading, the movements grouped by item,
+// each item closed by its rule and balance (settled within 0.005, a suspended row marked and not
+// counted), the account's rule and totals, the next account on a new page.
+TEST_P(DueDateScheduleTest, OpenItemCards) {
+    AddDueDates({{"00001", "20240110", "D", 100}, {"00002", "20240111", "A", 99.995}, {"00003", "20240112", "D", 40, "s"}});
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVCO SET NUMRIFSALD='0000001',DATAREG='20240105',SCADENZ_SN='N'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVCO SET NUMRIFSALD='0000002' WHERE RIGA='00003'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE PIACON SET PARTAP_SN='S',BLOCCO_SN='N'"));
+    QVObjMOVCO cards(Db(), "2024", "20240131", "ROSSI", true, false);
+    cards.SOSPESO_SN[0] = '\0';
+    ASSERT_TRUE(cards.BrowseRange("1000", "1000", 51));
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int calls = 0; calls < 50; ++calls) {
+        bool last = cards.FormatPrintLine(buffer, 11);
+        lines.push_back(buffer);
+        if (last) break;
+    }
+    auto movement = [](const char* marker, const std::string& due, const std::string& amounts) {
+        return std::string(marker) + "05/01/24 FT  " + std::string(15, ' ') + " " + std::string(28, ' ') + " F12" +
+               std::string(17, ' ') + " 09/01/24 0000012" + amounts + " " + due;
+    };
+    char settled[200], totals[200];
+    std::snprintf(settled, sizeof settled, GetMessageText(43786), " ");
+    std::snprintf(totals, sizeof totals, GetMessageText(25226), " ", R("100", 15).c_str());
+    const std::string itemRule = std::string(98, ' ') + "-------------- --------------";
+    const std::vector<std::string> expected = {
+        "",
+        "1000       Clienti Rossi" + std::string(37, ' '),
+        "",
+        movement("  ", "10/01/24", R("100", 15) + std::string(15, ' ')),
+        movement("  ", "11/01/24", std::string(15, ' ') + R("100", 15)),
+        itemRule,
+        settled,
+        "",
+        movement("* ", "12/01/24", R("40", 15) + std::string(15, ' ')),
+        itemRule,
+        settled,
+        "",
+        std::string(98, ' ') + "============== ==============",
+        std::string(totals) + R("100", 15) + R("0", 15),
+        ""};
+    EXPECT_EQ(lines, expected);
+}
+
+// Open-item cards with a filter, buffered item by item: only the open (or only the settled) items
+// print, an account without kept items prints nothing, and every printed account after the first
+// begins on a new page. Kind 12 keeps only the items with a row of the agent.
+TEST_P(DueDateScheduleTest, FilteredOpenItemCards) {
+    QVObjPIACON accounts(Db(), false, 10, "", false);
+    std::strcpy(accounts.SOTTOCONTO, "2000");
+    std::strcpy(accounts.DESCRIZION, "Clienti Bianchi");
+    ASSERT_TRUE(accounts.Append(false));
+    AddDueDates({{"00001", "20240110", "D", 100}, {"00002", "20240111", "A", 100}, {"00003", "20240112", "D", 40}});
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVCO SET NUMRIFSALD='0000001',DATAREG='20240105',SCADENZ_SN='N'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVCO SET NUMRIFSALD='0000002',AGENTE='A01' WHERE RIGA='00003'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO MOVCO (NUMERO,RIGA,SOTTOCONTO,CAUSALE,SEGNO,IMPORTO,NUMRIFSALD,DATAREG,"
+                                    "SIMULAZ_SN,SOLOANA_SN,TEMPORA_SN,SOSPESO_SN,STAMPAT_SN,ARROTOND) VALUES ('0000009',"
+                                    "'00001','2000','FT','D',0,'0000009','20240105','N','N','N','N','N','N')"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE PIACON SET PARTAP_SN='S',BLOCCO_SN='N'"));
+    auto print = [&](int filter, int kind) {
+        QVObjMOVCO cards(Db(), "2024", "20240131", "ROSSI", true, false);
+        cards.openItemFilter = filter;
+        cards.SetAgentFilter(true, "A01");
+        EXPECT_TRUE(cards.BrowseRange("1000", "2000", 51));
+        std::vector<std::string> lines;
+        char buffer[400];
+        for (int calls = 0; calls < 60; ++calls) {
+            bool last = cards.FormatPrintLine(buffer, kind);
+            lines.push_back(buffer);
+            if (last) break;
+        }
+        EXPECT_TRUE(cards.IsEOF());
+        return lines;
+    };
+    char open[200], totals[200];
+    std::snprintf(open, sizeof open, GetMessageText(43789), " ", R("40", 15).c_str());
+    std::snprintf(totals, sizeof totals, GetMessageText(25226), " ", R("40", 15).c_str());
+    std::vector<std::string> lines = print(1, 11);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "1000       Clienti Rossi" + std::string(37, ' '));
+    EXPECT_EQ(lines[3].substr(0, 11), "  05/01/24 ");
+    EXPECT_EQ(lines[3].substr(lines[3].size() - 9), " 12/01/24") << "the open item's row";
+    EXPECT_EQ(lines[5], open);
+    EXPECT_EQ(lines[8], std::string(totals) + R("0", 15) + R("40", 15)) << "the discarded item leaves the totals";
+    EXPECT_EQ(lines[9], "");
+    EXPECT_EQ(lines[10], "") << "the settled account 2000 prints nothing";
+
+    lines = print(2, 11);
+    std::vector<std::string> headings;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].rfind("1000 ", 0) == 0 || lines[i].rfind("2000 ", 0) == 0)
+            headings.push_back((i > 0 ? lines[i - 1] : std::string("<start>")) + "|" + lines[i].substr(0, 4));
+    EXPECT_EQ(headings, (std::vector<std::string>{"|1000", "\f|2000"}));
+
+    lines = print(0, 12);
+    int movements = 0;
+    for (const std::string& line : lines) movements += line.rfind("  05/01/24 ", 0) == 0;
+    EXPECT_EQ(movements, 1) << "only the item with a row of the agent";
+    EXPECT_TRUE(Errors().empty());
+
+    // Without a place for the item file the print stops at once with the error.
+    const char* previous = std::getenv("TMPDIR");
+    std::string saved = previous ? previous : "";
+    std::string blocker = WorkFolder() + "/not-a-folder";
+    std::fclose(std::fopen(blocker.c_str(), "w"));
+    setenv("TMPDIR", blocker.c_str(), 1);
+    lines = print(1, 11);
+    if (previous) setenv("TMPDIR", saved.c_str(), 1);
+    else unsetenv("TMPDIR");
+    EXPECT_EQ(lines, std::vector<std::string>{""});
+    EXPECT_EQ(Errors().size(), 1u);
+    Errors().clear();
+}
+
+// The schedule grouped by customer: each account's due dates, separator and total, then the
+// double separator and the grand total; with the collection layout each group is headed by its
+// account and its amounts stand in the collected, not collected and to-fall-due columns, with the
+// group's own unpaid items and the whole selection's in the grand total.
+TEST_P(DueDateScheduleTest, GroupedByCustomer) {
+    QVObjPIACON accounts(Db(), false, 10, "", false);
+    std::strcpy(accounts.SOTTOCONTO, "2000");
+    std::strcpy(accounts.DESCRIZION, "Clienti Bianchi");
+    ASSERT_TRUE(accounts.Append(false));
+    AddDueDates({{"00001", "20240110", "A", 100}, {"00002", "20240201", "A", 50}, {"00003", "20240115", "A", 30}});
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVCO SET SOTTOCONTO='2000' WHERE RIGA='00003'"));
+    auto print = [&](bool collection) {
+        QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", true, false);
+        schedule.SOSPESO_SN[0] = '\0';
+        schedule.SetReferenceDate("20240131");
+        schedule.showCollectionStatus = collection;
+        schedule.includeUnpaid = collection;
+        schedule.unpaidItemsSum = [](const std::string&, bool, const std::string& account) {
+            return account.empty() ? 20.0 : account.rfind("1000", 0) == 0 ? 7.0 : 3.0;
+        };
+        std::vector<std::string> lines;
+        if (!schedule.BrowseRange("20240101", "20241231", 6)) return lines;
+        if (collection) schedule.printState = 102;
+        char buffer[400];
+        for (int calls = 0; calls < 40; ++calls) {
+            bool last = schedule.FormatPrintLine(buffer, 4);
+            lines.push_back(buffer);
+            if (last) break;
+        }
+        return lines;
+    };
+    const std::string effect = "R.B. ";
+    auto head = [](const std::string& due, const std::string& instalment) {
+        return due + " " + L("F12", 20) + " 09/01/2024 0000012 " + instalment + " ";
+    };
+    const std::string blank15(15, ' ');
+    const std::vector<std::string> plain = {
+        Head("10/01/2024", "  1") + L("Clienti Rossi", 39) + " " + effect + R("100", 15),
+        Head("01/02/2024", "  2") + L("Clienti Rossi", 39) + " " + effect + blank15 + " " + R("50", 15),
+        Separator(),
+        std::string(81, ' ') + "TOTALI: " + R("150", 17) + "     " + R("100", 15) + " " + R("50", 15),
+        "",
+        head("15/01/2024", "  3") + L("2000", 10) + " " + L("Clienti Bianchi", 39) + " " + effect + R("30", 15),
+        Separator(),
+        std::string(81, ' ') + "TOTALI: " + R("30", 17) + "     " + R("30", 15) + " " + R("0", 15),
+        "",
+        std::string(111, ' ') + "=============== ===============",
+        std::string(72, ' ') + "TOTALE GENERALE: " + R("180", 17) + "     " + R("130", 15) + " " + R("50", 15)};
+    EXPECT_EQ(print(false), plain);
+
+    const std::string separator = std::string(60, ' ') + "--------------- --------------- ---------------";
+    auto group = [&](double unpaid, double collected, double toFallDue) {
+        char amount[40];
+        std::string line = " " + std::string(17, ' ') + "Insoluti ";
+        FormatAmount(unpaid, 15, 0, amount);
+        line += std::string(amount) + "          TOTALI: " + R(std::to_string(static_cast<int>(collected)), 15) + " " +
+                R("0", 15) + " " + R(std::to_string(static_cast<int>(toFallDue)), 15) + " " +
+                R(std::to_string(static_cast<int>(unpaid + collected + toFallDue)), 17) + "     ";
+        return line;
+    };
+    const std::vector<std::string> collection = {
+        L("1000", 10) + " " + L("Clienti Rossi", 50) + " ",
+        head("10/01/2024", "  1") + effect + R("100", 15),
+        head("01/02/2024", "  2") + effect + blank15 + " " + blank15 + " " + R("50", 15),
+        separator,
+        group(7, 100, 50),
+        "",
+        L("2000", 10) + " " + L("Clienti Bianchi", 50) + " ",
+        head("15/01/2024", "  3") + effect + R("30", 15),
+        separator,
+        group(3, 30, 0),
+        "",
+        std::string(60, ' ') + "=============== =============== ===============",
+        std::string(11, ' ') + "Totale Insoluti " + R("20", 15) + " TOTALE GENERALE: " + R("130", 15) + " " +
+            R("0", 15) + " " + R("50", 15) + " " + R("200", 17) + "     "};
+    EXPECT_EQ(print(true), collection);
+    EXPECT_TRUE(Errors().empty());
+}
