@@ -17,6 +17,16 @@ constexpr size_t FlagAt = 94;
 constexpr size_t TitleAt = 96;
 constexpr size_t TitleWidth = 50;
 
+struct PrintSwitches {
+    bool temporaryFile = true;
+    bool printerSetup = false;
+};
+PrintSwitches& Switches()
+{
+    static PrintSwitches switches;
+    return switches;
+}
+
 } // namespace
 
 std::vector<std::string> UserReportRunList::Build(QVDbase* company, const std::string& privilege)
@@ -73,6 +83,16 @@ bool UserReportRunList::Modifiable(const std::string& row)
 int UserReportRunList::PrintCommand(bool temporaryFile, bool printerSetup)
 {
     return temporaryFile ? 400 : printerSetup ? 430 : 420;
+}
+
+int UserReportRunList::PrintCommand()
+{
+    return PrintCommand(Switches().temporaryFile, Switches().printerSetup);
+}
+
+void UserReportRunList::SetPrintSwitches(bool temporaryFile, bool printerSetup)
+{
+    Switches() = {temporaryFile, printerSetup};
 }
 
 int UserReportRunList::Run(const std::string& row, int command, void* window)

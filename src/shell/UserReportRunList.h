@@ -28,6 +28,9 @@ public:
     // The print command of both report windows: 400 with the print job's temporary-file switch,
     // else 430 with its printer set-up switch, else 420.
     static int PrintCommand(bool temporaryFile, bool printerSetup);
+    // The same with the switches the text-print settings left for the program's prints.
+    static int PrintCommand();
+    static void SetPrintSwitches(bool temporaryFile, bool printerSetup);
     // Sends the print (or, with design, the design) command of a row to the report link.
     static int Run(const std::string& row, int command, void* window);
 };
