@@ -6,13 +6,12 @@
 #include "admin/QVObjQVAPPCON.h"
 #include "appstate/ApplicationState.h"
 #include "db/MessageCatalogue.h"
-#include "framework/FormFixture.h"
 #include "framework/QVCheckBox.h"
 #include "framework/QVTextField.h"
 #include "framework/ReportCommandText.h"
 #include "framework/ReportLink.h"
 #include "shell/QVWReportGenerator.h"
-#include "support/DbTest.h"
+#include "ShellWindowFixture.h"
 
 #include <string>
 #include <vector>
@@ -33,20 +32,13 @@ int FakeComponent(int command, const char* text, void*)
     return command == 490 || command == 500 ? 1 : 0;
 }
 
-class ReportGeneratorWindowTest : public DbTest {
+class ReportGeneratorWindowTest : public ShellWindowTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        ShellWindowTest::SetUp();
         if (HasFatalFailure())
             return;
-        FormTest::StartWindowTest();
-        ApplicationState& state = ApplicationState::Current();
-        state.Reset();
-        state.SetCommonConnection(Db());
-        state.SetCompanyConnection(Db());
-        state.SetUserCode("ROSSI");
-        state.SetToday("20261218");
         QVObjQVAPPCON options(Db());
         ASSERT_TRUE(options.CreateTable(0));
         ASSERT_TRUE(Db()->ExecuteDirect("UPDATE QVAPPCON SET NDATA=5 WHERE CODICE=90000"));
@@ -60,10 +52,8 @@ protected:
     }
     void TearDown() override
     {
-        FormTest::EndWindowTest();
         ReportLink::InstallUserReports(nullptr);
-        ApplicationState::Current().Reset();
-        DbTest::TearDown();
+        ShellWindowTest::TearDown();
     }
     static void Type(QVWReportGenerator& window, const std::string& code, const std::string& title)
     {

@@ -4,13 +4,12 @@
 #include "admin-apps/QVObjQVRPTGR.h"
 #include "appstate/ApplicationState.h"
 #include "db/MessageCatalogue.h"
-#include "framework/FormFixture.h"
 #include "framework/QVColumnList.h"
 #include "framework/ReportCommandText.h"
 #include "framework/ReportLink.h"
 #include "shell/QVWReportRun.h"
 #include "shell/UserReportRunList.h"
-#include "support/DbTest.h"
+#include "ShellWindowFixture.h"
 
 #include <cstdio>
 #include <cstring>
@@ -32,18 +31,13 @@ int FakeComponent(int command, const char* text, void*)
     return 0;
 }
 
-class ReportRunWindowTest : public DbTest {
+class ReportRunWindowTest : public ShellWindowTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        ShellWindowTest::SetUp();
         if (HasFatalFailure())
             return;
-        FormTest::StartWindowTest();
-        ApplicationState& state = ApplicationState::Current();
-        state.Reset();
-        state.SetCommonConnection(Db());
-        state.SetCompanyConnection(Db());
         QVObjQVRPTGR reports(Db());
         ASSERT_TRUE(reports.CreateTable(0));
         Add("A1", 11, "S");
@@ -55,11 +49,9 @@ protected:
     }
     void TearDown() override
     {
-        FormTest::EndWindowTest();
         ReportLink::InstallUserReports(nullptr);
         UserReportRunList::SetPrintSwitches(true, false);
-        ApplicationState::Current().Reset();
-        DbTest::TearDown();
+        ShellWindowTest::TearDown();
     }
     void Add(const char* code, long id, const char* modifiable)
     {
