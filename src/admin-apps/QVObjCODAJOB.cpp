@@ -12,6 +12,7 @@
 #include "db/TextAndAmount.h"
 #include "framework/FolderServices.h"
 #include "framework/ReportLinkEntries.h"
+#include "platform/FileLookup.h"
 #include "vat/DateUtilities.h"
 #include "vat/TextUtilities.h"
 
@@ -19,7 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -29,18 +29,6 @@ constexpr long JournalOption = 10250;
 constexpr long UniqueNameOption = 10257;
 constexpr long UserManagementOption = 15001;
 constexpr const char* SchedulerUser = "_SCHEDUL";
-
-bool IsFile(const std::string& path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool IsFolder(const std::string& path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 std::string Trimmed(const char* text)
 {
@@ -63,7 +51,7 @@ void RemoveEndingIn(const std::string& folder, const std::string& ending)
         return;
     while (dirent* entry = readdir(dir)) {
         std::string path = folder + "/" + entry->d_name;
-        if (EndsWith(entry->d_name, ending) && IsFile(path))
+        if (EndsWith(entry->d_name, ending) && FileLookup::IsFile(path))
             std::remove(path.c_str());
     }
     closedir(dir);
@@ -320,7 +308,7 @@ int QVObjCODAJOB::KeepPdf()
     if (dataset.size() < 3)
         return PdfNotKept;
     std::string pdf = dataset.substr(0, dataset.size() - 3) + "PDF";
-    if (!IsFile(pdf))
+    if (!FileLookup::IsFile(pdf))
         return PdfNotKept;
     size_t dollar = pdf.rfind('$');
     if (dollar == std::string::npos)
@@ -334,7 +322,7 @@ int QVObjCODAJOB::KeepPdf()
         return PdfNotKept;
     std::string target = folder + "/" + TargetName(tail);
     // The copy is written beside the target and renamed into place; the PDF goes only once it is there.
-    if (!CopyDiskFile(pdf.c_str(), target.c_str(), true) || !IsFile(target))
+    if (!CopyDiskFile(pdf.c_str(), target.c_str(), true) || !FileLookup::IsFile(target))
         return PdfNotKept;
     std::remove(pdf.c_str());
     if (settings_.uniqueNames)
@@ -450,7 +438,7 @@ int QVObjCODAJOB::DeleteJobs(const char* session, bool withFiles)
         if (DIR* dir = opendir(folder.c_str())) {
             while (dirent* entry = readdir(dir)) {
                 std::string name = entry->d_name;
-                if (name != "." && name != ".." && IsFolder(folder + "/" + name))
+                if (name != "." && name != ".." && FileLookup::IsFolder(folder + "/" + name))
                     folders.push_back(folder + "/" + name);
             }
             closedir(dir);

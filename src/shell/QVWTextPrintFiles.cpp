@@ -13,6 +13,7 @@
 #include "framework/QVCheckBox.h"
 #include "framework/QVListBox.h"
 #include "framework/UserSettings.h"
+#include "platform/FileLookup.h"
 #include "platform/Folders.h"
 #include "print/PrintOutputs.h"
 #include "print/QVPrintJob.h"
@@ -21,7 +22,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
 
 namespace {
 
@@ -46,12 +46,6 @@ std::string SortKey(const std::string& date)
     padded.resize(16, ' ');
     // dd/mm/yyyy hh:mm
     return padded.substr(6, 4) + padded.substr(3, 2) + padded.substr(0, 2) + padded.substr(11, 2) + padded.substr(14, 2);
-}
-
-bool IsFile(const std::string& path)
-{
-    struct stat st {};
-    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 void ShowWidenFailure(CView* view, int result, const std::string& source, const std::string& target)
@@ -141,7 +135,7 @@ void QVWTextPrintFiles::Reprint()
         ShowMessage(this, text, GetMessageText(1103), GetMessageText(1104));
         return;
     }
-    if (!IsFile(path)) {
+    if (!FileLookup::IsFile(path)) {
         ShowMessage(this, GetMessageText(1105), GetMessageText(1106));
         return;
     }

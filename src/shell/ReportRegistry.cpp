@@ -3,10 +3,10 @@
 #include "admin/QVObjQVAPPCON.h"
 #include "db/TransactionScope.h"
 #include "framework/FolderServices.h"
+#include "platform/FileLookup.h"
 #include "platform/Folders.h"
 
 #include <cstdio>
-#include <sys/stat.h>
 
 namespace {
 
@@ -16,12 +16,6 @@ std::string& FolderSetting()
 {
     static std::string folder;
     return folder;
-}
-
-bool IsFile(const std::string& path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // A layout name is a file name of the folder, never a path.
@@ -108,12 +102,12 @@ std::string ReportRegistry::EmptyLayoutPath()
 
 bool ReportRegistry::EmptyLayoutExists()
 {
-    return IsFile(EmptyLayoutPath());
+    return FileLookup::IsFile(EmptyLayoutPath());
 }
 
 bool ReportRegistry::LayoutExists(const std::string& fileName)
 {
-    return IsPlainName(Trimmed(fileName)) && IsFile(LayoutPath(fileName));
+    return IsPlainName(Trimmed(fileName)) && FileLookup::IsFile(LayoutPath(fileName));
 }
 
 bool ReportRegistry::CreateLayout(const std::string& fileName)
@@ -129,5 +123,5 @@ bool ReportRegistry::DeleteLayout(const std::string& fileName)
         return false;
     std::remove(CompanionPath(fileName).c_str());
     std::remove(LayoutPath(fileName).c_str());
-    return !IsFile(LayoutPath(fileName));
+    return !FileLookup::IsFile(LayoutPath(fileName));
 }

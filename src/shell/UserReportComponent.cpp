@@ -7,11 +7,11 @@
 #include "db/QVReportDataset.h"
 #include "framework/ReportCommandText.h"
 #include "framework/ReportLink.h"
+#include "platform/FileLookup.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <strings.h>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -60,9 +60,7 @@ QVDbase* UserReportComponent::Connection() const
 
 bool UserReportComponent::LayoutExists(long id) const
 {
-    std::string path = UserReportLayout::PathFor(folder_, id);
-    struct stat st {};
-    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return FileLookup::IsFile(UserReportLayout::PathFor(folder_, id));
 }
 
 bool UserReportComponent::DeleteLayout(long id) const
