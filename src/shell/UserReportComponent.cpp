@@ -158,8 +158,24 @@ bool UserReportComponent::WriteDataset(const UserReportLayout& layout, const std
 
 int UserReportComponent::Print(int command, long id, const std::string& title, void* window)
 {
+    return PrintLayout(command, UserReportLayout::PathFor(folder_, id), title, window);
+}
+
+int UserReportComponent::DesignLayout(const std::string& path)
+{
+    return designer_ ? designer_(0, std::string(), false, path) : Failed;
+}
+
+int UserReportComponent::ShowLayout(const std::string& path, void* window)
+{
+    return PrintLayout(400, path, std::string(), window);
+}
+
+int UserReportComponent::PrintLayout(int command, const std::string& path, const std::string& title, void* window)
+{
+    lastMessage_ = 0;
     UserReportLayout layout;
-    if (!layout.Read(UserReportLayout::PathFor(folder_, id))) {
+    if (!layout.Read(path)) {
         lastMessage_ = LayoutMissing;
         return Failed;
     }

@@ -38,6 +38,10 @@ public:
     // A command with its command text; the answer the callers rely on.
     int Execute(int command, const std::string& text, void* window);
 
+    // Opens the designer on the layout of this file (the report registry's Esplodi).
+    int DesignLayout(const std::string& path);
+    // Previews the layout of this file (the report registry's Esegui); 0 when done.
+    int ShowLayout(const std::string& path, void* window);
     bool LayoutExists(long id) const;
     bool DeleteLayout(long id) const;
     // Runs the layout's query into a new dataset file; false with the message number kept.
@@ -47,6 +51,7 @@ public:
 
 private:
     int Print(int command, long id, const std::string& title, void* window);
+    int PrintLayout(int command, const std::string& path, const std::string& title, void* window);
     QVDbase* Connection() const;
 
     std::string folder_;
