@@ -1,18 +1,22 @@
 #include "QVObjDITTE.h"
 
 #include "RecordTextStream.h"
+#include "ReportFolders.h"
 #include "TaxCodes.h"
 #include "TextFunctions.h"
 #include "db/ConnectString.h"
 #include "db/MessageCatalogue.h"
+#include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
+#include "platform/Folders.h"
 #include "platform/PrintfFormat.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -215,6 +219,95 @@ bool QVObjDITTE::CheckFiscalCode(const char* text)
 std::string QVObjDITTE::MaskedConnectString() const
 {
     return ConnectString::Masked(DTABASE);
+}
+
+// ---------------------------------------------------------------- report header and folders
+
+namespace {
+
+bool IsMySqlSource(const QVObject& record)
+{
+    const QVDbase* connection = record.GetConnection();
+    return connection != nullptr && std::strncmp(connection->GetDbmsName(), "MySQL", 5) == 0;
+}
+
+bool CompanyFolder(const QVObject& record, const char* column, bool (*fallback)(char*, size_t), char* buffer,
+                   size_t size)
+{
+    std::string folder = CompanyFolderText(column, IsMySqlSource(record));
+    if (folder.empty())
+        return fallback(buffer, size);
+    return CopyFolderText(folder, buffer, size);
+}
+
+// "<name>text</name>", or "<name/>" when the escaped text is empty (unless the element is always
+// written with content).
+void PutElement(std::string& line, const char* name, const std::string& text, bool alwaysContent = false)
+{
+    std::string escaped = QVReportDataset::EscapeXmlText(text);
+    if (escaped.empty() && !alwaysContent) {
+        line += std::string("<") + name + "/>";
+        return;
+    }
+    line += std::string("<") + name + ">" + escaped + "</" + name + ">";
+}
+
+std::string LogoPath(const char* column, bool slashes, const char* fallbackName)
+{
+    std::string path = ColumnPathText(column, slashes);
+    if (!path.empty())
+        return path;
+    std::string folder = Folders::CommonData();
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder + fallbackName;
+}
+
+} // namespace
+
+bool QVObjDITTE::GetReportsFolder(char* buffer, size_t size) const
+{
+    return CompanyFolder(*this, RPTPATH, DefaultReportsFolder, buffer, size);
+}
+
+bool QVObjDITTE::GetDocumsFolder(char* buffer, size_t size) const
+{
+    return CompanyFolder(*this, DOCPATH, DefaultDocumsFolder, buffer, size);
+}
+
+bool QVObjDITTE::GetUserReportsFolder(char* buffer, size_t size) const
+{
+    return CompanyFolder(*this, RPTUSRPATH, DefaultUserReportsFolder, buffer, size);
+}
+
+bool QVObjDITTE::WriteReportInfo(FILE* stream) const
+{
+    if (stream == nullptr)
+        return false;
+    bool slashes = IsMySqlSource(*this);
+    std::string line = "<?xml version='1.0' encoding='windows-1252' standalone='yes' ?><REPORTINFO><DITTA>";
+    PutElement(line, "TABLE_REF", "Testata");
+    PutElement(line, "CODICE", CODDITTA, true);
+    const std::pair<const char*, const char*> registry[] = {
+        {"RAGIONESOCIALE", RAGSOC}, {"INDIRIZZO1", INDIR1}, {"INDIRIZZO2", INDIR2},
+        {"COMUNE", DES_COM},        {"CAP", CAP},           {"LOCALITA", LOCALITA},
+        {"PROVINCIA", PROVINCIA},   {"CODICEFISCALE", CODFISCALE}, {"PARTITAIVA", PART_IVA}};
+    for (const auto& [name, column] : registry)
+        PutElement(line, name, column);
+    PutElement(line, "LOGO", LogoPath(LOGOFNAME, slashes, "korma.png"));
+    PutElement(line, "LOGODOC", LogoPath(LOGODOCUM, slashes, "korma.png"));
+    PutElement(line, "LOGOPIEDE", LogoPath(PIEDEPATH, slashes, ""));
+    line += "</DITTA>";
+    char folder[1024];
+    GetReportsFolder(folder, sizeof folder);
+    PutElement(line, "REPORTPATH", folder);
+    GetDocumsFolder(folder, sizeof folder);
+    PutElement(line, "DOCUMPATH", folder);
+    line += "<HIDEREPORTID>S</HIDEREPORTID><ENABLEARCHIVE>S</ENABLEARCHIVE>";
+    GetUserReportsFolder(folder, sizeof folder);
+    PutElement(line, "USERRPTPATH", folder);
+    line += "</REPORTINFO>";
+    return std::fwrite(line.data(), 1, line.size(), stream) == line.size();
 }
 
 // ---------------------------------------------------------------- record text

@@ -29,6 +29,16 @@ public:
     // DTABASE as it may be shown or written out: the password masked.
     std::string MaskedConnectString() const;
 
+    // The company's report templates, document templates and user reports folders (RPTPATH,
+    // DOCPATH, RPTUSRPATH, ending in '/'), else the default of each kind; false, and the buffer
+    // emptied, when the folder does not fit.
+    bool GetReportsFolder(char* buffer, size_t size) const;
+    bool GetDocumsFolder(char* buffer, size_t size) const;
+    bool GetUserReportsFolder(char* buffer, size_t size) const;
+    // The one-line REPORTINFO header of the report renderer: the company's registry data, its
+    // three logos and its three template folders. False only when no file is given.
+    bool WriteReportInfo(FILE* stream) const;
+
     bool WriteRecord(FILE* stream) override;
     bool ReadRecord(FILE* stream) override;
     bool FormatPrintLine(char* buffer, int printKind) override;

@@ -3,9 +3,11 @@
 namespace {
 ReportLink::Entries renderer;
 ReportLink::Callback callback = nullptr;
+ReportLink::Execute userReports = nullptr;
 }
 
 int ReportLink::Run(int command, const char* path, void* window) {
+    if (userReports && IsUserReportCommand(command)) return userReports(command, path ? path : "", window);
     return renderer.execute ? renderer.execute(command, path ? path : "", window) : NotPresent;
 }
 
@@ -18,6 +20,15 @@ int ReportLink::CountWindows() { return renderer.countWindows ? renderer.countWi
 int ReportLink::CloseAllWindows() { return renderer.closeAllWindows ? renderer.closeAllWindows() : NotPresent; }
 
 bool ReportLink::IsPresent() { return renderer.execute != nullptr; }
+
+void ReportLink::InstallUserReports(Execute execute) { userReports = execute; }
+
+bool ReportLink::IsUserReportCommand(int command) {
+    switch (command) {
+    case 400: case 410: case 411: case 420: case 430: case 490: case 500: return true;
+    default: return false;
+    }
+}
 
 void ReportLink::Install(Execute execute) {
     renderer = Entries();

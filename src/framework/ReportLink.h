@@ -26,6 +26,10 @@ public:
     static int CountWindows();
     static int CloseAllWindows();
     static bool IsPresent();
+    // The user-report commands (400 to 500: design, print, exists, delete) go to the user-report
+    // component when one is installed (null removes it); the renderer answers the others.
+    static void InstallUserReports(Execute execute);
+    static bool IsUserReportCommand(int command);
     // Installs the renderer (null removes it).
     static void Install(Execute execute);
     static void Install(const Entries& entries);

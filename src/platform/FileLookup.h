@@ -12,4 +12,6 @@ public:
     static std::string Resolve(const std::string& path);
     static bool Exists(const std::string& path);
     static bool IsFolder(const std::string& path);
+    // A regular file (not a folder) of exactly this path.
+    static bool IsFile(const std::string& path);
 };
