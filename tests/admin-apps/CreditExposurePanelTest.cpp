@@ -16,6 +16,7 @@ protected:
     void TearDown() override {
         for (Panel* panel : panels_) panel->Close();
         CApplication::ProcessEvents();
+        calculator_.reset();  // before its connection closes
         CreditFixture::TearDown();
     }
     Panel* Open(const char* kind, const Panel::Switches& switches, bool euroYear) {
