@@ -77,6 +77,10 @@
 #include "vat/QVObjCLIFO.h"
 #include "vat/QVObjMOVIVA.h"
 #include "vat/QVObjTABVALUT.h"
+#include "warehouse/QVObjGIAC.h"
+#include "warehouse/QVObjGIACESE.h"
+#include "warehouse/QVObjGIACTAG.h"
+#include "warehouse/QVObjGIAUBICA.h"
 #include "warehouse/QVObjRAGRFISC.h"
 #include "warehouse/QVObjTABIVA.h"
 #include "warehouse/QVObjTABUBICA.h"
@@ -97,6 +101,11 @@ std::unique_ptr<QVObject> Cores(QVDbase* c, QVDbase* common) { return std::make_
 std::unique_ptr<QVObject> CostPrints(QVDbase* c, QVDbase* common) { return std::make_unique<QVObjTESCLCOS>(c, common); }
 std::unique_ptr<QVObject> Inventories(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTESINV>(c, true); }
 std::unique_ptr<QVObject> Locations(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTABUBICA>(c, true, false); }
+// The stock totals: the year and the stamp do not shape the table.
+std::unique_ptr<QVObject> YearlyStock(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIACESE>(c, "", "", ""); }
+std::unique_ptr<QVObject> OrderTotals(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIAC>(c, "", ""); }
+std::unique_ptr<QVObject> SizeStock(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIACTAG>(c, "", "", ""); }
+std::unique_ptr<QVObject> LocationStock(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIAUBICA>(c, true, 0); }
 std::unique_ptr<QVObject> Lists(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTABTELIS>(c, ""); }
 std::unique_ptr<QVObject> CostClasses(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTACLCCOS>(c, ""); }
 std::unique_ptr<QVObject> PartnerClasses(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTACLCLFO>(c, ""); }
@@ -185,6 +194,10 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"TESCLCOS", D::Company, CostPrints},
         {"TESINV", D::Company, Inventories},
         {"TABUBICA", D::Company, Locations},
+        {"GIACESE", D::Company, YearlyStock},
+        {"GIAC", D::Company, OrderTotals},
+        {"GIACTAG", D::Company, SizeStock},
+        {"GIAUBICA", D::Company, LocationStock},
         {"TABTELIS", D::Company, Lists},
         {"TACLCCOS", D::Company, CostClasses},
         {"TACLCLFO", D::Company, PartnerClasses},
