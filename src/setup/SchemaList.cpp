@@ -81,6 +81,7 @@
 #include "warehouse/QVObjGIACESE.h"
 #include "warehouse/QVObjGIACTAG.h"
 #include "warehouse/QVObjGIAUBICA.h"
+#include "warehouse/QVObjMOVIMAG.h"
 #include "warehouse/QVObjRAGRFISC.h"
 #include "warehouse/QVObjTABIVA.h"
 #include "warehouse/QVObjTABUBICA.h"
@@ -106,6 +107,9 @@ std::unique_ptr<QVObject> YearlyStock(QVDbase* c, QVDbase*) { return std::make_u
 std::unique_ptr<QVObject> OrderTotals(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIAC>(c, "", ""); }
 std::unique_ptr<QVObject> SizeStock(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIACTAG>(c, "", "", ""); }
 std::unique_ptr<QVObject> LocationStock(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIAUBICA>(c, true, 0); }
+std::unique_ptr<QVObject> StockMovements(QVDbase* c, QVDbase*) {
+    return std::make_unique<QVObjMOVIMAG>(c, "", "", 2, 2, 2, 2, "", 0, false, false);
+}
 std::unique_ptr<QVObject> Lists(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTABTELIS>(c, ""); }
 std::unique_ptr<QVObject> CostClasses(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTACLCCOS>(c, ""); }
 std::unique_ptr<QVObject> PartnerClasses(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTACLCLFO>(c, ""); }
@@ -198,6 +202,7 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"GIAC", D::Company, OrderTotals},
         {"GIACTAG", D::Company, SizeStock},
         {"GIAUBICA", D::Company, LocationStock},
+        {"MOVIMAG", D::Company, StockMovements},
         {"TABTELIS", D::Company, Lists},
         {"TACLCCOS", D::Company, CostClasses},
         {"TACLCLFO", D::Company, PartnerClasses},

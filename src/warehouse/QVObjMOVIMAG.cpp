@@ -1,0 +1,477 @@
+#include "QVObjMOVIMAG.h"
+
+#include "MovementSizeRows.h"
+#include "admin/NumberCodes.h"
+#include "admin/QVObjQVCONFIG.h"
+#include "db/DbCType.h"
+#include "db/SqlCondition.h"
+#include "db/SqlText.h"
+#include "db/TextAndAmount.h"
+#include "platform/Folders.h"
+#include "platform/Path.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+char QVObjMOVIMAG::OpeningCausal[4] = "";
+
+namespace {
+template <size_t N>
+void Put(char (&field)[N], const char* text) {
+    std::snprintf(field, N, "%s", text ? text : "");
+}
+// The last column that the export writes.
+constexpr const char* LastExportColumn = "BARCODE";
+}  // namespace
+
+QVObjMOVIMAG::QVObjMOVIMAG(QVDbase* connection, const char* year, const char* date, int priceDecimals,
+                           int currencyDecimals, int quantityDecimals, int amountDecimals, const char* user,
+                           int journalOption, bool preparedInsert, bool joined)
+    : QVTableRecord(connection, ObjectId, year), priceDecimals_(priceDecimals), currencyDecimals_(currencyDecimals),
+      quantityDecimals_(quantityDecimals), amountDecimals_(amountDecimals), journalOption_(journalOption),
+      preparedInsert_(preparedInsert), joined_(joined) {
+    Put(year_, year);
+    Put(date_, date);
+    Put(user_, user);
+    SetTableName("MOVIMAG", true);
+    Column(0, "ESERCIZIO", ESERCIZIO);
+    Column(0, "NUMERO", NUMERO);
+    Column(0, "RIGA", RIGA);
+    Column(0, "TIPO", TIPO);
+    Column(0, "DATA", DATA);
+    Column(0, "ESEDOC", ESEDOC);
+    Column(0, "NUMERODOC", NUMERODOC);
+    Column(0, "RIGADOC", RIGADOC);
+    Column(0, "TIPODOC", TIPODOC);
+    Column(0, "DATADOC", DATADOC);
+    Column(0, "ESERCIPROT", ESERCIPROT);
+    Column(0, "NUMEROPROT", NUMEROPROT);
+    Column(0, "RIGAPROT", RIGAPROT);
+    Column(0, "TIPOPROT", TIPOPROT);
+    Column(0, "DATAPROT", DATAPROT);
+    Column(0, "TIPOEFFET", TIPOEFFET);
+    Column(0, "ESERIF", ESERIF);
+    Column(0, "NUMERORIF", NUMERORIF);
+    Column(0, "RIGARIF", RIGARIF);
+    Column(0, "TIPORIF", TIPORIF);
+    Column(0, "DATARIF", DATARIF);
+    Column(0, "ESECOLLEG", ESECOLLEG);
+    Column(0, "NUMCOLLEG", NUMCOLLEG);
+    Column(0, "RIGACOLLEG", RIGACOLLEG);
+    Column(0, "TIPOCOLLEG", TIPOCOLLEG);
+    Column(0, "DATACOLLEG", DATACOLLEG);
+    Column(0, "DATAPREEVA", DATAPREEVA);
+    Column(0, "ARTICOLO", ARTICOLO);
+    Column(0, "VARIANTE", VARIANTE);
+    Column(0, "STAGIONE", STAGIONE);
+    Column(0, "VAVEVOZED", VAVEVOZED);
+    Column(0, "IMBALLO", IMBALLO);
+    Column(0, "UNIMISURA", UNIMISURA);
+    Column(0, "MOVITAG_SN", MOVITAG_SN, "N");
+    Column(0, "TIPOTAGLIA", TIPOTAGLIA);
+    Column(0, "CALZATA", CALZATA);
+    Column(0, "CAUSALE", CAUSALE);
+    Column(0, "DESCRAGG", DESCRAGG);
+    Column(0, "C_F", C_F);
+    Column(0, "CLI_FOR", CLI_FOR);
+    Column(0, "CONTROPART", CONTROPART);
+    Column(0, "CODVALUTA", CODVALUTA);
+    Column(0, "DATAVALUTA", DATAVALUTA);
+    Column(0, "CAMBIO", CAMBIO);
+    Column(0, "QUANTITA", QUANTITA);
+    Column(0, "QUANTCONFE", QUANTCONFE, 1.0);
+    Column(0, "EVASO", EVASO);
+    Column(0, "PRNETTO", PRNETTO);
+    Column(0, "PRLORDO", PRLORDO);
+    Column(0, "PRIVACOMPR", PRIVACOMPR);
+    Column(0, "IVAOMAGGI", IVAOMAGGI);
+    Column(0, "PRLISTINO", PRLISTINO);
+    Column(0, "BASERICAR", BASERICAR);
+    Column(0, "PERCRICAR", PERCRICAR);
+    Column(0, "PRVALUTA", PRVALUTA);
+    Column(0, "PRVALUTAN", PRVALUTAN);
+    Column(0, "SCONTO1", SCONTO1);
+    Column(0, "SCONTO2", SCONTO2);
+    Column(0, "SCONTO3", SCONTO3);
+    Column(0, "SCONTO4", SCONTO4);
+    Column(0, "SCONTO5", SCONTO5);
+    Column(0, "MAGGIOR1", MAGGIOR1);
+    Column(0, "MAGGIOR2", MAGGIOR2);
+    Column(0, "CODIVA", CODIVA);
+    Column(0, "CODLISTIN", CODLISTIN);
+    Column(0, "PESOKG", PESOKG);
+    Column(0, "NUMCOLLI", NUMCOLLI);
+    Column(0, "NUMPARTITA", NUMPARTITA);
+    Column(0, "AGENTE", AGENTE);
+    Column(0, "PROVAGENTE", PROVAGENTE);
+    Column(0, "CAPOZONA", CAPOZONA);
+    Column(0, "PROVCAPOZO", PROVCAPOZO);
+    Column(0, "SOSPESO_SN", SOSPESO_SN, "N");
+    Column(0, "NOTA_SN", NOTA_SN, "N");
+    Column(0, "COMM_SN", COMM_SN, "N");
+    Column(0, "NETTO_SN", NETTO_SN, "N");
+    Column(0, "OMAGGIO_SN", OMAGGIO_SN, "N");
+    Column(0, "DEFINIT_SN", DEFINIT_SN, "N");
+    Column(0, "PROVVIS_SN", PROVVIS_SN, "N");
+    Column(0, "MAGFISC_SN", MAGFISC_SN, "N");
+    Column(0, "EVASION_SN", EVASION_SN, "N");
+    Column(0, "DISTINT_SN", DISTINT_SN, "N");
+    Column(0, "INVENTARIO", INVENTARIO, "N");
+    Column(0, "CARICO", CARICO, "N");
+    Column(0, "SCARICO", SCARICO, "N");
+    Column(0, "ACARICO", ACARICO, "N");
+    Column(0, "ASCARICO", ASCARICO, "N");
+    Column(0, "IMPEGNATO", IMPEGNATO, "N");
+    Column(0, "ROTTAMATO", ROTTAMATO, "N");
+    Column(0, "ORDCLI", ORDCLI, "N");
+    Column(0, "ORDFORN", ORDFORN, "N");
+    Column(0, "ATTCOLLAUD", ATTCOLLAUD, "N");
+    Column(0, "ATTSPEDIZ", ATTSPEDIZ, "N");
+    Column(0, "AVALORE", AVALORE, "N");
+    Column(0, "AQUANTITA", AQUANTITA, "N");
+    Column(0, "AGG_TOTALI", AGG_TOTALI, "S");
+    Column(0, "SELEZIONE", SELEZIONE);
+    Column(0, "NUMCARTELL", NUMCARTELL);
+    Column(0, "NUMCOMMESS", NUMCOMMESS);
+    Column(0, "FILE1", FILE1);
+    Column(0, "FILE2", FILE2);
+    Column(0, "FILE3", FILE3);
+    Column(0, "UTENTE", UTENTE);
+    Column(0, "ULT_AGG", ULT_AGG);
+    Column(0, "PRSTATISTI", PRSTATISTI);
+    Column(0, "PRSTATIST1", PRSTATIST1);
+    Column(0, "NUMPROTRIF", NUMPROTRIF);
+    Column(0, "PRSTATIST2", PRSTATIST2);
+    Column(0, "CENTRCOSTO", CENTRCOSTO);
+    Column(0, "REVISIO_SN", REVISIO_SN, "S");
+    Column(0, "AGGIORN_SN", AGGIORN_SN, "S");
+    Column(0, "CHIAVE_EST", CHIAVE_EST);
+    Column(0, "FORZEVA_SN", FORZEVA_SN, "N");
+    Column(0, "DESARTICOL", DESARTICOL);
+    Column(0, "ECAMBIO", ECAMBIO);
+    Column(0, "EPRNETTO", EPRNETTO);
+    Column(0, "EPRLORDO", EPRLORDO);
+    Column(0, "EPRLISTINO", EPRLISTINO);
+    Column(0, "EBASERICAR", EBASERICAR);
+    Column(0, "UBICAZIONE", UBICAZIONE);
+    Column(0, "MOLOTTI_SN", MOLOTTI_SN, "N");
+    Column(0, "QTACQUISTO", QTACQUISTO);
+    Column(0, "PRACQUISTO", PRACQUISTO);
+    Column(0, "UNITAMIACQ", UNITAMIACQ);
+    Column(0, "NOTAIMP_SN", NOTAIMP_SN, "S");
+    Column(0, "NOTASTA_SN", NOTASTA_SN, "S");
+    Column(0, "NOTARIP_SN", NOTARIP_SN, "S");
+    Column(0, "BARCODE", BARCODE);
+    Column(0, "MATRIC_SN", MATRIC_SN, "N");
+    Column(0, "NUM_MATR", NUM_MATR);
+    Column(0, "RETSERV_SN", RETSERV_SN);
+    Column(0, "SEZDOGAN", SEZDOGAN);
+    Column(0, "PROTINVIO", PROTINVIO);
+    Column(0, "PROGSEZIO", PROGSEZIO);
+    Column(0, "DATA_RET", DATA_RET);
+    Column(0, "NUMERO_RET", NUMERO_RET);
+    Column(0, "EIMPSRVRET", EIMPSRVRET);
+    Column(0, "DESARCOMPL", DESARCOMPL);
+    Column(0, "DESCRART01", DESCRART01);
+    Column(0, "DESCRART02", DESCRART02);
+    Column(0, "CIG", CIG);
+    Column(0, "CUP", CUP);
+    Column(0, "AGGIODW_SN", AGGIODW_SN, "N");
+    Column(0, "NUMDOCUMEX", NUMDOCUMEX);
+    Column(0, "NUMERORLAV", NUMERORLAV);
+    Column(0, "CLIORLAV", CLIORLAV);
+    Column(0, "IPANSO", IPANSO);
+    if (joined_) {
+        SetTableName("ANAMAGA", false);
+        Column(1, "DESCRIZION", ANAMAGA_DESCRIZION);
+        Column(1, "UNITAMIVEN", ANAMAGA_UNITAMIVEN);
+        Column(1, "RAGGRUPFIS", ANAMAGA_RAGGRUPFIS);
+    }
+    ClearRecord();
+}
+
+QVObjMOVIMAG::~QVObjMOVIMAG() = default;
+
+void QVObjMOVIMAG::ClearRecord() {
+    ClearColumns();
+    JournalOrder = 'D';
+    HasSizes = false;
+    PostingQuantity = FulfilledTotal = 0;
+    for (int n = 0; n < Sizes; ++n) SizeQuantity[n] = SizeFulfilled[n] = 0;
+    ReverseSizes = true;
+    SecondLocation[0] = InvoiceCustomer[0] = FallbackCurrency[0] = '\0';
+    CausalFilter[0] = LocationFrom[0] = LocationTo[0] = GroupingFrom[0] = GroupingTo[0] = '\0';
+    ValuedOnly = false;
+    FromDate[0] = '\0';
+}
+
+bool QVObjMOVIMAG::FindByCode(const char* code) {
+    HasSizes = false;
+    const char* text = code ? code : "";
+    char number[8];
+    std::snprintf(number, sizeof number, "%.7s", text);
+    const char* row = std::strlen(text) > 7 ? text + 7 : "";
+    if (!SelectWhere(SqlCondition("NUMERO='%s' AND RIGA='%s'", number, row), true)) return false;
+    if (std::strcmp(MOVITAG_SN, "S") != 0) return true;
+    HasSizes = true;
+    return sizeRows_ && sizeRows_->Find(text);
+}
+
+bool QVObjMOVIMAG::Insert() {
+    Put(UTENTE, user_);
+    Put(ULT_AGG, date_);
+    Put(RIGAPROT, RIGA);
+    return Append(true);
+}
+
+bool QVObjMOVIMAG::Update() {
+    if (!IsBlank(user_)) Put(UTENTE, user_);
+    if (!IsBlank(date_)) Put(ULT_AGG, date_);
+    Put(AGGIORN_SN, "S");
+    return QVObject::Update(true);
+}
+
+bool QVObjMOVIMAG::Delete(bool reverse) {
+    if (reverse) return false;
+    if (HasSizes && (!sizeRows_ || !sizeRows_->Remove())) return false;
+    return QVObject::Delete(true);
+}
+
+void QVObjMOVIMAG::Lock() {
+    if (HasSizes && sizeRows_) sizeRows_->Lock();
+    QVObject::Lock();
+}
+
+void QVObjMOVIMAG::Unlock() {
+    if (HasSizes && sizeRows_) sizeRows_->Unlock();
+    QVObject::Unlock();
+}
+
+void QVObjMOVIMAG::FormatMovementNumber(long value, char (&number)[8]) {
+    if (value >= 0 && EncodeNumber7(number, value)) return;
+    char text[24];
+    std::snprintf(text, sizeof text, "%07ld", value < 0 ? value : -1L);
+    std::snprintf(number, sizeof number, "%.7s", text);
+}
+
+bool QVObjMOVIMAG::AssignNewNumber() {
+    RowCounter = 0;
+    QVObjQVCONFIG counters(GetConnection());
+    long value = counters.GetNumber(NumberCounter);
+    FormatMovementNumber(value, NUMERO);
+    return value >= 0;
+}
+
+void QVObjMOVIMAG::SetQuantity(double quantity) {
+    PostingQuantity = QUANTITA = quantity;
+    HasSizes = false;
+}
+
+void QVObjMOVIMAG::SetSizeQuantities(const double (&quantities)[Sizes]) {
+    double sum = 0;
+    for (int n = 0; n < Sizes; ++n) sum += SizeQuantity[n] = quantities[n];
+    PostingQuantity = QUANTITA = sum;
+    HasSizes = true;
+}
+
+void QVObjMOVIMAG::SetFulfilled(double quantity) {
+    FulfilledTotal = EVASO = quantity;
+    HasSizes = false;
+}
+
+void QVObjMOVIMAG::SetSizeFulfilled(const double (&quantities)[Sizes]) {
+    double sum = 0;
+    for (int n = 0; n < Sizes; ++n) sum += SizeFulfilled[n] = quantities[n];
+    FulfilledTotal = EVASO = sum;
+    HasSizes = true;
+}
+
+void QVObjMOVIMAG::SetArticleCodePrintLength(int length, const char* codeKind) {
+    ArticleCodeLength = length;
+    Put(ArticleCodeKind, codeKind);
+}
+
+void QVObjMOVIMAG::SetSizeRows(std::unique_ptr<MovementSizeRows> rows) { sizeRows_ = std::move(rows); }
+
+bool QVObjMOVIMAG::BrowseRange(const char* from, const char* to, int kind) {
+    const char* a = from ? from : "";
+    const char* b = to ? to : "";
+    SqlCondition c;
+    auto articleRows = [&](bool withFromDate) {
+        c.Add("MOVIMAG.ARTICOLO='%s' AND MOVIMAG.ESERCIZIO='%s'", a, year_);
+        if (!IsBlank(b)) c.Add(" AND MOVIMAG.DATA<='%s'", b);
+        if (withFromDate && !IsBlank(FromDate)) c.Add(" AND MOVIMAG.DATA>='%s'", FromDate);
+        if (ExcludeOpening) c.Add(" AND MOVIMAG.INVENTARIO<>'+' AND MOVIMAG.CAUSALE<>'%s'", OpeningCausal);
+    };
+    switch (kind) {
+    case 0: c.Add("TIPO='DC' AND NUMERO='%s' ORDER BY RIGA", a); break;
+    case 1:
+        if (!joined_) return false;
+        c.Add("MOVIMAG.ARTICOLO=ANAMAGA.CODICE AND MOVIMAG.TIPO<>'..' AND MOVIMAG.ESERCIZIO='%s' AND MOVIMAG.DATA>='%s' "
+              "AND MOVIMAG.DATA<='%s'", year_, a, b);
+        c.AddIfGiven(" AND MOVIMAG.VAVEVOZED>='%s'", VAVEVOZED);
+        c.AddIfGiven(" AND MOVIMAG.VAVEVOZED<='%s'", DESARTICOL);
+        c.AddIfGiven(" AND MOVIMAG.UTENTE='%s'", UTENTE);
+        c.AddIfGiven(" AND MOVIMAG.CAUSALE='%s'", CausalFilter);
+        if (ValuedOnly) c.AddText(" AND ANAMAGA.VALORIZZAZ='S'");
+        c.AddIfGiven(" AND MOVIMAG.UBICAZIONE>='%s'", LocationFrom);
+        c.AddIfGiven(" AND MOVIMAG.UBICAZIONE<='%s'", LocationTo);
+        c.AddIfGiven(" AND ANAMAGA.RAGGRUPFIS>='%s'", GroupingFrom);
+        c.AddIfGiven(" AND ANAMAGA.RAGGRUPFIS<='%s'", GroupingTo);
+        c.AddText(JournalOrder == 'R' ? " ORDER BY ANAMAGA.RAGGRUPFIS, MOVIMAG.DATA,MOVIMAG.NUMERO,MOVIMAG.RIGA"
+                                      : " ORDER BY MOVIMAG.DATA,MOVIMAG.NUMERO,MOVIMAG.RIGA");
+        break;
+    case 2: c.Add("TIPO='DC' AND NUMERO='%s' AND EVASION_SN='N' ORDER BY RIGA", a); break;
+    case 3: c.Add("NUMERO='%s'", a); break;
+    case 4:
+    case 40:
+        if (!joined_) return false;
+        c.Add(kind == 4 ? "MOVIMAG.TIPO='MM' AND MOVIMAG.NUMERO='%s' AND MOVIMAG.ARTICOLO=ANAMAGA.CODICE"
+                        : "MOVIMAG.TIPO='DC' AND MOVIMAG.NUMERO='%s' AND MOVIMAG.ARTICOLO=ANAMAGA.CODICE", a);
+        c.AddText(" ORDER BY MOVIMAG.RIGA");
+        break;
+    case 5: articleRows(false); break;
+    case 6: c.Add("MOVIMAG.NUMERORIF='%s' AND MOVIMAG.RIGARIF='%s'", a, b); break;
+    case 7: articleRows(true); break;
+    case 8:
+        std::snprintf(CardFrom, sizeof CardFrom, "%.8s", a);
+        std::snprintf(CardTo, sizeof CardTo, "%.8s", b);
+        std::snprintf(CardWarehouse, sizeof CardWarehouse, "%.3s", std::strlen(b) > 8 ? b + 8 : "");
+        return false;
+    case 9: c.Add("TIPO='DC' AND NUMERO>='%s' AND NUMERO<='%s' ORDER BY NUMERO, RIGA", a, b); break;
+    case 10: {
+        char numberFrom[8], dateFrom[9], numberTo[8], dateTo[9];
+        std::snprintf(numberFrom, sizeof numberFrom, "%.7s", a);
+        std::snprintf(dateFrom, sizeof dateFrom, "%.8s", std::strlen(a) > 7 ? a + 7 : "");
+        std::snprintf(numberTo, sizeof numberTo, "%.7s", b);
+        std::snprintf(dateTo, sizeof dateTo, "%.8s", std::strlen(b) > 7 ? b + 7 : "");
+        c.AddText("MOVIMAG.TIPO='DC' ");
+        c.AddIfGiven(" AND MOVIMAG.NUMERO>='%s'", numberFrom);
+        c.AddIfGiven(" AND MOVIMAG.NUMERO<='%s'", numberTo);
+        c.AddIfGiven(" AND MOVIMAG.DATA>='%s'", dateFrom);
+        c.AddIfGiven(" AND MOVIMAG.DATA<='%s'", dateTo);
+        c.AddText(" ORDER BY MOVIMAG.NUMERO, MOVIMAG.RIGA");
+        break;
+    }
+    case 11: {
+        char year[5], date[9], causal[4];
+        std::snprintf(year, sizeof year, "%.4s", a);
+        std::snprintf(date, sizeof date, "%.8s", std::strlen(a) > 4 ? a + 4 : "");
+        std::snprintf(causal, sizeof causal, "%.3s", b);
+        c.Add("MOVIMAG.TIPO='MM' AND MOVIMAG.ESERCIZIO='%s'", year);
+        if (!IsBlank(date)) c.Add(" AND MOVIMAG.DATA>='%s' AND MOVIMAG.DATA<='%s'", date, date);
+        if (!IsBlank(causal)) c.Add(" AND MOVIMAG.CAUSALE>='%s' AND MOVIMAG.CAUSALE<='%s'", causal, causal);
+        c.AddText(" AND MOVIMAG.DESCRAGG='Apertura zodareino' ORDER BY MOVIMAG.NUMERO");
+        break;
+    }
+    case 12: c.Add("MOVIMAG.NUM_MATR='%s'", a); break;
+    case 13: c.Add("MOVIMAG.NUMERO='%s' AND MATRIC_SN='S'", a); break;
+    case 14: c.Add("TIPO='MM' AND NUMERO='%s' ORDER BY NUMERO, RIGA", a); break;
+    case 15:
+        c.Add("MOVIMAG.ARTICOLO='%s' AND MOVIMAG.CLI_FOR='%s' AND MOVIMAG.C_F='F' AND MOVIMAG.EPRNETTO>0", a, b);
+        c.AddText(" ORDER BY DATA DESC, NUMERO, RIGA");
+        break;
+    case 222:
+        // b is a further condition of the calling program, inserted as it stands.
+        c.Add("TIPO='DC' AND NUMERO='%s' AND EVASION_SN='N' ", a);
+        c.AddText(b);
+        c.AddText(" ORDER BY RIGA");
+        break;
+    default: return false;
+    }
+    return SelectWhere(c, false);
+}
+
+std::string QVObjMOVIMAG::ExportFile(const char* kind) {
+    const char* name = std::strcmp(kind, "MM") == 0 ? "rmovma.txt" : std::strcmp(kind, "DC") == 0 ? "rdocum.txt" : nullptr;
+    std::string documents = Folders::Documents();
+    if (!name || documents.empty()) return "";
+    std::string folder = Path::Join(documents, "korfiles");
+    if (!Folders::Ensure(folder)) return "";
+    return Path::Join(folder, name);
+}
+
+namespace {
+// The running number of the last line of the file (its characters 5 to 11), 0 when there is none.
+long LastRunningNumber(int fd) {
+    std::string text;
+    char chunk[65536];
+    if (::lseek(fd, 0, SEEK_SET) < 0) return 0;
+    for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<size_t>(got));
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    size_t start = text.rfind('\n');
+    std::string last = text.substr(start == std::string::npos ? 0 : start + 1);
+    if (last.size() <= 4) return 0;
+    return std::strtol(last.substr(4, 7).c_str(), nullptr, 10);
+}
+}  // namespace
+
+// The file is shared by every workstation: it stays locked from the reading of its last number to
+// its last new line, so that two exports never give the same running numbers. A file that
+// cannot be opened or locked is a failure, and nothing is written.
+bool QVObjMOVIMAG::WriteRecord(FILE*) {
+    char kind[3];
+    Put(kind, TIPO);
+    std::string path = ExportFile(kind);
+    if (path.empty()) return std::strcmp(kind, "MM") != 0 && std::strcmp(kind, "DC") != 0;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct stat st {};
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    while (ok && ::fcntl(fd, F_SETLKW, &lock) != 0)
+        if (errno != EINTR) ok = false;
+    if (ok) ok = ExportRows(fd, LastRunningNumber(fd) + 1, kind);
+    lock.l_type = F_UNLCK;
+    ::fcntl(fd, F_SETLK, &lock);
+    ::close(fd);
+    return ok;
+}
+
+bool QVObjMOVIMAG::ExportRows(int fd, long running, const char* kind) {
+    std::string line;
+    do {
+        if (std::strcmp(TIPO, kind) != 0) continue;
+        FormatExportLine(line, running++);
+        const char* p = line.data();
+        size_t left = line.size();
+        while (left > 0) {
+            ssize_t wrote = ::write(fd, p, left);
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote <= 0) return false;
+            p += wrote;
+            left -= static_cast<size_t>(wrote);
+        }
+    } while (Fetch());
+    return true;
+}
+
+// The row's own columns up to the bar code, each text in its exact width and each number
+// "%19.5f", the movement number replaced by the running number.
+void QVObjMOVIMAG::FormatExportLine(std::string& line, long running) {
+    SqlText::CLocaleScope numbers;
+    line.clear();
+    char field[400];
+    ColumnView view{};
+    for (int i = 0; GetColumn(i, view); ++i) {
+        if (view.buffer == NUMERO) {
+            std::snprintf(field, sizeof field, "%7.7ld", running);
+        } else if (view.cType == DbCType::Double) {
+            std::snprintf(field, sizeof field, "%19.5f", *static_cast<const double*>(view.buffer));
+        } else {
+            int width = view.bufferLength - 1;
+            std::snprintf(field, sizeof field, "%*.*s", width, width, static_cast<const char*>(view.buffer));
+        }
+        line += field;
+        if (std::strcmp(view.name, LastExportColumn) == 0) break;
+    }
+    line += '\n';
+}

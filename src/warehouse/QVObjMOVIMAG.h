@@ -1,0 +1,279 @@
+#pragma once
+#include "db/QVTableRecord.h"
+
+#include <memory>
+#include <string>
+
+class MovementSizeRows;
+class QVObjANAMAGA;
+class QVObjCAUSMAGA;
+
+// The stock-movement rows (table MOVIMAG, company database): every row that moves goods, from
+// warehouse movements ('MM'), documents ('DC') and the working copies of document rows being
+// edited ('..'). Besides the row it carries the working state of the stock posting: the posting
+// quantity and the quantities per size, the causal and the article to apply, and switches.
+class QVObjMOVIMAG : public QVTableRecord {
+public:
+    static constexpr int ObjectId = 10033;
+    static constexpr int Sizes = 20;
+    // The counter of movement numbers.
+    static constexpr long NumberCounter = 90001;
+    // The warehouse opening causal of the company (posting parameters), left out of the cards.
+    static char OpeningCausal[4];
+
+    // year: the row's default financial year; date and user stamp the rows written; the decimals
+    // of prices, currency prices, quantities and amounts; journalOption for the journal print;
+    // joined: the article's description, unit and fiscal grouping are selected too (the caller's
+    // condition joins ANAMAGA).
+    QVObjMOVIMAG(QVDbase* connection, const char* year, const char* date, int priceDecimals, int currencyDecimals,
+                 int quantityDecimals, int amountDecimals, const char* user, int journalOption, bool preparedInsert,
+                 bool joined);
+    ~QVObjMOVIMAG() override;
+
+    // NUMERO (7) followed by RIGA: the row, with its size row when it has one (false when that is
+    // missing; the row itself stays loaded).
+    bool FindByCode(const char* code) override;
+    bool BrowseRange(const char* from, const char* to, int kind) override;
+    void ClearRecord() override;
+    // Exports the rows of the selection from the current one, of its kind, to the shared file of
+    // that kind; see ExportFile.
+    bool WriteRecord(FILE* stream) override;
+    bool ReadRecord(FILE*) override { return true; }
+    int GetKeyCount() override { return 0; }
+    const char* GetBrowseTitle() override { return nullptr; }
+    const char* GetKeyCaption(int) override { return nullptr; }
+    const char* GetKeyMask(int) override { return nullptr; }
+    bool BrowseFrom(const char*, int) override { return false; }
+    bool FormatBrowseLine(char*, int) override { return false; }
+
+    // The row written with the stamps (RIGAPROT takes RIGA); false when the insert failed.
+    bool Insert();
+    // The current row written back, stamped; false when the update failed.
+    bool Update();
+    // Deletes the current row and its size row. reverse: its stock is taken back first, which the
+    // posting offers; without it false and nothing deleted.
+    bool Delete(bool reverse);
+    void Lock();
+    void Unlock();
+    // Leaves every value as it is (no rounding in either mode).
+    void NormalizeAmounts(int) {}
+
+    // A new NUMERO from the counter (the letter and base-36 forms above 9,999,999; a failed draw
+    // gives the negative value) and the row counter back to 0. False when the draw failed.
+    bool AssignNewNumber();
+    // The movement number of a counter value.
+    static void FormatMovementNumber(long value, char (&number)[8]);
+
+    void SetCausalRecord(QVObjCAUSMAGA* causal) { causal_ = causal; }
+    void SetArticleRecord(QVObjANAMAGA* article) { article_ = article; }
+    void SetQuantity(double quantity);
+    void SetSizeQuantities(const double (&quantities)[Sizes]);
+    void SetFulfilled(double quantity);
+    void SetSizeFulfilled(const double (&quantities)[Sizes]);
+    void SetArticleCodePrintLength(int length, const char* codeKind);
+    // The size rows of the movement rows (the size table's record, or a stand-in).
+    void SetSizeRows(std::unique_ptr<MovementSizeRows> rows);
+
+    // The shared export file of a row kind ('MM' rmovma.txt, 'DC' rdocum.txt) in the folder
+    // korfiles of the user's documents; empty for any other kind.
+    static std::string ExportFile(const char* kind);
+
+    // Working fields.
+    double PostingQuantity = 0;
+    double SizeQuantity[Sizes] = {};
+    double SizeFulfilled[Sizes] = {};
+    double FulfilledTotal = 0;
+    bool HasSizes = false;
+    long RowCounter = 0;
+    bool EuroPrices = false;
+    bool ConvertPrices = true;
+    bool PostOrders = true;
+    bool RepostOrders = true;
+    bool ReverseSizes = true;
+    int CostMethod = 0;
+    char SecondLocation[11] = "";
+    char InvoiceCustomer[11] = "";
+    char FallbackCurrency[4] = "";
+    double FallbackRate = 0;
+    double CurrencyNetPrice = 0;
+    double AlternativeEuroGross = 0;
+    // Journal filters (the lower warehouse bound is VAVEVOZED, the upper one DESARTICOL, the user
+    // UTENTE).
+    char CausalFilter[4] = "";
+    bool ValuedOnly = false;
+    char LocationFrom[11] = "", LocationTo[11] = "";
+    char GroupingFrom[6] = "", GroupingTo[6] = "";
+    char JournalOrder = 'D';
+    bool ExcludeOpening = false;
+    char FromDate[9] = "";
+    char CardFrom[9] = "", CardTo[9] = "", CardWarehouse[4] = "";
+    int ArticleCodeLength = 0;
+    char ArticleCodeKind[2] = "";
+
+    char ESERCIZIO[5];
+    char NUMERO[8];
+    char RIGA[6];
+    char TIPO[3];
+    char DATA[9];
+    char ESEDOC[5];
+    char NUMERODOC[8];
+    char RIGADOC[6];
+    char TIPODOC[3];
+    char DATADOC[9];
+    char ESERCIPROT[5];
+    char NUMEROPROT[8];
+    char RIGAPROT[6];
+    char TIPOPROT[3];
+    char DATAPROT[9];
+    char TIPOEFFET[2];
+    char ESERIF[5];
+    char NUMERORIF[8];
+    char RIGARIF[6];
+    char TIPORIF[3];
+    char DATARIF[9];
+    char ESECOLLEG[5];
+    char NUMCOLLEG[8];
+    char RIGACOLLEG[6];
+    char TIPOCOLLEG[3];
+    char DATACOLLEG[9];
+    char DATAPREEVA[9];
+    char ARTICOLO[31];
+    char VARIANTE[11];
+    char STAGIONE[4];
+    char VAVEVOZED[4];
+    char IMBALLO[6];
+    char UNIMISURA[4];
+    char MOVITAG_SN[2];
+    char TIPOTAGLIA[3];
+    char CALZATA[3];
+    char CAUSALE[4];
+    char DESCRAGG[21];
+    char C_F[2];
+    char CLI_FOR[11];
+    char CONTROPART[11];
+    char CODVALUTA[4];
+    char DATAVALUTA[9];
+    double CAMBIO;
+    double QUANTITA;
+    double QUANTCONFE;
+    double EVASO;
+    double PRNETTO;
+    double PRLORDO;
+    char PRIVACOMPR[2];
+    char IVAOMAGGI[2];
+    double PRLISTINO;
+    double BASERICAR;
+    double PERCRICAR;
+    double PRVALUTA;
+    double PRVALUTAN;
+    double SCONTO1;
+    double SCONTO2;
+    double SCONTO3;
+    double SCONTO4;
+    double SCONTO5;
+    double MAGGIOR1;
+    double MAGGIOR2;
+    char CODIVA[5];
+    char CODLISTIN[6];
+    double PESOKG;
+    double NUMCOLLI;
+    double NUMPARTITA;
+    char AGENTE[6];
+    double PROVAGENTE;
+    char CAPOZONA[6];
+    double PROVCAPOZO;
+    char SOSPESO_SN[2];
+    char NOTA_SN[2];
+    char COMM_SN[2];
+    char NETTO_SN[2];
+    char OMAGGIO_SN[2];
+    char DEFINIT_SN[2];
+    char PROVVIS_SN[2];
+    char MAGFISC_SN[2];
+    char EVASION_SN[2];
+    char DISTINT_SN[2];
+    char INVENTARIO[2];
+    char CARICO[2];
+    char SCARICO[2];
+    char ACARICO[2];
+    char ASCARICO[2];
+    char IMPEGNATO[2];
+    char ROTTAMATO[2];
+    char ORDCLI[2];
+    char ORDFORN[2];
+    char ATTCOLLAUD[2];
+    char ATTSPEDIZ[2];
+    char AVALORE[2];
+    char AQUANTITA[2];
+    char AGG_TOTALI[2];
+    char SELEZIONE[51];
+    double NUMCARTELL;
+    double NUMCOMMESS;
+    char FILE1[9];
+    char FILE2[9];
+    char FILE3[9];
+    char UTENTE[9];
+    char ULT_AGG[9];
+    double PRSTATISTI;
+    double PRSTATIST1;
+    char NUMPROTRIF[8];
+    double PRSTATIST2;
+    char CENTRCOSTO[7];
+    char REVISIO_SN[2];
+    char AGGIORN_SN[2];
+    char CHIAVE_EST[31];
+    char FORZEVA_SN[2];
+    char DESARTICOL[41];
+    double ECAMBIO;
+    double EPRNETTO;
+    double EPRLORDO;
+    double EPRLISTINO;
+    double EBASERICAR;
+    char UBICAZIONE[11];
+    char MOLOTTI_SN[2];
+    double QTACQUISTO;
+    double PRACQUISTO;
+    char UNITAMIACQ[4];
+    char NOTAIMP_SN[2];
+    char NOTASTA_SN[2];
+    char NOTARIP_SN[2];
+    char BARCODE[22];
+    char MATRIC_SN[2];
+    char NUM_MATR[11];
+    char RETSERV_SN[2];
+    char SEZDOGAN[7];
+    char PROTINVIO[7];
+    char PROGSEZIO[6];
+    char DATA_RET[9];
+    char NUMERO_RET[16];
+    double EIMPSRVRET;
+    char DESARCOMPL[121];
+    char DESCRART01[41];
+    char DESCRART02[41];
+    char CIG[11];
+    char CUP[16];
+    char AGGIODW_SN[2];
+    char NUMDOCUMEX[21];
+    char NUMERORLAV[8];
+    char CLIORLAV[11];
+    char IPANSO[7];
+    // Joined from the article master.
+    char ANAMAGA_DESCRIZION[41] = "";
+    char ANAMAGA_UNITAMIVEN[4] = "";
+    char ANAMAGA_RAGGRUPFIS[6] = "";
+
+private:
+    bool ExportRows(int fd, long running, const char* kind);
+    void FormatExportLine(std::string& line, long running);
+
+    char year_[5] = "";
+    char date_[9] = "";
+    char user_[9] = "";
+    int priceDecimals_, currencyDecimals_, quantityDecimals_, amountDecimals_;
+    int journalOption_;
+    bool preparedInsert_;
+    bool joined_;
+    QVObjCAUSMAGA* causal_ = nullptr;
+    QVObjANAMAGA* article_ = nullptr;
+    std::unique_ptr<MovementSizeRows> sizeRows_;
+};
