@@ -1,12 +1,17 @@
 #include "QVObjMOVIMAG.h"
 
 #include "MovementSizeRows.h"
+#include "QVObjANAMAGA.h"
+#include "QVObjCAUSMAGA.h"
+#include "StockPosting.h"
+#include "admin/QVCurrency.h"
 #include "admin/NumberCodes.h"
 #include "admin/QVObjQVCONFIG.h"
 #include "db/DbCType.h"
 #include "db/SqlCondition.h"
 #include "db/SqlText.h"
 #include "db/TextAndAmount.h"
+#include "db/TransactionScope.h"
 #include "platform/Folders.h"
 #include "platform/Path.h"
 
@@ -20,6 +25,9 @@
 #include <unistd.h>
 
 char QVObjMOVIMAG::OpeningCausal[4] = "";
+bool QVObjMOVIMAG::EuroAmounts = false;
+bool QVObjMOVIMAG::LocationsNeedQuantities = false;
+bool QVObjMOVIMAG::LocationsPerWarehouse = true;
 
 namespace {
 template <size_t N>
@@ -194,6 +202,7 @@ QVObjMOVIMAG::QVObjMOVIMAG(QVDbase* connection, const char* year, const char* da
         Column(1, "RAGGRUPFIS", ANAMAGA_RAGGRUPFIS);
     }
     ClearRecord();
+    posting_ = std::make_unique<StockPosting>(connection, date_, user_, LocationsPerWarehouse);
 }
 
 QVObjMOVIMAG::~QVObjMOVIMAG() = default;
@@ -238,7 +247,7 @@ bool QVObjMOVIMAG::Update() {
 }
 
 bool QVObjMOVIMAG::Delete(bool reverse) {
-    if (reverse) return false;
+    if (reverse && !ReverseStockPosting()) return false;
     if (HasSizes && (!sizeRows_ || !sizeRows_->Remove())) return false;
     return QVObject::Delete(true);
 }
@@ -474,4 +483,165 @@ void QVObjMOVIMAG::FormatExportLine(std::string& line, long running) {
         if (std::strcmp(view.name, LastExportColumn) == 0) break;
     }
     line += '\n';
+}
+
+// ---------------------------------------------------------------- stock posting
+
+namespace {
+bool IsOpening(const char* causal) { return !IsBlank(causal) && std::strncmp(causal, QVObjMOVIMAG::OpeningCausal, 3) == 0; }
+}  // namespace
+
+StockSigns QVObjMOVIMAG::CausalSigns() const {
+    StockSigns signs;
+    for (int b = 0; b < StockSigns::Buckets; ++b) signs.sign[b] = causal_->BucketSign(b)[0];
+    signs.quantities = causal_->MOVAQUANT[0] == 'S';
+    signs.values = causal_->MOVAVALOR[0] == 'S';
+    signs.withTotal = causal_->AGG_TOTALI[0] != 'N' || IsBlank(VAVEVOZED);
+    signs.opening = IsOpening(causal_->CODCAUMAG);
+    return signs;
+}
+
+// The copies the row took of its causal when it was posted.
+StockSigns QVObjMOVIMAG::RowSigns() const {
+    const char* copies[StockSigns::Buckets] = {INVENTARIO, CARICO, ACARICO, SCARICO, ASCARICO, ORDCLI,
+                                               ORDFORN, IMPEGNATO, ATTCOLLAUD, ATTSPEDIZ, ROTTAMATO};
+    StockSigns signs;
+    for (int b = 0; b < StockSigns::Buckets; ++b) signs.sign[b] = copies[b][0];
+    signs.quantities = AQUANTITA[0] == 'S';
+    signs.values = AVALORE[0] == 'S';
+    signs.withTotal = AGG_TOTALI[0] == 'S' || IsBlank(VAVEVOZED);
+    signs.opening = IsOpening(CAUSALE);
+    return signs;
+}
+
+bool QVObjMOVIMAG::ApplyStock(const StockSigns& signs, int direction, bool orders, bool sizeOrders, bool locations,
+                              const double* sizes) {
+    StockMove move{IsBlank(ESERCIZIO) ? year_ : ESERCIZIO, VAVEVOZED, ARTICOLO, UBICAZIONE, QUANTITA, PRNETTO,
+                   EuroAmounts ? EPRNETTO : 0, sizes};
+    bool moveLocations = locations && (!LocationsNeedQuantities || signs.quantities);
+    return posting_->Apply(signs, move, direction, orders, sizeOrders, moveLocations);
+}
+
+void QVObjMOVIMAG::ConvertEntryPrices() {
+    if (!EuroAmounts) {
+        EPRNETTO = EPRLORDO = EPRLISTINO = 0;
+        return;
+    }
+    if (!ConvertPrices) {
+        ConvertPrices = true;
+        return;
+    }
+    const QVCurrency& currency = QVCurrency::Application();
+    if (EuroPrices) {
+        PRNETTO = currency.FromBase(EPRNETTO, priceDecimals_);
+        PRLORDO = currency.FromBase(EPRLORDO, priceDecimals_);
+        PRLISTINO = currency.FromBase(EPRLISTINO, priceDecimals_);
+    } else {
+        EPRNETTO = currency.ToBase(PRNETTO, priceDecimals_);
+        EPRLORDO = currency.ToBase(PRLORDO, priceDecimals_);
+        EPRLISTINO = currency.ToBase(PRLISTINO, priceDecimals_);
+    }
+}
+
+// A purchase entered in purchase units is posted and stored in stock units.
+void QVObjMOVIMAG::ToStockUnit() {
+    double c = article_->COEFACQVEN;
+    if (c == 0) return;
+    PostingQuantity *= c;
+    for (double& size : SizeQuantity) size *= c;
+    for (double* price : {&PRNETTO, &PRLORDO, &PRVALUTA, &EPRNETTO, &EPRLORDO}) *price /= c;
+}
+
+void QVObjMOVIMAG::CopyCausal() {
+    char* copies[StockSigns::Buckets] = {INVENTARIO, CARICO, ACARICO, SCARICO, ASCARICO, ORDCLI,
+                                         ORDFORN, IMPEGNATO, ATTCOLLAUD, ATTSPEDIZ, ROTTAMATO};
+    Put(CAUSALE, causal_->CODCAUMAG);
+    for (int b = 0; b < StockSigns::Buckets; ++b) std::snprintf(copies[b], 2, "%s", causal_->BucketSign(b));
+    Put(AVALORE, causal_->MOVAVALOR);
+    Put(AQUANTITA, causal_->MOVAQUANT);
+    Put(AGG_TOTALI, causal_->AGG_TOTALI);
+    Put(MOVITAG_SN, HasSizes ? "S" : "N");
+}
+
+bool QVObjMOVIMAG::WriteRow(bool isNew) {
+    Put(AGGIORN_SN, "S");
+    if (isNew) {
+        Put(ESERCIZIO, year_);
+        QUANTITA = PostingQuantity;
+        if (!Insert()) return false;
+        return !HasSizes || sizeRows_->Write(ESERCIZIO, NUMERO, RIGA, TIPO, SizeQuantity, SizeFulfilled, true);
+    }
+    if (HasSizes) {
+        if (!sizeRows_->Write(ESERCIZIO, NUMERO, RIGA, TIPO, SizeQuantity, SizeFulfilled, false)) return false;
+        sizeRows_->Unlock();
+    }
+    if (!Update()) return false;
+    Unlock();
+    return true;
+}
+
+int QVObjMOVIMAG::PostStock(bool isNew, bool followLink, bool postStock, bool postLocations) {
+    if (IsBlank(NUMERO)) return NoNumber;
+    if (!article_ || !article_->IsValid() || IsBlank(article_->CODICE)) return NoArticle;
+    if (!causal_ || !causal_->IsValid() || IsBlank(causal_->CODCAUMAG)) return NoCausal;
+    if (HasSizes && !sizeRows_) return NoSizeRows;
+    if (isNew) {
+        char row[24];
+        std::snprintf(row, sizeof row, "%05ld", RowCounter);
+        Put(RIGA, row);
+    } else {
+        Lock();
+    }
+    Put(ARTICOLO, article_->CODICE);
+    if (!IsBlank(causal_->CODZODARE)) Put(VAVEVOZED, causal_->CODZODARE);
+    ConvertEntryPrices();
+    if (isNew && (causal_->MOVCADAAQ[0] != 'N' || causal_->ORDFORNIT[0] != 'N')) ToStockUnit();
+    if (isNew) Put(ESERCIZIO, year_);
+    QUANTITA = PostingQuantity;
+    if (postStock && !ApplyStock(CausalSigns(), 1, PostOrders, true, postLocations, HasSizes ? SizeQuantity : nullptr))
+        return StockNotUpdated;
+    CopyCausal();
+    if (!WriteRow(isNew)) return StockNotUpdated;
+    if (isNew && ++RowCounter > 99999 && !AssignNewNumber()) NUMERO[0] = '\0';
+    if (!followLink) return Posted;
+    return FollowLink(postStock, postLocations);
+}
+
+// A transfer: the linked causal posts a second row, under the next row number, at the second
+// location. The linked causal's own link is not followed.
+int QVObjMOVIMAG::FollowLink(bool postStock, bool postLocations) {
+    if (IsBlank(causal_->CODCAUCON)) return Posted;
+    char linked[4];
+    Put(linked, causal_->CODCAUCON);
+    if (!causal_->FindByCode(linked)) return NoCausal;
+    if (postLocations) Put(UBICAZIONE, SecondLocation);
+    return PostStock(true, false, postStock, postLocations);
+}
+
+bool QVObjMOVIMAG::ReverseStockPosting() {
+    double sizes[Sizes] = {};
+    bool withSizes = HasSizes && ReverseSizes && sizeRows_;
+    if (withSizes) sizeRows_->Quantities(sizes);
+    return ApplyStock(RowSigns(), -1, PostOrders, true, true, withSizes ? sizes : nullptr);
+}
+
+bool QVObjMOVIMAG::RepostStoredRow() {
+    ConvertEntryPrices();
+    TransactionScope scope(GetConnection());
+    double sizes[Sizes] = {};
+    bool withSizes = HasSizes;
+    if (withSizes) {
+        char code[16];
+        std::snprintf(code, sizeof code, "%7.7s%5.5s", NUMERO, RIGA);
+        if (!sizeRows_ || !sizeRows_->Find(code)) {
+            scope.Rollback();
+            return false;
+        }
+        sizeRows_->Quantities(sizes);
+    }
+    if (!ApplyStock(RowSigns(), 1, RepostOrders, RepostOrders, true, withSizes ? sizes : nullptr)) {
+        scope.Rollback();
+        return false;
+    }
+    return scope.Commit();
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 class MovementSizeRows;
+class StockPosting;
+struct StockSigns;
 class QVObjANAMAGA;
 class QVObjCAUSMAGA;
 
@@ -20,6 +22,14 @@ public:
     static constexpr long NumberCounter = 90001;
     // The warehouse opening causal of the company (posting parameters), left out of the cards.
     static char OpeningCausal[4];
+    // Company settings of the posting: euro amounts are kept (the E price columns); locations move
+    // only for rows that move quantities; locations are identified per warehouse.
+    static bool EuroAmounts;
+    static bool LocationsNeedQuantities;
+    static bool LocationsPerWarehouse;
+
+    // Results of PostStock.
+    enum PostResult { Posted = 0, NoNumber = 1, NoCausal = 2, NoArticle = 4, NoSizeRows = 7, StockNotUpdated = 8 };
 
     // year: the row's default financial year; date and user stamp the rows written; the decimals
     // of prices, currency prices, quantities and amounts; journalOption for the journal print;
@@ -57,6 +67,19 @@ public:
     void Unlock();
     // Leaves every value as it is (no rounding in either mode).
     void NormalizeAmounts(int) {}
+
+    // Writes the row (a new one under the next row number, or the current one revised) and
+    // applies its causal to the stock totals (postStock) and the location stock (postLocations);
+    // followLink: a causal linked to another posts a second row through it (a transfer). The
+    // caller owns the transaction: any result but Posted means it must roll back.
+    int PostStock(bool isNew, bool followLink, bool postStock, bool postLocations);
+    // Takes the stock effects of the current stored row away (by its own sign copies); the row is
+    // left as it is. False when a stock row could not be found, created or updated.
+    bool ReverseStockPosting();
+    // Applies the current stored row again (by its sign copies) in the caller's transaction or
+    // one of its own; false, with its own transaction rolled back, when its size row is missing
+    // or a stock update failed.
+    bool RepostStoredRow();
 
     // A new NUMERO from the counter (the letter and base-36 forms above 9,999,999; a failed draw
     // gives the negative value) and the row counter back to 0. False when the draw failed.
@@ -263,6 +286,15 @@ public:
     char ANAMAGA_RAGGRUPFIS[6] = "";
 
 private:
+    StockSigns CausalSigns() const;
+    StockSigns RowSigns() const;
+    bool ApplyStock(const StockSigns& signs, int direction, bool orders, bool sizeOrders, bool locations,
+                    const double* sizes);
+    void ConvertEntryPrices();
+    void ToStockUnit();
+    void CopyCausal();
+    bool WriteRow(bool isNew);
+    int FollowLink(bool postStock, bool postLocations);
     bool ExportRows(int fd, long running, const char* kind);
     void FormatExportLine(std::string& line, long running);
 
@@ -276,4 +308,5 @@ private:
     QVObjCAUSMAGA* causal_ = nullptr;
     QVObjANAMAGA* article_ = nullptr;
     std::unique_ptr<MovementSizeRows> sizeRows_;
+    std::unique_ptr<StockPosting> posting_;
 };

@@ -5,7 +5,7 @@
 #include "db/QVDbase.h"
 #include "platform/Path.h"
 #include "support/RecordTest.h"
-#include "warehouse/MovementSizeRows.h"
+#include "SizeRowsStandIn.h"
 #include "warehouse/QVObjMOVIMAG.h"
 
 #include <algorithm>
@@ -14,7 +14,6 @@
 #include <deque>
 #include <fstream>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,22 +31,6 @@ void Set(char (&field)[N], const char* text) {
     std::snprintf(field, N, "%s", text);
 }
 
-// Size rows kept in a set of movement-row codes.
-class SizeRowsStandIn : public MovementSizeRows {
-public:
-    explicit SizeRowsStandIn(std::set<std::string>& rows) : rows_(rows) {}
-    bool Find(const char* code) override {
-        found_ = code;
-        return rows_.count(found_) > 0;
-    }
-    void Lock() override {}
-    void Unlock() override {}
-    bool Remove() override { return rows_.erase(found_) > 0; }
-
-private:
-    std::set<std::string>& rows_;
-    std::string found_;
-};
 }  // namespace
 
 class MovementRecordTest : public RecordTest {
@@ -152,20 +135,23 @@ TEST_P(MovementRecordTest, InsertAndUpdateStampTheRowAndSizeRowsAreReachedThroug
     Set(movement.TIPO, "MM");
     Set(movement.MOVITAG_SN, "S");
     ASSERT_TRUE(movement.Insert());
-    std::set<std::string> sizeRows;
+    auto standIn = std::make_unique<SizeRowsStandIn>();
+    auto& sizeRows = standIn->rows;
     QVObjMOVIMAG& reader = Movements();
-    reader.SetSizeRows(std::make_unique<SizeRowsStandIn>(sizeRows));
+    reader.SetSizeRows(std::move(standIn));
     EXPECT_FALSE(reader.FindByCode("000000700001"));  // the size row is missing
     EXPECT_STREQ(reader.RIGAPROT, "00001");
     EXPECT_STREQ(reader.UTENTE, "MARIO   ");
-    sizeRows.insert("000000700001");
+    sizeRows["000000700001"];
     ASSERT_TRUE(reader.FindByCode("000000700001"));
     EXPECT_TRUE(reader.HasSizes);
 
     // An update by a record without user keeps the row's user and marks the row written.
     QVObjMOVIMAG anonymous(Db(), "2026", "", 2, 3, 2, 2, "", 0, false, false);
-    std::set<std::string> none;
-    anonymous.SetSizeRows(std::make_unique<SizeRowsStandIn>(sizeRows));
+    auto shared = std::make_unique<SizeRowsStandIn>();
+    shared->rows["000000700001"];
+    auto& sharedRows = shared->rows;
+    anonymous.SetSizeRows(std::move(shared));
     ASSERT_TRUE(anonymous.FindByCode("000000700001"));
     anonymous.QUANTITA = 9;
     ASSERT_TRUE(anonymous.Update());
@@ -174,10 +160,8 @@ TEST_P(MovementRecordTest, InsertAndUpdateStampTheRowAndSizeRowsAreReachedThroug
     EXPECT_DOUBLE_EQ(QueryNumber("SELECT QUANTITA FROM MOVIMAG"), 9);
 
     ASSERT_TRUE(anonymous.FindByCode("000000700001"));
-    EXPECT_FALSE(anonymous.Delete(true));  // no stock to take back without the posting
-    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVIMAG"), "1");
-    ASSERT_TRUE(anonymous.Delete(false));
-    EXPECT_TRUE(sizeRows.empty());
+    ASSERT_TRUE(anonymous.Delete(true));  // its signs move nothing: only the rows go
+    EXPECT_TRUE(sharedRows.empty());
     EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVIMAG"), "0");
     EXPECT_TRUE(Errors().empty());
 }

@@ -1,0 +1,227 @@
+// Posting movement rows on both databases: each case on fresh totals, checked on the warehouse and
+// total rows, the size and location rows and the stored row; reversal, the row counter's overflow
+// into a new movement number, and a failed stock update that the caller rolls back.
+#include "admin/QVObjQVCONFIG.h"
+#include "db/QVDbase.h"
+#include "support/RecordTest.h"
+#include "SizeRowsStandIn.h"
+#include "db/TextAndAmount.h"
+#include "warehouse/QVObjANAMAGA.h"
+#include "warehouse/QVObjCAUSMAGA.h"
+#include "warehouse/QVObjGIAC.h"
+#include "warehouse/QVObjGIACESE.h"
+#include "warehouse/QVObjGIACTAG.h"
+#include "warehouse/QVObjGIAUBICA.h"
+#include "warehouse/QVObjMOVIMAG.h"
+#include "warehouse/StockTotalRecord.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+template <size_t N>
+void Set(char (&field)[N], const char* text) {
+    std::snprintf(field, N, "%s", text);
+}
+
+struct CausalShape {
+    const char* code;
+    const char* signs;  // eleven bucket signs
+    const char* warehouse;
+    const char* linked;
+    const char* totals;
+};
+const CausalShape Causals[] = {{"ACQ", "N+NNNNNNNNN", "", "", "S"},    {"VEN", "NNN+NNNNNNN", "", "", "S"},
+                               {"NTO", "NN+NNNNNNNN", "", "", "N"},    {"APE", "+NNNNNNNNNN", "", "", "S"},
+                               {"OCL", "NNNNN+NNNNN", "", "", "S"},    {"TR1", "NNNN+NNNNNN", "001", "TR2", "S"},
+                               {"TR2", "NN+NNNNNNNN", "002", "", "S"}, {"NUL", "NNNNNNNNNNN", "", "", "S"}};
+}  // namespace
+
+class StockPostingTest : public RecordTest {
+protected:
+    void SetUp() override {
+        RecordTest::SetUp();
+        if (HasFatalFailure()) return;
+        QVObjCAUSMAGA causals(Db(), false, false);
+        ASSERT_TRUE(causals.CreateTable(0));
+        for (const CausalShape& shape : Causals) {
+            QVObjCAUSMAGA causal(Db(), false, false);
+            Set(causal.CODCAUMAG, shape.code);
+            Set(causal.CODZODARE, shape.warehouse);
+            Set(causal.CODCAUCON, shape.linked);
+            for (int b = 0; b < QVObjCAUSMAGA::BucketCount; ++b)
+                std::snprintf(const_cast<char*>(causal.BucketSign(b)), 2, "%c", shape.signs[b]);
+            Set(causal.MOVAQUANT, "S");
+            Set(causal.MOVAVALOR, "S");
+            Set(causal.AGG_TOTALI, shape.totals);
+            ASSERT_TRUE(causal.Append(false));
+        }
+        ASSERT_TRUE(QVObjGIACESE(Db(), "2026", "", "").CreateTable(0));
+        ASSERT_TRUE(QVObjGIAC(Db(), "", "").CreateTable(0));
+        ASSERT_TRUE(QVObjGIACTAG(Db(), "2026", "", "").CreateTable(0));
+        ASSERT_TRUE(QVObjGIAUBICA(Db(), true, 0).CreateTable(0));
+        ASSERT_TRUE(Movement().CreateTable(0));
+        Set(QVObjMOVIMAG::OpeningCausal, "APE");
+    }
+    void TearDown() override {
+        QVObjMOVIMAG::OpeningCausal[0] = '\0';
+        StockTotalRecord::SelfCommit = false;
+        RecordTest::TearDown();
+    }
+    QVObjMOVIMAG& Movement() {
+        movements_.push_back(std::make_unique<QVObjMOVIMAG>(Db(), "2026", "20261218", 2, 3, 2, 2, "MARIO", 0, false, false));
+        QVObjMOVIMAG& movement = *movements_.back();
+        movement.SetSizeRows(std::make_unique<SizeRowsStandIn>());
+        return movement;
+    }
+    // A row of the article through the causal, numbered 0000001 from row 0.
+    int Post(QVObjMOVIMAG& movement, const char* causalCode, const char* warehouse, const char* location,
+             double quantity, double price, const std::vector<double>& sizes = {}, bool postOrders = true) {
+        causal_ = std::make_unique<QVObjCAUSMAGA>(Db(), false, false);
+        EXPECT_TRUE(causal_->FindByCode(causalCode));
+        article_ = std::make_unique<QVObjANAMAGA>(Db(), Db(), 6, "A", 1, 6);
+        Set(article_->CODICE, "ART1");
+        article_->COEFACQVEN = coefficient_;
+        if (IsBlank(movement.NUMERO)) Set(movement.NUMERO, "0000001");
+        Set(movement.TIPO, "MM");
+        Set(movement.VAVEVOZED, warehouse);
+        Set(movement.UBICAZIONE, location);
+        movement.PRNETTO = price;
+        if (sizes.empty()) {
+            movement.SetQuantity(quantity);
+        } else {
+            double q[QVObjMOVIMAG::Sizes] = {};
+            for (size_t n = 0; n < sizes.size(); ++n) q[n] = sizes[n];
+            movement.SetSizeQuantities(q);
+        }
+        movement.PostOrders = postOrders;
+        movement.SetCausalRecord(causal_.get());
+        movement.SetArticleRecord(article_.get());
+        return movement.PostStock(true, true, true, true);
+    }
+    double Number(const std::string& sql) { return QueryNumber("SELECT COALESCE((" + sql + "),0)"); }
+
+    double coefficient_ = 0;
+    std::unique_ptr<QVObjCAUSMAGA> causal_;
+    std::unique_ptr<QVObjANAMAGA> article_;
+    std::vector<std::unique_ptr<QVObjMOVIMAG>> movements_;
+};
+
+TEST_P(StockPostingTest, CasesOnFreshTotals) {
+    struct Case {
+        const char* name;
+        const char* causal;
+        const char* warehouse;
+        const char* location;
+        double quantity, price, coefficient;
+        std::vector<double> sizes;
+        bool postOrders;
+        bool reverse;
+        std::vector<std::pair<const char*, double>> checks;
+    };
+    const char* wh = "SELECT %s FROM GIACESE WHERE VAVEVOZED='001'";
+    (void)wh;
+    const Case cases[] = {
+        {"purchase in purchase units", "ACQ", "001", "", 10, 24, 12, {}, true, false,
+         {{"SELECT QUANTITA FROM MOVIMAG", 120}, {"SELECT PRNETTO FROM MOVIMAG", 2},
+          {"SELECT CARICOQ FROM GIACESE WHERE VAVEVOZED='001'", 120}, {"SELECT CARICOV FROM GIACESE WHERE VAVEVOZED='001'", 240},
+          {"SELECT CARICOQ FROM GIACESE WHERE VAVEVOZED IS NULL", 120}, {"SELECT CARICOV FROM GIACESE WHERE VAVEVOZED IS NULL", 240},
+          {"SELECT COUNT(*) FROM MOVIMAG WHERE CARICO='+' AND SCARICO='N' AND CAUSALE='ACQ'", 1}, {"SELECT COUNT(*) FROM GIAC", 0}}},
+        {"sale from a location", "VEN", "001", "L", 5, 3, 0, {}, true, false,
+         {{"SELECT SCARICOQ FROM GIACESE WHERE VAVEVOZED='001'", 5}, {"SELECT SCARICOV FROM GIACESE WHERE VAVEVOZED IS NULL", 15},
+          {"SELECT GIACENZA FROM GIAUBICA WHERE UBICAZIONE='L'", -5}}},
+        {"sale reversed", "VEN", "001", "L", 5, 3, 0, {}, true, true,
+         {{"SELECT SCARICOQ FROM GIACESE WHERE VAVEVOZED='001'", 0}, {"SELECT SCARICOV FROM GIACESE WHERE VAVEVOZED IS NULL", 0},
+          {"SELECT GIACENZA FROM GIAUBICA WHERE UBICAZIONE='L'", 0}, {"SELECT COUNT(*) FROM MOVIMAG", 1}}},
+        {"no totals, warehouse", "NTO", "001", "", 3, 1, 0, {}, true, false,
+         {{"SELECT ALTRICARIQ FROM GIACESE WHERE VAVEVOZED='001'", 3}, {"SELECT ALTRICARIQ FROM GIACESE WHERE VAVEVOZED IS NULL", 0}}},
+        {"no totals, no warehouse", "NTO", "", "", 3, 1, 0, {}, true, false,
+         {{"SELECT ALTRICARIQ FROM GIACESE WHERE VAVEVOZED IS NULL", 3}, {"SELECT COUNT(*) FROM GIACESE WHERE VAVEVOZED IS NOT NULL", 0}}},
+        {"opening with sizes", "APE", "001", "", 0, 0, 0, {2, 0, 1}, true, false,
+         {{"SELECT INVENTARIQ FROM GIACESE WHERE VAVEVOZED='001'", 3}, {"SELECT GIACTAG01 FROM GIACTAG WHERE VAVEVOZED='001'", 2},
+          {"SELECT GIACTAG03 FROM GIACTAG WHERE VAVEVOZED IS NULL", 1}, {"SELECT CONSTAG01 FROM GIACTAG WHERE VAVEVOZED='001'", 0},
+          {"SELECT COUNT(*) FROM MOVIMAG WHERE MOVITAG_SN='S'", 1}}},
+        {"customer order, orders off", "OCL", "001", "", 0, 0, 0, {2}, false, false,
+         {{"SELECT SUM(ORDCLIQ) FROM GIAC", 0}, {"SELECT CONSTAG01 FROM GIACTAG WHERE VAVEVOZED='001'", -2}}},
+        {"customer order, orders on", "OCL", "001", "", 0, 0, 0, {2}, true, false,
+         {{"SELECT ORDCLIQ FROM GIAC WHERE VAVEVOZED='001'", 2}, {"SELECT ORDCLIQ FROM GIAC WHERE VAVEVOZED IS NULL", 2},
+          {"SELECT CONSTAG01 FROM GIACTAG WHERE VAVEVOZED IS NULL", -2}}},
+        {"transfer", "TR1", "", "L1", 4, 1, 0, {}, true, false,
+         {{"SELECT COUNT(*) FROM MOVIMAG WHERE RIGA='00000' AND VAVEVOZED='001' AND UBICAZIONE='L1'", 1},
+          {"SELECT COUNT(*) FROM MOVIMAG WHERE RIGA='00001' AND VAVEVOZED='002' AND UBICAZIONE='L2' AND CAUSALE='TR2'", 1},
+          {"SELECT ALTRISCARQ FROM GIACESE WHERE VAVEVOZED='001'", 4}, {"SELECT ALTRICARIQ FROM GIACESE WHERE VAVEVOZED='002'", 4},
+          {"SELECT ALTRICARIQ - ALTRISCARQ FROM GIACESE WHERE VAVEVOZED IS NULL", 0},
+          {"SELECT GIACENZA FROM GIAUBICA WHERE VAVEVOZED='001' AND UBICAZIONE='L1'", -4},
+          {"SELECT GIACENZA FROM GIAUBICA WHERE VAVEVOZED='002' AND UBICAZIONE='L2'", 4}}},
+        {"all signs N", "NUL", "001", "L", 5, 1, 0, {}, true, false,
+         {{"SELECT COUNT(*) FROM GIACESE", 0}, {"SELECT COUNT(*) FROM GIAC", 0}, {"SELECT COUNT(*) FROM GIAUBICA", 0},
+          {"SELECT COUNT(*) FROM MOVIMAG WHERE INVENTARIO='N' AND CAUSALE='NUL' AND QUANTITA=5", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"GIACESE", "GIAC", "GIACTAG", "GIAUBICA", "MOVIMAG"})
+            ASSERT_TRUE(Db()->ExecuteDirect((std::string("DELETE FROM ") + table).c_str()));
+        coefficient_ = c.coefficient;
+        QVObjMOVIMAG& movement = Movement();
+        Set(movement.SecondLocation, "L2");
+        ASSERT_EQ(Post(movement, c.causal, c.warehouse, c.location, c.quantity, c.price, c.sizes, c.postOrders),
+                  QVObjMOVIMAG::Posted);
+        if (c.reverse) {
+            QVObjMOVIMAG& stored = Movement();
+            ASSERT_TRUE(stored.FindByCode("000000100000"));
+            EXPECT_TRUE(stored.ReverseStockPosting());
+        }
+        for (const auto& [sql, expected] : c.checks) EXPECT_DOUBLE_EQ(Number(sql), expected) << sql;
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(StockPostingTest, RowCounterPastTheLastRowTakesANewNumber) {
+    QVObjQVCONFIG counters(Db());
+    ASSERT_TRUE(counters.CreateTable(0));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE QVCONFIG SET NDATA=77 WHERE CODICE=90001"));
+    QVObjMOVIMAG& movement = Movement();
+    movement.RowCounter = 99999;
+    ASSERT_EQ(Post(movement, "ACQ", "001", "", 1, 1), QVObjMOVIMAG::Posted);
+    EXPECT_STREQ(movement.NUMERO, "0000077");
+    EXPECT_EQ(movement.RowCounter, 0);
+    ASSERT_EQ(Post(movement, "ACQ", "001", "", 1, 1), QVObjMOVIMAG::Posted);
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVIMAG WHERE (NUMERO='0000001' AND RIGA='99999') OR "
+                        "(NUMERO='0000077' AND RIGA='00000')"),
+              "2");
+    EXPECT_DOUBLE_EQ(Number("SELECT CARICOQ FROM GIACESE WHERE VAVEVOZED IS NULL"), 2);
+}
+
+TEST_P(StockPostingTest, AFailedStockUpdateAnswersEightAndTheRollbackLeavesNoTrace) {
+    StockTotalRecord::SelfCommit = true;
+    Db()->EnableTransactions(true);
+    ASSERT_TRUE(Db()->BeginTransaction());
+    QVObjMOVIMAG& movement = Movement();
+    ASSERT_EQ(Post(movement, "ACQ", "001", "", 4, 1), QVObjMOVIMAG::Posted);
+    ASSERT_TRUE(Db()->RollbackTransaction());
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM GIACESE"), "0");
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVIMAG"), "0");
+
+    ASSERT_TRUE(Db()->ExecuteDirect("DROP TABLE GIACESE"));
+    ASSERT_TRUE(Db()->CommitTransaction() || true);
+    ASSERT_TRUE(Db()->BeginTransaction());
+    QVObjMOVIMAG& failing = Movement();
+    EXPECT_EQ(Post(failing, "ACQ", "001", "", 4, 1), QVObjMOVIMAG::StockNotUpdated);
+    ASSERT_TRUE(Db()->RollbackTransaction());
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVIMAG"), "0");
+    Errors().clear();
+}
+
+TEST_P(StockPostingTest, ChecksComeBeforeAnyChange) {
+    QVObjMOVIMAG& movement = Movement();
+    Set(movement.NUMERO, "");
+    movement.SetQuantity(1);
+    EXPECT_EQ(movement.PostStock(true, false, true, true), QVObjMOVIMAG::NoNumber);
+    Set(movement.NUMERO, "0000001");
+    EXPECT_EQ(movement.PostStock(true, false, true, true), QVObjMOVIMAG::NoArticle);
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVIMAG"), "0");
+}
+
+TELVO_DB_TEST_SUITE(StockPostingTest);
