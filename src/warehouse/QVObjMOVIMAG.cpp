@@ -8,6 +8,7 @@
 #include "admin/NumberCodes.h"
 #include "admin/QVObjQVCONFIG.h"
 #include "db/DbCType.h"
+#include "db/QVDbase.h"
 #include "db/SqlCondition.h"
 #include "db/SqlText.h"
 #include "db/TextAndAmount.h"
@@ -16,6 +17,7 @@
 #include "platform/Path.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +30,7 @@ char QVObjMOVIMAG::OpeningCausal[4] = "";
 bool QVObjMOVIMAG::EuroAmounts = false;
 bool QVObjMOVIMAG::LocationsNeedQuantities = false;
 bool QVObjMOVIMAG::LocationsPerWarehouse = true;
+bool QVObjMOVIMAG::StampCost = false;
 
 namespace {
 template <size_t N>
@@ -601,6 +604,8 @@ int QVObjMOVIMAG::PostStock(bool isNew, bool followLink, bool postStock, bool po
     if (postStock && !ApplyStock(CausalSigns(), 1, PostOrders, true, postLocations, HasSizes ? SizeQuantity : nullptr))
         return StockNotUpdated;
     CopyCausal();
+    if (isNew && StampCost) StampPurchaseCost();
+    if (postStock && !UpdateArticlePrices(postStock)) return StockNotUpdated;
     if (!WriteRow(isNew)) return StockNotUpdated;
     if (isNew && ++RowCounter > 99999 && !AssignNewNumber()) NUMERO[0] = '\0';
     if (!followLink) return Posted;
@@ -644,4 +649,121 @@ bool QVObjMOVIMAG::RepostStoredRow() {
         return false;
     }
     return scope.Commit();
+}
+
+// ---------------------------------------------------------------- stock figures
+
+bool QVObjMOVIMAG::GetStockBalance(const char* key, bool sizes, const char* secondYear) {
+    if (secondYear && IsBlank(secondYear)) secondYear = nullptr;
+    return sizes ? BalanceWithSizes(key, secondYear) : BalanceWithoutSizes(key, secondYear);
+}
+
+bool QVObjMOVIMAG::BalanceWithoutSizes(const char* key, const char* secondYear) {
+    double supplierOrders = 0, customerOrders = 0, committed = 0;
+    if (!posting_->ReadOrders(key, supplierOrders, customerOrders)) return false;
+    if (!posting_->ReadYear(key, year_, StockOnHand, committed)) return false;
+    AvailableQuantity = supplierOrders + StockOnHand - customerOrders - committed;
+    if (secondYear) {
+        double stock = 0;
+        if (!posting_->ReadYear(key, secondYear, stock, committed)) return false;
+        StockOnHand += stock;
+        AvailableQuantity += stock - committed;
+    }
+    LocationStock = StockOnHand;
+    return ReadLocationStock();
+}
+
+bool QVObjMOVIMAG::BalanceWithSizes(const char* key, const char* secondYear) {
+    double supplierOrders = 0, customerOrders = 0;
+    if (!posting_->ReadOrders(key, supplierOrders, customerOrders)) return false;
+    double stock = 0, committed = 0;
+    if (!posting_->ReadYear(key, year_, stock, committed)) return false;
+    if (!posting_->ReadSizes(key, year_, SizeStock, SizeAvailable)) return false;
+    if (secondYear) {
+        double more[Sizes], unused[Sizes];
+        if (!posting_->ReadSizes(key, secondYear, more, unused)) return false;
+        for (int n = 0; n < Sizes; ++n) SizeStock[n] += more[n];
+    }
+    StockOnHand = AvailableQuantity = 0;
+    for (int n = 0; n < Sizes; ++n) {
+        StockOnHand += SizeStock[n];
+        AvailableQuantity += SizeAvailable[n];
+        LocationSizeStock[n] = SizeStock[n];
+    }
+    LocationStock = StockOnHand;
+    return ReadLocationStock();
+}
+
+bool QVObjMOVIMAG::ReadLocationStock() {
+    if (IsBlank(UBICAZIONE)) return true;
+    char key[48];
+    std::snprintf(key, sizeof key, "%-3.3s%-10.10s%-30.30s", LocationsPerWarehouse ? VAVEVOZED : "", UBICAZIONE, ARTICOLO);
+    double sizes[Sizes];
+    if (!posting_->ReadLocation(key, LocationStock, sizes)) return false;
+    if (!HasSizes) return true;
+    LocationStock = 0;
+    for (int n = 0; n < Sizes; ++n) LocationStock += LocationSizeStock[n] = sizes[n];
+    return true;
+}
+
+// Methods 2 and 3 read the article's all-warehouse row of the record's year.
+double QVObjMOVIMAG::PurchaseCost(int method) {
+    if (!article_) return 0;
+    if (method == 0) return EuroPrices ? article_->EPRULTACQU : article_->PRULTACQUI;
+    if (method == 1) return EuroPrices ? article_->EPRSTANDAR : article_->PRSTANDARD;
+    if (method != 2 && method != 3) return 0;
+    char key[40];
+    std::snprintf(key, sizeof key, "   %-30.30s", article_->CODICE);
+    StockPosting::YearValues v{};
+    if (!posting_->ReadYearValues(key, year_, v)) return 0;
+    double quantity = v.loadQ + (method == 3 ? v.inventoryQ : 0);
+    double value = EuroPrices ? v.euroLoadV + (method == 3 ? v.euroInventoryV : 0) : v.loadV + (method == 3 ? v.inventoryV : 0);
+    return std::fabs(quantity) <= 1e-7 ? 0 : value / quantity;
+}
+
+// The cost method is the number of the company setting 10112 (0 when it is missing).
+void QVObjMOVIMAG::StampPurchaseCost() {
+    bool supplier = C_F[0] == 'F';
+    bool outgoing = SCARICO[0] == '+' || (!supplier && TIPOEFFET[0] != '\0' && std::strchr("OCGFAMVUS", TIPOEFFET[0]));
+    if (!outgoing) return;
+    QVObjQVCONFIG settings(GetConnection());
+    CostMethod = settings.FindByCode("10112") ? settings.NDATA : 0;
+    PRACQUISTO = PurchaseCost(CostMethod);
+}
+
+// The article's last purchase price (not from a row older than the one that set it) and its
+// valuation price, written alone in the article row.
+bool QVObjMOVIMAG::UpdateArticlePrices(bool postStock) {
+    char last = causal_->ULTPREACQ[0];
+    bool valuation = causal_->AGGPREVEN[0] == 'S';
+    if ((last == 'N' && causal_->AGGPREVEN[0] == 'N') || PRNETTO <= 0) return true;
+    QVObjANAMAGA& a = *article_;
+    if (std::strcmp(a.DTULTACQUI, DATA) <= 0 && (last == '+' || last == '-' || last == 'S')) {
+        double sign = last == '-' ? -1 : 1;
+        a.PRULTACQUI = last == 'S' ? PRNETTO : a.PRULTACQUI + sign * PRNETTO;
+        if (EuroAmounts) a.EPRULTACQU = last == 'S' ? EPRNETTO : a.EPRULTACQU + sign * EPRNETTO;
+        Put(a.DTULTACQUI, DATA);
+    }
+    if (valuation) {
+        switch (causal_->TIPOPREZZ[0]) {
+        case 'M': {
+            char key[40];
+            std::snprintf(key, sizeof key, "%-3.3s%-30.30s", VAVEVOZED, ARTICOLO);
+            StockPosting::YearValues v{};
+            if (postStock && posting_->ReadYearValues(key, IsBlank(ESERCIZIO) ? year_ : ESERCIZIO, v)) {
+                a.PREZZOVALU = v.loadQ == 0 ? 0 : v.loadV / v.loadQ;
+                if (EuroAmounts) a.EPREZZOVAL = v.loadQ == 0 ? 0 : v.euroLoadV / v.loadQ;
+            }
+            break;
+        }
+        case 'S': a.PREZZOVALU = a.PRSTANDARD; a.EPREZZOVAL = a.EPRSTANDAR; break;
+        case 'U': a.PREZZOVALU = a.PRULTACQUI; a.EPREZZOVAL = a.EPRULTACQU; break;
+        case 'V': a.PREZZOVALU = PRNETTO; a.EPREZZOVAL = EPRNETTO; break;
+        default: break;
+        }
+    }
+    SqlCondition update("UPDATE ANAMAGA SET PRULTACQUI=%.*f,DTULTACQUI='%s',PREZZOVALU=%.*f,EPRULTACQU=%.*f,EPREZZOVAL=%.*f "
+                        "WHERE CODICE='%s'",
+                        9, a.PRULTACQUI, a.DTULTACQUI, 9, a.PREZZOVALU, 9, a.EPRULTACQU, 9, a.EPREZZOVAL, a.CODICE);
+    return !update.Overflowed() && GetConnection()->ExecuteDirect(update.Text());
 }

@@ -27,6 +27,8 @@ public:
     static bool EuroAmounts;
     static bool LocationsNeedQuantities;
     static bool LocationsPerWarehouse;
+    // Outgoing rows are stamped with the purchase cost by the company's cost method.
+    static bool StampCost;
 
     // Results of PostStock.
     enum PostResult { Posted = 0, NoNumber = 1, NoCausal = 2, NoArticle = 4, NoSizeRows = 7, StockNotUpdated = 8 };
@@ -81,6 +83,15 @@ public:
     // or a stock update failed.
     bool RepostStoredRow();
 
+    // The stock on hand and the available quantity of the key (warehouse 3 + article 30) in the
+    // record's year, with the second year's stock added when one is given; sizes: per size from
+    // the size stock. Also the stock at the row's location (the stock on hand without one). False
+    // when a stock row it needs is missing.
+    bool GetStockBalance(const char* key, bool sizes, const char* secondYear = nullptr);
+    // The purchase cost of the article by the cost method (0 last purchase price, 1 standard price,
+    // 2 average load cost of the year, 3 the same with the opening stock); 0 without a divisor.
+    double PurchaseCost(int method);
+
     // A new NUMERO from the counter (the letter and base-36 forms above 9,999,999; a failed draw
     // gives the negative value) and the row counter back to 0. False when the draw failed.
     bool AssignNewNumber();
@@ -131,6 +142,13 @@ public:
     char FromDate[9] = "";
     char CardFrom[9] = "", CardTo[9] = "", CardWarehouse[4] = "";
     int ArticleCodeLength = 0;
+    // Stock results of GetStockBalance.
+    double StockOnHand = 0;
+    double AvailableQuantity = 0;
+    double SizeStock[Sizes] = {};
+    double SizeAvailable[Sizes] = {};
+    double LocationStock = 0;
+    double LocationSizeStock[Sizes] = {};
     char ArticleCodeKind[2] = "";
 
     char ESERCIZIO[5];
@@ -291,6 +309,11 @@ private:
     bool ApplyStock(const StockSigns& signs, int direction, bool orders, bool sizeOrders, bool locations,
                     const double* sizes);
     void ConvertEntryPrices();
+    bool BalanceWithoutSizes(const char* key, const char* secondYear);
+    bool BalanceWithSizes(const char* key, const char* secondYear);
+    bool ReadLocationStock();
+    void StampPurchaseCost();
+    bool UpdateArticlePrices(bool postStock);
     void ToStockUnit();
     void CopyCausal();
     bool WriteRow(bool isNew);

@@ -155,3 +155,43 @@ bool StockPosting::ApplySizes(const StockSigns& signs, const StockMove& move, in
     sizes_->AddSizeStock(signs.withTotal);
     return !sizes_->IncrementFailed();
 }
+
+bool StockPosting::ReadOrders(const char* key, double& supplierOrders, double& customerOrders) {
+    if (!orders_->FindByCode(key)) return false;
+    supplierOrders = orders_->ORDFORNQ;
+    customerOrders = orders_->ORDCLIQ;
+    return true;
+}
+
+bool StockPosting::ReadYear(const char* key, const char* year, double& stock, double& committed) {
+    UseYear(year);
+    if (!yearly_->FindByCode(key)) return false;
+    stock = yearly_->Stock();
+    committed = yearly_->IMPEGNATOQ;
+    return true;
+}
+
+bool StockPosting::ReadYearValues(const char* key, const char* year, YearValues& values) {
+    UseYear(year);
+    if (!yearly_->FindByCode(key)) return false;
+    values = {yearly_->CARICOQ, yearly_->CARICOV, yearly_->ECARICOV, yearly_->INVENTARIQ, yearly_->INVENTARIV,
+              yearly_->EINVENTARV};
+    return true;
+}
+
+bool StockPosting::ReadSizes(const char* key, const char* year, double (&stock)[20], double (&available)[20]) {
+    UseYear(year);
+    if (!sizes_->FindByCode(key)) return false;
+    for (int n = 1; n <= QVObjGIACTAG::Sizes; ++n) {
+        stock[n - 1] = sizes_->Stock(n);
+        available[n - 1] = sizes_->Available(n);
+    }
+    return true;
+}
+
+bool StockPosting::ReadLocation(const char* key, double& stock, double (&sizes)[20]) {
+    if (!locations_->FindByCode(key)) return false;
+    stock = locations_->GIACENZA;
+    for (int n = 1; n <= QVObjGIAUBICA::Sizes; ++n) sizes[n - 1] = locations_->SizeStock(n);
+    return true;
+}

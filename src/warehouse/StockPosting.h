@@ -46,6 +46,20 @@ public:
     bool Apply(const StockSigns& signs, const StockMove& move, int direction, bool orders, bool sizeOrders,
                bool locations);
 
+    // Readings of the rows of a key (warehouse 3 + article 30), each false when its row is missing
+    // and could not be created.
+    bool ReadOrders(const char* key, double& supplierOrders, double& customerOrders);
+    // The stock on hand of the year (inventory plus loads less unloads) and the committed quantity.
+    bool ReadYear(const char* key, const char* year, double& stock, double& committed);
+    // The loads and the inventory of the year, quantities, values and euro values.
+    struct YearValues {
+        double loadQ, loadV, euroLoadV, inventoryQ, inventoryV, euroInventoryV;
+    };
+    bool ReadYearValues(const char* key, const char* year, YearValues& values);
+    bool ReadSizes(const char* key, const char* year, double (&stock)[20], double (&available)[20]);
+    // The location stock of a key warehouse 3 + location 10 + article 30, with its sizes.
+    bool ReadLocation(const char* key, double& stock, double (&sizes)[20]);
+
 private:
     bool ApplyOrders(const StockSigns& signs, const StockMove& move, double q, double v, double e, bool orders);
     bool ApplyYearly(const StockSigns& signs, const StockMove& move, int direction, double q, double v, double e);

@@ -64,6 +64,10 @@ protected:
         ASSERT_TRUE(QVObjGIAUBICA(Db(), true, 0).CreateTable(0));
         ASSERT_TRUE(Movement().CreateTable(0));
         Set(QVObjMOVIMAG::OpeningCausal, "APE");
+        QVObjANAMAGA articles(Db(), Db(), 6, "A", 1, 6);
+        ASSERT_TRUE(articles.CreateTable(0));
+        Set(articles.CODICE, "ART1");
+        ASSERT_TRUE(articles.Append(false));
     }
     void TearDown() override {
         QVObjMOVIMAG::OpeningCausal[0] = '\0';
@@ -101,12 +105,41 @@ protected:
         movement.SetArticleRecord(article_.get());
         return movement.PostStock(true, true, true, true);
     }
+    // A row posted with a stored article.
+    int PostWith(QVObjMOVIMAG& movement, QVObjANAMAGA& article, const char* causalCode, double quantity, double price) {
+        causal_ = std::make_unique<QVObjCAUSMAGA>(Db(), false, false);
+        EXPECT_TRUE(causal_->FindByCode(causalCode));
+        Set(movement.NUMERO, "0000001");
+        Set(movement.TIPO, "MM");
+        Set(movement.VAVEVOZED, "001");
+        movement.PRNETTO = price;
+        movement.SetQuantity(quantity);
+        movement.SetCausalRecord(causal_.get());
+        movement.SetArticleRecord(&article);
+        return movement.PostStock(true, false, true, true);
+    }
     double Number(const std::string& sql) { return QueryNumber("SELECT COALESCE((" + sql + "),0)"); }
 
     double coefficient_ = 0;
     std::unique_ptr<QVObjCAUSMAGA> causal_;
     std::unique_ptr<QVObjANAMAGA> article_;
     std::vector<std::unique_ptr<QVObjMOVIMAG>> movements_;
+    // The yearly row of a warehouse (blank: the all-warehouse row) and the order row, created and
+    // set to the given figures.
+    void Figures(const char* year, const char* warehouse, const std::string& yearly, const std::string& orders = "") {
+        QVObjGIACESE rows(Db(), year, "", "");
+        ASSERT_TRUE(rows.FindByCode((std::string(warehouse) + Padded("ART1")).c_str()));
+        std::string where = IsBlank(warehouse) ? "VAVEVOZED IS NULL" : std::string("VAVEVOZED='") + warehouse + "'";
+        ASSERT_TRUE(Db()->ExecuteDirect(("UPDATE GIACESE SET " + yearly + " WHERE ESERCIZIO='" + year + "' AND " + where).c_str()));
+        if (orders.empty()) return;
+        QVObjGIAC order(Db(), "", "");
+        ASSERT_TRUE(order.FindByCode((std::string(warehouse) + Padded("ART1")).c_str()));
+        ASSERT_TRUE(Db()->ExecuteDirect(("UPDATE GIAC SET " + orders + " WHERE " + where).c_str()));
+    }
+    static std::string Padded(std::string text) {
+        text.resize(30, ' ');
+        return text;
+    }
 };
 
 TEST_P(StockPostingTest, CasesOnFreshTotals) {
@@ -121,8 +154,6 @@ TEST_P(StockPostingTest, CasesOnFreshTotals) {
         bool reverse;
         std::vector<std::pair<const char*, double>> checks;
     };
-    const char* wh = "SELECT %s FROM GIACESE WHERE VAVEVOZED='001'";
-    (void)wh;
     const Case cases[] = {
         {"purchase in purchase units", "ACQ", "001", "", 10, 24, 12, {}, true, false,
          {{"SELECT QUANTITA FROM MOVIMAG", 120}, {"SELECT PRNETTO FROM MOVIMAG", 2},
@@ -222,6 +253,73 @@ TEST_P(StockPostingTest, ChecksComeBeforeAnyChange) {
     Set(movement.NUMERO, "0000001");
     EXPECT_EQ(movement.PostStock(true, false, true, true), QVObjMOVIMAG::NoArticle);
     EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVIMAG"), "0");
+}
+
+TEST_P(StockPostingTest, BalancesOfOneAndTwoYears) {
+    Figures("2026", "001", "INVENTARIQ=10,CARICOQ=5,ALTRICARIQ=1,SCARICOQ=4,ALTRISCARQ=2,IMPEGNATOQ=3", "ORDFORNQ=6,ORDCLIQ=1");
+    Figures("2025", "001", "CARICOQ=7,IMPEGNATOQ=2");
+    QVObjMOVIMAG& movement = Movement();
+    std::string key = "001" + Padded("ART1");
+    ASSERT_TRUE(movement.GetStockBalance(key.c_str(), false));
+    EXPECT_DOUBLE_EQ(movement.StockOnHand, 10);
+    EXPECT_DOUBLE_EQ(movement.AvailableQuantity, 12);
+    EXPECT_DOUBLE_EQ(movement.LocationStock, 10);
+    ASSERT_TRUE(movement.GetStockBalance(key.c_str(), false, "2025"));
+    EXPECT_DOUBLE_EQ(movement.StockOnHand, 17);
+    EXPECT_DOUBLE_EQ(movement.AvailableQuantity, 17);
+    // With sizes the figures come from the size stock.
+    ASSERT_TRUE(movement.GetStockBalance(key.c_str(), true));  // the size rows are created empty
+    EXPECT_DOUBLE_EQ(movement.StockOnHand, 0);
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE GIACTAG SET GIACTAG01=2, GIACTAG02=3, CONSTAG01=1 WHERE VAVEVOZED='001'"));
+    ASSERT_TRUE(movement.GetStockBalance(key.c_str(), true));
+    EXPECT_DOUBLE_EQ(movement.StockOnHand, 5);
+    EXPECT_DOUBLE_EQ(movement.AvailableQuantity, 1);
+    EXPECT_DOUBLE_EQ(movement.SizeStock[1], 3);
+    // At a location the stock of the location row.
+    Set(movement.UBICAZIONE, "L1");
+    Set(movement.VAVEVOZED, "001");
+    Set(movement.ARTICOLO, "ART1");
+    ASSERT_TRUE(movement.GetStockBalance(key.c_str(), false));
+    EXPECT_DOUBLE_EQ(movement.LocationStock, 0);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(StockPostingTest, PurchaseCostByMethod) {
+    Figures("2026", "   ", "CARICOQ=10,CARICOV=100,INVENTARIQ=10,INVENTARIV=80");
+    QVObjMOVIMAG& movement = Movement();
+    QVObjANAMAGA article(Db(), Db(), 6, "A", 1, 6);
+    Set(article.CODICE, "ART1");
+    article.PRULTACQUI = 7;
+    article.PRSTANDARD = 6;
+    movement.SetArticleRecord(&article);
+    const std::pair<int, double> cases[] = {{0, 7}, {1, 6}, {2, 10}, {3, 9}, {4, 0}};
+    for (const auto& [method, cost] : cases) EXPECT_DOUBLE_EQ(movement.PurchaseCost(method), cost) << method;
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE GIACESE SET CARICOQ=-10"));
+    EXPECT_DOUBLE_EQ(movement.PurchaseCost(3), 0);
+}
+
+TEST_P(StockPostingTest, LastPurchaseAndValuationPrices) {
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE CAUSMAGA SET ULTPREACQ='S', AGGPREVEN='S', TIPOPREZZ='V' WHERE CODCAUMAG='ACQ'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE ANAMAGA SET DTULTACQUI='20260701', PRULTACQUI=7"));
+    struct Case {
+        const char* date;
+        double price;
+        double lastPrice;
+        const char* lastDate;
+        double valuation;
+    };
+    const Case cases[] = {{"20260601", 5, 7, "20260701", 5}, {"20260801", 4, 4, "20260801", 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        QVObjMOVIMAG& movement = Movement();
+        Set(movement.DATA, c.date);
+        QVObjANAMAGA stored(Db(), Db(), 6, "A", 1, 6);
+        ASSERT_TRUE(stored.FindByCode("ART1"));
+        ASSERT_EQ(PostWith(movement, stored, "ACQ", 1, c.price), QVObjMOVIMAG::Posted);
+        EXPECT_DOUBLE_EQ(Number("SELECT PRULTACQUI FROM ANAMAGA"), c.lastPrice);
+        EXPECT_EQ(QueryText("SELECT DTULTACQUI FROM ANAMAGA"), c.lastDate);
+        EXPECT_DOUBLE_EQ(Number("SELECT PREZZOVALU FROM ANAMAGA"), c.valuation);
+    }
 }
 
 TELVO_DB_TEST_SUITE(StockPostingTest);
