@@ -16,6 +16,7 @@
 #include "platform/Folders.h"
 #include "platform/Path.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 char QVObjMOVIMAG::OpeningCausal[4] = "";
 bool QVObjMOVIMAG::EuroAmounts = false;
@@ -204,6 +206,13 @@ QVObjMOVIMAG::QVObjMOVIMAG(QVDbase* connection, const char* year, const char* da
         Column(1, "UNITAMIVEN", ANAMAGA_UNITAMIVEN);
         Column(1, "RAGGRUPFIS", ANAMAGA_RAGGRUPFIS);
     }
+    Indexes({{"EXMOVIMA", "CREATE INDEX EXMOVIMA ON MOVIMAG (ESERCIZIO,ARTICOLO,DATA,NUMERO,RIGA)"},
+             {"ENRMOVIM", "CREATE INDEX ENRMOVIM ON MOVIMAG (ESERCIZIO,NUMERO,RIGA)"},
+             {"TNMOVIMA", "CREATE INDEX TNMOVIMA ON MOVIMAG (TIPO,NUMERO,RIGA)"},
+             {"NRAMOVIM", "CREATE INDEX NRAMOVIM ON MOVIMAG (NUMERO,RIGA,ARTICOLO)"},
+             {"SELMOVIM", "CREATE INDEX SELMOVIM ON MOVIMAG (SELEZIONE)"},
+             {"DTDESMOV", "CREATE INDEX DTDESMOV ON MOVIMAG (ARTICOLO, CLI_FOR)"},
+             {"RIFMOVIM", "CREATE INDEX RIFMOVIM ON MOVIMAG (NUMERORIF,RIGARIF)"}});
     ClearRecord();
     posting_ = std::make_unique<StockPosting>(connection, date_, user_, LocationsPerWarehouse);
 }
@@ -766,4 +775,307 @@ bool QVObjMOVIMAG::UpdateArticlePrices(bool postStock) {
                         "WHERE CODICE='%s'",
                         9, a.PRULTACQUI, a.DTULTACQUI, 9, a.PREZZOVALU, 9, a.EPRULTACQU, 9, a.EPREZZOVAL, a.CODICE);
     return !update.Overflowed() && GetConnection()->ExecuteDirect(update.Text());
+}
+
+// ---------------------------------------------------------------- row maintenance
+
+namespace {
+const char* const Closes = " AND ((EVASO>=QUANTITA AND QUANTITA>0) OR (EVASO<=QUANTITA AND QUANTITA<0))";
+const char* const Open = " AND ((EVASO<QUANTITA AND QUANTITA>0) OR (EVASO>QUANTITA AND QUANTITA<0))";
+const char* const Discounts = "*(1-SCONTO1/100)*(1-SCONTO2/100)*(1-SCONTO3/100)*(1-SCONTO4/100)*(1-SCONTO5/100)"
+                              "*(1+MAGGIOR1/100)*(1+MAGGIOR2/100)";
+
+// "NET=GROSS*discounts*(1-d1/100)*(1-d2/100)" for the given pair of columns.
+void NetPrice(SqlCondition& statement, const char* net, const char* gross, double d1, double d2, const char* end) {
+    statement.Add("%s=%s", net, gross);
+    statement.AddText(Discounts);
+    statement.Add("*(1%+f/100)*(1%+f/100)%s", -d1, -d2, end);
+}
+
+void SizeList(SqlCondition& statement, const double* sizes, double sign, bool before) {
+    for (int n = 1; n <= QVObjMOVIMAG::Sizes; ++n) {
+        const char* comma = n < QVObjMOVIMAG::Sizes ? "," : "";
+        if (before) statement.Add("EVATAG%02d=%f+EVATAG%02d%s", n, sign * sizes[n - 1], n, comma);
+        else statement.Add("EVATAG%02d=EVATAG%02d%+f%s", n, n, sign * sizes[n - 1], comma);
+    }
+}
+}  // namespace
+
+bool QVObjMOVIMAG::Run(const SqlCondition& statement) { return !statement.Overflowed() && ExecuteBuilt(statement); }
+
+bool QVObjMOVIMAG::UpdateFulfilment(const char* reference, double quantity, const char* first, const char* second,
+                                    const double (&sizes)[Sizes], int mode) {
+    if (mode >= 0 && mode <= 4 && IsBlank(first)) return true;
+    if (mode >= 5 && mode <= 11 && IsBlank(reference)) return true;
+    const char* byRow = " WHERE TIPO='DC' AND NUMERO='%s' AND RIGAPROT='%s'";
+    const char* unlink = "UPDATE MOVIMAG SET ESERIF=NULL,NUMERORIF=NULL,RIGARIF=NULL,TIPORIF=NULL,DATARIF=NULL";
+    SqlCondition s;
+    switch (mode) {
+    case 0:
+        s.Add("UPDATE MOVIMAG SET EVASION_SN='S',EVASO=%f+EVASO,FORZEVA_SN='S'", quantity);
+        s.Add(byRow, first, second);
+        return Run(s);
+    case 1:
+    case 4:
+        s.Add("UPDATE MOVIMAG SET EVASO=%f+EVASO", quantity);
+        s.Add(byRow, first, second);
+        if (!Run(s) || mode == 4) return mode == 4 && GetErrorCode() == 0;
+        s = SqlCondition("UPDATE MOVIMAG SET EVASION_SN='S' WHERE TIPO='DC' AND NUMERO='%s' AND RIGAPROT='%s'", first, second);
+        s.AddText(Closes);
+        return Run(s);
+    case 2:
+        s.AddText("UPDATE MOVITAG SET ");
+        SizeList(s, sizes, 1, true);
+        s.Add(" WHERE TIPO='DC' AND NUMERO='%s' AND RIGA='%s'", first, second);
+        return Run(s);
+    case 3: return Run(SqlCondition("UPDATE MOVIMAG SET EVASION_SN='S',FORZEVA_SN='S' WHERE NUMERO='%s'", first));
+    case 5: return Run(SqlCondition("UPDATE MOVIMAG SET RIGADOC='%s' WHERE NUMERORIF='%s' AND RIGARIF='%s'", second, reference, first));
+    case 6:
+    case 7:
+    case 8:
+        s.AddText(unlink);
+        if (mode == 6) s.AddText(",ORDCLI='N'");
+        if (mode == 7) s.AddText(",ORDFORN='N'");
+        if (IsBlank(first)) s.Add(" WHERE NUMERORIF='%s'", reference);
+        else s.Add(" WHERE NUMERORIF='%s' AND RIGARIF='%s'", reference, first);
+        return Run(s);
+    case 9: return Run(SqlCondition("UPDATE MOVIMAG SET RIGADOC=RIGARIF WHERE NUMERORIF='%s' AND RIGARIF='%s'", reference, first));
+    case 10: return Run(SqlCondition("UPDATE MOVIMAG SET RIGARIF=RIGADOC,RIGADOC=NULL WHERE NUMERORIF='%s' AND RIGADOC IS NOT NULL", reference));
+    case 11: return Run(SqlCondition("UPDATE MOVIMAG SET RIGADOC=NULL WHERE NUMERORIF='%s' AND RIGADOC IS NOT NULL", reference));
+    default: return false;
+    }
+}
+
+bool QVObjMOVIMAG::AdjustFulfilment(const char* replace, double withdrawn, double added, const char* number, const char* row) {
+    SqlCondition s;
+    if (replace && replace[0] == 'N') s.Add("UPDATE MOVIMAG SET EVASO=EVASO%+f%+f", -withdrawn, added);
+    else s.Add("UPDATE MOVIMAG SET EVASO=EVASO%+f", -withdrawn);
+    s.Add(" WHERE TIPO='DC' AND NUMERO='%s' AND RIGA='%s'", number, row);
+    if (!Run(s) || !UpdateRowFulfilment(0, number, row, 1)) return false;
+    SqlCondition reopen("UPDATE MOVIMAG SET EVASION_SN='N' WHERE TIPO='DC' AND NUMERO='%s' AND RIGA='%s'", number, row);
+    if (!RepostOrders) reopen.AddText(" AND FORZEVA_SN='N'");
+    reopen.AddText(Open);
+    return Run(reopen);
+}
+
+bool QVObjMOVIMAG::UpdateRowFulfilment(double quantity, const char* number, const char* row, int mode) {
+    SqlCondition s;
+    switch (mode) {
+    case 0:
+        s.Add("UPDATE MOVIMAG SET EVASO=EVASO%+f WHERE TIPO='DC' AND NUMERO='%s' AND RIGA='%s'", -quantity, number, row);
+        break;
+    case 1:
+        s.Add("UPDATE MOVIMAG SET EVASION_SN='S' WHERE TIPO='DC' AND NUMERO='%s' AND RIGA='%s'", number, row);
+        s.AddText(Closes);
+        break;
+    case 2:
+        s.Add("UPDATE MOVIMAG SET EVASION_SN='N',FORZEVA_SN='N' WHERE TIPO='DC' AND NUMERO='%s' AND RIGA='%s'", number, row);
+        s.AddText(Open);
+        break;
+    default: return false;
+    }
+    return Run(s);
+}
+
+bool QVObjMOVIMAG::AddSizeFulfilment(const char* number, const char* row, const double (&sizes)[Sizes], const char* option,
+                                     int mode) {
+    if (mode != 0 && mode != 1) return false;
+    SqlCondition s("UPDATE MOVITAG SET ");
+    SizeList(s, sizes, mode == 0 ? 1 : -1, false);
+    bool working = mode == 0 && option && std::strlen(option) > 18 && option[18] == 'S';
+    if (working) s.Add(" WHERE TIPO='..' AND NUMERO='%s' AND RIGA='%s'", number, row);
+    else s.Add(" WHERE NUMERO='%s' AND RIGA='%s'", number, row);
+    return Run(s);
+}
+
+bool QVObjMOVIMAG::DeleteMovement(const char* number) {
+    return Run(SqlCondition("DELETE FROM MOVIMAG WHERE NUMERO='%s'", number)) &&
+           Run(SqlCondition("DELETE FROM MOVITAG WHERE NUMERO='%s'", number));
+}
+
+bool QVObjMOVIMAG::DeleteMovementRows(const char* number) { return DeleteRows(number, false); }
+bool QVObjMOVIMAG::DeleteMovementRowsWithSizes(const char* number) { return DeleteRows(number, true); }
+
+// The keys are gathered first: each deletion reuses the record's statement.
+bool QVObjMOVIMAG::DeleteRows(const char* number, bool sizes) {
+    HasSizes = false;
+    std::vector<std::string> keys;
+    for (bool more = BrowseRange(number, "", 14); more; more = Fetch()) keys.push_back(std::string(NUMERO) + RIGA);
+    if (GetErrorCode() != 0) return false;
+    TransactionScope scope(GetConnection());
+    for (const std::string& key : keys) {
+        char code[13];
+        std::snprintf(code, sizeof code, "%12.12s", key.c_str());
+        bool found = FindByCode(code);
+        if (!found && IsEOF()) continue;  // deleted meanwhile by another workstation
+        if (!sizes || !found) HasSizes = false;  // the row alone
+        if (!Delete(true)) {
+            scope.Rollback();
+            return false;
+        }
+    }
+    return scope.Commit();
+}
+
+bool QVObjMOVIMAG::DeleteWorkingSizeRow(const char* number, const char* row) {
+    return Run(SqlCondition("DELETE FROM MOVITAG WHERE TIPO='..' AND NUMERO='%s' AND RIGA='%s'", number, row));
+}
+
+bool QVObjMOVIMAG::ConfirmWorkingRows(const char* document, double discount1, const char* partner, const char* working,
+                                      const char* linkDate, const char* linkNumber, const char* protocol,
+                                      const char* discarded, double discount2) {
+    char kind[2], code[11];
+    std::snprintf(kind, sizeof kind, "%.1s", partner ? partner : "");
+    std::snprintf(code, sizeof code, "%.10s", partner && partner[0] ? partner + 1 : "");
+    auto prices = [&](SqlCondition& s, bool netFirst) {
+        NetPrice(s, "PRNETTO", "PRLORDO", discount1, discount2, ",");
+        if (netFirst) {
+            NetPrice(s, "PRVALUTAN", "PRVALUTA", discount1, discount2, ",");
+            NetPrice(s, "EPRNETTO", "EPRLORDO", discount1, discount2, ",");
+        } else {
+            NetPrice(s, "EPRNETTO", "EPRLORDO", discount1, discount2, ",");
+            NetPrice(s, "PRVALUTAN", "PRVALUTA", discount1, discount2, ",");
+        }
+        s.Add("CLI_FOR='%s',C_F='%s' ", code, kind);
+    };
+    SqlCondition first("UPDATE MOVIMAG SET TIPO='DC',NUMERO='%s',", document);
+    prices(first, true);
+    first.Add("WHERE TIPO='..' AND NUMERO='%s'", working);
+    SqlCondition second("UPDATE MOVIMAG SET ");
+    prices(second, false);
+    second.Add("WHERE TIPO='DC' AND NUMERO='%s'", document);
+    SqlCondition fourth;
+    if (IsBlank(linkDate)) fourth.Add("UPDATE MOVIMAG SET TIPO='DC',NUMEROPROT='%s',", protocol);
+    else fourth.Add("UPDATE MOVIMAG SET TIPO='DC',NUMEROPROT='%s',NUMCOLLEG='%s',RIGACOLLEG=RIGA,DATACOLLEG=DATAPROT,", protocol, linkNumber);
+    prices(fourth, false);
+    fourth.Add("WHERE TIPO='..' AND NUMERO='%s'", document);
+    return Run(first) && Run(second) &&
+           Run(SqlCondition("UPDATE MOVITAG SET TIPO='DC', NUMERO='%s' WHERE TIPO='..' AND NUMERO='%s'", document, working)) &&
+           Run(fourth) && Run(SqlCondition("UPDATE MOVITAG SET TIPO='DC' WHERE NUMERO='%s'", document)) &&
+           Run(SqlCondition("DELETE FROM MOVIMAG WHERE TIPO='..' AND NUMERO='%s'", document)) &&
+           Run(SqlCondition("DELETE FROM MOVITAG WHERE TIPO='..' AND NUMERO='%s'", document)) &&
+           Run(SqlCondition("DELETE FROM MOVIMAG WHERE TIPO='..' AND NUMERO='%s'", discarded)) &&
+           Run(SqlCondition("DELETE FROM MOVITAG WHERE TIPO='..' AND NUMERO='%s'", discarded));
+}
+
+bool QVObjMOVIMAG::ConfirmDocumentRows(const char* linkDate, const char* protocol, const char* linkNumber,
+                                       double discount1, const char* document, double discount2) {
+    Put(DocumentPartner, CLI_FOR);
+    Put(DocumentCurrency, CODVALUTA);
+    DocumentRate = EuroAmounts ? ECAMBIO : CAMBIO;
+    SqlCondition s("UPDATE MOVIMAG SET TIPO='DC',NUMEROPROT='%s',", protocol);
+    if (!IsBlank(linkDate)) s.Add("NUMCOLLEG='%s',RIGACOLLEG=RIGA,DATACOLLEG=DATAPROT,", linkNumber);
+    NetPrice(s, "PRNETTO", "PRLORDO", discount1, discount2, ",");
+    NetPrice(s, "EPRNETTO", "EPRLORDO", discount1, discount2, ",");
+    NetPrice(s, "PRVALUTAN", "PRVALUTA", discount1, discount2, " ");
+    s.Add("WHERE NUMERO='%s'", document);
+    return Run(s) && Run(SqlCondition("UPDATE MOVITAG SET TIPO='DC' WHERE NUMERO='%s'", document));
+}
+
+bool QVObjMOVIMAG::UpdateDocumentHeaderData(const char* number, const char* selection, const char* giftVat,
+                                            const char* protocolDate, const char* external, const char* documentDate,
+                                            const char* ipa) {
+    if (!SelectiveHeader)
+        return Run(SqlCondition("UPDATE MOVIMAG SET SELEZIONE='%s',IVAOMAGGI='%s',DATAPROT='%s',DATA='%s',NUMDOCUMEX='%s',"
+                                "NUMERODOC='%-7.7s',DATADOC='%s', IPANSO='%s' WHERE NUMERO='%s'",
+                                selection, giftVat, protocolDate, protocolDate, external, external, documentDate, ipa, number));
+    SqlCondition s("UPDATE MOVIMAG SET SELEZIONE='%s',IVAOMAGGI='%s',DATAPROT='%s',DATA='%s'", selection, giftVat,
+                   protocolDate, protocolDate);
+    if (!IsBlank(external)) s.Add(",NUMDOCUMEX='%s',NUMERODOC='%-7.7s'", external, external);
+    if (!IsBlank(documentDate)) s.Add(",DATADOC='%s'", documentDate);
+    if (!IsBlank(ipa)) s.Add(",IPANSO='%s'", ipa);
+    s.Add(" WHERE NUMERO='%s'", number);
+    return Run(s);
+}
+
+bool QVObjMOVIMAG::UpdateExchangeRate(const char* number, double rate, const char* rateDate, double euroRate) {
+    if (EuroAmounts && euroRate >= 0)
+        return Run(SqlCondition("UPDATE MOVIMAG SET CAMBIO=%f,ECAMBIO=%f,DATAVALUTA='%s' WHERE NUMERO='%s'", rate, euroRate,
+                                rateDate, number));
+    return Run(SqlCondition("UPDATE MOVIMAG SET CAMBIO=%f,DATAVALUTA='%s' WHERE NUMERO='%s'", rate, rateDate, number));
+}
+
+bool QVObjMOVIMAG::UpdateLocalPrices(const char* number) {
+    if (!EuroAmounts)
+        return Run(SqlCondition("UPDATE MOVIMAG SET PRNETTO=PRVALUTAN*CAMBIO,PRLORDO=PRVALUTA*CAMBIO,EPRNETTO=PRVALUTAN*ECAMBIO,"
+                                "EPRLORDO=PRVALUTA*ECAMBIO WHERE NUMERO='%s'",
+                                number));
+    double base = QVCurrency::Application().BaseRate();
+    return Run(SqlCondition("UPDATE MOVIMAG SET PRNETTO=(PRVALUTAN/ECAMBIO)*%f,PRLORDO=(PRVALUTA/ECAMBIO)*%f,"
+                            "EPRNETTO=PRVALUTAN/ECAMBIO,EPRLORDO=PRVALUTA/ECAMBIO WHERE NUMERO='%s'",
+                            base, base, number));
+}
+
+bool QVObjMOVIMAG::SetProtocolNumber(const char* number, const char* protocol) {
+    return Run(SqlCondition("UPDATE MOVIMAG SET NUMEROPROT='%s' WHERE NUMERO='%s'", protocol, number));
+}
+
+bool QVObjMOVIMAG::SetJobOrderNumber(const char* key, const char* jobOrder) {
+    char number[8], row[6], text[24];
+    std::snprintf(number, sizeof number, "%.7s", key ? key : "");
+    std::snprintf(row, sizeof row, "%.5s", key && std::strlen(key) > 7 ? key + 7 : "");
+    const char* code = jobOrder ? jobOrder : "";
+    if (code[0] != '\0' && !std::isdigit(static_cast<unsigned char>(code[0])))
+        std::snprintf(text, sizeof text, "%2d%6.6s", static_cast<unsigned char>(code[0]) - 55, code + 1);
+    else
+        std::snprintf(text, sizeof text, "%.20s", code);
+    double value = std::strtod(text, nullptr);
+    return Run(SqlCondition("UPDATE MOVIMAG SET NUMCOMMESS=%f WHERE NUMERO='%s' AND RIGA='%s'", value, number, row));
+}
+
+void QVObjMOVIMAG::AlignRowNumbers(const char* number, const char* row, const char* protocolRow) {
+    if (IsBlank(row) || IsBlank(protocolRow)) Run(SqlCondition("UPDATE MOVIMAG SET RIGAPROT=RIGA WHERE NUMERO='%s'", number));
+    else Run(SqlCondition("UPDATE MOVIMAG SET RIGA='%s' WHERE NUMERO='%s' AND RIGAPROT='%s'", row, number, protocolRow));
+}
+
+bool QVObjMOVIMAG::SetSerialNumber(const char* number, const char* row, const char* serial) {
+    return Run(SqlCondition("UPDATE MOVIMAG SET MATRIC_SN='S', NUM_MATR='%s' WHERE NUMERO='%s' AND RIGA='%s'", serial, number, row));
+}
+
+bool QVObjMOVIMAG::DeleteRowsByMode(const char* number, const char* row, int mode) {
+    switch (mode) {
+    case 0: return Run(SqlCondition("DELETE FROM MOVIMAG WHERE TIPO='DC' AND NUMERO='%s' AND RIGA='%s'", number, row));
+    case 1: return Run(SqlCondition("DELETE FROM MOVITAG WHERE TIPO='DC' AND NUMERO='%s' AND RIGA='%s'", number, row));
+    case 2: return Run(SqlCondition("DELETE FROM MOVIMAG WHERE TIPO='..' AND NUMERO='%s' AND RIGA='%s'", number, row));
+    case 3: return Run(SqlCondition("DELETE FROM MOVITAG WHERE TIPO='..' AND NUMERO='%s' AND RIGA='%s'", number, row));
+    case 4: return Run(SqlCondition("UPDATE MOVIMAG SET EVASION_SN='S' WHERE NUMERO='%s'", number));
+    case 5:
+        return Run(SqlCondition("UPDATE MOVIMAG SET FORZEVA_SN='S' WHERE TIPO='DC' AND QUANTITA<EVASO ")) &&
+               Run(SqlCondition("UPDATE MOVIMAG SET EVASION_SN='S' WHERE TIPO='DC' AND QUANTITA<=EVASO "));
+    default: return false;
+    }
+}
+
+// Every total back to zero, euro values and location stock included, then every stored row
+// reposted into the totals of its own year; all in one transaction.
+bool QVObjMOVIMAG::RebuildStockFromMovements() {
+    TransactionScope scope(GetConnection());
+    SqlCondition sizes("UPDATE GIACTAG SET ");
+    for (int n = 1; n <= Sizes; ++n) sizes.Add("GIACTAG%02d=0,CONSTAG%02d=0%s", n, n, n < Sizes ? "," : "");
+    SqlCondition locations("UPDATE GIAUBICA SET GIACENZA=0");
+    for (int n = 1; n <= Sizes; ++n) locations.Add(",GIACTAG%02d=0", n);
+    const SqlCondition zeroes[] = {
+        SqlCondition("UPDATE GIACESE SET INVENTARIQ=0,INVENTARIV=0,CARICOQ=0,CARICOV=0,ALTRICARIQ=0,ALTRICARIV=0,SCARICOQ=0,"
+                     "SCARICOV=0,ALTRISCARQ=0,ALTRISCARV=0,IMPEGNATOQ=0,IMPEGNATOV=0,ROTTAMATOQ=0,ROTTAMATOV=0,EINVENTARV=0,"
+                     "ECARICOV=0,EALTRICARV=0,ESCARICOV=0,EALTRISCAV=0,EIMPEGNATV=0,EROTTAMATV=0"),
+        SqlCondition("UPDATE GIAC SET ORDCLIQ=0,ORDCLIV=0,ORDFORNQ=0,ORDFORNV=0,ATTCOLLAUQ=0,ATTCOLLAUV=0,ATTSPEDQ=0,ATTSPEDV=0,"
+                     "EORDCLIV=0,EORDFORNV=0,EATTCOLLAV=0,EATTSPEDV=0"),
+        sizes, locations};
+    for (const SqlCondition& zero : zeroes) {
+        if (!Run(zero)) {
+            scope.Rollback();
+            return false;
+        }
+    }
+    std::vector<std::string> keys;
+    for (bool more = SelectWhere(SqlCondition("MOVIMAG.TIPO<>'..' ORDER BY NUMERO,RIGA"), false); more; more = Fetch())
+        keys.push_back(std::string(NUMERO) + RIGA);
+    for (const std::string& key : keys) {
+        if (!FindByCode(key.c_str()) && !(HasSizes && !IsEOF())) continue;
+        if (!RepostStoredRow()) {
+            scope.Rollback();
+            return false;
+        }
+    }
+    return scope.Commit();
 }

@@ -92,6 +92,54 @@ public:
     // 2 average load cost of the year, 3 the same with the opening stock); 0 without a divisor.
     double PurchaseCost(int method);
 
+    // Row maintenance over many rows. Each answers false at the first statement that failed and
+    // runs nothing after it; none commits what it did not begin.
+    // Fulfilment of an order row (modes 0-4: first the order number, second its protocol row, or the
+    // size row's row in mode 2) and the reference links (modes 5-11: first the reference row,
+    // second the new row number of mode 5). A blank number runs nothing and answers true.
+    bool UpdateFulfilment(const char* reference, double quantity, const char* first, const char* second,
+                          const double (&sizes)[Sizes], int mode);
+    // EVASO lowered by withdrawn (and raised by added when replace begins with 'N'), then the
+    // order row closed or reopened (a row closed by force reopens only with RepostOrders).
+    bool AdjustFulfilment(const char* replace, double withdrawn, double added, const char* number, const char* row);
+    bool UpdateRowFulfilment(double quantity, const char* number, const char* row, int mode);
+    bool AddSizeFulfilment(const char* number, const char* row, const double (&sizes)[Sizes], const char* option, int mode);
+    bool DeleteMovement(const char* number);
+    // Deletes the rows of a warehouse movement, taking their stock back, in the caller's
+    // transaction or one of its own; stops at the first failure (its own transaction rolled back).
+    // A row deleted meanwhile by another workstation is passed over.
+    bool DeleteMovementRows(const char* number);
+    bool DeleteMovementRowsWithSizes(const char* number);
+    bool DeleteWorkingSizeRow(const char* number, const char* row);
+    // partner: kind letter followed by the 10-character code.
+    bool ConfirmWorkingRows(const char* document, double discount1, const char* partner, const char* working,
+                            const char* linkDate, const char* linkNumber, const char* protocol, const char* discarded,
+                            double discount2);
+    bool ConfirmDocumentRows(const char* linkDate, const char* protocol, const char* linkNumber, double discount1,
+                             const char* document, double discount2);
+    bool UpdateDocumentHeaderData(const char* number, const char* selection, const char* giftVat, const char* protocolDate,
+                                  const char* external, const char* documentDate, const char* ipa);
+    bool UpdateExchangeRate(const char* number, double rate, const char* rateDate, double euroRate);
+    bool UpdateLocalPrices(const char* number);
+    bool SetProtocolNumber(const char* number, const char* protocol);
+    // key: number (7) + row (5); a job order beginning with a letter stands for 10 and up.
+    bool SetJobOrderNumber(const char* key, const char* jobOrder);
+    void AlignRowNumbers(const char* number, const char* row, const char* protocolRow);
+    bool SetSerialNumber(const char* number, const char* row, const char* serial);
+    void SetRowQuantitySwitch(bool on) { RepostOrders = on; }
+    void SetCausalQuantitySwitch(bool on) { PostOrders = on; }
+    void ResetSelection() {}
+    bool DeleteRowsByMode(const char* number, const char* row, int mode);
+    // Recomputes every stock total from the stored rows, each into its own year, in one
+    // transaction (the caller's or its own).
+    bool RebuildStockFromMovements();
+    // The header data copied into every row stays when the values are blank.
+    bool SelectiveHeader = false;
+    // Kept by ConfirmDocumentRows for the posting and valuation.
+    char DocumentPartner[11] = "";
+    char DocumentCurrency[4] = "";
+    double DocumentRate = 0;
+
     // A new NUMERO from the counter (the letter and base-36 forms above 9,999,999; a failed draw
     // gives the negative value) and the row counter back to 0. False when the draw failed.
     bool AssignNewNumber();
@@ -318,6 +366,8 @@ private:
     void CopyCausal();
     bool WriteRow(bool isNew);
     int FollowLink(bool postStock, bool postLocations);
+    bool Run(const SqlCondition& statement);
+    bool DeleteRows(const char* number, bool sizes);
     bool ExportRows(int fd, long running, const char* kind);
     void FormatExportLine(std::string& line, long running);
 
