@@ -82,6 +82,8 @@
 #include "warehouse/QVObjGIACTAG.h"
 #include "warehouse/QVObjGIAUBICA.h"
 #include "warehouse/QVObjMOVIMAG.h"
+#include "warehouse/QVObjTABMAGAZ.h"
+#include "warehouse/QVObjUMENU.h"
 #include "warehouse/QVObjRAGRFISC.h"
 #include "warehouse/QVObjTABIVA.h"
 #include "warehouse/QVObjTABUBICA.h"
@@ -107,6 +109,7 @@ std::unique_ptr<QVObject> YearlyStock(QVDbase* c, QVDbase*) { return std::make_u
 std::unique_ptr<QVObject> OrderTotals(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIAC>(c, "", ""); }
 std::unique_ptr<QVObject> SizeStock(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIACTAG>(c, "", "", ""); }
 std::unique_ptr<QVObject> LocationStock(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIAUBICA>(c, true, 0); }
+std::unique_ptr<QVObject> Warehouses(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTABMAGAZ>(c, false, false); }
 std::unique_ptr<QVObject> StockMovements(QVDbase* c, QVDbase*) {
     return std::make_unique<QVObjMOVIMAG>(c, "", "", 2, 2, 2, 2, "", 0, false, false);
 }
@@ -203,6 +206,8 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"GIACTAG", D::Company, SizeStock},
         {"GIAUBICA", D::Company, LocationStock},
         {"MOVIMAG", D::Company, StockMovements},
+        {"TABMAGAZ", D::Company, Warehouses},
+        {"UMENU", D::Company, Plain<QVObjUMENU>},
         {"TABTELIS", D::Company, Lists},
         {"TACLCCOS", D::Company, CostClasses},
         {"TACLCLFO", D::Company, PartnerClasses},
