@@ -5,6 +5,7 @@
 #include "db/QVDbase.h"
 #include "support/RecordTest.h"
 #include "warehouse/QVObjGIAC.h"
+#include "warehouse/QVObjGIACANAMAGA.h"
 #include "warehouse/QVObjGIACESE.h"
 #include "warehouse/QVObjGIACTAG.h"
 #include "warehouse/QVObjGIAUBICA.h"
@@ -289,6 +290,38 @@ TEST_P(StockTotalsTest, LocationRowsAreCreatedMovedAndListed) {
     }
     QVObjGIAUBICA joined(Db(), true, 1);
     EXPECT_FALSE(joined.FindByCode("001L1"));
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(StockTotalsTest, OrderTotalsWithTheArticleByArticleOrGroupRange) {
+    ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE ANAMAGA (CODICE char(30), DESCRIZION char(40), CODTAGLIA char(2), "
+                                    "UNITAMIVEN char(3), SCORTASICU numeric, PUNTORIORD numeric, QUANTRIORD numeric, "
+                                    "GIORNRIORD numeric, GRUPPOMERC char(9), STATO char(1), TIPO char(1))"));
+    struct Article {
+        const char* code;
+        const char* group;
+        const char* state;
+    };
+    for (const Article& a : {Article{"ART1", "ABA", "S"}, Article{"ART2", "ABC", "N"}, Article{"ART3", "ABD", "S"}}) {
+        ASSERT_TRUE(Db()->ExecuteDirect((std::string("INSERT INTO ANAMAGA VALUES ('") + Padded(a.code) + "','Articolo','','PZ',1,2,3,4,'" +
+                                         a.group + "','" + a.state + "','')").c_str()));
+        QVObjGIAC orders(Db(), "20261218", "MARIO");
+        ASSERT_TRUE(orders.FindByCode(Key("001", Padded(a.code).c_str()).c_str()));
+    }
+    QVObjGIACANAMAGA joined(Db(), "20261218", "MARIO");
+    auto codes = [&](bool selected) {
+        std::vector<std::string> listed;
+        for (bool more = selected; more; more = joined.Fetch()) listed.push_back(std::string(joined.CODICE).substr(0, 4));
+        return listed;
+    };
+    EXPECT_EQ(codes(joined.SelectRange("ABC001", "", 2)), (std::vector<std::string>{"ART2", "ART3"}));
+    EXPECT_DOUBLE_EQ(joined.QUANTRIORD, 3);
+    joined.SetArticleFilter(true, false, "");
+    EXPECT_EQ(codes(joined.SelectRange("ABC001", "", 2)), (std::vector<std::string>{"ART3"}));
+    joined.ClearRecord();
+    std::string from = Padded("ART2") + "001";
+    EXPECT_EQ(codes(joined.SelectRange(from.c_str(), "", 0)), (std::vector<std::string>{"ART2", "ART3"}));
+    EXPECT_EQ(codes(joined.SelectRange("", "", 0)), (std::vector<std::string>{"ART1", "ART2", "ART3"}));
     EXPECT_TRUE(Errors().empty());
 }
 
