@@ -35,6 +35,11 @@ protected:
         ASSERT_TRUE(Record().CreateTable(0));
         ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE MOVITAG (TIPO char(2), NUMERO char(7), RIGA char(5))"));
     }
+    // The records go before their connection.
+    void TearDown() override {
+        records_.clear();
+        RecordTest::TearDown();
+    }
     QVObjMOVIMAG& Record(const char* year = "2026") {
         records_.push_back(std::make_unique<QVObjMOVIMAG>(Db(), year, "20261218", 2, 3, 2, 2, "MARIO", 0, false, false));
         records_.back()->SetSizeRows(std::make_unique<SizeRowsStandIn>());

@@ -47,6 +47,7 @@ protected:
     void TearDown() override {
         unsetenv("XDG_DOCUMENTS_DIR");
         QVObjMOVIMAG::OpeningCausal[0] = '\0';
+        records_.clear();
         RecordTest::TearDown();
     }
     QVObjMOVIMAG& Movements(bool joined = false) {

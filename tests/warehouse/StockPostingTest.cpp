@@ -72,6 +72,9 @@ protected:
     void TearDown() override {
         QVObjMOVIMAG::OpeningCausal[0] = '\0';
         StockTotalRecord::SelfCommit = false;
+        movements_.clear();
+        causal_.reset();
+        article_.reset();
         RecordTest::TearDown();
     }
     QVObjMOVIMAG& Movement() {

@@ -80,7 +80,7 @@ TEST_P(StockTotalsTest, FirstLookupCreatesTheWarehouseAndTotalRowsEmpty) {
     EXPECT_EQ(Rows("GIAC"), "2");
     EXPECT_FALSE(orders.FindByCode("002"));
     EXPECT_EQ(Rows("GIAC"), "2");
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : Errors()[0]);
 }
 
 TEST_P(StockTotalsTest, IncrementsReachTheRowsTheTotalSwitchNames) {
@@ -211,7 +211,7 @@ TEST_P(StockTotalsTest, CreationJoinsTheCallersTransaction) {
     EXPECT_FALSE(Db()->InTransaction());
     auto other = OpenConnection();
     EXPECT_DOUBLE_EQ(QueryNumber(other.get(), "SELECT CARICOQ FROM GIACESE WHERE VAVEVOZED='001'"), 5);
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : Errors()[0]);
 }
 
 TEST_P(StockTotalsTest, TwoCreatorsOfOneRowEndWithOneRowHoldingBoth) {
@@ -231,7 +231,7 @@ TEST_P(StockTotalsTest, TwoCreatorsOfOneRowEndWithOneRowHoldingBoth) {
     EXPECT_EQ(Rows("GIACESE"), "2");
     EXPECT_DOUBLE_EQ(Yearly("CARICOQ", "001"), 5);
     EXPECT_DOUBLE_EQ(Yearly("CARICOQ", ""), 5);
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : Errors()[0]);
     // The key holds against any writer, the all-warehouse row included.
     EXPECT_FALSE(Db()->ExecuteDirect("INSERT INTO GIACESE (ESERCIZIO,VAVEVOZED,ARTICOLO) VALUES ('2026',NULL,'ART1                          ')"));
     Errors().clear();
@@ -290,7 +290,7 @@ TEST_P(StockTotalsTest, LocationRowsAreCreatedMovedAndListed) {
     }
     QVObjGIAUBICA joined(Db(), true, 1);
     EXPECT_FALSE(joined.FindByCode("001L1"));
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : Errors()[0]);
 }
 
 TEST_P(StockTotalsTest, OrderTotalsWithTheArticleByArticleOrGroupRange) {
@@ -322,7 +322,7 @@ TEST_P(StockTotalsTest, OrderTotalsWithTheArticleByArticleOrGroupRange) {
     std::string from = Padded("ART2") + "001";
     EXPECT_EQ(codes(joined.SelectRange(from.c_str(), "", 0)), (std::vector<std::string>{"ART2", "ART3"}));
     EXPECT_EQ(codes(joined.SelectRange("", "", 0)), (std::vector<std::string>{"ART1", "ART2", "ART3"}));
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : Errors()[0]);
 }
 
 TELVO_DB_TEST_SUITE(StockTotalsTest);
