@@ -36,43 +36,21 @@ void QVObjGIAC::ClearIncrements() {
 }
 
 void QVObjGIAC::AddQuantities(bool withTotal) {
-    auto run = [this](bool totalRow) {
-        SqlCondition statement("UPDATE GIAC SET ");
-        AppendIncrements(statement, [](const char*) { return true; });
-        statement.Add("ULT_AGG='%s',UTENTE='%s' WHERE ", Date(), User());
-        if (totalRow) statement.Add("ARTICOLO='%-30.30s' AND VAVEVOZED IS NULL", ARTICOLO);
-        else statement.Add("ARTICOLO='%-30.30s' AND VAVEVOZED='%-3.3s'", ARTICOLO, VAVEVOZED);
-        RunIncrement(statement);
-    };
-    if (!withTotal) {
-        run(false);
-        return;
-    }
-    run(true);
-    if (!IsBlank(VAVEVOZED)) run(false);
+    AddToRows("GIAC", VAVEVOZED, ARTICOLO, withTotal, [](const char*) { return true; });
 }
 
-bool QVObjGIAC::FindByCode(const char* code) {
-    char warehouse[4];
-    char article[31];
-    SplitKey(code, warehouse, article);
-    bool noWarehouse = IsBlank(warehouse);
-    SqlCondition own = noWarehouse ? SqlCondition("VAVEVOZED IS NULL AND ARTICOLO='%s'", article)
-                                   : SqlCondition("VAVEVOZED='%s' AND ARTICOLO='%s'", warehouse, article);
-    if (SelectWhere(own, true)) return true;
-    if (IsBlank(article)) return false;
-    auto create = [&](const char* store, const SqlCondition& identifier) {
-        ClearRecord();
-        std::snprintf(VAVEVOZED, sizeof VAVEVOZED, "%s", store);
-        std::snprintf(ARTICOLO, sizeof ARTICOLO, "%s", article);
-        return CreateAndFind(identifier);
-    };
-    if (!create(noWarehouse ? "" : warehouse, own)) return false;
-    if (noWarehouse) return true;
-    SqlCondition total("VAVEVOZED IS NULL AND ARTICOLO='%s'", article);
-    if (!SelectWhere(total, true) && !create("", total)) return false;
-    return SelectWhere(own, true);
+SqlCondition QVObjGIAC::RowCondition(const char* warehouse, const char* article) const {
+    if (IsBlank(warehouse)) return SqlCondition("VAVEVOZED IS NULL AND ARTICOLO='%-30.30s'", article);
+    return SqlCondition("VAVEVOZED='%-3.3s' AND ARTICOLO='%-30.30s'", warehouse, article);
 }
+
+void QVObjGIAC::PrepareNewRow(const char* warehouse, const char* article) {
+    ClearRecord();
+    std::snprintf(VAVEVOZED, sizeof VAVEVOZED, "%s", warehouse);
+    std::snprintf(ARTICOLO, sizeof ARTICOLO, "%s", article);
+}
+
+bool QVObjGIAC::FindByCode(const char* code) { return FindOrCreate(code); }
 
 bool QVObjGIAC::BrowseRange(const char* from, const char* to, int) {
     char first[31];

@@ -30,4 +30,8 @@ public:
     double EORDCLIV, EORDFORNV, EATTCOLLAV, EATTSPEDV;
     char UTENTE[9];
     char ULT_AGG[9];
+
+protected:
+    SqlCondition RowCondition(const char* warehouse, const char* article) const override;
+    void PrepareNewRow(const char* warehouse, const char* article) override;
 };

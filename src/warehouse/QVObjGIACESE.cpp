@@ -47,42 +47,18 @@ void QVObjGIACESE::ClearIncrements() {
 }
 
 void QVObjGIACESE::AddQuantities(bool withTotal) {
-    auto run = [this](bool totalRow) {
-        SqlCondition statement("UPDATE GIACESE SET ");
-        AppendIncrements(statement, [](const char*) { return true; });
-        statement.Add("ULT_AGG='%s',UTENTE='%s' WHERE ", Date(), User());
-        if (totalRow) statement.Add("ESERCIZIO='%s' AND ARTICOLO='%-30.30s' AND VAVEVOZED IS NULL", year_, ARTICOLO);
-        else statement.Add("ESERCIZIO='%s' AND ARTICOLO='%-30.30s' AND VAVEVOZED='%-3.3s'", year_, ARTICOLO, VAVEVOZED);
-        RunIncrement(statement);
-    };
-    if (!withTotal) {
-        run(false);
-        return;
-    }
-    run(true);
-    if (!IsBlank(VAVEVOZED)) run(false);
+    AddToRows("GIACESE", VAVEVOZED, ARTICOLO, withTotal, [](const char*) { return true; });
 }
 
-bool QVObjGIACESE::FindByCode(const char* code) {
-    char warehouse[4];
-    char article[31];
-    SplitKey(code, warehouse, article);
-    bool noWarehouse = IsBlank(warehouse);
-    SqlCondition own = noWarehouse
-        ? SqlCondition("ESERCIZIO='%s' AND VAVEVOZED IS NULL AND ARTICOLO='%s'", year_, article)
-        : SqlCondition("ESERCIZIO='%s' AND VAVEVOZED='%s' AND ARTICOLO='%s'", year_, warehouse, article);
-    if (SelectWhere(own, true)) return true;
-    if (IsBlank(article)) return false;
-    auto create = [&](const char* store, const SqlCondition& identifier) {
-        ClearRecord();
-        std::snprintf(VAVEVOZED, sizeof VAVEVOZED, "%s", store);
-        std::snprintf(ARTICOLO, sizeof ARTICOLO, "%s", article);
-        std::snprintf(ESERCIZIO, sizeof ESERCIZIO, "%s", year_);
-        return CreateAndFind(identifier);
-    };
-    if (!create(noWarehouse ? "" : warehouse, own)) return false;
-    if (noWarehouse) return true;
-    SqlCondition total("ESERCIZIO='%s' AND VAVEVOZED IS NULL AND ARTICOLO='%s'", year_, article);
-    if (!SelectWhere(total, true) && !create("", total)) return false;
-    return SelectWhere(own, true);
+SqlCondition QVObjGIACESE::RowCondition(const char* warehouse, const char* article) const {
+    return YearRowCondition(year_, warehouse, article);
 }
+
+void QVObjGIACESE::PrepareNewRow(const char* warehouse, const char* article) {
+    ClearRecord();
+    std::snprintf(VAVEVOZED, sizeof VAVEVOZED, "%s", warehouse);
+    std::snprintf(ARTICOLO, sizeof ARTICOLO, "%s", article);
+    std::snprintf(ESERCIZIO, sizeof ESERCIZIO, "%s", year_);
+}
+
+bool QVObjGIACESE::FindByCode(const char* code) { return FindOrCreate(code); }

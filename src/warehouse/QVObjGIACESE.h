@@ -37,6 +37,10 @@ public:
     char ULT_AGG[9];
     char UTENTE[9];
 
+protected:
+    SqlCondition RowCondition(const char* warehouse, const char* article) const override;
+    void PrepareNewRow(const char* warehouse, const char* article) override;
+
 private:
     char year_[5] = "";
 };

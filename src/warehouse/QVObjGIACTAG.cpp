@@ -37,75 +37,45 @@ void QVObjGIACTAG::ClearSizeIncrements() {
     for (Size& size : sizes_) size.stock = size.available = 0;
 }
 
-void QVObjGIACTAG::RunList(bool stockFamily, const SqlCondition& where) {
-    SqlCondition statement("UPDATE GIACTAG SET ");
-    const char* family = stockFamily ? "GIACTAG" : "CONSTAG";
-    AppendIncrements(statement, [family](const char* name) { return std::strncmp(name, family, 7) == 0; });
-    statement.Add("ULT_AGG='%s',UTENTE='%s' WHERE ", Date(), User());
-    statement.AddText(where.Text());
-    if (where.Overflowed()) statement = SqlCondition();
-    RunIncrement(statement);
-}
-
+// The availability belongs to no year: its increments reach the rows of every year.
 void QVObjGIACTAG::AddSizeStock(bool withTotal) {
-    bool named = !IsBlank(VAVEVOZED);
-    SqlCondition yearTotal("ESERCIZIO='%s' AND ARTICOLO='%-30.30s' AND VAVEVOZED IS NULL", year_, ARTICOLO);
-    SqlCondition yearOwn("ESERCIZIO='%s' AND ARTICOLO='%-30.30s' AND VAVEVOZED='%-3.3s'", year_, ARTICOLO, VAVEVOZED);
-    SqlCondition allTotal("ARTICOLO='%-30.30s' AND VAVEVOZED IS NULL", ARTICOLO);
-    SqlCondition allOwn("ARTICOLO='%-30.30s' AND VAVEVOZED='%-3.3s'", ARTICOLO, VAVEVOZED);
-    if (!withTotal) {
-        RunList(true, yearOwn);
-        RunList(false, allOwn);
-        return;
-    }
-    RunList(true, yearTotal);
-    if (named) RunList(true, yearOwn);
-    RunList(false, allTotal);
-    if (named) RunList(false, allOwn);
+    AddToRows("GIACTAG", VAVEVOZED, ARTICOLO, withTotal, [](const char* name) { return std::strncmp(name, "GIACTAG", 7) == 0; });
+    AddSizeConstag(withTotal);
 }
 
 void QVObjGIACTAG::AddSizeConstag(bool withTotal) {
-    if (!IsBlank(VAVEVOZED)) RunList(false, SqlCondition("ARTICOLO='%-30.30s' AND VAVEVOZED='%-3.3s'", ARTICOLO, VAVEVOZED));
-    if (withTotal) RunList(false, SqlCondition("ARTICOLO='%-30.30s' AND VAVEVOZED IS NULL", ARTICOLO));
+    auto everyYear = [this](const char* warehouse) {
+        SqlCondition statement("UPDATE GIACTAG SET ");
+        AppendIncrements(statement, [](const char* name) { return std::strncmp(name, "CONSTAG", 7) == 0; });
+        statement.Add("ULT_AGG='%s',UTENTE='%s' WHERE ", Date(), User());
+        if (IsBlank(warehouse)) statement.Add("ARTICOLO='%-30.30s' AND VAVEVOZED IS NULL", ARTICOLO);
+        else statement.Add("ARTICOLO='%-30.30s' AND VAVEVOZED='%-3.3s'", ARTICOLO, warehouse);
+        RunIncrement(statement);
+    };
+    if (withTotal) everyYear("");
+    if (!IsBlank(VAVEVOZED)) everyYear(VAVEVOZED);
 }
 
-void QVObjGIACTAG::CarriedAvailability(const SqlCondition& anyYear, double (&carried)[Sizes]) {
-    for (double& value : carried) value = 0;
+SqlCondition QVObjGIACTAG::RowCondition(const char* warehouse, const char* article) const {
+    return YearRowCondition(year_, warehouse, article);
+}
+
+// A new row starts from the availability of a row of any year of the same warehouse and article.
+void QVObjGIACTAG::PrepareNewRow(const char* warehouse, const char* article) {
+    double carried[Sizes] = {};
+    SqlCondition anyYear = IsBlank(warehouse) ? SqlCondition("VAVEVOZED IS NULL AND ARTICOLO='%-30.30s'", article)
+                                              : SqlCondition("VAVEVOZED='%-3.3s' AND ARTICOLO='%-30.30s'", warehouse, article);
     if (SelectWhere(anyYear, false))
         for (int n = 0; n < Sizes; ++n) carried[n] = sizes_[n].available;
     CloseStatement();
-}
-
-bool QVObjGIACTAG::CreateRow(const char* warehouse, const char* article, const SqlCondition& anyYear,
-                             const SqlCondition& identifier) {
-    double carried[Sizes];
-    CarriedAvailability(anyYear, carried);
     ClearRecord();
     std::snprintf(VAVEVOZED, sizeof VAVEVOZED, "%s", warehouse);
     std::snprintf(ARTICOLO, sizeof ARTICOLO, "%s", article);
     std::snprintf(ESERCIZIO, sizeof ESERCIZIO, "%s", year_);
     for (int n = 0; n < Sizes; ++n) sizes_[n].available = carried[n];
-    return CreateAndFind(identifier);
 }
 
-bool QVObjGIACTAG::FindByCode(const char* code) {
-    char warehouse[4];
-    char article[31];
-    SplitKey(code, warehouse, article);
-    bool noWarehouse = IsBlank(warehouse);
-    SqlCondition own = noWarehouse
-        ? SqlCondition("ESERCIZIO='%s' AND VAVEVOZED IS NULL AND ARTICOLO='%s'", year_, article)
-        : SqlCondition("ESERCIZIO='%s' AND VAVEVOZED='%s' AND ARTICOLO='%s'", year_, warehouse, article);
-    if (SelectWhere(own, true)) return true;
-    if (IsBlank(article)) return false;
-    SqlCondition totalAnyYear("VAVEVOZED IS NULL AND ARTICOLO='%s'", article);
-    SqlCondition ownAnyYear = noWarehouse ? totalAnyYear : SqlCondition("VAVEVOZED='%s' AND ARTICOLO='%s'", warehouse, article);
-    if (!CreateRow(noWarehouse ? "" : warehouse, article, ownAnyYear, own)) return false;
-    if (noWarehouse) return true;
-    SqlCondition total("VAVEVOZED IS NULL AND ESERCIZIO='%s' AND ARTICOLO='%s'", year_, article);
-    if (!SelectWhere(total, true) && !CreateRow("", article, totalAnyYear, total)) return false;
-    return SelectWhere(own, true);
-}
+bool QVObjGIACTAG::FindByCode(const char* code) { return FindOrCreate(code); }
 
 bool QVObjGIACTAG::BrowseRange(const char* from, const char* to, int key) {
     const char* text = from ? from : "";

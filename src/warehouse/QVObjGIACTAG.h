@@ -40,15 +40,15 @@ public:
     char ULT_AGG[9];
     char UTENTE[9];
 
+protected:
+    SqlCondition RowCondition(const char* warehouse, const char* article) const override;
+    void PrepareNewRow(const char* warehouse, const char* article) override;
+
 private:
     struct Size {
         double stock;
         double available;
     };
-    void RunList(bool stockFamily, const SqlCondition& where);
-    // The available quantities of a row of any year that the condition names, or zeros.
-    void CarriedAvailability(const SqlCondition& anyYear, double (&carried)[Sizes]);
-    bool CreateRow(const char* warehouse, const char* article, const SqlCondition& anyYear, const SqlCondition& identifier);
 
     Size sizes_[Sizes];
     char names_[Sizes][2][10];

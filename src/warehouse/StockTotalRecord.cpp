@@ -48,6 +48,30 @@ void StockTotalRecord::SplitKey(const char* key, char (&warehouse)[4], char (&ar
     std::snprintf(article, sizeof article, "%-30.30s", length > 3 ? text + 3 : "");
 }
 
+SqlCondition StockTotalRecord::YearRowCondition(const char* year, const char* warehouse, const char* article) {
+    if (IsBlank(warehouse)) return SqlCondition("ESERCIZIO='%s' AND VAVEVOZED IS NULL AND ARTICOLO='%-30.30s'", year, article);
+    return SqlCondition("ESERCIZIO='%s' AND VAVEVOZED='%-3.3s' AND ARTICOLO='%-30.30s'", year, warehouse, article);
+}
+
+bool StockTotalRecord::FindOrCreate(const char* code) {
+    char warehouse[4];
+    char article[31];
+    SplitKey(code, warehouse, article);
+    bool noWarehouse = IsBlank(warehouse);
+    SqlCondition own = RowCondition(noWarehouse ? "" : warehouse, article);
+    if (SelectWhere(own, true)) return true;
+    if (IsBlank(article)) return false;
+    PrepareNewRow(noWarehouse ? "" : warehouse, article);
+    if (!CreateAndFind(own)) return false;
+    if (noWarehouse) return true;
+    SqlCondition total = RowCondition("", article);
+    if (!SelectWhere(total, true)) {
+        PrepareNewRow("", article);
+        if (!CreateAndFind(total)) return false;
+    }
+    return SelectWhere(own, true);
+}
+
 bool StockTotalRecord::CreateAndFind(const SqlCondition& identifier) {
     CloseStatement();
     TransactionScope scope(GetConnection());

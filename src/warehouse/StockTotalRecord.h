@@ -2,9 +2,8 @@
 #include "db/DbCType.h"
 #include "db/QVTableRecord.h"
 
+#include <cstring>
 #include <string>
-
-class SqlCondition;
 
 // The common part of the running stock totals (yearly stock, order and commitment totals, stock by
 // size): rows that postings add to and never write whole. A row is created empty on first use,
@@ -52,6 +51,21 @@ protected:
     // "NAME=NAME+x," for every numeric column accepted by the filter whose buffer is not zero.
     template <typename Filter>
     void AppendIncrements(SqlCondition& set, Filter accept);
+    // The condition of the row of a warehouse (blank: the all-warehouse row) and an article, in
+    // the record's year where it keeps one.
+    // (None here: a class that finds its rows otherwise does not use FindOrCreate and AddToRows.)
+    virtual SqlCondition RowCondition(const char*, const char*) const { return SqlCondition(); }
+    // The row condition of the tables kept by financial year.
+    static SqlCondition YearRowCondition(const char* year, const char* warehouse, const char* article);
+    // The buffers of a new row of the warehouse (blank: the all-warehouse row) and article.
+    virtual void PrepareNewRow(const char*, const char*) { ClearRecord(); }
+    // FindByCode of every stock total: the row of the key (warehouse 3 + article), created when
+    // missing together with the all-warehouse row; false for a blank article without a row.
+    bool FindOrCreate(const char* code);
+    // "UPDATE table SET increments,stamps WHERE" the row of the warehouse and article; withTotal:
+    // the all-warehouse row first, then the warehouse row when one is named.
+    template <typename Filter>
+    void AddToRows(const char* table, const char* warehouse, const char* article, bool withTotal, Filter accept);
     // Runs one relative update on the connection (in a transaction of its own under SelfCommit
     // when none is open); a failure is remembered.
     void RunIncrement(const SqlCondition& statement);
@@ -74,4 +88,25 @@ void StockTotalRecord::AppendIncrements(SqlCondition& set, Filter accept) {
         double value = *static_cast<const double*>(view.buffer);
         if (value != 0) AppendIncrementItem(set, view.name, value);
     }
+}
+
+template <typename Filter>
+void StockTotalRecord::AddToRows(const char* table, const char* warehouse, const char* article, bool withTotal,
+                                 Filter accept) {
+    auto run = [&](const char* rowWarehouse) {
+        SqlCondition statement("UPDATE ");
+        statement.AddText(table);
+        statement.AddText(" SET ");
+        AppendIncrements(statement, accept);
+        statement.Add("ULT_AGG='%s',UTENTE='%s' WHERE ", Date(), User());
+        statement.AddText(RowCondition(rowWarehouse, article).Text());
+        RunIncrement(statement);
+    };
+    bool named = warehouse[0] != '\0' && std::strspn(warehouse, " ") != std::strlen(warehouse);
+    if (!withTotal) {
+        if (named) run(warehouse);  // a blank warehouse is stored as NULL: no warehouse row to reach
+        return;
+    }
+    run("");
+    if (named) run(warehouse);
 }
