@@ -82,6 +82,7 @@
 #include "warehouse/QVObjGIACTAG.h"
 #include "warehouse/QVObjGIAUBICA.h"
 #include "warehouse/QVObjMOVIMAG.h"
+#include "warehouse/QVObjPRULTACQ.h"
 #include "warehouse/QVObjTABMAGAZ.h"
 #include "warehouse/QVObjUMENU.h"
 #include "warehouse/QVObjRAGRFISC.h"
@@ -109,6 +110,7 @@ std::unique_ptr<QVObject> YearlyStock(QVDbase* c, QVDbase*) { return std::make_u
 std::unique_ptr<QVObject> OrderTotals(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIAC>(c, "", ""); }
 std::unique_ptr<QVObject> SizeStock(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIACTAG>(c, "", "", ""); }
 std::unique_ptr<QVObject> LocationStock(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIAUBICA>(c, true, 0); }
+std::unique_ptr<QVObject> LastPrices(QVDbase* c, QVDbase*) { return std::make_unique<QVObjPRULTACQ>(c, false); }
 std::unique_ptr<QVObject> Warehouses(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTABMAGAZ>(c, false, false); }
 std::unique_ptr<QVObject> StockMovements(QVDbase* c, QVDbase*) {
     return std::make_unique<QVObjMOVIMAG>(c, "", "", 2, 2, 2, 2, "", 0, false, false);
@@ -207,6 +209,7 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"GIAUBICA", D::Company, LocationStock},
         {"MOVIMAG", D::Company, StockMovements},
         {"TABMAGAZ", D::Company, Warehouses},
+        {"PRULTACQ", D::Company, LastPrices},
         {"UMENU", D::Company, Plain<QVObjUMENU>},
         {"TABTELIS", D::Company, Lists},
         {"TACLCCOS", D::Company, CostClasses},

@@ -3,6 +3,7 @@
 #include "MovementSizeRows.h"
 #include "QVObjANAMAGA.h"
 #include "QVObjCAUSMAGA.h"
+#include "QVObjPRULTACQ.h"
 #include "StockPosting.h"
 #include "admin/QVCurrency.h"
 #include "admin/NumberCodes.h"
@@ -33,6 +34,8 @@ bool QVObjMOVIMAG::EuroAmounts = false;
 bool QVObjMOVIMAG::LocationsNeedQuantities = false;
 bool QVObjMOVIMAG::LocationsPerWarehouse = true;
 bool QVObjMOVIMAG::StampCost = false;
+bool QVObjMOVIMAG::KeepSupplierPrices = false;
+bool QVObjMOVIMAG::KeepCustomerPrices = false;
 
 namespace {
 template <size_t N>
@@ -215,6 +218,7 @@ QVObjMOVIMAG::QVObjMOVIMAG(QVDbase* connection, const char* year, const char* da
              {"RIFMOVIM", "CREATE INDEX RIFMOVIM ON MOVIMAG (NUMERORIF,RIGARIF)"}});
     ClearRecord();
     posting_ = std::make_unique<StockPosting>(connection, date_, user_, LocationsPerWarehouse);
+    lastPrices_ = std::make_unique<QVObjPRULTACQ>(connection, false);
 }
 
 QVObjMOVIMAG::~QVObjMOVIMAG() = default;
@@ -615,6 +619,7 @@ int QVObjMOVIMAG::PostStock(bool isNew, bool followLink, bool postStock, bool po
     CopyCausal();
     if (isNew && StampCost) StampPurchaseCost();
     if (postStock && !UpdateArticlePrices(postStock)) return StockNotUpdated;
+    if (postStock && (!KeepSupplierPrice() || !KeepCustomerPrice())) return StockNotUpdated;
     if (!WriteRow(isNew)) return StockNotUpdated;
     if (isNew && ++RowCounter > 99999 && !AssignNewNumber()) NUMERO[0] = '\0';
     if (!followLink) return Posted;
@@ -1078,4 +1083,104 @@ bool QVObjMOVIMAG::RebuildStockFromMovements() {
         }
     }
     return scope.Commit();
+}
+
+// ---------------------------------------------------------------- last prices by party
+
+namespace {
+constexpr double PriceTolerance = 5e-6;
+}  // namespace
+
+// A purchase from a supplier not older than the one the row holds sets or moves its last price.
+bool QVObjMOVIMAG::KeepSupplierPrice() {
+    char sign = causal_->ULTPREACQ[0];
+    if (!KeepSupplierPrices || PRNETTO <= 0 || sign == 'N' || C_F[0] != 'F' || (TIPOEFFET[0] != 'B' && TIPOEFFET[0] != 'T') ||
+        IsBlank(CLI_FOR))
+        return true;
+    QVObjPRULTACQ& row = *lastPrices_;
+    char key[42];
+    QVObjPRULTACQ::Key(ARTICOLO, CLI_FOR, "F", key);
+    bool found = row.FindByCode(key);
+    if (found && std::strcmp(row.DTULTACQUI, DATA) > 0) return true;
+    bool currency = !IsBlank(CODVALUTA);
+    double value = EuroAmounts ? ECAMBIO * EPRNETTO : CAMBIO * PRNETTO;
+    if (!found) {
+        row.ClearRecord();
+        Put(row.ARTICOLO, ARTICOLO);
+        Put(row.FORNITORE, CLI_FOR);
+        Put(row.C_F, "F");
+        const char* code = currency ? CODVALUTA : !IsBlank(FallbackCurrency) ? FallbackCurrency : QVCurrency::Application().BaseCode();
+        Put(row.CODVALUTA, code);
+        row.QTULTACQUI = QUANTITA * (article_->COEFACQVEN != 0 ? article_->COEFACQVEN : 1);
+        Put(row.UTENTE, user_);
+        Put(row.ULT_AGG, DATA);
+        Put(row.STATO, "S");
+    } else {
+        row.Lock();
+        row.QTULTACQUI = QUANTITA;
+    }
+    Put(row.DTULTACQUI, DATA);
+    Put(row.NUMERO, NUMERO);
+    Put(row.RIGA, RIGA);
+    if (sign == '+' || sign == '-') {
+        double f = sign == '+' ? 1 : -1;
+        if (currency) row.VPRULTACQU += f * value;
+        if (EuroAmounts) row.EPRULTACQU += f * EPRNETTO;
+        row.PRULTACQUI += f * PRNETTO;
+    } else if (sign == 'S') {
+        double currencyPrice = EuroAmounts ? (std::fabs(PRVALUTAN) > PriceTolerance ? PRVALUTAN : ECAMBIO * EPRNETTO) : CAMBIO * PRNETTO;
+        row.VPRULTACQU = currency ? currencyPrice : 0;
+        row.EPRULTACQU = EuroAmounts ? EPRNETTO : 0;
+        row.PRULTACQUI = PRNETTO;
+    }
+    bool written = found ? row.Update(false) : row.Append(false);
+    if (found) row.Unlock();
+    return written;
+}
+
+// A sale to a customer not older than the one the row holds sets its last price and terms. A
+// company that keeps one currency qualifies the row by its gross price.
+bool QVObjMOVIMAG::KeepCustomerPrice() {
+    double gross = EuroAmounts ? EPRLORDO : PRLORDO;
+    if (!KeepCustomerPrices || C_F[0] != 'C' || TIPOEFFET[0] == '\0' || !std::strchr("OGFA", TIPOEFFET[0]) || gross <= 0 ||
+        IsBlank(CLI_FOR))
+        return true;
+    QVObjPRULTACQ& row = *lastPrices_;
+    char key[42];
+    QVObjPRULTACQ::Key(ARTICOLO, CLI_FOR, "C", key);
+    bool found = row.FindByCode(key);
+    if (found && std::strcmp(row.DTULTACQUI, DATA) > 0) return true;
+    bool currency = !IsBlank(CODVALUTA);
+    if (!found) {
+        row.ClearRecord();
+        Put(row.ARTICOLO, ARTICOLO);
+        Put(row.FORNITORE, CLI_FOR);
+        Put(row.C_F, "C");
+        Put(row.CODVALUTA, currency ? CODVALUTA : !IsBlank(FallbackCurrency) ? FallbackCurrency : QVCurrency::Application().BaseCode());
+        Put(row.UTENTE, user_);
+        Put(row.ULT_AGG, DATA);
+        Put(row.STATO, "S");
+    } else {
+        row.Lock();
+    }
+    Put(row.DTULTACQUI, DATA);
+    Put(row.NUMERO, NUMERO);
+    Put(row.RIGA, RIGA);
+    bool own = std::fabs(PRVALUTAN) > PriceTolerance;
+    row.VPRULTACQU = !currency ? 0 : own ? PRVALUTA : EPRLORDO * ECAMBIO;
+    row.VPRNETTO = !currency ? 0 : own ? PRVALUTAN : ECAMBIO * EPRNETTO;
+    row.EPRULTACQU = EPRLORDO;
+    row.EPRNETTO = EPRNETTO;
+    row.PRULTACQUI = PRLORDO;
+    row.QTULTACQUI = QUANTITA;
+    row.SCONTO1 = SCONTO1;
+    row.SCONTO2 = SCONTO2;
+    row.SCONTO3 = SCONTO3;
+    row.SCONTO4 = SCONTO4;
+    row.SCONTO5 = SCONTO5;
+    row.MAGGIOR1 = MAGGIOR1;
+    row.MAGGIOR2 = MAGGIOR2;
+    bool written = found ? row.Update(false) : row.Append(false);
+    if (found) row.Unlock();
+    return written;
 }

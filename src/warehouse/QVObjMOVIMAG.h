@@ -9,6 +9,7 @@ class StockPosting;
 struct StockSigns;
 class QVObjANAMAGA;
 class QVObjCAUSMAGA;
+class QVObjPRULTACQ;
 
 // The stock-movement rows (table MOVIMAG, company database): every row that moves goods, from
 // warehouse movements ('MM'), documents ('DC') and the working copies of document rows being
@@ -29,6 +30,9 @@ public:
     static bool LocationsPerWarehouse;
     // Outgoing rows are stamped with the purchase cost by the company's cost method.
     static bool StampCost;
+    // The last price per article and supplier, and per article and customer, are kept.
+    static bool KeepSupplierPrices;
+    static bool KeepCustomerPrices;
 
     // Results of PostStock.
     enum PostResult { Posted = 0, NoNumber = 1, NoCausal = 2, NoArticle = 4, NoSizeRows = 7, StockNotUpdated = 8 };
@@ -362,6 +366,8 @@ private:
     bool ReadLocationStock();
     void StampPurchaseCost();
     bool UpdateArticlePrices(bool postStock);
+    bool KeepSupplierPrice();
+    bool KeepCustomerPrice();
     void ToStockUnit();
     void CopyCausal();
     bool WriteRow(bool isNew);
@@ -382,4 +388,5 @@ private:
     QVObjANAMAGA* article_ = nullptr;
     std::unique_ptr<MovementSizeRows> sizeRows_;
     std::unique_ptr<StockPosting> posting_;
+    std::unique_ptr<QVObjPRULTACQ> lastPrices_;
 };

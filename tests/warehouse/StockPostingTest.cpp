@@ -13,6 +13,7 @@
 #include "warehouse/QVObjGIACTAG.h"
 #include "warehouse/QVObjGIAUBICA.h"
 #include "warehouse/QVObjMOVIMAG.h"
+#include "warehouse/QVObjPRULTACQ.h"
 #include "warehouse/StockTotalRecord.h"
 
 #include <cstdio>
@@ -68,9 +69,11 @@ protected:
         ASSERT_TRUE(articles.CreateTable(0));
         Set(articles.CODICE, "ART1");
         ASSERT_TRUE(articles.Append(false));
+        ASSERT_TRUE(QVObjPRULTACQ(Db(), false).CreateTable(0));
     }
     void TearDown() override {
         QVObjMOVIMAG::OpeningCausal[0] = '\0';
+        QVObjMOVIMAG::KeepSupplierPrices = QVObjMOVIMAG::KeepCustomerPrices = false;
         StockTotalRecord::SelfCommit = false;
         movements_.clear();
         causal_.reset();
@@ -323,6 +326,81 @@ TEST_P(StockPostingTest, LastPurchaseAndValuationPrices) {
         EXPECT_EQ(QueryText("SELECT DTULTACQUI FROM ANAMAGA"), c.lastDate);
         EXPECT_DOUBLE_EQ(Number("SELECT PREZZOVALU FROM ANAMAGA"), c.valuation);
     }
+}
+
+TEST_P(StockPostingTest, SupplierAndCustomerLastPricesByDate) {
+    QVObjMOVIMAG::KeepSupplierPrices = QVObjMOVIMAG::KeepCustomerPrices = true;
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE CAUSMAGA SET ULTPREACQ='S', AGGPREVEN='N'"));
+    struct Case {
+        const char* party;
+        const char* effect;
+        const char* causal;
+        const char* date;
+        double price;
+        const char* row;
+        double lastPrice;
+        const char* lastDate;
+    };
+    const Case cases[] = {
+        {"F", "B", "ACQ", "20260301", 5, "F", 5, "20260301"},  // created
+        {"F", "B", "ACQ", "20260201", 4, "F", 5, "20260301"},  // older: left alone
+        {"F", "B", "ACQ", "20260401", 6, "F", 6, "20260401"},  // newer: updated
+        {"C", "F", "VEN", "20260310", 9, "C", 9, "20260310"},  // sale: customer row created
+        {"C", "F", "VEN", "20260305", 8, "C", 9, "20260310"},
+        {"C", "F", "VEN", "20260320", 7, "C", 7, "20260320"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.party) + c.date);
+        QVObjMOVIMAG& movement = Movement();
+        Set(movement.DATA, c.date);
+        Set(movement.C_F, c.party);
+        Set(movement.CLI_FOR, "P01");
+        Set(movement.TIPOEFFET, c.effect);
+        movement.PRLORDO = c.price;
+        QVObjANAMAGA article(Db(), Db(), 6, "A", 1, 6);
+        Set(article.CODICE, "ART1");
+        ASSERT_EQ(PostWith(movement, article, c.causal, 2, c.price), QVObjMOVIMAG::Posted);
+        std::string where = std::string(" FROM PRULTACQ WHERE C_F='") + c.row + "'";
+        EXPECT_EQ(QueryText("SELECT COUNT(*)" + where), "1");
+        EXPECT_DOUBLE_EQ(Number("SELECT PRULTACQUI" + where), c.lastPrice);
+        EXPECT_EQ(QueryText("SELECT DTULTACQUI" + where), c.lastDate);
+    }
+    EXPECT_DOUBLE_EQ(Number("SELECT QTULTACQUI FROM PRULTACQ WHERE C_F='F'"), 2);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(StockPostingTest, LastPriceRowsListedRescaledAndShown) {
+    QVObjPRULTACQ prices(Db(), false);
+    struct Row {
+        const char* article;
+        const char* party;
+        const char* currency;
+    };
+    for (const Row& r : {Row{"A1", "S1", "EUR"}, Row{"A2", "S1", "USD"}, Row{"A1", "S2", "EUR"}}) {
+        QVObjPRULTACQ::Price price{r.currency, "0000001", 2.5, 2.5, 0, 100, "20260101"};
+        ASSERT_TRUE(prices.SaveSupplierPrice(r.article, r.party, price));
+    }
+    auto listed = [&](bool selected, bool articles) {
+        std::vector<std::string> keys;
+        for (bool more = selected; more; more = prices.Fetch())
+            keys.push_back(std::string(articles ? prices.ARTICOLO : prices.FORNITORE).substr(0, 2));
+        return keys;
+    };
+    EXPECT_EQ(listed(prices.BrowseRange("S1", "", 1), true), (std::vector<std::string>{"A1", "A2"}));
+    EXPECT_EQ(listed(prices.BrowseRange("S1", "USD", 1), true), (std::vector<std::string>{"A2"}));
+    EXPECT_EQ(listed(prices.BrowseRange(Padded("A1").c_str(), "", 0), false), (std::vector<std::string>{"S1", "S2"}));
+    EXPECT_TRUE(prices.BrowseRange("S1", "", 7));
+    ASSERT_TRUE(prices.RescaleByCoefficient(Padded("A1").c_str(), 10));
+    EXPECT_FALSE(prices.RescaleByCoefficient(Padded("A1").c_str(), 0));
+    EXPECT_DOUBLE_EQ(Number("SELECT PRULTACQUI FROM PRULTACQ WHERE FORNITORE='S2'"), 25);
+    EXPECT_DOUBLE_EQ(Number("SELECT QTULTACQUI FROM PRULTACQ WHERE FORNITORE='S2'"), 10);
+    prices.CodeKind = 'N';
+    prices.CodeLength = 6;
+    Set(prices.ARTICOLO, (std::string(24, ' ') + "000123").c_str());
+    char line[200];
+    ASSERT_TRUE(prices.FormatBrowseLine(line, 0));
+    EXPECT_STREQ(line + 80, "000123");
+    EXPECT_TRUE(Errors().empty());
 }
 
 TELVO_DB_TEST_SUITE(StockPostingTest);
