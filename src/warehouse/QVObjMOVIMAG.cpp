@@ -1,5 +1,6 @@
 #include "QVObjMOVIMAG.h"
 
+#include "MovementJournalPrint.h"
 #include "MovementSizeRows.h"
 #include "QVObjANAMAGA.h"
 #include "QVObjCAUSMAGA.h"
@@ -219,6 +220,7 @@ QVObjMOVIMAG::QVObjMOVIMAG(QVDbase* connection, const char* year, const char* da
     ClearRecord();
     posting_ = std::make_unique<StockPosting>(connection, date_, user_, LocationsPerWarehouse);
     lastPrices_ = std::make_unique<QVObjPRULTACQ>(connection, false);
+    journal_ = std::make_unique<MovementJournalPrint>(*this);
 }
 
 QVObjMOVIMAG::~QVObjMOVIMAG() = default;
@@ -234,7 +236,11 @@ void QVObjMOVIMAG::ClearRecord() {
     CausalFilter[0] = LocationFrom[0] = LocationTo[0] = GroupingFrom[0] = GroupingTo[0] = '\0';
     ValuedOnly = false;
     FromDate[0] = '\0';
+    if (journal_) journal_->Reset();
+    rowsEnded_ = false;
 }
+
+bool QVObjMOVIMAG::FormatPrintLine(char* buffer, int printKind) { return journal_->Line(buffer, printKind); }
 
 bool QVObjMOVIMAG::FindByCode(const char* code) {
     HasSizes = false;
@@ -325,6 +331,7 @@ void QVObjMOVIMAG::SetArticleCodePrintLength(int length, const char* codeKind) {
 void QVObjMOVIMAG::SetSizeRows(std::unique_ptr<MovementSizeRows> rows) { sizeRows_ = std::move(rows); }
 
 bool QVObjMOVIMAG::BrowseRange(const char* from, const char* to, int kind) {
+    rowsEnded_ = false;
     const char* a = from ? from : "";
     const char* b = to ? to : "";
     SqlCondition c;

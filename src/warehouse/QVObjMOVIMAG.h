@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+class MovementJournalPrint;
 class MovementSizeRows;
 class StockPosting;
 struct StockSigns;
@@ -55,6 +56,9 @@ public:
     // that kind; see ExportFile.
     bool WriteRecord(FILE* stream) override;
     bool ReadRecord(FILE*) override { return true; }
+    // The warehouse journal (kind 1, 7 in packages) and the movement list (kind 15); other kinds
+    // give an empty line.
+    bool FormatPrintLine(char* buffer, int printKind) override;
     int GetKeyCount() override { return 0; }
     const char* GetBrowseTitle() override { return nullptr; }
     const char* GetKeyCaption(int) override { return nullptr; }
@@ -194,6 +198,19 @@ public:
     char FromDate[9] = "";
     char CardFrom[9] = "", CardTo[9] = "", CardWarehouse[4] = "";
     int ArticleCodeLength = 0;
+    // Print options: the article filters of the journal, the movement list's row limit (0: none),
+    // the decimals of euro prices.
+    bool ActiveOnly = false;
+    bool InactiveOnly = false;
+    int RowLimit = 0;
+    int EuroPriceDecimals = 2;
+    int QuantityDecimals() const { return quantityDecimals_; }
+    int PriceDecimals() const { return priceDecimals_; }
+    int CurrencyDecimals() const { return currencyDecimals_; }
+    QVObjANAMAGA* ArticleRecord() const { return article_; }
+    // The selection ends after the current row (the movement list's row limit): no further fetch.
+    void EndRows() { rowsEnded_ = true; }
+    bool Fetch() override { return !rowsEnded_ && QVTableRecord::Fetch(); }
     // Stock results of GetStockBalance.
     double StockOnHand = 0;
     double AvailableQuantity = 0;
@@ -389,4 +406,6 @@ private:
     std::unique_ptr<MovementSizeRows> sizeRows_;
     std::unique_ptr<StockPosting> posting_;
     std::unique_ptr<QVObjPRULTACQ> lastPrices_;
+    std::unique_ptr<MovementJournalPrint> journal_;
+    bool rowsEnded_ = false;
 };
