@@ -1,11 +1,15 @@
 #include "MovementJournalPrint.h"
 
 #include "QVObjANAMAGA.h"
+#include "MovementSizeRows.h"
 #include "QVObjMOVIMAG.h"
 #include "admin/QVCurrency.h"
 #include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
+#include "db/MessageCatalogue.h"
 #include "db/TextAndAmount.h"
+#include "platform/PrintfFormat.h"
+#include "tables/QVObjTAGLIE.h"
 
 #include <cstdio>
 #include <cstring>
@@ -22,6 +26,11 @@ std::string Date(const char* date, bool fourDigits) {
 }
 const char* SafeDate(const char* date) { return std::strlen(date) >= 8 ? date : "        "; }
 
+const char* const SizeNames[20] = {"Uno", "Due", "Tre", "Quattro", "Cinque", "Sei", "Sette", "Otto", "Nove", "Dieci",
+                                   "Undici", "Dodici", "Tredici", "Quattordici", "Quindici", "Sedici", "Diciassette",
+                                   "Diciotto", "Diciannove", "Venti"};
+std::string SizeColumn(const char* prefix, int n) { return std::string(prefix) + SizeNames[n]; }
+
 std::string Amount(double value, int width, int decimals) {
     char text[64];
     FormatAmount(value, width, decimals, text);
@@ -29,7 +38,13 @@ std::string Amount(double value, int width, int decimals) {
 }
 }  // namespace
 
+MovementJournalPrint::MovementJournalPrint(QVObjMOVIMAG& row)
+    : row_(row), grids_(std::make_unique<QVObjTAGLIE>(row.GetConnection())) {}
+
+MovementJournalPrint::~MovementJournalPrint() = default;
+
 void MovementJournalPrint::Reset() {
+    line_ = 0;
     previousGrouping_.clear();
     groupingPrinted_ = false;
     printed_ = 0;
@@ -38,8 +53,10 @@ void MovementJournalPrint::Reset() {
 bool MovementJournalPrint::Line(char* buffer, int kind) {
     buffer[0] = '\0';
     switch (kind) {
-    case 1: return Journal(buffer, false);
-    case 7: return Journal(buffer, true);
+    case 1: return Journal(buffer, false, false);
+    case 7: return Journal(buffer, true, false);
+    case 2: return Extended(buffer, false);
+    case 8: return Extended(buffer, true);
     case 15: return MovementList(buffer);
     default: return true;
     }
@@ -71,7 +88,7 @@ bool MovementJournalPrint::SkipUnprinted() {
     }
 }
 
-bool MovementJournalPrint::Journal(char* buffer, bool packages) {
+bool MovementJournalPrint::Journal(char* buffer, bool packages, bool extended) {
     if (!SkipUnprinted()) return true;
     bool grouped = row_.JournalOrder == 'R';
     double quantity = row_.QUANTITA;
@@ -104,11 +121,20 @@ bool MovementJournalPrint::Journal(char* buffer, bool packages) {
     QVReportDataset* dataset = row_.GetReportDataset();
     if (GraphicalReports && dataset) {
         dataset->SetFillMode(false, 0);
-        dataset->SetReportId(grouped ? 501 : 500);
-        dataset->SetTitle(grouped ? "Giornale Di Vavevozed Per Raggruppamento Fiscale" : "Giornale Di Vavevozed");
+        if (extended) {
+            dataset->SetReportId(grouped ? 503 : 502);
+            dataset->SetTitle(grouped ? "Giornale di Vavevozed Esteso Per Raggruppamento Fiscale" : "Giornale Di Vavevozed Esteso");
+        } else {
+            dataset->SetReportId(grouped ? 501 : 500);
+            dataset->SetTitle(grouped ? "Giornale Di Vavevozed Per Raggruppamento Fiscale" : "Giornale Di Vavevozed");
+        }
         dataset->DefineColumns(&row_);
         dataset->AddColumn("QuantitaEditata", 0, 18);
         dataset->AddColumn("PrezzoNettoEditato", 0, 18);
+        if (extended) {
+            for (int n = 0; n < 20; ++n) dataset->AddDetailColumn(SizeColumn("QuantitaTaglia", n).c_str(), 1, row_.QuantityDecimals());
+            for (int n = 0; n < 20; ++n) dataset->AddDetailColumn(SizeColumn("DescrizioneTaglia", n).c_str(), 0, 4);
+        }
         dataset->NewRow(0);
         dataset->WriteRecord(&row_);
         dataset->SetString("QuantitaEditata", editedQuantity.c_str());
@@ -164,4 +190,79 @@ bool MovementJournalPrint::MovementList(char* buffer) {
     }
     if (++printed_ > row_.RowLimit && row_.RowLimit > 0) row_.EndRows();
     return true;
+}
+
+// Five lines a row: the journal line, the references, and with sizes the size labels, the size
+// quantities and an empty line.
+bool MovementJournalPrint::Extended(char* buffer, bool packages) {
+    switch (line_) {
+    case 0:
+        Journal(buffer, packages, true);
+        if (row_.IsEOF()) return true;
+        line_ = 1;
+        return false;
+    case 1:
+        References(buffer);
+        if (std::strcmp(row_.MOVITAG_SN, "S") != 0) {
+            line_ = 0;
+            return true;
+        }
+        line_ = 2;
+        return false;
+    case 2:
+    case 3:
+        SizeLines(buffer);
+        ++line_;
+        return false;
+    default:
+        buffer[0] = '\0';
+        line_ = 0;
+        return true;
+    }
+}
+
+void MovementJournalPrint::References(char* buffer) {
+    bool movement = std::strcmp(row_.TIPO, "MM") == 0;
+    const char* date = movement ? row_.DATADOC : row_.DATAPROT;
+    std::string shown = IsBlank(date) ? "          " : Date(SafeDate(date), true);
+    char text[LineSize];
+    std::string line = row_.JournalOrder == 'R' ? "      " : "";
+    std::snprintf(text, sizeof text, "%s %2.2s %7.7s %s", shown.c_str(), movement ? row_.TIPODOC : row_.TIPOPROT,
+                  movement ? row_.NUMERODOC : row_.NUMEROPROT, movement ? " " : "");
+    line += text;
+    line += std::string(ArticleCode().size(), ' ');
+    std::snprintf(text, sizeof text, " %20.20s ", row_.DESCRAGG);
+    line += text;
+    if (!IsBlank(row_.C_F)) {
+        line += GetMessageText(row_.C_F[0] == 'F' ? 25353 : 25354);
+        std::snprintf(text, sizeof text, "%10.10s", row_.CLI_FOR);
+        line += text;
+    }
+    if (LocationsManaged) line += PrintfFormat::Format(GetMessageText(25360), row_.UBICAZIONE);
+    std::snprintf(buffer, LineSize, "%s", line.c_str());
+    if (std::strcmp(row_.MOVITAG_SN, "S") != 0) return;
+    char code[16];
+    std::snprintf(code, sizeof code, "%7.7s%5.5s", row_.NUMERO, row_.RIGA);
+    MovementSizeRows* rows = row_.SizeRows();
+    for (double& size : sizes_) size = 0;
+    if (rows && rows->Find(code)) rows->Quantities(sizes_);
+    if (!grids_->FindByCode(row_.TIPOTAGLIA)) grids_->ClearRecord();
+}
+
+void MovementJournalPrint::SizeLines(char* buffer) {
+    int count = row_.SizeCount < 0 ? 0 : row_.SizeCount > 20 ? 20 : row_.SizeCount;
+    std::string line = line_ == 2 ? "          " : GetMessageText(25355);
+    char text[32];
+    QVReportDataset* dataset = GraphicalReports ? row_.GetReportDataset() : nullptr;
+    if (dataset && line_ == 2) dataset->NewDetailRow(0);
+    for (int n = 0; n < count; ++n) {
+        if (line_ == 2) std::snprintf(text, sizeof text, "  %4.4s", grids_->TAGLIA[n]);
+        else std::snprintf(text, sizeof text, "%6.0f", sizes_[n]);
+        line += text;
+    }
+    for (int n = 0; dataset && n < 20; ++n) {
+        if (line_ == 2) dataset->SetDetailString(SizeColumn("DescrizioneTaglia", n).c_str(), grids_->TAGLIA[n]);
+        else dataset->SetDetailDouble(SizeColumn("QuantitaTaglia", n).c_str(), QVCurrency::Round(sizes_[n], row_.QuantityDecimals()));
+    }
+    std::snprintf(buffer, LineSize, "%s", line.c_str());
 }

@@ -208,6 +208,9 @@ public:
     int PriceDecimals() const { return priceDecimals_; }
     int CurrencyDecimals() const { return currencyDecimals_; }
     QVObjANAMAGA* ArticleRecord() const { return article_; }
+    MovementSizeRows* SizeRows() const { return sizeRows_.get(); }
+    // The sizes of the size grid the extended journal prints.
+    int SizeCount = 0;
     // The selection ends after the current row (the movement list's row limit): no further fetch.
     void EndRows() { rowsEnded_ = true; }
     bool Fetch() override { return !rowsEnded_ && QVTableRecord::Fetch(); }

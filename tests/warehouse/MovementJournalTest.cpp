@@ -6,6 +6,8 @@
 #include "db/TextAndAmount.h"
 #include "support/RecordTest.h"
 #include "warehouse/QVObjMOVIMAG.h"
+#include "SizeRowsStandIn.h"
+#include "tables/QVObjTAGLIE.h"
 
 #include <cstdio>
 #include <memory>
@@ -125,6 +127,35 @@ TEST_P(MovementJournalTest, MovementListStopsAtTheRowLimit) {
     EXPECT_EQ(lines.size(), 3u);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "05/01/26 A1   ACQ" + Amount(10, 17) + "   001 F S1         D7      BF 05/01/26         " + Amount(2.5, 14));
+}
+
+TEST_P(MovementJournalTest, ExtendedJournalWithReferencesAndSizes) {
+    QVObjTAGLIE grids(Db());
+    ASSERT_TRUE(grids.CreateTable(0));
+    Set(grids.CODTAGLIA, "T1");
+    for (int n = 0; n < 3; ++n) Set(grids.TAGLIA[n], n == 0 ? "S" : n == 1 ? "M" : "L");
+    ASSERT_TRUE(grids.Append(false));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIMAG SET MOVITAG_SN='S', TIPOTAGLIA='T1', DESCRAGG='Carico' WHERE NUMERO='0000003'"));
+    QVObjMOVIMAG& journal = Record(true);
+    auto sizes = std::make_unique<SizeRowsStandIn>();
+    sizes->rows["000000300001"] = {2, 0, 4};
+    journal.SetSizeRows(std::move(sizes));
+    journal.SizeCount = 3;
+    journal.SetArticleCodePrintLength(4, "A");
+    std::vector<std::pair<std::string, bool>> lines =
+        PrintLines(journal, journal.BrowseRange("20260107", "20261231", 1), 2);
+    const std::string references = "07/01/2026 BF D7       " + std::string(4, ' ') + " " + Pad("", 20) + " Fornitore: " +
+                                   Pad("S1", 10);
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {JournalLine(nullptr, "07/01/2026", "A2", "Dado", "KG ", 4, 3), false},
+        {references, true},
+        {JournalLine(nullptr, "08/01/2026", "A2", "Dado", "KG ", 6, 1), false},
+        {"08/01/2026 BF D7       " + std::string(4, ' ') + " " + Pad("Carico", 20) + " Fornitore: " + Pad("S1", 10), false},
+        {"            S     M     L   ", false},
+        {"Quantit\xE0:      2     0     4", false},
+        {"", true}};
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(Errors().empty());
 }
 
 TELVO_DB_TEST_SUITE(MovementJournalTest);
