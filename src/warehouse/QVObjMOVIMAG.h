@@ -204,6 +204,7 @@ public:
     bool InactiveOnly = false;
     int RowLimit = 0;
     int EuroPriceDecimals = 2;
+    const char* Year() const { return year_; }
     int QuantityDecimals() const { return quantityDecimals_; }
     int PriceDecimals() const { return priceDecimals_; }
     int CurrencyDecimals() const { return currencyDecimals_; }
