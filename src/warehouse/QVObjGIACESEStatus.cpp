@@ -181,31 +181,84 @@ void QVObjGIACESEStatus::Compute() {
     CommittedUsed = IMPEGNATOQ;
 }
 
-void QVObjGIACESEStatus::SaveMainRow() {
-    held_.clear();
+void QVObjGIACESEStatus::Save(Snapshot& snapshot) {
+    snapshot.clear();
     ColumnView view{};
     for (int i = 0; GetColumn(i, view); ++i) {
         const char* bytes = static_cast<const char*>(view.buffer);
-        held_.emplace_back(bytes, bytes + view.bufferLength);
+        snapshot.emplace_back(bytes, bytes + view.bufferLength);
     }
-    held_.push_back(std::vector<char>(SelectedWarehouse, SelectedWarehouse + sizeof SelectedWarehouse));
+    snapshot.push_back(std::vector<char>(SelectedWarehouse, SelectedWarehouse + sizeof SelectedWarehouse));
+}
+
+void QVObjGIACESEStatus::Restore(const Snapshot& snapshot) {
+    ColumnView view{};
+    for (int i = 0; GetColumn(i, view) && static_cast<size_t>(i) + 1 < snapshot.size(); ++i)
+        std::memcpy(view.buffer, snapshot[static_cast<size_t>(i)].data(), static_cast<size_t>(view.bufferLength));
+    if (!snapshot.empty()) std::memcpy(SelectedWarehouse, snapshot.back().data(), sizeof SelectedWarehouse);
+}
+
+void QVObjGIACESEStatus::SaveMainRow() {
+    Save(held_);
     holding_ = true;
 }
 
 void QVObjGIACESEStatus::RestoreMainRow() {
-    ColumnView view{};
-    for (int i = 0; GetColumn(i, view) && static_cast<size_t>(i) < held_.size(); ++i)
-        std::memcpy(view.buffer, held_[static_cast<size_t>(i)].data(), static_cast<size_t>(view.bufferLength));
-    std::memcpy(SelectedWarehouse, held_.back().data(), sizeof SelectedWarehouse);
+    Restore(held_);
     holding_ = false;
+}
+
+void QVObjGIACESEStatus::SetPreviousYear(const char* year) {
+    std::snprintf(previous_, sizeof previous_, "%.4s", year ? year : "");
+}
+
+// The yearly quantities and values of the article's rows of both years are added up; the rest of
+// the row is that of its first row.
+bool QVObjGIACESEStatus::NextSummedArticle() {
+    if (twoEnded_) {
+        SetEndOfData(true);
+        return false;
+    }
+    if (nextSaved_) Restore(nextArticle_);
+    nextSaved_ = false;
+    double* summed[] = {&INVENTARIQ, &CARICOQ, &ALTRICARIQ, &SCARICOQ, &ALTRISCARQ, &IMPEGNATOQ, &ROTTAMATOQ,
+                        &INVENTARIV, &CARICOV, &ALTRICARIV, &SCARICOV, &ALTRISCARV, &IMPEGNATOV, &ROTTAMATOV,
+                        &EINVENTARV, &ECARICOV, &EALTRICARV, &ESCARICOV, &EALTRISCAV, &EIMPEGNATV, &EROTTAMATV};
+    constexpr size_t Summed = sizeof summed / sizeof summed[0];
+    double sums[Summed] = {};
+    std::string code = CODICE;
+    Snapshot first;
+    Save(first);
+    for (;;) {
+        for (size_t i = 0; i < Summed; ++i) sums[i] += *summed[i];
+        if (!QVTableRecord::Fetch()) {
+            twoEnded_ = true;
+            break;
+        }
+        Put(SelectedWarehouse, warehouse_);
+        if (code != CODICE) {
+            Save(nextArticle_);
+            nextSaved_ = true;
+            break;
+        }
+    }
+    Restore(first);
+    for (size_t i = 0; i < Summed; ++i) *summed[i] = sums[i];
+    Compute();
+    SetEndOfData(false);
+    return true;
 }
 
 bool QVObjGIACESEStatus::BrowseRange(const char* fromIn, const char* toIn, int key) {
     if (key != 0 && key != 2) return true;
     const char* from = fromIn ? fromIn : "";
     const char* to = toIn ? toIn : "";
-    if (!WriteSideFile(from, to, key)) return false;
-    SqlCondition c("GIAC.ARTICOLO=ANAMAGA.CODICE AND GIACESE.ARTICOLO=ANAMAGA.CODICE AND GIACESE.ESERCIZIO='%s'", year_);
+    bool twoYears = TwoYearMode();
+    if (twoYears) CloseSideFile();
+    else if (!WriteSideFile(from, to, key)) return false;
+    SqlCondition c("GIAC.ARTICOLO=ANAMAGA.CODICE AND GIACESE.ARTICOLO=ANAMAGA.CODICE AND ");
+    if (twoYears) c.Add("(GIACESE.ESERCIZIO='%s' OR GIACESE.ESERCIZIO='%s')", year_, previous_);
+    else c.Add("GIACESE.ESERCIZIO='%s'", year_);
     const char* column = key == 2 ? "ANAMAGA.GRUPPOMERC" : "ANAMAGA.CODICE";
     if (!IsBlank(from)) {
         c.Add(" AND %s", column);
@@ -220,9 +273,15 @@ bool QVObjGIACESEStatus::BrowseRange(const char* fromIn, const char* toIn, int k
     if (!IsBlank(type_)) c.Add(" AND ANAMAGA.TIPO='%s'", type_);
     if (OnlyActive) c.AddText(" AND ANAMAGA.STATO='S'");
     if (OnlyInactive) c.AddText(" AND ANAMAGA.STATO='N'");
-    c.AddText(" ORDER BY ANAMAGA.CODICE");
+    c.AddText(twoYears ? " ORDER BY ANAMAGA.CODICE,GIACESE.ESERCIZIO" : " ORDER BY ANAMAGA.CODICE");
     holding_ = fromSide_ = false;
     StreamNextSelection();
+    if (twoYears) {
+        nextSaved_ = false;
+        twoEnded_ = !SelectWhere(c, false);
+        Put(SelectedWarehouse, warehouse_);
+        return NextSummedArticle();
+    }
     mainEnded_ = !SelectWhere(c, false);
     mainCode_ = mainEnded_ ? "" : CODICE;
     Put(SelectedWarehouse, warehouse_);
@@ -254,6 +313,7 @@ bool QVObjGIACESEStatus::DeliverMerged() {
 }
 
 bool QVObjGIACESEStatus::Fetch() {
+    if (TwoYearMode()) return NextSummedArticle();
     if (!side_) {
         bool row = QVTableRecord::Fetch();
         if (row) Compute();

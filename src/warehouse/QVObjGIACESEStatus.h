@@ -21,6 +21,10 @@ public:
     void SetWarehouse(const char* warehouse);
     void SetArticleType(const char* type);
     void SetValuationMethod(int method) { valuationMethod_ = method; }
+    // Two-year mode, while the year is open and the year before it is not yet closed (the caller
+    // reads the financial years): one row per article summing the yearly figures of both years.
+    void SetPreviousYear(const char* year);
+    bool TwoYearMode() const { return previous_[0] != '\0'; }
     int ValuationMethod() const { return valuationMethod_; }
 
     // Key 0: article codes from..to (key forms); key 2: goods groups from..to. Writes the side
@@ -71,6 +75,11 @@ private:
     void Compute();
     void SaveMainRow();
     void RestoreMainRow();
+    using Snapshot = std::vector<std::vector<char>>;
+    void Save(Snapshot& snapshot);
+    void Restore(const Snapshot& snapshot);
+    // The next article of the two-year selection, its rows of both years summed.
+    bool NextSummedArticle();
     // Delivers the row the merge stands on after the main cursor moved (or ended).
     bool DeliverMerged();
 
@@ -87,5 +96,9 @@ private:
     bool mainEnded_ = true;
     bool fromSide_ = false;
     bool holding_ = false;
-    std::vector<std::vector<char>> held_;
+    Snapshot held_;
+    char previous_[5] = "";
+    Snapshot nextArticle_;
+    bool nextSaved_ = false;
+    bool twoEnded_ = true;
 };

@@ -97,4 +97,25 @@ TEST_P(StockStatusTest, OnlySideFileOrNothing) {
     EXPECT_DOUBLE_EQ(rows[1].consistency, -1);
 }
 
+TEST_P(StockStatusTest, TwoYearModeSumsBothYears) {
+    Article("C1", true, 0, 0, 4);
+    Article("C2", true, 0, 0, 1);
+    for (const char* code : {"C1", "C3"}) {
+        QVObjGIACESE earlier(Db(), "2025", "20251231", "MARIO");
+        ASSERT_TRUE(earlier.FindByCode(("   " + Padded(code)).c_str()));
+        earlier.ClearIncrements();
+        earlier.CARICOQ = 6;
+        earlier.AddQuantities(true);
+    }
+    Article("C3", false, 0, 0);
+    QVObjGIACESEStatus status(Db(), "2026");
+    status.SetPreviousYear("2025");
+    std::vector<std::string> rows;
+    ASSERT_TRUE(status.BrowseRange("", "", 0));
+    for (bool more = !status.IsEOF(); more; more = status.Fetch())
+        rows.push_back(std::string(status.CODICE).substr(0, 2) + "=" + std::to_string(static_cast<int>(status.StockOnHand)));
+    EXPECT_EQ(rows, (std::vector<std::string>{"C1=10", "C2=1", "C3=6"}));
+    EXPECT_TRUE(Errors().empty());
+}
+
 TELVO_DB_TEST_SUITE(StockStatusTest);
