@@ -16,9 +16,11 @@
 #include "warehouse/QVObjPRULTACQ.h"
 #include "warehouse/StockTotalRecord.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -249,6 +251,49 @@ TEST_P(StockPostingTest, AFailedStockUpdateAnswersEightAndTheRollbackLeavesNoTra
     ASSERT_TRUE(Db()->RollbackTransaction());
     EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVIMAG"), "0");
     Errors().clear();
+}
+
+TEST_P(StockPostingTest, TwoConnectionsPostingTheFirstMovementOfAnArticleMakeOneRowEach) {
+    auto second = OpenConnection();
+    ASSERT_TRUE(second && second->IsConnected());
+    auto post = [](QVDbase* db, const char* number, double quantity) {
+        QVObjCAUSMAGA causal(db, false, false);
+        QVObjANAMAGA article(db, db, 6, "A", 1, 6);
+        QVObjMOVIMAG movement(db, "2026", "20261218", 2, 3, 2, 2, "MARIO", 0, false, false);
+        if (!causal.FindByCode("ACQ")) return -1;
+        Set(article.CODICE, "NEW1");
+        Set(movement.NUMERO, number);
+        Set(movement.TIPO, "MM");
+        Set(movement.VAVEVOZED, "001");
+        movement.PRNETTO = 1;
+        movement.SetQuantity(quantity);
+        movement.SetCausalRecord(&causal);
+        movement.SetArticleRecord(&article);
+        return movement.PostStock(true, false, true, false);
+    };
+    Db()->EnableTransactions(true);
+    ASSERT_TRUE(Db()->BeginTransaction());
+    ASSERT_EQ(post(Db(), "0000001", 3), QVObjMOVIMAG::Posted);
+    int otherResult = -1;
+    // On SQLite a second writer that had read inside its own transaction would deadlock with the
+    // first one's commit (one of them is then refused and rolls back): it posts statement by
+    // statement there, waiting for the first one's lock.
+    bool ownTransaction = IsPostgres();
+    std::thread other([&] {
+        second->EnableTransactions(ownTransaction);
+        if (ownTransaction) second->BeginTransaction();
+        otherResult = post(second.get(), "0000002", 2);
+        if (ownTransaction) second->CommitTransaction();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(Db()->CommitTransaction());
+    other.join();
+    EXPECT_EQ(otherResult, QVObjMOVIMAG::Posted);
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM GIACESE"), "2");
+    EXPECT_DOUBLE_EQ(Number("SELECT CARICOQ FROM GIACESE WHERE VAVEVOZED='001'"), 5);
+    EXPECT_DOUBLE_EQ(Number("SELECT CARICOQ FROM GIACESE WHERE VAVEVOZED IS NULL"), 5);
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVIMAG"), "2");
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_P(StockPostingTest, ChecksComeBeforeAnyChange) {
