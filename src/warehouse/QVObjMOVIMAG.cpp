@@ -672,6 +672,23 @@ bool QVObjMOVIMAG::RepostStoredRow() {
     return scope.Commit();
 }
 
+bool QVObjMOVIMAG::PostStockDirect(double unitValue) {
+    if (!causal_ || !article_ || IsBlank(causal_->CODCAUMAG) || IsBlank(article_->CODICE)) return false;
+    Put(ARTICOLO, article_->CODICE);
+    if (!IsBlank(causal_->CODZODARE)) Put(VAVEVOZED, causal_->CODZODARE);
+    double c = article_->COEFACQVEN;
+    if ((causal_->MOVCADAAQ[0] != 'N' || causal_->ORDFORNIT[0] != 'N') && c != 0) {
+        QUANTITA *= c;
+        for (double& size : SizeQuantity) size *= c;
+        unitValue /= c;
+    }
+    StockSigns signs = CausalSigns();
+    signs.withTotal = causal_->AGG_TOTALI[0] == 'S' || IsBlank(VAVEVOZED);
+    signs.opening = false;
+    StockMove move{year_, VAVEVOZED, ARTICOLO, "", QUANTITA, unitValue, 0, HasSizes ? SizeQuantity : nullptr};
+    return posting_->Apply(signs, move, 1, true, true, false);
+}
+
 // ---------------------------------------------------------------- stock figures
 
 bool QVObjMOVIMAG::GetStockBalance(const char* key, bool sizes, const char* secondYear) {

@@ -138,6 +138,10 @@ public:
     void SetCausalQuantitySwitch(bool on) { PostOrders = on; }
     void ResetSelection() {}
     bool DeleteRowsByMode(const char* number, const char* row, int mode);
+    // Posts the current row's quantity (and sizes) at the unit value through the causal into the
+    // order, yearly and size totals, without writing the row; false when a total could not be
+    // updated, or the causal or article is missing.
+    bool PostStockDirect(double unitValue);
     // Recomputes every stock total from the stored rows, each into its own year, in one
     // transaction (the caller's or its own).
     bool RebuildStockFromMovements();

@@ -296,6 +296,25 @@ TEST_P(StockPostingTest, TwoConnectionsPostingTheFirstMovementOfAnArticleMakeOne
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_P(StockPostingTest, DirectPostingMovesTheTotalsWithoutARow) {
+    QVObjMOVIMAG& movement = Movement();
+    causal_ = std::make_unique<QVObjCAUSMAGA>(Db(), false, false);
+    ASSERT_TRUE(causal_->FindByCode("ACQ"));
+    QVObjANAMAGA article(Db(), Db(), 6, "A", 1, 6);
+    Set(article.CODICE, "ART1");
+    article.COEFACQVEN = 4;
+    Set(movement.VAVEVOZED, "001");
+    movement.SetQuantity(3);
+    movement.SetCausalRecord(causal_.get());
+    movement.SetArticleRecord(&article);
+    ASSERT_TRUE(movement.PostStockDirect(8));
+    EXPECT_DOUBLE_EQ(Number("SELECT CARICOQ FROM GIACESE WHERE VAVEVOZED='001'"), 12);
+    EXPECT_DOUBLE_EQ(Number("SELECT CARICOV FROM GIACESE WHERE VAVEVOZED IS NULL"), 24);
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM MOVIMAG"), "0");
+    movement.SetArticleRecord(nullptr);
+    EXPECT_FALSE(movement.PostStockDirect(8));
+}
+
 TEST_P(StockPostingTest, ChecksComeBeforeAnyChange) {
     QVObjMOVIMAG& movement = Movement();
     Set(movement.NUMERO, "");
