@@ -88,11 +88,18 @@
 #include "vat/QVObjMOVIVA.h"
 #include "vat/QVObjTABVALUT.h"
 #include "warehouse/QVObjANAMAGA.h"
+#include "warehouse/QVObjGIAC.h"
+#include "warehouse/QVObjGIACESE.h"
+#include "warehouse/QVObjGIACTAG.h"
+#include "warehouse/QVObjGIAUBICA.h"
+#include "warehouse/QVObjMOVIMAG.h"
+#include "warehouse/QVObjPRULTACQ.h"
+#include "warehouse/QVObjTABMAGAZ.h"
+#include "warehouse/QVObjUMENU.h"
 #include "warehouse/QVObjRAGRFISC.h"
 #include "warehouse/QVObjTABIVA.h"
 #include "warehouse/QVObjTABUBICA.h"
 #include "warehouse/QVObjTIPOSPRC.h"
-#include "warehouse/QVObjUMENU.h"
 
 namespace {
 
@@ -109,6 +116,16 @@ std::unique_ptr<QVObject> Cores(QVDbase* c, QVDbase* common) { return std::make_
 std::unique_ptr<QVObject> CostPrints(QVDbase* c, QVDbase* common) { return std::make_unique<QVObjTESCLCOS>(c, common); }
 std::unique_ptr<QVObject> Inventories(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTESINV>(c, true); }
 std::unique_ptr<QVObject> Locations(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTABUBICA>(c, true, false); }
+// The stock totals: the year and the stamp do not shape the table.
+std::unique_ptr<QVObject> YearlyStock(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIACESE>(c, "", "", ""); }
+std::unique_ptr<QVObject> OrderTotals(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIAC>(c, "", ""); }
+std::unique_ptr<QVObject> SizeStock(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIACTAG>(c, "", "", ""); }
+std::unique_ptr<QVObject> LocationStock(QVDbase* c, QVDbase*) { return std::make_unique<QVObjGIAUBICA>(c, true, 0); }
+std::unique_ptr<QVObject> LastPrices(QVDbase* c, QVDbase*) { return std::make_unique<QVObjPRULTACQ>(c, false); }
+std::unique_ptr<QVObject> Warehouses(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTABMAGAZ>(c, false, false); }
+std::unique_ptr<QVObject> StockMovements(QVDbase* c, QVDbase*) {
+    return std::make_unique<QVObjMOVIMAG>(c, "", "", 2, 2, 2, 2, "", 0, false, false);
+}
 std::unique_ptr<QVObject> Lists(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTABTELIS>(c, ""); }
 std::unique_ptr<QVObject> CostClasses(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTACLCCOS>(c, ""); }
 std::unique_ptr<QVObject> PartnerClasses(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTACLCLFO>(c, ""); }
@@ -223,6 +240,13 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"TESCLCOS", D::Company, CostPrints},
         {"TESINV", D::Company, Inventories},
         {"TABUBICA", D::Company, Locations},
+        {"GIACESE", D::Company, YearlyStock},
+        {"GIAC", D::Company, OrderTotals},
+        {"GIACTAG", D::Company, SizeStock},
+        {"GIAUBICA", D::Company, LocationStock},
+        {"MOVIMAG", D::Company, StockMovements},
+        {"TABMAGAZ", D::Company, Warehouses},
+        {"PRULTACQ", D::Company, LastPrices},
         {"TABTELIS", D::Company, Lists},
         {"TACLCCOS", D::Company, CostClasses},
         {"TACLCLFO", D::Company, PartnerClasses},

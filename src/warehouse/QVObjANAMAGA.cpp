@@ -60,6 +60,7 @@ void QVObjANAMAGA::ClearRecord() {
     FilterCreatedUpTo = OnlyActive = OnlyInactive = SerialOnly = LocatedOnly = PlainExcludeLots = false;
     OrderByCodeOnly = YearOnly = true;
     list_.Reset();
+    unmoved_.ClearGroup();
 }
 
 // ---------------------------------------------------------------- bulk updates
@@ -98,6 +99,7 @@ bool QVObjANAMAGA::SetLastPurchasePrice(const char* code, double price, double e
 // ---------------------------------------------------------------- selections
 
 bool QVObjANAMAGA::Fetch() {
+    if (unmoved_.Failed()) return false;  // a movement count failed: the print ends
     if (list_.FromDatabase()) return QVTableRecord::Fetch();
     bool row = list_.PluginFetch();
     SetEndOfData(!row);
@@ -204,7 +206,4 @@ bool QVObjANAMAGA::BrowseRange(const char* fromIn, const char* toIn, int key) {
 
 // The list of articles without movements needs the stock movements of the warehouse: until they
 // are there, every print kind gives an empty line.
-bool QVObjANAMAGA::FormatPrintLine(char* buffer, int) {
-    buffer[0] = '\0';
-    return true;
-}
+bool QVObjANAMAGA::FormatPrintLine(char* buffer, int printKind) { return unmoved_.Line(buffer, printKind); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "ArticleColumns.h"
 #include "ArticleSearchList.h"
+#include "UnmovedArticlesPrint.h"
 #include "db/CodeFormat.h"
 
 // The general record class of the article master (table ANAMAGA): programs all over the system
@@ -32,6 +33,13 @@ public:
                        const char* codeTo, const char* groupFrom, const char* groupTo, const char* type);
     bool SetLastPurchasePrice(const char* code, double price, double euroPrice, const char* date);
     void SetSerialOnly(bool on) { SerialOnly = on; }
+
+    // The context of the unmoved-articles print (kinds 0 and 1): the movement record (its year,
+    // lower date and exclusion switch), the goods-group records of one, two and three levels and
+    // the levels in use.
+    void SetPrintContext(QVObjMOVIMAG* movements, QVObject* const (&groups)[3], int levels) {
+        unmoved_.SetContext(movements, groups, levels);
+    }
 
     bool Fetch() override;
     bool FormatPrintLine(char* buffer, int printKind) override;
@@ -67,4 +75,5 @@ private:
     bool warehouseSwitch_;
     bool extendedDescriptions_;
     ArticleSearchList list_;
+    UnmovedArticlesPrint unmoved_{*this};
 };

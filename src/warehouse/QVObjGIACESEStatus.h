@@ -1,0 +1,104 @@
+#pragma once
+#include "db/QVTableRecord.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// The stock status of one financial year and one warehouse (or the all-warehouse rows), article
+// by article: the yearly stock with the article's master data and its current order figures,
+// with the stock on hand and the consistency of each row. The articles that have current order
+// figures but no yearly row are merged in article order from a side file of the current stock,
+// written by the selection, with stock 0 and consistency supplier orders less customer orders.
+// Read only.
+class QVObjGIACESEStatus : public QVTableRecord {
+public:
+    static constexpr int ObjectId = 10037;
+
+    QVObjGIACESEStatus(QVDbase* connection, const char* year);
+    ~QVObjGIACESEStatus() override;
+
+    void SetWarehouse(const char* warehouse);
+    void SetArticleType(const char* type);
+    void SetValuationMethod(int method) { valuationMethod_ = method; }
+    // Two-year mode, while the year is open and the year before it is not yet closed (the caller
+    // reads the financial years): one row per article summing the yearly figures of both years.
+    void SetPreviousYear(const char* year);
+    bool TwoYearMode() const { return previous_[0] != '\0'; }
+    int ValuationMethod() const { return valuationMethod_; }
+
+    // Key 0: article codes from..to (key forms); key 2: goods groups from..to. Writes the side
+    // file, then selects the yearly rows; false only when the side file cannot be made.
+    bool BrowseRange(const char* from, const char* to, int key) override;
+    // The next row of the merge of the yearly rows and the side file, in article order.
+    bool Fetch() override;
+    // True when the current main row comes before the next side line (or there is none).
+    bool MainRowFirst();
+    // The pending side line into the record, as an article without a yearly row.
+    void LoadSideLine();
+
+    bool FindByCode(const char*) override { return true; }
+    bool BrowseFrom(const char*, int) override { return false; }
+    bool FormatBrowseLine(char*, int) override { return false; }
+    bool WriteRecord(FILE*) override { return true; }
+    bool ReadRecord(FILE*) override { return true; }
+    int GetKeyCount() override { return 0; }
+    const char* GetBrowseTitle() override { return nullptr; }
+    const char* GetKeyCaption(int) override { return nullptr; }
+    const char* GetKeyMask(int) override { return nullptr; }
+    void ClearRecord() override;
+
+    bool OnlyActive = false;
+    bool OnlyInactive = false;
+    // Figures of the current row.
+    double StockOnHand = 0;
+    double Consistency = 0;
+    double CommittedUsed = 0;
+    // The warehouse of the current row (the selected one, or the side line's).
+    char SelectedWarehouse[4] = "";
+
+    char CODICE[31], DESCRIZION[41], UNITAMIVEN[4], GRUPPOMERC[10], CODTAGLIA[3];
+    double SCORTASICU, PUNTORIORD, GIORNRIORD, QUANTRIORD, PRULTACQUI, NUMPEZCONF, PRSTANDARD, EPRSTANDAR, EPRULTACQU;
+    char STATO[2], TIPO[2];
+    double ORDCLIQ, ORDCLIV, ORDFORNQ, ORDFORNV, ATTCOLLAUQ, ATTCOLLAUV, ATTSPEDQ, ATTSPEDV;
+    char VAVEVOZED[4];
+    double EORDCLIV, EORDFORNV, EATTCOLLAV, EATTSPEDV;
+    double INVENTARIQ, INVENTARIV, CARICOQ, CARICOV, ALTRICARIQ, ALTRICARIV, SCARICOQ, SCARICOV, ALTRISCARQ, ALTRISCARV;
+    double IMPEGNATOQ, IMPEGNATOV, ROTTAMATOQ, ROTTAMATOV;
+    double EINVENTARV, ECARICOV, EALTRICARV, ESCARICOV, EALTRISCAV, EIMPEGNATV, EROTTAMATV;
+    char ESERCIZIO[5];
+
+private:
+    bool WriteSideFile(const char* from, const char* to, int key);
+    void CloseSideFile();
+    bool ReadSideLine();
+    void Compute();
+    void SaveMainRow();
+    void RestoreMainRow();
+    using Snapshot = std::vector<std::vector<char>>;
+    void Save(Snapshot& snapshot);
+    void Restore(const Snapshot& snapshot);
+    // The next article of the two-year selection, its rows of both years summed.
+    bool NextSummedArticle();
+    // Delivers the row the merge stands on after the main cursor moved (or ended).
+    bool DeliverMerged();
+
+    char year_[5] = "";
+    char warehouse_[4] = "";
+    char type_[2] = "";
+    int valuationMethod_ = 0;
+    std::string sidePath_;
+    FILE* side_ = nullptr;
+    std::string sideLine_;
+    std::string sideCode_;
+    bool sidePending_ = false;
+    std::string mainCode_;
+    bool mainEnded_ = true;
+    bool fromSide_ = false;
+    bool holding_ = false;
+    Snapshot held_;
+    char previous_[5] = "";
+    Snapshot nextArticle_;
+    bool nextSaved_ = false;
+    bool twoEnded_ = true;
+};
