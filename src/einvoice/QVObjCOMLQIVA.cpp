@@ -1,8 +1,11 @@
 #include "QVObjCOMLQIVA.h"
 
+#include "SettlementCommunicationXml.h"
+
 #include "admin/QVCurrency.h"
 #include "db/QVDbase.h"
 #include "db/TextAndAmount.h"
+#include "platform/RegularFile.h"
 
 #include <cctype>
 #include <cstdio>
@@ -133,4 +136,22 @@ bool QVObjCOMLQIVA::UpperCase(char* text) {
     if (!text || std::strlen(text) > 128) return false;
     for (char* p = text; *p; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
     return true;
+}
+
+char* QVObjCOMLQIVA::FormatXmlAmount(char* buffer, double amount) {
+    std::snprintf(buffer, 20, "%s", SettlementCommunicationXml::Amount(amount).c_str());
+    return buffer;
+}
+
+int QVObjCOMLQIVA::WriteXmlFile(const char* fileName, long communicationNumber) {
+    if (IsEOF()) return -1;
+    if (IsBlank(fileName)) return -2;
+    SettlementCommunicationXml document(*this);
+    document.WriteOpening(communicationNumber);
+    do
+        document.WriteModule();
+    while (Fetch());
+    document.WriteClosing();
+    // The file appears whole or not at all: a half-written communication never stands under its name.
+    return RegularFile::Replace(fileName, document.Text(), 0644) == 0 ? 0 : -3;
 }
