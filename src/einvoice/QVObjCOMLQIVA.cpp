@@ -1,5 +1,6 @@
 #include "QVObjCOMLQIVA.h"
 
+#include "SettlementCommunicationPrint.h"
 #include "SettlementCommunicationXml.h"
 
 #include "admin/QVCurrency.h"
@@ -154,4 +155,18 @@ int QVObjCOMLQIVA::WriteXmlFile(const char* fileName, long communicationNumber) 
     document.WriteClosing();
     // The file appears whole or not at all: a half-written communication never stands under its name.
     return RegularFile::Replace(fileName, document.Text(), 0644) == 0 ? 0 : -3;
+}
+
+bool QVObjCOMLQIVA::FormatPrintLine(char* buffer, int printKind) {
+    if (printKind != 100) return true;
+    constexpr int Title = SettlementCommunicationPrint::TitleLines;
+    constexpr int Module = SettlementCommunicationPrint::ModuleLines;
+    if (printState < 0 || printState >= Title + Module) printState = 0;
+    SettlementCommunicationPrint print(*this);
+    const int state = printState++;
+    const std::string line = state < Title ? print.TitleLine(state) : print.ModuleLine(state - Title);
+    std::snprintf(buffer, 133, "%s", line.c_str());
+    if (printState < Title + Module) return false;
+    printState = Title;
+    return true;
 }

@@ -21,6 +21,9 @@ public:
 
     bool WriteRecord(FILE*) override { return true; }
     bool ReadRecord(FILE*) override { return true; }
+    // Kind 100: the communication's print, the title page before the first module and a module
+    // per row; one line (at least 133 bytes) a call, true with a row's last line.
+    bool FormatPrintLine(char* buffer, int printKind) override;
     bool BrowseFrom(const char*, int) override { return false; }
     bool FormatBrowseLine(char*, int) override { return false; }
     // key: the year (4) and the month (2) when monthly, else the quarter (1).
