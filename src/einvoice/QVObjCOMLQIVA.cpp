@@ -133,6 +133,11 @@ void QVObjCOMLQIVA::ComputeAmountDue(double& toPay, double& inCredit) const {
         inCredit = QVCurrency::Round(credits - debits, 2);
 }
 
+bool QVObjCOMLQIVA::IsAdvanceModule() const {
+    if (monthly) return std::strncmp(MESE, "12", 2) == 0;
+    return TRIMESTRE[0] == '4' || TRIMESTRE[0] == '5';
+}
+
 bool QVObjCOMLQIVA::UpperCase(char* text) {
     if (!text || std::strlen(text) > 128) return false;
     for (char* p = text; *p; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
@@ -164,6 +169,10 @@ bool QVObjCOMLQIVA::FormatPrintLine(char* buffer, int printKind) {
     if (printState < 0 || printState >= Title + Module) printState = 0;
     SettlementCommunicationPrint print(*this);
     const int state = printState++;
+    if (state < Title)
+        print.FillTitleDataset(state);
+    else
+        print.FillModuleDataset(state - Title);
     const std::string line = state < Title ? print.TitleLine(state) : print.ModuleLine(state - Title);
     std::snprintf(buffer, 133, "%s", line.c_str());
     if (printState < Title + Module) return false;

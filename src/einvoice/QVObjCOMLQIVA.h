@@ -45,6 +45,8 @@ public:
     void ComputeAmountDue(double& toPay, double& inCredit) const;
     // Upper case in place; false (and nothing changed) for a null text or one over 128 characters.
     static bool UpperCase(char* text);
+    // The module that carries the advance: December for monthly payers, the fourth or fifth quarter.
+    bool IsAdvanceModule() const;
 
     // The amount as the telematic file writes it: two decimals after a comma, no thousands
     // separators, no leading blanks. Returns buffer (at least 20 bytes).

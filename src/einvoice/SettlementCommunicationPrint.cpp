@@ -3,10 +3,13 @@
 #include "QVObjCOMLQIVA.h"
 
 #include "admin/QVObjDITTE.h"
+#include "db/QVReportDataset.h"
+#include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 constexpr int LineWidth = 100;
@@ -25,6 +28,126 @@ std::string Line(int width, const char* format, ...) {
 }
 
 std::string Blank() { return std::string(LineWidth, ' '); }
+
+constexpr int ReportLayout = 4020;
+enum { Text = 0, Decimal = 1, Integer = 2, Date = 3 };
+}
+
+SettlementCommunicationPrint::SettlementCommunicationPrint(QVObjCOMLQIVA& record)
+    : record_(record), dataset_(GraphicalReports ? record.GetReportDataset() : nullptr) {}
+
+void SettlementCommunicationPrint::PrepareDataset() {
+    if (!dataset_->IsSetupPending()) return;
+    const bool year2017 = std::strncmp(record_.year, "2017", 4) == 0;
+    dataset_->SetFillMode(false, 0);
+    dataset_->SetReportId(ReportLayout);
+    dataset_->SetMasterReport(ReportLayout,
+                              year2017 ? "Stampa Comunicazione Dati Liquidazioni periodiche IVA Completa 2017"
+                                       : "Stampa Comunicazione Dati Liquidazioni periodiche IVA Completa",
+                              true);
+    dataset_->SetTitle(year2017 ? "Stampa Comunicazione Dati Liquidazioni periodiche IVA 2017"
+                                : "Stampa Comunicazione Dati Liquidazioni periodiche IVA");
+    dataset_->SetLandscape(false);
+    dataset_->DefineColumns(&record_);
+    static const struct {
+        const char* name;
+        int type;
+        int size;
+    } Title[] = {{"AnnoPeriodo", Text, 4},
+                 {"PartitaIvaContribuente", Text, 16},
+                 {"CodiceFiscaleSottoscrittore", Text, 16},
+                 {"CodiceFiscaleRappresentante", Text, 16},
+                 {"CodiceCaricaRappresentante", Text, 1},
+                 {"CodiceFiscaleIntermediario", Text, 16},
+                 {"ImpegnoPresentazioneTelematica", Text, 1},
+                 {"DataImpegnoPresentazione", Date, 8},
+                 {"FirmaDichiarazione", Text, 1},
+                 {"FirmaIntermediario", Text, 1}},
+      Module[] = {{"DebitoVP6", Decimal, 2},
+                  {"CreditoVP6", Decimal, 2},
+                  {"DebitoVP14", Decimal, 2},
+                  {"CreditoVP14", Decimal, 2},
+                  {"VersamentoAutoUE", Decimal, 2},
+                  {"Progressivo", Integer, 0},
+                  {"CreditidiImposta", Decimal, 2},
+                  {"InteressiDovutiperLiquidazioniTri", Decimal, 2},
+                  {"OperazioniStraordinarieVP1_5", Text, 1}};
+    for (const auto& column : Title) dataset_->AddColumn(column.name, column.type, column.size);
+    dataset_->AddReportOriented(ReportLayout, year2017 ? "Dettaglio Moduli 2017" : "Dettaglio Moduli", false);
+    dataset_->DefineColumnsAt(1, &record_);
+    for (const auto& column : Module) dataset_->AddColumnAt(1, column.name, column.type, column.size);
+    dataset_->SetSetupPending(false);
+}
+
+void SettlementCommunicationPrint::NewRecordRow(int report) {
+    if (!record_.IsAdvanceModule()) record_.TIPOACCONT[0] = '\0';
+    dataset_->NewRow(report);
+    dataset_->WriteRecordAt(report, &record_);
+}
+
+void SettlementCommunicationPrint::FillTitleDataset(int n) {
+    if (!dataset_) return;
+    PrepareDataset();
+    auto put = [this](const char* column, const char* value) {
+        if (!IsBlank(value)) dataset_->SetString(column, value);
+    };
+    if (n == 8) {
+        NewRecordRow(0);
+        const QVObjDITTE* company = record_.Company();
+        put("AnnoPeriodo", record_.year);
+        put("PartitaIvaContribuente", company ? company->PART_IVA : "");
+    } else if (n == 12) {
+        QVObjCOMLQIVA::UpperCase(record_.declarantTaxCode);
+        QVObjCOMLQIVA::UpperCase(record_.declarantCompanyTaxCode);
+        QVObjCOMLQIVA::UpperCase(record_.intermediaryTaxCode);
+        put("CodiceFiscaleSottoscrittore", record_.declarantTaxCode);
+        put("CodiceFiscaleRappresentante", record_.declarantCompanyTaxCode);
+        put("CodiceCaricaRappresentante", record_.declarantOffice);
+        if (record_.declarationSigned) put("FirmaDichiarazione", "x");
+        if (!IsBlank(record_.intermediaryTaxCode)) {
+            put("CodiceFiscaleIntermediario", record_.intermediaryTaxCode);
+            put("ImpegnoPresentazioneTelematica", "1");
+            put("DataImpegnoPresentazione", record_.commitmentDate);
+        }
+        if (record_.intermediarySigned) put("FirmaIntermediario", "x");
+    }
+}
+
+void SettlementCommunicationPrint::FillModuleDataset(int n) {
+    if (!dataset_) return;
+    PrepareDataset();
+    const bool full = ShowsFinalAmounts();
+    double due = 0, credit = 0, toPay = 0, inCredit = 0;
+    record_.ComputeVatDue(due, credit);
+    record_.ComputeAmountDue(toPay, inCredit);
+    switch (n) {
+    case 1:
+        NewRecordRow(1);
+        dataset_->SetLongAt(1, "Progressivo", record_.moduleCounter);
+        dataset_->SetDoubleAt(1, "VersamentoAutoUE", 0);
+        if (record_.OPERSTRAOR[0] == '1') dataset_->SetStringAt(1, "OperazioniStraordinarieVP1_5", "X");
+        break;
+    case 13:
+        if (due > 0)
+            dataset_->SetDoubleAt(1, "DebitoVP6", due);
+        else
+            dataset_->SetDoubleAt(1, "CreditoVP6", credit);
+        break;
+    case 18:
+        if (full) dataset_->SetDoubleAt(1, "CreditidiImposta", record_.CREDIMPOS);
+        break;
+    case 19:
+        if (full) dataset_->SetDoubleAt(1, "InteressiDovutiperLiquidazioniTri", record_.INTIVATRIM);
+        break;
+    case 21:
+        if (!full) break;
+        if (toPay > 0)
+            dataset_->SetDoubleAt(1, "DebitoVP14", toPay);
+        else
+            dataset_->SetDoubleAt(1, "CreditoVP14", inCredit);
+        break;
+    default: break;
+    }
 }
 
 std::string SettlementCommunicationPrint::Amount(double value) {

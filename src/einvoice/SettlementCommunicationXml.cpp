@@ -42,11 +42,6 @@ bool SettlementCommunicationXml::From2018() const {
     return std::strncmp(record_.year, "2018", 4) >= 0;
 }
 
-bool SettlementCommunicationXml::AdvanceModule() const {
-    if (record_.monthly) return std::strncmp(record_.MESE, "12", 2) == 0;
-    return record_.TRIMESTRE[0] == '4' || record_.TRIMESTRE[0] == '5';
-}
-
 void SettlementCommunicationXml::Open(const char* tag) {
     text_ += "<iv:";
     text_ += tag;
@@ -142,7 +137,7 @@ void SettlementCommunicationXml::WriteModule() {
     AmountElement("CreditoAnnoPrecedente", row.CRANNOPREC, NotZero(row.CRANNOPREC));
     AmountElement("CreditiImposta", row.CREDIMPOS, Above(row.CREDIMPOS) && !fifthQuarter);
     AmountElement("InteressiDovuti", row.INTIVATRIM, Above(row.INTIVATRIM) && !row.monthly && !fourthOrFifth);
-    const bool advance = AdvanceModule() && Above(row.ACCONTO);
+    const bool advance = record_.IsAdvanceModule() && Above(row.ACCONTO);
     if (advance && from2018) Element("Metodo", Compact(row.TIPOACCONT));
     AmountElement("Acconto", row.ACCONTO, advance);
     AmountElement("ImportoDaVersare", toPay, Above(toPay) && !fifthQuarter);

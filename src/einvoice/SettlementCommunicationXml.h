@@ -23,7 +23,6 @@ public:
 
 private:
     bool From2018() const;
-    bool AdvanceModule() const;
     void Open(const char* tag);
     void Close(const char* tag);
     // The element with the value converted for XML; nothing for a blank value.

@@ -1,9 +1,12 @@
 // The text print of the periodic settlement communication: the title page once, a numbered module
 // per row opened by a form feed, and the forms of VP6, VP11, VP12 and VP14.
 #include "admin/QVObjDITTE.h"
+#include "db/QVReportDataset.h"
+#include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
 #include "einvoice/QVObjCOMLQIVA.h"
 #include "support/RecordTest.h"
+#include "support/ReportDatasetFile.h"
 
 #include <cstdio>
 #include <memory>
@@ -115,6 +118,33 @@ TEST_P(SettlementCommunicationPrintTest, FifthQuarterShowsNoFinalAmounts) {
     EXPECT_EQ(lines[28 + 21], Pad("VP14 IVA da versare                                                   o a credito"));
     char buffer[200];
     EXPECT_TRUE(record_->FormatPrintLine(buffer, 0));
+}
+
+TEST_P(SettlementCommunicationPrintTest, DatasetHasTheTitleRowAndOneRowPerModule) {
+    record_->monthly = true;
+    Add("4", "10", "", 1000.00, 0, 0);
+    Add("4", "11", "", 0, 300.00, 0);
+    Add("4", "12", "", 0, 0, 0);
+    GraphicalReports = true;
+    ASSERT_NE(record_->GetReportDataset(), nullptr);
+    Print("4");
+    const ReportDatasetFile file = ReportDatasetFile::Assemble(*record_->GetReportDataset());
+    ASSERT_EQ(file.Error(), "");
+    EXPECT_EQ(file.ReportId(0), 4020);
+    EXPECT_EQ(file.Title(0), "Stampa Comunicazione Dati Liquidazioni periodiche IVA");
+    EXPECT_EQ(file.Title(1), "Dettaglio Moduli");
+    ASSERT_EQ(file.Rows(0).size(), 1u);
+    EXPECT_EQ(file.Value(0, "CALCOLATO.AnnoPeriodo"), "2024");
+    EXPECT_EQ(file.Value(0, "CALCOLATO.CodiceFiscaleIntermediario"), "98765432109");
+    EXPECT_EQ(file.Value(0, "CALCOLATO.ImpegnoPresentazioneTelematica"), "1");
+    EXPECT_EQ(file.Value(0, "CALCOLATO.FirmaDichiarazione"), "");
+    ASSERT_EQ(file.Rows(1).size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(file.Value(i, "CALCOLATO.Progressivo", 1), std::to_string(i + 1));
+    EXPECT_EQ(file.Value(0, "COMLQIVA.MESE", 1), "10");
+    EXPECT_EQ(file.Value(0, "CALCOLATO.DebitoVP6", 1), "1000.000000");
+    EXPECT_EQ(file.Value(0, "CALCOLATO.DebitoVP14", 1), "1000.000000");
+    EXPECT_EQ(file.Value(1, "CALCOLATO.CreditoVP6", 1), "300.000000");
+    EXPECT_EQ(file.Value(1, "CALCOLATO.CreditoVP14", 1), "300.000000");
 }
 
 TELVO_DB_TEST_SUITE(SettlementCommunicationPrintTest);
