@@ -27,6 +27,8 @@ protected:
     }
     void TearDown() override {
         ItalianNumberFormat = saved_;
+        record_.reset();
+        company_.reset();
         RecordTest::TearDown();
     }
 

@@ -72,6 +72,12 @@ protected:
         record_->SetCompany(company_.get());
     }
 
+    void TearDown() override {
+        record_.reset();
+        company_.reset();
+        RecordTest::TearDown();
+    }
+
     void Add(const Module& m) {
         record_->ClearRecord();
         std::snprintf(record_->ANNOIVA, sizeof record_->ANNOIVA, "%s", year_);
