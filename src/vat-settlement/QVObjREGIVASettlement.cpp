@@ -1,5 +1,7 @@
 #include "QVObjREGIVASettlement.h"
 
+#include "vat/QVObjMOVIVASpecialRegime.h"
+
 #include "VatSummaryLines.h"
 
 #include "db/MessageCatalogue.h"
@@ -326,6 +328,8 @@ SettlementPeriodTotals::VatCode QVObjREGIVASettlement::LookUpCode(const char* co
     info.deductible = rates_->DETRAIBILE[0] == 'S';
     info.codeType = rates_->TIPOCODICE[0] ? rates_->TIPOCODICE[0] : ' ';
     info.excluded = rates_->COMLQPE_SN[0] == 'S';
+    info.annexed = rates_->ALLEGAT_SN[0] == 'S';
+    info.intraType = rates_->TIPOINTRA[0] ? rates_->TIPOINTRA[0] : ' ';
     return info;
 }
 
@@ -823,4 +827,55 @@ void QVObjREGIVASettlement::AddYearSettlements(std::vector<SettlementPrintLayout
         lines.push_back({line, group, true});
         if (!data.Fetch()) break;
     }
+}
+
+QVObjREGIVASettlement::~QVObjREGIVASettlement() = default;
+
+template <typename Add>
+bool QVObjREGIVASettlement::ReadSpecialTotals(std::unique_ptr<QVObjMOVIVASpecialRegime>& record, int layout, int mode,
+                                              Add add) {
+    if (!record) record = std::make_unique<QVObjMOVIVASpecialRegime>(GetConnection(), layout, EuroAmounts);
+    std::snprintf(record->SettlementCode, sizeof record->SettlementCode, "%.1s", SettlementType);
+    std::snprintf(record->RegistrationDateLimit, sizeof record->RegistrationDateLimit, "%s", RegistrationDateLimit);
+    record->SettledRows = SettledRows;
+    record->ByRegistrationDate = ByRegistrationDate;
+    record->SetIgnoreSettlementState(AnnualSettlement || NoStateFilter);
+    if (!record->BrowseRange(PeriodFrom, PeriodTo, mode)) return false;
+    do
+        add(*record, LookUpCode(record->VatCode));
+    while (record->Fetch());
+    return true;
+}
+
+bool QVObjREGIVASettlement::LoadIntraEuPurchases() {
+    specialRegimes_.annualMode = AnnualMode;
+    specialRegimes_.StartIntraEu();
+    ReadSpecialTotals(intraEuRows_, 1, 0, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
+        specialRegimes_.AddIntraEu(code, row.Taxable, row.Tax, totals_.activeOperations);
+    });
+    specialRegimes_.FinishIntraEu();
+    return specialRegimes_.HasDeductibleIntraEu();
+}
+
+bool QVObjREGIVASettlement::LoadDelayedPurchases() {
+    specialRegimes_.StartDelayed();
+    const bool found =
+        ReadSpecialTotals(delayedRows_, 2, 1, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
+            specialRegimes_.AddDelayed(code, row.Taxable, row.Tax);
+        });
+    specialRegimes_.FinishDelayed();
+    return found;
+}
+
+bool QVObjREGIVASettlement::LoadSuspendedVat() {
+    specialRegimes_.StartSuspended();
+    if (!CashBasis) return false;
+    specialRegimes_.splitPaymentApart = SplitPaymentApart;
+    const bool found =
+        ReadSpecialTotals(suspendedRows_, 3, 2, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
+            specialRegimes_.AddSuspended(row.RegisterKind[0], row.SplitPayment[0] == 'S', code, row.Taxable, row.Tax,
+                                         totals_.activeOperations, totals_.passiveOperations, totals_.tables.nonTaxable);
+        });
+    specialRegimes_.FinishSuspended();
+    return found;
 }

@@ -19,6 +19,8 @@ public:
         bool deductible = false;  // DETRAIBILE 'S'
         char codeType = ' ';      // TIPOCODICE
         bool excluded = false;    // COMLQPE_SN 'S': not counted in the operations totals
+        bool annexed = false;     // ALLEGAT_SN 'S'
+        char intraType = ' ';     // TIPOINTRA
     };
     struct Row {
         char registerType = ' ';

@@ -640,4 +640,41 @@ TEST_P(SettlementRecordTest, TheAnnualSettlementListsTheYearsSettlements) {
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "24082 0,00"), lines.end());
 }
 
+TEST_P(SettlementRecordTest, LatePurchasesAndSuspendedVatFromTheirTotals) {
+    Add({{"0000101", "A1", "22", 1000.00, 220.00, "05", "L"},
+         {"0000102", "A1", "22ND", 500.00, 110.00, "05", "L"},
+         {"0000102", "A1", "22", 250.00, 55.00, "06", "LX"},
+         {"0000103", "A1", "22", 200.00, 44.00, "05", ""},
+         {"0000104", "A1", "10", 300.00, 30.00, "05", "S"},
+         {"0000105", "V1", "22", 800.00, 176.00, "05", "S"},
+         {"0000106", "V1", "22", 100.00, 22.00, "07", "S"}});
+    QVObjREGIVASettlement settlement(Db(), 0, 0, true);
+    Prepare(settlement);
+    ASSERT_TRUE(settlement.LoadDelayedPurchases());
+    const auto& delayed = settlement.SpecialRegimes().delayed;
+    ASSERT_EQ(delayed.size(), 2u);
+    EXPECT_EQ(delayed[0].code, "22");
+    EXPECT_DOUBLE_EQ(delayed[0].taxable, 1000.00);
+    EXPECT_DOUBLE_EQ(delayed[0].tax, 220.00);
+    EXPECT_FALSE(delayed[0].nonDeductible);
+    EXPECT_EQ(delayed[1].code, "22ND");
+    EXPECT_TRUE(delayed[1].nonDeductible);
+
+    ASSERT_TRUE(settlement.LoadSuspendedVat());
+    const auto& regimes = settlement.SpecialRegimes();
+    ASSERT_EQ(regimes.suspendedPurchases.size(), 1u);
+    EXPECT_DOUBLE_EQ(regimes.suspendedPurchases[0].taxable, 300.00);
+    ASSERT_EQ(regimes.suspendedSales.size(), 1u);
+    EXPECT_DOUBLE_EQ(regimes.suspendedSales[0].tax, 176.00);
+    EXPECT_DOUBLE_EQ(settlement.Totals().passiveOperations, 300.00);
+    EXPECT_DOUBLE_EQ(settlement.Totals().activeOperations, 800.00);
+
+    QVObjREGIVASettlement accrual(Db(), 0, 0, false);
+    Prepare(accrual);
+    EXPECT_FALSE(accrual.LoadSuspendedVat());
+    settlement.SetPeriod("20240701", "20240731", "");
+    EXPECT_FALSE(settlement.LoadDelayedPurchases());
+    EXPECT_TRUE(settlement.SpecialRegimes().delayed.empty());
+}
+
 TELVO_DB_TEST_SUITE(SettlementRecordTest);
