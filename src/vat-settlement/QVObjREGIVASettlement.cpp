@@ -1,5 +1,7 @@
 #include "QVObjREGIVASettlement.h"
 
+#include "SettlementSectionLayout.h"
+
 #include "vat/QVObjMOVIVASpecialRegime.h"
 
 #include "VatSummaryLines.h"
@@ -549,6 +551,12 @@ void QVObjREGIVASettlement::ComposePrint(int printKind) {
     layout.CustomsBills(lines_, totals_.tables, 0);
     layout.PeriodPurchases(lines_, apportionment_);
     AddPlugInLines(lines_);
+    const SettlementSectionLayout sections(Amounts());
+    if (LoadSuspendedVat()) {
+        sections.SuspendedVat(lines_, specialRegimes_);
+        lines_.push_back({"", "00", true});
+    }
+    if (LoadDelayedPurchases()) sections.DelayedPurchases(lines_, specialRegimes_);
     lines_.push_back({"", "00", true});
     lines_.push_back({"", "00", true});
     layout.NonDeductiblePurchases(lines_, totals_);

@@ -677,4 +677,51 @@ TEST_P(SettlementRecordTest, LatePurchasesAndSuspendedVatFromTheirTotals) {
     EXPECT_TRUE(settlement.SpecialRegimes().delayed.empty());
 }
 
+// Suspended VAT (cash basis) prints sales beside purchases, then the split-payment sales; a late
+// non-deductible purchase prints "ND" after its rate.
+TEST_P(SettlementRecordTest, PrintsSuspendedVatAndLatePurchases) {
+    Add({{"0000001", "A1", "22ND", 500.00, 110.00, "05", "L"},
+         {"0000002", "A1", "10", 300.00, 30.00, "05", "S"},
+         {"0000003", "V1", "22", 800.00, 176.00, "05", "S"},
+         {"0000004", "V1", "22", 1000.00, 220.00, "05"}});
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIVA SET SPLITPA_SN='S' WHERE NUMERO='0000003'"));
+    const bool italian = ItalianNumberFormat;
+    ItalianNumberFormat = true;
+    SetMessageTextHook(NumberAsText);
+    QVObjREGIVASettlement settlement(Db(), 0, 0, true);
+    Prepare(settlement);
+    ASSERT_TRUE(settlement.SelectVatRows());
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int guard = 0; guard < 500; ++guard) {
+        const bool last = settlement.FormatPrintLine(buffer, 0);
+        lines.push_back(buffer);
+        if (last) break;
+    }
+    SetMessageTextHook(nullptr);
+    ItalianNumberFormat = italian;
+    const auto suspended = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("24060", 0) == 0;
+    });
+    ASSERT_NE(suspended, lines.end());
+    EXPECT_EQ(*suspended, "24060" + std::string(86, ' ') + "24061" + std::string(36, ' '));
+    EXPECT_EQ(*(suspended + 2), " " + std::string("        800,00    22.00%           176,00") + std::string(49, ' ') +
+                                    "        300,00    10.00%            30,00");
+    const std::vector<std::string> expected = {"24060 24061", "24062 24063", "800,00 22.00% 176,00 300,00 10.00% 30,00",
+                                               "-------------- -------------- -------------- --------------",
+                                               "800,00 176,00 300,00 30,00", "24073", "24062", "800,00 22.00% 176,00",
+                                               "-------------- --------------", "800,00 176,00", "", "24047", "24048",
+                                               "500,00 22.00%ND 110,00", "-------------- --------------",
+                                               "500,00 110,00"};
+    std::vector<std::string> printed;
+    for (auto line = suspended; line != lines.end() && printed.size() < expected.size(); ++line)
+        printed.push_back(Squeezed(*line));
+    EXPECT_EQ(printed, expected);
+    const auto late = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("22.00%ND") != std::string::npos;
+    });
+    ASSERT_NE(late, lines.end());
+    EXPECT_EQ(late->size(), 132u);
+}
+
 TELVO_DB_TEST_SUITE(SettlementRecordTest);
