@@ -548,10 +548,11 @@ void QVObjREGIVASettlement::ComposePrint(int printKind) {
     layout.RateTable(lines_, totals_);
     if (CashBasis) layout.CashBasisRates(lines_, totals_.tables);
     lines_.push_back({"", "00", true});
+    const SettlementSectionLayout sections(Amounts());
+    if (LoadIntraEuPurchases()) sections.IntraEuPurchases(lines_, specialRegimes_, 0);
     layout.CustomsBills(lines_, totals_.tables, 0);
     layout.PeriodPurchases(lines_, apportionment_);
     AddPlugInLines(lines_);
-    const SettlementSectionLayout sections(Amounts());
     if (LoadSuspendedVat()) {
         sections.SuspendedVat(lines_, specialRegimes_);
         lines_.push_back({"", "00", true});
@@ -560,6 +561,7 @@ void QVObjREGIVASettlement::ComposePrint(int printKind) {
     lines_.push_back({"", "00", true});
     lines_.push_back({"", "00", true});
     layout.NonDeductiblePurchases(lines_, totals_);
+    sections.IntraEuPurchases(lines_, specialRegimes_, 1);
     layout.CustomsBills(lines_, totals_.tables, 1);
     layout.ZeroRateOperations(lines_, totals_.tables.nonTaxable, ZeroRateReceipts);
     layout.BalanceHeading(lines_);

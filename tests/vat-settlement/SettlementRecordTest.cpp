@@ -6,6 +6,7 @@
 #include "coretables/QVObjREGIVA.h"
 #include "db/TableParameters.h"
 #include "db/TextAndAmount.h"
+#include "vat-settlement/CausalTables.h"
 #include "support/GuiTestApplication.h"
 #include "support/PrintCapture.h"
 #include "support/RecordTest.h"
@@ -69,6 +70,7 @@ protected:
         AmountDecimals = 2;
         QVObjREGIVA registers(Db(), false, 10);
         ASSERT_TRUE(registers.CreateTable(0));
+        ASSERT_TRUE(CreateCausalTables(Db()));
         for (const char* reg : {"A1", "V1", "C1"}) {
             registers.ClearRecord();
             Put(registers.CODICE, reg);
@@ -722,6 +724,40 @@ TEST_P(SettlementRecordTest, PrintsSuspendedVatAndLatePurchases) {
     });
     ASSERT_NE(late, lines.end());
     EXPECT_EQ(late->size(), 132u);
+}
+
+// Intra-EU purchases at 22 % deductible and not: one left line with both, one right line with the
+// deductible one; the non-deductible part lists the other alone.
+TEST_P(SettlementRecordTest, PrintsTheIntraEuPurchases) {
+    Add({{"0000201", "A1", "22", 1000.00, 220.00, "05"}, {"0000202", "A1", "22ND", 500.00, 110.00, "05"}});
+    ASSERT_TRUE(AddRegistration(Db(), "0000201", "INT"));
+    ASSERT_TRUE(AddRegistration(Db(), "0000202", "INT"));
+    const bool italian = ItalianNumberFormat;
+    ItalianNumberFormat = true;
+    SetMessageTextHook(NumberAsText);
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    Prepare(settlement);
+    ASSERT_TRUE(settlement.SelectVatRows());
+    std::vector<std::string> lines;
+    char buffer[400];
+    for (int guard = 0; guard < 500; ++guard) {
+        const bool last = settlement.FormatPrintLine(buffer, 0);
+        lines.push_back(Squeezed(buffer));
+        if (last) break;
+    }
+    SetMessageTextHook(nullptr);
+    ItalianNumberFormat = italian;
+    EXPECT_TRUE(Errors().empty());
+    const auto section = std::find(lines.begin(), lines.end(), "24094 24039");
+    ASSERT_NE(section, lines.end());
+    ASSERT_GT(lines.end() - section, 4);
+    EXPECT_EQ(*(section + 2), "1.500,00 22.00% 330,00 1.000,00 22.00% 220,00");
+    EXPECT_EQ(*(section + 4), "1.500,00 330,00 1.000,00 220,00");
+    const auto nonDeductible = std::find(lines.begin(), lines.end(), "24041");
+    ASSERT_NE(nonDeductible, lines.end());
+    ASSERT_GT(lines.end() - nonDeductible, 2);
+    EXPECT_EQ(*(nonDeductible + 2), "500,00 22.00% 110,00");
+    EXPECT_LT(section, nonDeductible);
 }
 
 TELVO_DB_TEST_SUITE(SettlementRecordTest);
