@@ -7,6 +7,7 @@
 #include "db/TableParameters.h"
 #include "db/TextAndAmount.h"
 #include "vat-settlement/CausalTables.h"
+#include "vat-settlement/SettlementTestText.h"
 #include "support/GuiTestApplication.h"
 #include "support/PrintCapture.h"
 #include "support/RecordTest.h"
@@ -49,17 +50,8 @@ struct Row {
 };
 }  // namespace
 
-namespace {
-bool NumberAsText(char*) { return false; }
-
-std::string Squeezed(const std::string& text) {
-    std::string out;
-    for (char ch : text)
-        if (ch != ' ' || (!out.empty() && out.back() != ' ')) out += ch;
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-}  // namespace
+using settlement_test::NumberAsText;
+using settlement_test::Squeezed;
 
 class SettlementRecordTest : public RecordTest {
 protected:
@@ -133,6 +125,19 @@ protected:
             record.IMPOSTA = r.tax;
             ASSERT_TRUE(record.Append(false));
         }
+    }
+
+    // The lines of the settlement print of the selected rows, messages as their numbers.
+    static std::vector<std::string> PrintLines(QVObjREGIVASettlement& settlement, bool squeezed) {
+        settlement_test::NumberedMessages messages;
+        std::vector<std::string> lines;
+        char buffer[400];
+        for (int guard = 0; guard < 500; ++guard) {
+            const bool last = settlement.FormatPrintLine(buffer, 0);
+            lines.push_back(squeezed ? Squeezed(buffer) : std::string(buffer));
+            if (last) break;
+        }
+        return lines;
     }
 
     // A settlement of the second quarter over the fixture's rows, in competence months.
@@ -687,21 +692,10 @@ TEST_P(SettlementRecordTest, PrintsSuspendedVatAndLatePurchases) {
          {"0000003", "V1", "22", 800.00, 176.00, "05", "S"},
          {"0000004", "V1", "22", 1000.00, 220.00, "05"}});
     ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIVA SET SPLITPA_SN='S' WHERE NUMERO='0000003'"));
-    const bool italian = ItalianNumberFormat;
-    ItalianNumberFormat = true;
-    SetMessageTextHook(NumberAsText);
     QVObjREGIVASettlement settlement(Db(), 0, 0, true);
     Prepare(settlement);
     ASSERT_TRUE(settlement.SelectVatRows());
-    std::vector<std::string> lines;
-    char buffer[400];
-    for (int guard = 0; guard < 500; ++guard) {
-        const bool last = settlement.FormatPrintLine(buffer, 0);
-        lines.push_back(buffer);
-        if (last) break;
-    }
-    SetMessageTextHook(nullptr);
-    ItalianNumberFormat = italian;
+    const std::vector<std::string> lines = PrintLines(settlement, false);
     const auto suspended = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.rfind("24060", 0) == 0;
     });
@@ -732,21 +726,10 @@ TEST_P(SettlementRecordTest, PrintsTheIntraEuPurchases) {
     Add({{"0000201", "A1", "22", 1000.00, 220.00, "05"}, {"0000202", "A1", "22ND", 500.00, 110.00, "05"}});
     ASSERT_TRUE(AddRegistration(Db(), "0000201", "INT"));
     ASSERT_TRUE(AddRegistration(Db(), "0000202", "INT"));
-    const bool italian = ItalianNumberFormat;
-    ItalianNumberFormat = true;
-    SetMessageTextHook(NumberAsText);
     QVObjREGIVASettlement settlement(Db(), 0, 0, false);
     Prepare(settlement);
     ASSERT_TRUE(settlement.SelectVatRows());
-    std::vector<std::string> lines;
-    char buffer[400];
-    for (int guard = 0; guard < 500; ++guard) {
-        const bool last = settlement.FormatPrintLine(buffer, 0);
-        lines.push_back(Squeezed(buffer));
-        if (last) break;
-    }
-    SetMessageTextHook(nullptr);
-    ItalianNumberFormat = italian;
+    const std::vector<std::string> lines = PrintLines(settlement, true);
     EXPECT_TRUE(Errors().empty());
     const auto section = std::find(lines.begin(), lines.end(), "24094 24039");
     ASSERT_NE(section, lines.end());

@@ -3,8 +3,7 @@
 // ones alone; and the block of codes of intra-EU kind 'S' left out when such rows were met.
 #include "vat-settlement/SettlementSectionLayout.h"
 
-#include "db/MessageCatalogue.h"
-#include "db/TextAndAmount.h"
+#include "SettlementTestText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,39 +11,11 @@
 #include <vector>
 
 namespace {
-bool NumberAsText(char*) { return false; }
-
-std::string Squeezed(const std::string& text) {
-    std::string out;
-    for (char ch : text)
-        if (ch != ' ' || (!out.empty() && out.back() != ' ')) out += ch;
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
+using settlement_test::Code;
+using settlement_test::Squeezed;
 
 class SettlementSectionLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        italian_ = ItalianNumberFormat;
-        ItalianNumberFormat = true;
-        SetMessageTextHook(NumberAsText);
-    }
-    void TearDown() override {
-        SetMessageTextHook(nullptr);
-        ItalianNumberFormat = italian_;
-    }
-
-    static SettlementSpecialRegimes::VatCode Code(const char* code, double rate, bool deductible, char intraType = ' ') {
-        SettlementSpecialRegimes::VatCode c;
-        c.found = true;
-        c.code = code;
-        c.description = std::string("Codice ") + code;
-        c.rate = rate;
-        c.deductible = deductible;
-        c.intraType = intraType;
-        return c;
-    }
-
     std::vector<std::string> Lines(const SettlementSpecialRegimes& regimes, int variant) const {
         std::vector<SettlementSectionLayout::Line> lines;
         SettlementSectionLayout(SettlementAmounts(false, false, 2)).IntraEuPurchases(lines, regimes, variant);
@@ -56,7 +27,7 @@ protected:
         return texts;
     }
 
-    bool italian_ = false;
+    settlement_test::NumberedMessages messages_;
 };
 }
 

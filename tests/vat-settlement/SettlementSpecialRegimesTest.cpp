@@ -3,6 +3,8 @@
 // suspended VAT split between purchases, sales, split-payment sales and zero-rate operations.
 #include "vat-settlement/SettlementSpecialRegimes.h"
 
+#include "SettlementTestText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,19 +13,7 @@
 namespace {
 using VatCode = SettlementSpecialRegimes::VatCode;
 
-VatCode Code(const char* code, double rate, bool deductible, char intraType = ' ', bool annexed = false,
-             bool excluded = false) {
-    VatCode c;
-    c.found = true;
-    c.code = code;
-    c.description = std::string("Codice ") + code;
-    c.rate = rate;
-    c.deductible = deductible;
-    c.intraType = intraType;
-    c.annexed = annexed;
-    c.excluded = excluded;
-    return c;
-}
+using settlement_test::Code;
 
 // "code rate taxable tax [ND]" of each entry.
 std::vector<std::string> Entries(const std::vector<SettlementSpecialRegimes::DetailEntry>& table) {
