@@ -1,5 +1,6 @@
 #include "QVObjREGIVASettlement.h"
 
+#include "SettlementPlafondSection.h"
 #include "SettlementSectionLayout.h"
 
 #include "vat/QVObjMOVIVASpecialRegime.h"
@@ -566,6 +567,7 @@ void QVObjREGIVASettlement::ComposePrint(int printKind) {
     layout.ZeroRateOperations(lines_, totals_.tables.nonTaxable, ZeroRateReceipts);
     layout.BalanceHeading(lines_);
     for (const std::string& line : ComputeBalance()) lines_.push_back({line, "00", true});
+    if (OpenPlafondQuery()) AddPlafondSection(lines_);
     if (apportionment_.Ratio() != 0) layout.Apportionment(lines_, apportionment_);
     if (AnnualSettlement) AddYearSettlements(lines_);
     nextLine_ = 0;
@@ -888,4 +890,26 @@ bool QVObjREGIVASettlement::LoadSuspendedVat() {
         });
     specialRegimes_.FinishSuspended();
     return found;
+}
+
+bool QVObjREGIVASettlement::OpenPlafondQuery() {
+    if (!PlafondSection) return false;
+    if (!plafondRows_) plafondRows_ = std::make_unique<QVObjMOVIVASpecialRegime>(GetConnection(), 4, EuroAmounts);
+    char year[5];
+    char month[3];
+    std::snprintf(year, sizeof year, "%4.4s", PeriodTo);
+    std::snprintf(month, sizeof month, "%2.2s", PeriodTo + (std::strlen(PeriodTo) >= 4 ? 4 : 0));
+    std::snprintf(plafondRows_->SettlementCode, sizeof plafondRows_->SettlementCode, "%.1s", SettlementType);
+    return plafondRows_->BrowseRange(year, month, 3);
+}
+
+void QVObjREGIVASettlement::AddPlafondSection(std::vector<SettlementPrintLayout::Line>& lines) {
+    std::vector<SettlementPlafondSection::Row> rows;
+    do {
+        const SettlementPeriodTotals::VatCode code = LookUpCode(plafondRows_->VatCode);
+        rows.push_back({std::atoi(plafondRows_->PlafondMonth), code.code, code.description, plafondRows_->Taxable});
+    } while (plafondRows_->Fetch());
+    const auto monthOf = [](const char* date) { return std::strlen(date) >= 6 ? std::atoi(std::string(date + 4, 2).c_str()) : 0; };
+    SettlementPlafondSection(Amounts()).Lines(lines, rows, plafondRows_->PlafondAmount, monthOf(PeriodFrom),
+                                              monthOf(PeriodTo), MonthlyPayer);
 }

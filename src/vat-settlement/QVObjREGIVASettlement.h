@@ -104,6 +104,9 @@ public:
     bool LoadDelayedPurchases();
     bool LoadSuspendedVat();
     const SettlementSpecialRegimes& SpecialRegimes() const { return specialRegimes_; }
+    // With PlafondSection: the purchases against the plafond of the year of PeriodTo, from January to
+    // its month, by month and VAT code; false without the section or without rows.
+    bool OpenPlafondQuery();
 
     int Mode = 0;
     bool AnnualMode = false;
@@ -246,6 +249,9 @@ private:
     std::unique_ptr<QVObjMOVIVASpecialRegime> intraEuRows_;
     std::unique_ptr<QVObjMOVIVASpecialRegime> delayedRows_;
     std::unique_ptr<QVObjMOVIVASpecialRegime> suspendedRows_;
+    std::unique_ptr<QVObjMOVIVASpecialRegime> plafondRows_;
+    // The plafond section from the rows OpenPlafondQuery opened.
+    void AddPlafondSection(std::vector<SettlementPrintLayout::Line>& lines);
 
     // Runs the totals record (created on first use with its layout) over the period with the
     // selection's settings; calls add for every total with its VAT code. False without rows.

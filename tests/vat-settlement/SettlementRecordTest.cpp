@@ -16,6 +16,7 @@
 #include "vat/QVObjCLIFO.h"
 #include "vat/QVObjDATILIQ.h"
 #include "vat/QVObjMOVIVA.h"
+#include "vat/QVObjPLAFOND.h"
 #include "warehouse/QVObjTABIVA.h"
 
 #include <algorithm>
@@ -741,6 +742,84 @@ TEST_P(SettlementRecordTest, PrintsTheIntraEuPurchases) {
     ASSERT_GT(lines.end() - nonDeductible, 2);
     EXPECT_EQ(*(nonDeductible + 2), "500,00 22.00% 110,00");
     EXPECT_LT(section, nonDeductible);
+}
+
+namespace {
+// Messages as their numbers, the plafond's formats keeping their conversions and the month names.
+bool PlafondTexts(char* text) {
+    const int number = std::atoi(text);
+    if (number == 24074)
+        std::snprintf(text, 64, "GENFEBMARAPRMAGGIULAGOSETOTTNOVDIC");
+    else if (number == 24075)
+        std::snprintf(text, 64, "%d %%s", number);
+    else if (number >= 24065 && number <= 24070 && number != 24067)
+        std::snprintf(text, 64, "%d%%s%%s", number);
+    return false;
+}
+}  // namespace
+
+// The plafond section: the year's allowance, the use of the earlier months with their detail, the
+// use of the period by VAT code and what remains; monthly and quarterly payers.
+TEST_P(SettlementRecordTest, PrintsThePlafondUsage) {
+    Add({{"0000301", "A1", "N1", 2000.00, 0, "02"},
+         {"0000302", "A1", "N1", 1000.00, 0, "03"},
+         {"0000303", "A1", "N1", 1500.00, 0, "05"},
+         {"0000304", "A1", "22", 500.00, 110.00, "05"}});
+    for (const char* number : {"0000301", "0000302", "0000303", "0000304"})
+        ASSERT_TRUE(AddRegistration(Db(), number, "FAC"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIVA SET ANNOPLAFO='2024', MESEPLAFO=MESECOMPET"));
+    QVObjPLAFOND plafond(Db());
+    ASSERT_TRUE(plafond.CreateTable(0));
+    std::snprintf(plafond.ANNOIVA, sizeof plafond.ANNOIVA, "2024");
+    plafond.PLAFOND8 = 100000.00;
+    ASSERT_TRUE(plafond.Append(false));
+
+    const struct {
+        bool monthly;
+        std::vector<std::string> detail;
+    } cases[] = {
+        {true, {"24066 3.000,0024067 2.000,00 FEB", "1.000,00 MAR"}},
+        {false, {"24066 3.000,0024067 3.000,00 GEN/MAR"}},
+    };
+    for (const auto& c : cases) {
+        QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+        settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+        settlement.SetPeriod("20240501", "20240531", "");
+        settlement.SetRegistrationDateMode(false);
+        settlement.PlafondSection = true;
+        settlement.MonthlyPayer = c.monthly;
+        ASSERT_TRUE(settlement.SelectVatRows());
+        std::vector<std::string> lines;
+        {
+            const bool italian = ItalianNumberFormat;
+            ItalianNumberFormat = true;
+            SetMessageTextHook(PlafondTexts);
+            char buffer[400];
+            for (int guard = 0; guard < 500; ++guard) {
+                const bool last = settlement.FormatPrintLine(buffer, 0);
+                lines.push_back(buffer);
+                if (last) break;
+            }
+            SetMessageTextHook(nullptr);
+            ItalianNumberFormat = italian;
+        }
+        EXPECT_TRUE(Errors().empty());
+        const auto start = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l[0] == '\f'; });
+        ASSERT_NE(start, lines.end());
+        std::vector<std::string> section;
+        for (auto line = start + 1; line != lines.end() && section.size() < 14 + c.detail.size(); ++line)
+            section.push_back(Squeezed(*line));
+        std::vector<std::string> expected = {"*----------------------------------------------------------------------*",
+                                             "24075 Euro",
+                                             "*----------------------------------------------------------------------*",
+                                             "", "", "24065 100.000,00", ""};
+        expected.insert(expected.end(), c.detail.begin(), c.detail.end());
+        for (const char* line : {"", "24068 97.000,00", "", "24069 2.000,0024067 500,00 22 Codice 22",
+                                 "1.500,00 N1 Codice N1", "", "24070 95.000,00"})
+            expected.push_back(line);
+        EXPECT_EQ(section, expected) << c.monthly;
+        EXPECT_EQ(start->size(), 132u);
+    }
 }
 
 TELVO_DB_TEST_SUITE(SettlementRecordTest);
