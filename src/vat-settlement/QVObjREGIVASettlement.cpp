@@ -333,6 +333,8 @@ SettlementPeriodTotals::VatCode QVObjREGIVASettlement::LookUpCode(const char* co
     info.excluded = rates_->COMLQPE_SN[0] == 'S';
     info.annexed = rates_->ALLEGAT_SN[0] == 'S';
     info.intraType = rates_->TIPOINTRA[0] ? rates_->TIPOINTRA[0] : ' ';
+    info.notForFinalConsumers = rates_->RIPCONSFIN[0] == 'S';
+    info.notForVatSubjects = rates_->RIPSOGIVA[0] == 'S';
     return info;
 }
 
@@ -569,7 +571,10 @@ void QVObjREGIVASettlement::ComposePrint(int printKind) {
     for (const std::string& line : ComputeBalance()) lines_.push_back({line, "00", true});
     if (OpenPlafondQuery()) AddPlafondSection(lines_);
     if (apportionment_.Ratio() != 0) layout.Apportionment(lines_, apportionment_);
-    if (AnnualSettlement) AddYearSettlements(lines_);
+    if (AnnualSettlement) {
+        AddAnnualSummary(lines_);
+        AddYearSettlements(lines_);
+    }
     nextLine_ = 0;
 }
 
@@ -912,4 +917,51 @@ void QVObjREGIVASettlement::AddPlafondSection(std::vector<SettlementPrintLayout:
     const auto monthOf = [](const char* date) { return std::strlen(date) >= 6 ? std::atoi(std::string(date + 4, 2).c_str()) : 0; };
     SettlementPlafondSection(Amounts()).Lines(lines, rows, plafondRows_->PlafondAmount, monthOf(PeriodFrom),
                                               monthOf(PeriodTo), MonthlyPayer);
+}
+
+bool QVObjREGIVASettlement::SumCustomerSales(int selector, double& taxable, double& tax) {
+    if (!AnnualSettlement || (selector != 5 && selector != 6)) return false;
+    QVObjMOVIVASpecialRegime sales(GetConnection(), 6, EuroAmounts);
+    sales.SetIgnoreSettlementState(true);
+    std::snprintf(sales.SettlementCode, sizeof sales.SettlementCode, "%.1s", SettlementType);
+    if (!sales.BrowseRange(PeriodFrom, PeriodTo, selector)) return false;
+    taxable = tax = 0;
+    do {
+        const SettlementPeriodTotals::VatCode code = LookUpCode(sales.VatCode);
+        const bool left = selector == 5 ? code.notForFinalConsumers : code.notForVatSubjects;
+        if (code.annexed || code.codeType != '0' || left) continue;
+        taxable += sales.Taxable;
+        tax += sales.Tax;
+    } while (sales.Fetch());
+    return true;
+}
+
+void QVObjREGIVASettlement::AddAnnualSummary(std::vector<SettlementPrintLayout::Line>& lines) {
+    const char* group = "03";
+    const SettlementAmounts amounts = Amounts();
+    const std::string star = "*----------------------------------------------------------------------*";
+    auto add = [&](const std::string& text) { lines.push_back({text, group, true}); };
+    auto amountsLine = [&](int message, double taxable, double tax) {
+        add(PrintfFormat::Format(GetMessageText(static_cast<unsigned short>(message)), std::string(" "), std::string(" ")) +
+            amounts.Text(amounts.Exact(taxable), 18) + "     " + amounts.Text(amounts.Exact(tax), 18));
+    };
+    lines.push_back({std::string(1, '\f'), group, false});
+    add(star);
+    add(GetMessageText(24098));
+    add(GetMessageText(24099));
+    add(star);
+    add("");
+    add(GetMessageText(24250));
+    amountsLine(24251, totals_.periodReceipts.taxable, totals_.periodReceipts.tax);
+    double finalTaxable = 0, finalTax = 0;
+    SumCustomerSales(5, finalTaxable, finalTax);
+    amountsLine(24252, finalTaxable, finalTax);
+    add(std::string(70, ' ') + " ------------------     -------------------");
+    add(std::string(70, ' ') + " " + amounts.Text(amounts.Exact(totals_.periodReceipts.taxable + finalTaxable), 18) +
+        "     " + amounts.Text(amounts.Exact(totals_.periodReceipts.tax + finalTax), 18));
+    add("");
+    add(GetMessageText(24253));
+    double subjectTaxable = 0, subjectTax = 0;
+    SumCustomerSales(6, subjectTaxable, subjectTax);
+    amountsLine(24252, subjectTaxable, subjectTax);
 }

@@ -107,6 +107,10 @@ public:
     // With PlafondSection: the purchases against the plafond of the year of PeriodTo, from January to
     // its month, by month and VAT code; false without the section or without rows.
     bool OpenPlafondQuery();
+    // The annual data: the year's sales of the code kinds reported to final consumers (selector 5)
+    // or to VAT subjects (6); false, and the sums untouched, outside the annual settlement or
+    // without rows.
+    bool SumCustomerSales(int selector, double& taxable, double& tax);
 
     int Mode = 0;
     bool AnnualMode = false;
@@ -222,6 +226,9 @@ private:
     // The year's settlements as the settlement data hold them, from the first month of the period
     // to its last.
     void AddYearSettlements(std::vector<SettlementPrintLayout::Line>& lines);
+    // The annual summary box: the year's receipts and the sales to final consumers, their totals,
+    // and the sales to VAT subjects.
+    void AddAnnualSummary(std::vector<SettlementPrintLayout::Line>& lines);
     void PrepareDataset();
     bool Replay(char* buffer);
 

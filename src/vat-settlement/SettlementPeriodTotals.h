@@ -21,6 +21,8 @@ public:
         bool excluded = false;    // COMLQPE_SN 'S': not counted in the operations totals
         bool annexed = false;     // ALLEGAT_SN 'S'
         char intraType = ' ';     // TIPOINTRA
+        bool notForFinalConsumers = false;  // RIPCONSFIN 'S'
+        bool notForVatSubjects = false;     // RIPSOGIVA 'S'
     };
     struct Row {
         char registerType = ' ';

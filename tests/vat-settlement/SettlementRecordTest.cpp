@@ -822,4 +822,50 @@ TEST_P(SettlementRecordTest, PrintsThePlafondUsage) {
     }
 }
 
+// The annual summary box: the year's receipts and the sales to final consumers with their totals,
+// then the sales to VAT subjects; codes reported apart are left out.
+TEST_P(SettlementRecordTest, PrintsTheAnnualSummaryBox) {
+    QVObjDATILIQ data(Db(), true);
+    ASSERT_TRUE(data.CreateTable(0));
+    QVObjCLIFO partners(Db(), "C", false, 7, false);
+    ASSERT_TRUE(partners.CreateTable(0));
+    for (const char* code : {"C000001", "C000002"}) {
+        partners.ClearRecord();
+        Put(partners.CODICE, code);
+        Put(partners.SOGGIVA_SN, code[6] == '1' ? "N" : "S");
+        ASSERT_TRUE(partners.Append(false));
+    }
+    Add({{"0000401", "V1", "22", 1000.00, 220.00, "03"},
+         {"0000402", "V1", "22", 2000.00, 440.00, "04"},
+         {"0000403", "V1", "EX22", 50.00, 11.00, "04"},
+         {"0000404", "C1", "22", 300.00, 66.00, "05"}});
+    for (const char* sql : {"UPDATE MOVIVA SET C_F='C', SOTTOCONTO='C000001' WHERE NUMERO='0000401'",
+                            "UPDATE MOVIVA SET C_F='C', SOTTOCONTO='C000002' WHERE NUMERO IN ('0000402','0000403')",
+                            "UPDATE TABIVA SET RIPSOGIVA='S' WHERE CODICE='EX22'"})
+        ASSERT_TRUE(Db()->ExecuteDirect(sql)) << sql;
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+    settlement.SetRegistrationDateMode(false);
+    settlement.SetIgnoreSettlementState(true);
+    settlement.MonthlyPayer = true;
+    settlement.SetPeriod("20240101", "20241231", "");
+    ASSERT_TRUE(settlement.SelectVatRows());
+    const std::vector<std::string> lines = PrintLines(settlement, true);
+    EXPECT_TRUE(Errors().empty());
+    const auto box = std::find(lines.begin(), lines.end(), "24098");
+    ASSERT_NE(box, lines.end());
+    ASSERT_GE(lines.end() - box, 12);
+    EXPECT_EQ(std::vector<std::string>(box, box + 12),
+              (std::vector<std::string>{"24098", "24099",
+                                        "*----------------------------------------------------------------------*", "",
+                                        "24250", "24251 300,00 66,00", "24252 1.000,00 220,00",
+                                        "------------------ -------------------", "1.300,00 286,00", "", "24253",
+                                        "24252 2.000,00 440,00"}));
+    QVObjREGIVASettlement periodic(Db(), 0, 0, false);
+    Prepare(periodic);
+    double taxable = -1, tax = -1;
+    EXPECT_FALSE(periodic.SumCustomerSales(5, taxable, tax));
+    EXPECT_DOUBLE_EQ(taxable, -1);
+}
+
 TELVO_DB_TEST_SUITE(SettlementRecordTest);
