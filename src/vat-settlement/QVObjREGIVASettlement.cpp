@@ -541,7 +541,9 @@ void QVObjREGIVASettlement::ComposePrint(int printKind) {
     const SettlementPrintLayout layout(Amounts());
     lines_.clear();
     if (printKind == 1) {
-        layout.EmptyPeriod(lines_, HeadingText);
+        std::vector<SettlementPrintLayout::Line> suspended;
+        if (LoadSuspendedVat()) SettlementSectionLayout(Amounts()).SuspendedVat(suspended, specialRegimes_);
+        layout.EmptyPeriod(lines_, HeadingText, suspended);
         for (const std::string& line : ComputeBalanceWithoutRows()) lines_.push_back({line, "00", true});
         nextLine_ = 0;
         return;

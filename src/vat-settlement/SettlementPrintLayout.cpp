@@ -214,7 +214,8 @@ void SettlementPrintLayout::BalanceHeading(std::vector<Line>& lines) const {
     Add(lines, "");
 }
 
-void SettlementPrintLayout::EmptyPeriod(std::vector<Line>& lines, const std::string& headingText) const {
+void SettlementPrintLayout::EmptyPeriod(std::vector<Line>& lines, const std::string& headingText,
+                                        const std::vector<Line>& suspendedVat) const {
     Add(lines, headingText);
     Add(lines, "");
     Add(lines, Text(24000));
@@ -229,6 +230,12 @@ void SettlementPrintLayout::EmptyPeriod(std::vector<Line>& lines, const std::str
     Add(lines, "");
     Add(lines, Separator());
     Add(lines, "");
+    if (!suspendedVat.empty()) {
+        lines.insert(lines.end(), suspendedVat.begin(), suspendedVat.end());
+        Add(lines, "");
+        Add(lines, Separator());
+        Add(lines, "");
+    }
     Add(lines, Text(24004));
     Add(lines, Text(24005));
     Add(lines, " " + zero + std::string(76, ' ') + zero);

@@ -33,8 +33,10 @@ public:
     void ZeroRateOperations(std::vector<Line>& lines, std::vector<SettlementRateTables::NonTaxableEntry> entries,
                             bool zeroRateReceipts) const;
     void BalanceHeading(std::vector<Line>& lines) const;
-    // The tables of a period without VAT rows, all zero, up to the heading of its balance.
-    void EmptyPeriod(std::vector<Line>& lines, const std::string& headingText) const;
+    // The tables of a period without VAT rows, all zero, up to the heading of its balance; the
+    // period's suspended VAT, when given, after the rate table.
+    void EmptyPeriod(std::vector<Line>& lines, const std::string& headingText,
+                     const std::vector<Line>& suspendedVat = {}) const;
     void Apportionment(std::vector<Line>& lines, const SettlementApportionment& apportionment) const;
 
     std::string Amount(double value, int width = 14) const;

@@ -868,4 +868,32 @@ TEST_P(SettlementRecordTest, PrintsTheAnnualSummaryBox) {
     EXPECT_DOUBLE_EQ(taxable, -1);
 }
 
+// A period without VAT rows prints its zero tables and, under cash basis, the period's suspended VAT
+// between the rate table and the zero-rate operations.
+TEST_P(SettlementRecordTest, PrintsSuspendedVatOfAPeriodWithoutRows) {
+    Add({{"0000501", "V1", "22", 800.00, 176.00, "05", "S"}});
+    QVObjREGIVASettlement settlement(Db(), 0, 0, true);
+    Prepare(settlement);
+    std::snprintf(settlement.HeadingText, sizeof settlement.HeadingText, "LIQUIDAZIONE");
+    ASSERT_FALSE(settlement.SelectVatRows());
+    settlement.PrepareEmptyPeriodPrint();
+    std::vector<std::string> lines;
+    {
+        settlement_test::NumberedMessages messages;
+        char buffer[400];
+        for (int guard = 0; guard < 500; ++guard) {
+            const bool last = settlement.FormatPrintLine(buffer, 1);
+            lines.push_back(Squeezed(buffer));
+            if (last) break;
+        }
+    }
+    EXPECT_TRUE(Errors().empty());
+    const std::string separator = Squeezed(SettlementPrintLayout::Separator());
+    ASSERT_GE(lines.size(), 20u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 8, lines.begin() + 20),
+              (std::vector<std::string>{separator, "", "24060", "24062", "800,00 22.00% 176,00",
+                                        "-------------- --------------", "800,00 176,00", "", separator, "", "24004",
+                                        "24005"}));
+}
+
 TELVO_DB_TEST_SUITE(SettlementRecordTest);
