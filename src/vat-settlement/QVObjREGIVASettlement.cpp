@@ -335,6 +335,7 @@ SettlementPeriodTotals::VatCode QVObjREGIVASettlement::LookUpCode(const char* co
     info.intraType = rates_->TIPOINTRA[0] ? rates_->TIPOINTRA[0] : ' ';
     info.notForFinalConsumers = rates_->RIPCONSFIN[0] == 'S';
     info.notForVatSubjects = rates_->RIPSOGIVA[0] == 'S';
+    info.reverseCharge = rates_->REV_CHARGE[0] == 'S';
     return info;
 }
 
@@ -557,6 +558,8 @@ void QVObjREGIVASettlement::ComposePrint(int printKind) {
     if (LoadIntraEuPurchases()) sections.IntraEuPurchases(lines_, specialRegimes_, 0);
     layout.CustomsBills(lines_, totals_.tables, 0);
     layout.PeriodPurchases(lines_, apportionment_);
+    LoadReverseCharge();
+    sections.ReverseCharge(lines_, specialRegimes_, 0);
     AddPlugInLines(lines_);
     if (LoadSuspendedVat()) {
         sections.SuspendedVat(lines_, specialRegimes_);
@@ -567,6 +570,7 @@ void QVObjREGIVASettlement::ComposePrint(int printKind) {
     lines_.push_back({"", "00", true});
     layout.NonDeductiblePurchases(lines_, totals_);
     sections.IntraEuPurchases(lines_, specialRegimes_, 1);
+    sections.ReverseCharge(lines_, specialRegimes_, 1);
     layout.CustomsBills(lines_, totals_.tables, 1);
     layout.ZeroRateOperations(lines_, totals_.tables.nonTaxable, ZeroRateReceipts);
     layout.BalanceHeading(lines_);
@@ -966,4 +970,22 @@ void QVObjREGIVASettlement::AddAnnualSummary(std::vector<SettlementPrintLayout::
     double subjectTaxable = 0, subjectTax = 0;
     SumCustomerSales(6, subjectTaxable, subjectTax);
     amountsLine(24252, subjectTaxable, subjectTax);
+}
+
+void QVObjREGIVASettlement::LoadReverseCharge() {
+    specialRegimes_.StartReverseCharge();
+    ReadSpecialTotals(intraEuRows_, 1, 11, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
+        if (!code.reverseCharge) return;
+        if (!code.excluded) totals_.activeOperations -= row.Taxable;
+        specialRegimes_.AddReverseCharge(specialRegimes_.reverseCharge, code, row.Taxable, row.Tax);
+    });
+    ReadSpecialTotals(intraEuRows_, 1, 13, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
+        if (!code.reverseCharge) return;
+        if (!code.excluded) totals_.activeOperations -= row.Taxable;
+        specialRegimes_.AddReverseCharge(specialRegimes_.otherReverseCharge, code, row.Taxable, row.Tax);
+    });
+    ReadSpecialTotals(intraEuRows_, 1, 10, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
+        specialRegimes_.AddReverseCharge(specialRegimes_.selfInvoices, code, row.Taxable, row.Tax);
+    });
+    specialRegimes_.FinishReverseCharge();
 }

@@ -103,6 +103,10 @@ public:
     bool LoadIntraEuPurchases();
     bool LoadDelayedPurchases();
     bool LoadSuspendedVat();
+    // The reverse-charge purchases (codes of the reverse charge; the sectors' own rule apart) and the
+    // self-invoices of VAT charged by the purchaser, by rate and deductibility; their taxable leaves
+    // the active operations.
+    void LoadReverseCharge();
     const SettlementSpecialRegimes& SpecialRegimes() const { return specialRegimes_; }
     // With PlafondSection: the purchases against the plafond of the year of PeriodTo, from January to
     // its month, by month and VAT code; false without the section or without rows.

@@ -23,6 +23,7 @@ public:
         char intraType = ' ';     // TIPOINTRA
         bool notForFinalConsumers = false;  // RIPCONSFIN 'S'
         bool notForVatSubjects = false;     // RIPSOGIVA 'S'
+        bool reverseCharge = false;         // REV_CHARGE 'S'
     };
     struct Row {
         char registerType = ' ';

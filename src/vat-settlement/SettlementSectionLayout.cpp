@@ -50,11 +50,12 @@ std::string SettlementSectionLayout::TotalBlock(double taxable, double tax) cons
 }
 
 void SettlementSectionLayout::TwoColumns(std::vector<Line>& lines, const std::vector<DetailEntry>& table,
-                                         int headingLeft, int headingRight) const {
+                                         int headingLeft, int headingRight, bool deductibleOnBothSides) const {
     // Left every entry, neighbours of one rate merged; right the deductible entries.
     std::vector<DetailEntry> left;
     std::vector<DetailEntry> right;
     for (const DetailEntry& entry : table) {
+        if (deductibleOnBothSides && entry.nonDeductible) continue;
         if (!left.empty() && left.back().rate == entry.rate) {
             left.back().taxable += entry.taxable;
             left.back().tax += entry.tax;
@@ -168,4 +169,37 @@ void SettlementSectionLayout::DelayedPurchases(std::vector<Line>& lines, const S
     }
     Add(lines, SP::RightAligned(Dashes));
     Add(lines, SP::RightAligned(TotalBlock(taxable, tax)));
+}
+
+void SettlementSectionLayout::IndentedNonDeductible(std::vector<Line>& lines, const std::vector<DetailEntry>& table,
+                                                    int heading) const {
+    bool any = false;
+    for (const DetailEntry& entry : table) any = any || entry.nonDeductible;
+    if (!any) return;
+    const std::string indent(90, ' ');
+    Add(lines, Padded(indent + Text(heading), 132));
+    Add(lines, Padded(indent + Text(24040), 132));
+    double taxable = 0, tax = 0;
+    for (const DetailEntry& entry : table) {
+        if (!entry.nonDeductible) continue;
+        Add(lines, Padded(indent + AmountBlock(entry, false), 132));
+        taxable += entry.taxable;
+        tax += entry.tax;
+    }
+    Add(lines, Padded(indent + Dashes, 132));
+    Add(lines, Padded(indent + TotalBlock(taxable, tax), 132));
+}
+
+void SettlementSectionLayout::ReverseCharge(std::vector<Line>& lines, const SettlementSpecialRegimes& regimes,
+                                            int variant) const {
+    if (variant == 1) {
+        IndentedNonDeductible(lines, regimes.reverseCharge, 24286);
+        IndentedNonDeductible(lines, regimes.otherReverseCharge, 24289);
+        return;
+    }
+    if (!regimes.reverseCharge.empty()) TwoColumns(lines, regimes.reverseCharge, 24272, 24273);
+    if (!regimes.otherReverseCharge.empty()) TwoColumns(lines, regimes.otherReverseCharge, 24287, 24288);
+    bool deductible = false;
+    for (const DetailEntry& entry : regimes.selfInvoices) deductible = deductible || !entry.nonDeductible;
+    if (deductible) TwoColumns(lines, regimes.selfInvoices, 24096, 24097, true);
 }

@@ -20,6 +20,10 @@ public:
     // Variant 0 the two-column block of every entry and of the deductible ones; variant 1 the
     // non-deductible entries alone. Nothing for a variant without entries.
     void IntraEuPurchases(std::vector<Line>& lines, const SettlementSpecialRegimes& regimes, int variant) const;
+    // Variant 0 the reverse-charge purchases, the other reverse-charge purchases and the
+    // self-invoices in two columns (the self-invoices list their deductible entries on both sides);
+    // variant 1 the non-deductible reverse-charge purchases of both kinds, in the right-hand column.
+    void ReverseCharge(std::vector<Line>& lines, const SettlementSpecialRegimes& regimes, int variant) const;
     void SuspendedVat(std::vector<Line>& lines, const SettlementSpecialRegimes& regimes) const;
     void DelayedPurchases(std::vector<Line>& lines, const SettlementSpecialRegimes& regimes) const;
 
@@ -31,7 +35,8 @@ public:
 
 private:
     void TwoColumns(std::vector<Line>& lines, const std::vector<DetailEntry>& table, int headingLeft,
-                    int headingRight) const;
+                    int headingRight, bool deductibleOnBothSides = false) const;
+    void IndentedNonDeductible(std::vector<Line>& lines, const std::vector<DetailEntry>& table, int heading) const;
     void NonDeductibleColumn(std::vector<Line>& lines, const std::vector<DetailEntry>& table, int heading,
                              int columns) const;
     std::string Block(const DetailEntry& entry, bool markNonDeductible) const;

@@ -95,3 +95,21 @@ void SettlementSpecialRegimes::FinishSuspended() {
     SettlementRateTables::SortByRate(suspendedSales);
     SettlementRateTables::SortByRate(splitPaymentSales);
 }
+
+void SettlementSpecialRegimes::StartReverseCharge() {
+    reverseCharge.clear();
+    otherReverseCharge.clear();
+    selfInvoices.clear();
+}
+
+void SettlementSpecialRegimes::AddReverseCharge(std::vector<DetailEntry>& table, const VatCode& code, double taxable,
+                                                double tax) {
+    if (code.rate == 0) return;
+    AddByRate(table, code, taxable, tax);
+}
+
+void SettlementSpecialRegimes::FinishReverseCharge() {
+    SettlementRateTables::SortByRate(reverseCharge);
+    SettlementRateTables::SortByRate(otherReverseCharge);
+    SettlementRateTables::SortByRate(selfInvoices);
+}

@@ -32,6 +32,9 @@ public:
     std::vector<DetailEntry> suspendedPurchases;
     std::vector<DetailEntry> suspendedSales;
     std::vector<DetailEntry> splitPaymentSales;
+    std::vector<DetailEntry> reverseCharge;
+    std::vector<DetailEntry> otherReverseCharge;
+    std::vector<DetailEntry> selfInvoices;
 
     void StartIntraEu();
     // One total of intra-EU purchases; the taxable leaves the active operations unless the code is
@@ -51,6 +54,11 @@ public:
     void AddSuspended(char registerType, bool splitPayment, const VatCode& code, double taxable, double tax,
                       double& activeOperations, double& passiveOperations, std::vector<NonTaxableEntry>& nonTaxable);
     void FinishSuspended();
+
+    void StartReverseCharge();
+    // One total of a reverse-charge table, matched by rate and deductibility; rate 0 is left out.
+    void AddReverseCharge(std::vector<DetailEntry>& table, const VatCode& code, double taxable, double tax);
+    void FinishReverseCharge();
 
     // Adds to the entry of the code, or appends one.
     static void AddByCode(std::vector<DetailEntry>& table, const VatCode& code, double taxable, double tax,

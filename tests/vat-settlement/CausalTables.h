@@ -4,13 +4,17 @@
 #include <string>
 
 // The accounting registrations and causals that the settlement's intra-EU and reverse-charge totals
-// join, with the columns those joins read; a causal for intra-EU purchases ("INT") and a plain one.
+// join, with the columns those joins read; causals for intra-EU purchases ("INT"), reverse charge
+// ("REV"), reverse charge under the sectors' own rule ("RSE"), self-invoices ("SAF") and a plain one.
 inline bool CreateCausalTables(QVDbase* db) {
     for (const char* sql : {"CREATE TABLE MOVCO (NUMERO CHAR(7), RIGA CHAR(5), CAUSALE CHAR(3), IVAXCAS_SN CHAR(1))",
                             "CREATE TABLE CAUSCONT (CODICE CHAR(3), ACQINTRACO CHAR(1), RIVA_AF_SN CHAR(1), "
                             "QVFLAG1 CHAR(1), REVERSE_SN CHAR(1), SPSURGVEN CHAR(1))",
                             "INSERT INTO CAUSCONT VALUES ('INT','S','N','0','N','N')",
-                            "INSERT INTO CAUSCONT VALUES ('FAC','N','N','0','N','N')"})
+                            "INSERT INTO CAUSCONT VALUES ('FAC','N','N','0','N','N')",
+                            "INSERT INTO CAUSCONT VALUES ('REV','N','N','0','S','N')",
+                            "INSERT INTO CAUSCONT VALUES ('RSE','N','N','0','S','S')",
+                            "INSERT INTO CAUSCONT VALUES ('SAF','N','S','0','N','N')"})
         if (!db->ExecuteDirect(sql)) return false;
     return true;
 }

@@ -896,4 +896,40 @@ TEST_P(SettlementRecordTest, PrintsSuspendedVatOfAPeriodWithoutRows) {
                                         "24005"}));
 }
 
+// Reverse-charge purchases of both kinds and self-invoices: every entry by rate on the left, the
+// deductible ones on the right; the non-deductible ones indented in their part.
+TEST_P(SettlementRecordTest, PrintsTheReverseChargeSections) {
+    Add({{"0000601", "A1", "22", 1000.00, 220.00, "05"},
+         {"0000602", "A1", "22ND", 400.00, 88.00, "05"},
+         {"0000603", "A1", "22", 200.00, 44.00, "05"},
+         {"0000604", "A1", "10", 300.00, 30.00, "05"}});
+    const char* const causals[][2] = {{"0000601", "REV"}, {"0000602", "REV"}, {"0000603", "RSE"}, {"0000604", "SAF"}};
+    for (const auto& c : causals) ASSERT_TRUE(AddRegistration(Db(), c[0], c[1]));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE TABIVA SET REV_CHARGE='S' WHERE CODICE IN ('22','22ND')"));
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    Prepare(settlement);
+    ASSERT_TRUE(settlement.SelectVatRows());
+    const std::vector<std::string> lines = PrintLines(settlement, true);
+    EXPECT_TRUE(Errors().empty());
+    const std::string dashes = "-------------- -------------- -------------- --------------";
+    const auto section = std::find(lines.begin(), lines.end(), "24272 24273");
+    ASSERT_NE(section, lines.end());
+    ASSERT_GE(lines.end() - section, 15);
+    EXPECT_EQ(std::vector<std::string>(section, section + 15),
+              (std::vector<std::string>{"24272 24273", "24040 24040", "1.400,00 22.00% 308,00 1.000,00 22.00% 220,00",
+                                        dashes, "1.400,00 308,00 1.000,00 220,00", "24287 24288", "24040 24040",
+                                        "200,00 22.00% 44,00 200,00 22.00% 44,00", dashes, "200,00 44,00 200,00 44,00",
+                                        "24096 24097", "24040 24040", "300,00 10.00% 30,00 300,00 10.00% 30,00", dashes,
+                                        "300,00 30,00 300,00 30,00"}));
+    const auto nonDeductible = std::find(lines.begin(), lines.end(), "24286");
+    ASSERT_NE(nonDeductible, lines.end());
+    ASSERT_GE(lines.end() - nonDeductible, 5);
+    EXPECT_EQ(std::vector<std::string>(nonDeductible, nonDeductible + 5),
+              (std::vector<std::string>{"24286", "24040", "400,00 22.00% 88,00", "-------------- --------------",
+                                        "400,00 88,00"}));
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "24289"), lines.end());
+    // The reverse-charge purchases leave the active operations of the communication.
+    EXPECT_DOUBLE_EQ(settlement.Totals().activeOperations, -1600.00);
+}
+
 TELVO_DB_TEST_SUITE(SettlementRecordTest);
