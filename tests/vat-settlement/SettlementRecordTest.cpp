@@ -129,16 +129,26 @@ protected:
     }
 
     // The lines of the settlement print of the selected rows, messages as their numbers.
-    static std::vector<std::string> PrintLines(QVObjREGIVASettlement& settlement, bool squeezed) {
-        settlement_test::NumberedMessages messages;
+    static std::vector<std::string> PrintLines(QVObjREGIVASettlement& settlement, bool squeezed, int printKind = 0,
+                                               MessageTextHook hook = NumberAsText) {
+        settlement_test::NumberedMessages messages(hook);
         std::vector<std::string> lines;
         char buffer[400];
         for (int guard = 0; guard < 500; ++guard) {
-            const bool last = settlement.FormatPrintLine(buffer, 0);
+            const bool last = settlement.FormatPrintLine(buffer, printKind);
             lines.push_back(squeezed ? Squeezed(buffer) : std::string(buffer));
             if (last) break;
         }
         return lines;
+    }
+
+    // The annual settlement of 2024 of a monthly payer, in competence months.
+    void PrepareAnnual(QVObjREGIVASettlement& settlement) {
+        settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+        settlement.SetRegistrationDateMode(false);
+        settlement.SetIgnoreSettlementState(true);
+        settlement.MonthlyPayer = true;
+        settlement.SetPeriod("20240101", "20241231", "");
     }
 
     // A settlement of the second quarter over the fixture's rows, in competence months.
@@ -624,11 +634,7 @@ TEST_P(SettlementRecordTest, TheAnnualSettlementListsTheYearsSettlements) {
     ItalianNumberFormat = true;
     SetMessageTextHook(NumberAsText);
     QVObjREGIVASettlement settlement(Db(), 0, 0, false);
-    settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
-    settlement.SetRegistrationDateMode(false);
-    settlement.SetIgnoreSettlementState(true);
-    settlement.MonthlyPayer = true;
-    settlement.SetPeriod("20240101", "20241231", "");
+    PrepareAnnual(settlement);
     ASSERT_TRUE(settlement.SelectVatRows());
     std::vector<std::string> lines;
     char buffer[400];
@@ -789,20 +795,7 @@ TEST_P(SettlementRecordTest, PrintsThePlafondUsage) {
         settlement.PlafondSection = true;
         settlement.MonthlyPayer = c.monthly;
         ASSERT_TRUE(settlement.SelectVatRows());
-        std::vector<std::string> lines;
-        {
-            const bool italian = ItalianNumberFormat;
-            ItalianNumberFormat = true;
-            SetMessageTextHook(PlafondTexts);
-            char buffer[400];
-            for (int guard = 0; guard < 500; ++guard) {
-                const bool last = settlement.FormatPrintLine(buffer, 0);
-                lines.push_back(buffer);
-                if (last) break;
-            }
-            SetMessageTextHook(nullptr);
-            ItalianNumberFormat = italian;
-        }
+        const std::vector<std::string> lines = PrintLines(settlement, false, 0, PlafondTexts);
         EXPECT_TRUE(Errors().empty());
         const auto start = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l[0] == '\f'; });
         ASSERT_NE(start, lines.end());
@@ -844,11 +837,7 @@ TEST_P(SettlementRecordTest, PrintsTheAnnualSummaryBox) {
                             "UPDATE TABIVA SET RIPSOGIVA='S' WHERE CODICE='EX22'"})
         ASSERT_TRUE(Db()->ExecuteDirect(sql)) << sql;
     QVObjREGIVASettlement settlement(Db(), 0, 0, false);
-    settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
-    settlement.SetRegistrationDateMode(false);
-    settlement.SetIgnoreSettlementState(true);
-    settlement.MonthlyPayer = true;
-    settlement.SetPeriod("20240101", "20241231", "");
+    PrepareAnnual(settlement);
     ASSERT_TRUE(settlement.SelectVatRows());
     const std::vector<std::string> lines = PrintLines(settlement, true);
     EXPECT_TRUE(Errors().empty());
@@ -877,16 +866,7 @@ TEST_P(SettlementRecordTest, PrintsSuspendedVatOfAPeriodWithoutRows) {
     std::snprintf(settlement.HeadingText, sizeof settlement.HeadingText, "LIQUIDAZIONE");
     ASSERT_FALSE(settlement.SelectVatRows());
     settlement.PrepareEmptyPeriodPrint();
-    std::vector<std::string> lines;
-    {
-        settlement_test::NumberedMessages messages;
-        char buffer[400];
-        for (int guard = 0; guard < 500; ++guard) {
-            const bool last = settlement.FormatPrintLine(buffer, 1);
-            lines.push_back(Squeezed(buffer));
-            if (last) break;
-        }
-    }
+    const std::vector<std::string> lines = PrintLines(settlement, true, 1);
     EXPECT_TRUE(Errors().empty());
     const std::string separator = Squeezed(SettlementPrintLayout::Separator());
     ASSERT_GE(lines.size(), 20u);

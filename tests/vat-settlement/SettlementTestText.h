@@ -18,12 +18,13 @@ inline std::string Squeezed(const std::string& text) {
     return out;
 }
 
-// Italian amounts and messages shown as their numbers while the object lives.
+// Italian amounts and messages shown as their numbers (or as the hook gives them) while the object
+// lives.
 class NumberedMessages {
 public:
-    NumberedMessages() : italian_(ItalianNumberFormat) {
+    explicit NumberedMessages(MessageTextHook hook = NumberAsText) : italian_(ItalianNumberFormat) {
         ItalianNumberFormat = true;
-        SetMessageTextHook(NumberAsText);
+        SetMessageTextHook(hook);
     }
     ~NumberedMessages() {
         SetMessageTextHook(nullptr);
