@@ -572,7 +572,9 @@ void QVObjREGIVASettlement::ComposePrint(int printKind) {
     sections.IntraEuPurchases(lines_, specialRegimes_, 1);
     sections.ReverseCharge(lines_, specialRegimes_, 1);
     layout.CustomsBills(lines_, totals_.tables, 1);
-    layout.ZeroRateOperations(lines_, totals_.tables.nonTaxable, ZeroRateReceipts);
+    layout.ZeroRateOperations(lines_, totals_.tables.nonTaxable, ZeroRateReceipts,
+                              CashBasis ? totals_.tables.cashBasisNonTaxable
+                                        : std::vector<SettlementRateTables::NonTaxableEntry>());
     layout.BalanceHeading(lines_);
     for (const std::string& line : ComputeBalance()) lines_.push_back({line, "00", true});
     if (OpenPlafondQuery()) AddPlafondSection(lines_);

@@ -912,4 +912,21 @@ TEST_P(SettlementRecordTest, PrintsTheReverseChargeSections) {
     EXPECT_DOUBLE_EQ(settlement.Totals().activeOperations, -1600.00);
 }
 
+// Under cash basis the zero-rate operations of the cash-basis rows follow those of the period, a
+// sale and a purchase of one code on one line.
+TEST_P(SettlementRecordTest, PrintsTheCashBasisZeroRateOperations) {
+    Add({{"0000701", "V1", "N1", 400.00, 0, "05", "M"},
+         {"0000702", "A1", "N1", 150.00, 0, "05", "M"},
+         {"0000703", "V1", "N1", 100.00, 0, "05"}});
+    QVObjREGIVASettlement settlement(Db(), 0, 0, true);
+    Prepare(settlement);
+    ASSERT_TRUE(settlement.SelectVatRows());
+    const std::vector<std::string> lines = PrintLines(settlement, true);
+    const auto block = std::find(lines.begin(), lines.end(), "24055");
+    ASSERT_NE(block, lines.end());
+    ASSERT_GE(lines.end() - block, 4);
+    EXPECT_EQ(std::vector<std::string>(block, block + 4),
+              (std::vector<std::string>{"24055", "24005", "400,00 N1 Codice N1 150,00", ""}));
+}
+
 TELVO_DB_TEST_SUITE(SettlementRecordTest);
