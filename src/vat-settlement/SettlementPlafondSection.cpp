@@ -30,7 +30,7 @@ void Add(std::vector<SettlementPrintLayout::Line>& lines, const std::string& tex
     lines.push_back({buffer, "01", datasetRow});
 }
 
-// The first piece on the message's line, the others on lines of their own under it.
+// The first entry on the message's line, the others on lines of their own under it.
 void AddWithDetail(std::vector<SettlementPrintLayout::Line>& lines, std::string line,
                    const std::vector<std::string>& detail) {
     if (detail.empty()) {
@@ -50,9 +50,9 @@ std::vector<std::string> SettlementPlafondSection::MonthDetail(const double (&to
         double total = 0;
         for (int month = first; month < first + step && month <= 12; ++month) total += totals[month];
         if (total == 0) continue;
-        std::string piece = " " + Amount(total) + " " + MonthName(first);
-        if (!monthlyPayer) piece += "/" + MonthName(first + 2);
-        detail.push_back(piece);
+        std::string entry = " " + Amount(total) + " " + MonthName(first);
+        if (!monthlyPayer) entry += "/" + MonthName(first + 2);
+        detail.push_back(entry);
     }
     return detail;
 }

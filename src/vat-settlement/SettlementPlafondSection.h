@@ -25,7 +25,7 @@ public:
 
 private:
     std::string Amount(double value) const { return amounts_.Text(amounts_.Exact(value), 18); }
-    // The month detail of the use before the period: one piece a month (or quarter) with a total.
+    // The month detail of the use before the period: one entry a month (or quarter) with a total.
     std::vector<std::string> MonthDetail(const double (&totals)[13], int monthFrom, bool monthlyPayer) const;
 
     SettlementAmounts amounts_;
