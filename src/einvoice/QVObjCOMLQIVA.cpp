@@ -1,8 +1,12 @@
 #include "QVObjCOMLQIVA.h"
 
+#include "SettlementCommunicationPrint.h"
+#include "SettlementCommunicationXml.h"
+
 #include "admin/QVCurrency.h"
 #include "db/QVDbase.h"
 #include "db/TextAndAmount.h"
+#include "platform/RegularFile.h"
 
 #include <cctype>
 #include <cstdio>
@@ -129,8 +133,49 @@ void QVObjCOMLQIVA::ComputeAmountDue(double& toPay, double& inCredit) const {
         inCredit = QVCurrency::Round(credits - debits, 2);
 }
 
+bool QVObjCOMLQIVA::IsAdvanceModule() const {
+    if (monthly) return std::strncmp(MESE, "12", 2) == 0;
+    return TRIMESTRE[0] == '4' || TRIMESTRE[0] == '5';
+}
+
 bool QVObjCOMLQIVA::UpperCase(char* text) {
     if (!text || std::strlen(text) > 128) return false;
     for (char* p = text; *p; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+    return true;
+}
+
+char* QVObjCOMLQIVA::FormatXmlAmount(char* buffer, double amount) {
+    std::snprintf(buffer, 20, "%s", SettlementCommunicationXml::Amount(amount).c_str());
+    return buffer;
+}
+
+int QVObjCOMLQIVA::WriteXmlFile(const char* fileName, long communicationNumber) {
+    if (IsEOF()) return -1;
+    if (IsBlank(fileName)) return -2;
+    SettlementCommunicationXml document(*this);
+    document.WriteOpening(communicationNumber);
+    do
+        document.WriteModule();
+    while (Fetch());
+    document.WriteClosing();
+    // The file appears whole or not at all: a half-written communication never stands under its name.
+    return RegularFile::Replace(fileName, document.Text(), 0644) == 0 ? 0 : -3;
+}
+
+bool QVObjCOMLQIVA::FormatPrintLine(char* buffer, int printKind) {
+    if (printKind != 100) return true;
+    constexpr int Title = SettlementCommunicationPrint::TitleLines;
+    constexpr int Module = SettlementCommunicationPrint::ModuleLines;
+    if (printState < 0 || printState >= Title + Module) printState = 0;
+    SettlementCommunicationPrint print(*this);
+    const int state = printState++;
+    if (state < Title)
+        print.FillTitleDataset(state);
+    else
+        print.FillModuleDataset(state - Title);
+    const std::string line = state < Title ? print.TitleLine(state) : print.ModuleLine(state - Title);
+    std::snprintf(buffer, 133, "%s", line.c_str());
+    if (printState < Title + Module) return false;
+    printState = Title;
     return true;
 }

@@ -21,6 +21,9 @@ public:
 
     bool WriteRecord(FILE*) override { return true; }
     bool ReadRecord(FILE*) override { return true; }
+    // Kind 100: the communication's print, the title page before the first module and a module
+    // per row; one line (at least 133 bytes) a call, true with a row's last line.
+    bool FormatPrintLine(char* buffer, int printKind) override;
     bool BrowseFrom(const char*, int) override { return false; }
     bool FormatBrowseLine(char*, int) override { return false; }
     // key: the year (4) and the month (2) when monthly, else the quarter (1).
@@ -42,6 +45,16 @@ public:
     void ComputeAmountDue(double& toPay, double& inCredit) const;
     // Upper case in place; false (and nothing changed) for a null text or one over 128 characters.
     static bool UpperCase(char* text);
+    // The module that carries the advance: December for monthly payers, the fourth or fifth quarter.
+    bool IsAdvanceModule() const;
+
+    // The amount as the telematic file writes it: two decimals after a comma, no thousands
+    // separators, no leading blanks. Returns buffer (at least 20 bytes).
+    static char* FormatXmlAmount(char* buffer, double amount);
+    // Writes the communication file from the current row to the end of the selection: 0 when the
+    // whole file is in place; -1 with no row selected, -2 for a blank name, -3 when the file could not
+    // be written (an existing file of that name is then left as it was). The rows are consumed.
+    int WriteXmlFile(const char* fileName, long communicationNumber);
 
     char ANNOIVA[5];
     char PERIODO[2];
@@ -78,6 +91,8 @@ public:
     char declarantOffice[3] = "";
     char intermediaryTaxCode[17] = "";
     char commitmentDate[9] = "";
+    // The software producer's fiscal code the installation sets; the file leaves it out when blank.
+    char softwareProducerTaxCode[12] = "";
     bool declarationSigned = false;
     bool intermediarySigned = false;
     char year[5] = "";

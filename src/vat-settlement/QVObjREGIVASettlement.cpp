@@ -1,5 +1,10 @@
 #include "QVObjREGIVASettlement.h"
 
+#include "SettlementPlafondSection.h"
+#include "SettlementSectionLayout.h"
+
+#include "vat/QVObjMOVIVASpecialRegime.h"
+
 #include "VatSummaryLines.h"
 
 #include "db/MessageCatalogue.h"
@@ -326,6 +331,11 @@ SettlementPeriodTotals::VatCode QVObjREGIVASettlement::LookUpCode(const char* co
     info.deductible = rates_->DETRAIBILE[0] == 'S';
     info.codeType = rates_->TIPOCODICE[0] ? rates_->TIPOCODICE[0] : ' ';
     info.excluded = rates_->COMLQPE_SN[0] == 'S';
+    info.annexed = rates_->ALLEGAT_SN[0] == 'S';
+    info.intraType = rates_->TIPOINTRA[0] ? rates_->TIPOINTRA[0] : ' ';
+    info.notForFinalConsumers = rates_->RIPCONSFIN[0] == 'S';
+    info.notForVatSubjects = rates_->RIPSOGIVA[0] == 'S';
+    info.reverseCharge = rates_->REV_CHARGE[0] == 'S';
     return info;
 }
 
@@ -532,7 +542,9 @@ void QVObjREGIVASettlement::ComposePrint(int printKind) {
     const SettlementPrintLayout layout(Amounts());
     lines_.clear();
     if (printKind == 1) {
-        layout.EmptyPeriod(lines_, HeadingText);
+        std::vector<SettlementPrintLayout::Line> suspended;
+        if (LoadSuspendedVat()) SettlementSectionLayout(Amounts()).SuspendedVat(suspended, specialRegimes_);
+        layout.EmptyPeriod(lines_, HeadingText, suspended);
         for (const std::string& line : ComputeBalanceWithoutRows()) lines_.push_back({line, "00", true});
         nextLine_ = 0;
         return;
@@ -542,18 +554,35 @@ void QVObjREGIVASettlement::ComposePrint(int printKind) {
     layout.RateTable(lines_, totals_);
     if (CashBasis) layout.CashBasisRates(lines_, totals_.tables);
     lines_.push_back({"", "00", true});
+    const SettlementSectionLayout sections(Amounts());
+    if (LoadIntraEuPurchases()) sections.IntraEuPurchases(lines_, specialRegimes_, 0);
     layout.CustomsBills(lines_, totals_.tables, 0);
     layout.PeriodPurchases(lines_, apportionment_);
+    LoadReverseCharge();
+    sections.ReverseCharge(lines_, specialRegimes_, 0);
     AddPlugInLines(lines_);
+    if (LoadSuspendedVat()) {
+        sections.SuspendedVat(lines_, specialRegimes_);
+        lines_.push_back({"", "00", true});
+    }
+    if (LoadDelayedPurchases()) sections.DelayedPurchases(lines_, specialRegimes_);
     lines_.push_back({"", "00", true});
     lines_.push_back({"", "00", true});
     layout.NonDeductiblePurchases(lines_, totals_);
+    sections.IntraEuPurchases(lines_, specialRegimes_, 1);
+    sections.ReverseCharge(lines_, specialRegimes_, 1);
     layout.CustomsBills(lines_, totals_.tables, 1);
-    layout.ZeroRateOperations(lines_, totals_.tables.nonTaxable, ZeroRateReceipts);
+    layout.ZeroRateOperations(lines_, totals_.tables.nonTaxable, ZeroRateReceipts,
+                              CashBasis ? totals_.tables.cashBasisNonTaxable
+                                        : std::vector<SettlementRateTables::NonTaxableEntry>());
     layout.BalanceHeading(lines_);
     for (const std::string& line : ComputeBalance()) lines_.push_back({line, "00", true});
+    if (OpenPlafondQuery()) AddPlafondSection(lines_);
     if (apportionment_.Ratio() != 0) layout.Apportionment(lines_, apportionment_);
-    if (AnnualSettlement) AddYearSettlements(lines_);
+    if (AnnualSettlement) {
+        AddAnnualSummary(lines_);
+        AddYearSettlements(lines_);
+    }
     nextLine_ = 0;
 }
 
@@ -823,4 +852,142 @@ void QVObjREGIVASettlement::AddYearSettlements(std::vector<SettlementPrintLayout
         lines.push_back({line, group, true});
         if (!data.Fetch()) break;
     }
+}
+
+QVObjREGIVASettlement::~QVObjREGIVASettlement() = default;
+
+template <typename Add>
+bool QVObjREGIVASettlement::ReadSpecialTotals(std::unique_ptr<QVObjMOVIVASpecialRegime>& record, int layout, int mode,
+                                              Add add) {
+    if (!record) record = std::make_unique<QVObjMOVIVASpecialRegime>(GetConnection(), layout, EuroAmounts);
+    std::snprintf(record->SettlementCode, sizeof record->SettlementCode, "%.1s", SettlementType);
+    std::snprintf(record->RegistrationDateLimit, sizeof record->RegistrationDateLimit, "%s", RegistrationDateLimit);
+    record->SettledRows = SettledRows;
+    record->ByRegistrationDate = ByRegistrationDate;
+    record->SetIgnoreSettlementState(AnnualSettlement || NoStateFilter);
+    if (!record->BrowseRange(PeriodFrom, PeriodTo, mode)) return false;
+    do
+        add(*record, LookUpCode(record->VatCode));
+    while (record->Fetch());
+    return true;
+}
+
+bool QVObjREGIVASettlement::LoadIntraEuPurchases() {
+    specialRegimes_.annualMode = AnnualMode;
+    specialRegimes_.StartIntraEu();
+    ReadSpecialTotals(intraEuRows_, 1, 0, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
+        specialRegimes_.AddIntraEu(code, row.Taxable, row.Tax, totals_.activeOperations);
+    });
+    specialRegimes_.FinishIntraEu();
+    return specialRegimes_.HasDeductibleIntraEu();
+}
+
+bool QVObjREGIVASettlement::LoadDelayedPurchases() {
+    specialRegimes_.StartDelayed();
+    const bool found =
+        ReadSpecialTotals(delayedRows_, 2, 1, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
+            specialRegimes_.AddDelayed(code, row.Taxable, row.Tax);
+        });
+    specialRegimes_.FinishDelayed();
+    return found;
+}
+
+bool QVObjREGIVASettlement::LoadSuspendedVat() {
+    specialRegimes_.StartSuspended();
+    if (!CashBasis) return false;
+    specialRegimes_.splitPaymentApart = SplitPaymentApart;
+    const bool found =
+        ReadSpecialTotals(suspendedRows_, 3, 2, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
+            specialRegimes_.AddSuspended(row.RegisterKind[0], row.SplitPayment[0] == 'S', code, row.Taxable, row.Tax,
+                                         totals_.activeOperations, totals_.passiveOperations, totals_.tables.nonTaxable);
+        });
+    specialRegimes_.FinishSuspended();
+    return found;
+}
+
+bool QVObjREGIVASettlement::OpenPlafondQuery() {
+    if (!PlafondSection) return false;
+    if (!plafondRows_) plafondRows_ = std::make_unique<QVObjMOVIVASpecialRegime>(GetConnection(), 4, EuroAmounts);
+    char year[5];
+    char month[3];
+    std::snprintf(year, sizeof year, "%4.4s", PeriodTo);
+    std::snprintf(month, sizeof month, "%2.2s", PeriodTo + (std::strlen(PeriodTo) >= 4 ? 4 : 0));
+    std::snprintf(plafondRows_->SettlementCode, sizeof plafondRows_->SettlementCode, "%.1s", SettlementType);
+    return plafondRows_->BrowseRange(year, month, 3);
+}
+
+void QVObjREGIVASettlement::AddPlafondSection(std::vector<SettlementPrintLayout::Line>& lines) {
+    std::vector<SettlementPlafondSection::Row> rows;
+    do {
+        const SettlementPeriodTotals::VatCode code = LookUpCode(plafondRows_->VatCode);
+        rows.push_back({std::atoi(plafondRows_->PlafondMonth), code.code, code.description, plafondRows_->Taxable});
+    } while (plafondRows_->Fetch());
+    const auto monthOf = [](const char* date) { return std::strlen(date) >= 6 ? std::atoi(std::string(date + 4, 2).c_str()) : 0; };
+    SettlementPlafondSection(Amounts()).Lines(lines, rows, plafondRows_->PlafondAmount, monthOf(PeriodFrom),
+                                              monthOf(PeriodTo), MonthlyPayer);
+}
+
+bool QVObjREGIVASettlement::SumCustomerSales(int selector, double& taxable, double& tax) {
+    if (!AnnualSettlement || (selector != 5 && selector != 6)) return false;
+    QVObjMOVIVASpecialRegime sales(GetConnection(), 6, EuroAmounts);
+    sales.SetIgnoreSettlementState(true);
+    std::snprintf(sales.SettlementCode, sizeof sales.SettlementCode, "%.1s", SettlementType);
+    if (!sales.BrowseRange(PeriodFrom, PeriodTo, selector)) return false;
+    taxable = tax = 0;
+    do {
+        const SettlementPeriodTotals::VatCode code = LookUpCode(sales.VatCode);
+        const bool left = selector == 5 ? code.notForFinalConsumers : code.notForVatSubjects;
+        if (code.annexed || code.codeType != '0' || left) continue;
+        taxable += sales.Taxable;
+        tax += sales.Tax;
+    } while (sales.Fetch());
+    return true;
+}
+
+void QVObjREGIVASettlement::AddAnnualSummary(std::vector<SettlementPrintLayout::Line>& lines) {
+    const char* group = "03";
+    const SettlementAmounts amounts = Amounts();
+    const std::string star = "*----------------------------------------------------------------------*";
+    auto add = [&](const std::string& text) { lines.push_back({text, group, true}); };
+    auto amountsLine = [&](int message, double taxable, double tax) {
+        add(PrintfFormat::Format(GetMessageText(static_cast<unsigned short>(message)), std::string(" "), std::string(" ")) +
+            amounts.Text(amounts.Exact(taxable), 18) + "     " + amounts.Text(amounts.Exact(tax), 18));
+    };
+    lines.push_back({std::string(1, '\f'), group, false});
+    add(star);
+    add(GetMessageText(24098));
+    add(GetMessageText(24099));
+    add(star);
+    add("");
+    add(GetMessageText(24250));
+    amountsLine(24251, totals_.periodReceipts.taxable, totals_.periodReceipts.tax);
+    double finalTaxable = 0, finalTax = 0;
+    SumCustomerSales(5, finalTaxable, finalTax);
+    amountsLine(24252, finalTaxable, finalTax);
+    add(std::string(70, ' ') + " ------------------     -------------------");
+    add(std::string(70, ' ') + " " + amounts.Text(amounts.Exact(totals_.periodReceipts.taxable + finalTaxable), 18) +
+        "     " + amounts.Text(amounts.Exact(totals_.periodReceipts.tax + finalTax), 18));
+    add("");
+    add(GetMessageText(24253));
+    double subjectTaxable = 0, subjectTax = 0;
+    SumCustomerSales(6, subjectTaxable, subjectTax);
+    amountsLine(24252, subjectTaxable, subjectTax);
+}
+
+void QVObjREGIVASettlement::LoadReverseCharge() {
+    specialRegimes_.StartReverseCharge();
+    ReadSpecialTotals(intraEuRows_, 1, 11, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
+        if (!code.reverseCharge) return;
+        if (!code.excluded) totals_.activeOperations -= row.Taxable;
+        specialRegimes_.AddReverseCharge(specialRegimes_.reverseCharge, code, row.Taxable, row.Tax);
+    });
+    ReadSpecialTotals(intraEuRows_, 1, 13, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
+        if (!code.reverseCharge) return;
+        if (!code.excluded) totals_.activeOperations -= row.Taxable;
+        specialRegimes_.AddReverseCharge(specialRegimes_.otherReverseCharge, code, row.Taxable, row.Tax);
+    });
+    ReadSpecialTotals(intraEuRows_, 1, 10, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
+        specialRegimes_.AddReverseCharge(specialRegimes_.selfInvoices, code, row.Taxable, row.Tax);
+    });
+    specialRegimes_.FinishReverseCharge();
 }

@@ -5,13 +5,16 @@
 #include "SettlementBalanceSteps.h"
 #include "SettlementPeriodTotals.h"
 #include "SettlementPrintLayout.h"
+#include "SettlementSpecialRegimes.h"
 
 #include "db/QVTableRecord.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+class QVObjMOVIVASpecialRegime;
 class QVObjSTATIEST;
 class QVObjTABIVA;
 class QVObjTIDOIVA;
@@ -32,6 +35,7 @@ public:
     static constexpr int UnknownCodeMessage = 24274;
 
     QVObjREGIVASettlement(QVDbase* connection, int unused, int mode, bool cashBasis);
+    ~QVObjREGIVASettlement() override;
 
     bool WriteRecord(FILE*) override { return true; }
     bool ReadRecord(FILE*) override { return true; }
@@ -91,6 +95,27 @@ public:
 
     const SettlementPeriodTotals& Totals() const { return totals_; }
 
+    // The special-regime tables of the period, from the totals by VAT code of the selection's
+    // settings (settlement type, registration date limit, settled rows). Intra-EU purchases: true
+    // when some entry is deductible; late purchases: false without rows; suspended VAT: false
+    // without cash basis or without rows. The intra-EU taxable leaves the active operations, the
+    // suspended taxable joins the operations of its side.
+    bool LoadIntraEuPurchases();
+    bool LoadDelayedPurchases();
+    bool LoadSuspendedVat();
+    // The reverse-charge purchases (codes of the reverse charge; the sectors' own rule apart) and the
+    // self-invoices of VAT charged by the purchaser, by rate and deductibility; their taxable leaves
+    // the active operations.
+    void LoadReverseCharge();
+    const SettlementSpecialRegimes& SpecialRegimes() const { return specialRegimes_; }
+    // With PlafondSection: the purchases against the plafond of the year of PeriodTo, from January to
+    // its month, by month and VAT code; false without the section or without rows.
+    bool OpenPlafondQuery();
+    // The annual data: the year's sales of the code kinds reported to final consumers (selector 5)
+    // or to VAT subjects (6); false, and the sums untouched, outside the annual settlement or
+    // without rows.
+    bool SumCustomerSales(int selector, double& taxable, double& tax);
+
     int Mode = 0;
     bool AnnualMode = false;
     bool CashBasis = false;
@@ -117,6 +142,8 @@ public:
     bool XmlCommSelection = false;
     bool TransferSelection = false;
     bool ZeroRateReceipts = false;
+    // Split-payment sales are kept apart from the suspended sales (company option).
+    bool SplitPaymentApart = false;
 
     // Settings of the balance.
     bool DefinitivePrint = false;
@@ -203,6 +230,9 @@ private:
     // The year's settlements as the settlement data hold them, from the first month of the period
     // to its last.
     void AddYearSettlements(std::vector<SettlementPrintLayout::Line>& lines);
+    // The annual summary box: the year's receipts and the sales to final consumers, their totals,
+    // and the sales to VAT subjects.
+    void AddAnnualSummary(std::vector<SettlementPrintLayout::Line>& lines);
     void PrepareDataset();
     bool Replay(char* buffer);
 
@@ -226,4 +256,16 @@ private:
     SettlementPeriodTotals totals_;
     SettlementApportionment apportionment_;
     SettledRowKeys counted_;
+    SettlementSpecialRegimes specialRegimes_;
+    std::unique_ptr<QVObjMOVIVASpecialRegime> intraEuRows_;
+    std::unique_ptr<QVObjMOVIVASpecialRegime> delayedRows_;
+    std::unique_ptr<QVObjMOVIVASpecialRegime> suspendedRows_;
+    std::unique_ptr<QVObjMOVIVASpecialRegime> plafondRows_;
+    // The plafond section from the rows OpenPlafondQuery opened.
+    void AddPlafondSection(std::vector<SettlementPrintLayout::Line>& lines);
+
+    // Runs the totals record (created on first use with its layout) over the period with the
+    // selection's settings; calls add for every total with its VAT code. False without rows.
+    template <typename Add>
+    bool ReadSpecialTotals(std::unique_ptr<QVObjMOVIVASpecialRegime>& record, int layout, int mode, Add add);
 };

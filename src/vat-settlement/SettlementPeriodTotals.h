@@ -19,6 +19,11 @@ public:
         bool deductible = false;  // DETRAIBILE 'S'
         char codeType = ' ';      // TIPOCODICE
         bool excluded = false;    // COMLQPE_SN 'S': not counted in the operations totals
+        bool annexed = false;     // ALLEGAT_SN 'S'
+        char intraType = ' ';     // TIPOINTRA
+        bool notForFinalConsumers = false;  // RIPCONSFIN 'S'
+        bool notForVatSubjects = false;     // RIPSOGIVA 'S'
+        bool reverseCharge = false;         // REV_CHARGE 'S'
     };
     struct Row {
         char registerType = ' ';

@@ -176,12 +176,22 @@ void SettlementPrintLayout::NonDeductiblePurchases(std::vector<Line>& lines, con
 
 void SettlementPrintLayout::ZeroRateOperations(std::vector<Line>& lines,
                                                std::vector<SettlementRateTables::NonTaxableEntry> entries,
-                                               bool zeroRateReceipts) const {
+                                               bool zeroRateReceipts,
+                                               std::vector<SettlementRateTables::NonTaxableEntry> cashBasisEntries) const {
     Add(lines, "");
     Add(lines, Separator());
     Add(lines, "");
     Add(lines, Text(24004));
     Add(lines, Text(zeroRateReceipts ? 24054 : 24005));
+    ZeroRateLines(lines, entries);
+    if (cashBasisEntries.empty()) return;
+    Add(lines, Text(24055));
+    Add(lines, Text(24005));
+    ZeroRateLines(lines, cashBasisEntries);
+}
+
+void SettlementPrintLayout::ZeroRateLines(std::vector<Line>& lines,
+                                          std::vector<SettlementRateTables::NonTaxableEntry>& entries) const {
     for (size_t i = 0; i < entries.size(); ++i) {
         SettlementRateTables::NonTaxableEntry& entry = entries[i];
         if (entry.printed) continue;
@@ -214,7 +224,8 @@ void SettlementPrintLayout::BalanceHeading(std::vector<Line>& lines) const {
     Add(lines, "");
 }
 
-void SettlementPrintLayout::EmptyPeriod(std::vector<Line>& lines, const std::string& headingText) const {
+void SettlementPrintLayout::EmptyPeriod(std::vector<Line>& lines, const std::string& headingText,
+                                        const std::vector<Line>& suspendedVat) const {
     Add(lines, headingText);
     Add(lines, "");
     Add(lines, Text(24000));
@@ -229,6 +240,12 @@ void SettlementPrintLayout::EmptyPeriod(std::vector<Line>& lines, const std::str
     Add(lines, "");
     Add(lines, Separator());
     Add(lines, "");
+    if (!suspendedVat.empty()) {
+        lines.insert(lines.end(), suspendedVat.begin(), suspendedVat.end());
+        Add(lines, "");
+        Add(lines, Separator());
+        Add(lines, "");
+    }
     Add(lines, Text(24004));
     Add(lines, Text(24005));
     Add(lines, " " + zero + std::string(76, ' ') + zero);

@@ -29,12 +29,15 @@ public:
     // The customs bills by rate: variant 0 the deductible ones, 1 the non-deductible ones.
     void CustomsBills(std::vector<Line>& lines, const SettlementRateTables& tables, int variant) const;
     void NonDeductiblePurchases(std::vector<Line>& lines, const SettlementPeriodTotals& totals) const;
-    // Marks the entries it prints.
+    // The zero-rate operations of the period, then those of the cash-basis rows when given.
     void ZeroRateOperations(std::vector<Line>& lines, std::vector<SettlementRateTables::NonTaxableEntry> entries,
-                            bool zeroRateReceipts) const;
+                            bool zeroRateReceipts,
+                            std::vector<SettlementRateTables::NonTaxableEntry> cashBasisEntries = {}) const;
     void BalanceHeading(std::vector<Line>& lines) const;
-    // The tables of a period without VAT rows, all zero, up to the heading of its balance.
-    void EmptyPeriod(std::vector<Line>& lines, const std::string& headingText) const;
+    // The tables of a period without VAT rows, all zero, up to the heading of its balance; the
+    // period's suspended VAT, when given, after the rate table.
+    void EmptyPeriod(std::vector<Line>& lines, const std::string& headingText,
+                     const std::vector<Line>& suspendedVat = {}) const;
     void Apportionment(std::vector<Line>& lines, const SettlementApportionment& apportionment) const;
 
     std::string Amount(double value, int width = 14) const;
@@ -45,6 +48,9 @@ public:
     static const char* Separator();
 
 private:
+    // The lines of the entries, a sale and a purchase of one code side by side; marks the entries
+    // it prints; an empty line after the last.
+    void ZeroRateLines(std::vector<Line>& lines, std::vector<SettlementRateTables::NonTaxableEntry>& entries) const;
     std::string RateCell(const std::vector<SettlementRateTables::RateEntry>& table, size_t index) const;
 
     SettlementAmounts amounts_;

@@ -15,6 +15,7 @@
 #include "framework/QVLabel.h"
 #include "framework/QVTextField.h"
 #include "print/QVPrintJob.h"
+#include "vat-settlement/CausalTables.h"
 #include "support/PrintCapture.h"
 #include "support/RecordTest.h"
 #include "tables/QVObjTIDOIVA.h"
@@ -83,6 +84,7 @@ protected:
         ASSERT_TRUE(company.Append(false));
         QVObjREGIVA registers(Db(), false, 10);
         ASSERT_TRUE(registers.CreateTable(0));
+        ASSERT_TRUE(CreateCausalTables(Db()));
         for (const char* reg : {"A1", "V1"}) {
             registers.ClearRecord();
             Put(registers.CODICE, reg);

@@ -6,6 +6,8 @@
 #include "coretables/QVObjREGIVA.h"
 #include "db/TableParameters.h"
 #include "db/TextAndAmount.h"
+#include "vat-settlement/CausalTables.h"
+#include "vat-settlement/SettlementTestText.h"
 #include "support/GuiTestApplication.h"
 #include "support/PrintCapture.h"
 #include "support/RecordTest.h"
@@ -14,6 +16,7 @@
 #include "vat/QVObjCLIFO.h"
 #include "vat/QVObjDATILIQ.h"
 #include "vat/QVObjMOVIVA.h"
+#include "vat/QVObjPLAFOND.h"
 #include "warehouse/QVObjTABIVA.h"
 
 #include <algorithm>
@@ -48,17 +51,8 @@ struct Row {
 };
 }  // namespace
 
-namespace {
-bool NumberAsText(char*) { return false; }
-
-std::string Squeezed(const std::string& text) {
-    std::string out;
-    for (char ch : text)
-        if (ch != ' ' || (!out.empty() && out.back() != ' ')) out += ch;
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-}  // namespace
+using settlement_test::NumberAsText;
+using settlement_test::Squeezed;
 
 class SettlementRecordTest : public RecordTest {
 protected:
@@ -69,6 +63,7 @@ protected:
         AmountDecimals = 2;
         QVObjREGIVA registers(Db(), false, 10);
         ASSERT_TRUE(registers.CreateTable(0));
+        ASSERT_TRUE(CreateCausalTables(Db()));
         for (const char* reg : {"A1", "V1", "C1"}) {
             registers.ClearRecord();
             Put(registers.CODICE, reg);
@@ -131,6 +126,29 @@ protected:
             record.IMPOSTA = r.tax;
             ASSERT_TRUE(record.Append(false));
         }
+    }
+
+    // The lines of the settlement print of the selected rows, messages as their numbers.
+    static std::vector<std::string> PrintLines(QVObjREGIVASettlement& settlement, bool squeezed, int printKind = 0,
+                                               MessageTextHook hook = NumberAsText) {
+        settlement_test::NumberedMessages messages(hook);
+        std::vector<std::string> lines;
+        char buffer[400];
+        for (int guard = 0; guard < 500; ++guard) {
+            const bool last = settlement.FormatPrintLine(buffer, printKind);
+            lines.push_back(squeezed ? Squeezed(buffer) : std::string(buffer));
+            if (last) break;
+        }
+        return lines;
+    }
+
+    // The annual settlement of 2024 of a monthly payer, in competence months.
+    void PrepareAnnual(QVObjREGIVASettlement& settlement) {
+        settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+        settlement.SetRegistrationDateMode(false);
+        settlement.SetIgnoreSettlementState(true);
+        settlement.MonthlyPayer = true;
+        settlement.SetPeriod("20240101", "20241231", "");
     }
 
     // A settlement of the second quarter over the fixture's rows, in competence months.
@@ -616,11 +634,7 @@ TEST_P(SettlementRecordTest, TheAnnualSettlementListsTheYearsSettlements) {
     ItalianNumberFormat = true;
     SetMessageTextHook(NumberAsText);
     QVObjREGIVASettlement settlement(Db(), 0, 0, false);
-    settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
-    settlement.SetRegistrationDateMode(false);
-    settlement.SetIgnoreSettlementState(true);
-    settlement.MonthlyPayer = true;
-    settlement.SetPeriod("20240101", "20241231", "");
+    PrepareAnnual(settlement);
     ASSERT_TRUE(settlement.SelectVatRows());
     std::vector<std::string> lines;
     char buffer[400];
@@ -638,6 +652,281 @@ TEST_P(SettlementRecordTest, TheAnnualSettlementListsTheYearsSettlements) {
     EXPECT_EQ(rows, (std::vector<std::string>{"24256 500,00", "24257 300,00", "24267 100,00 Acconto: 80,00"}));
     // The annual settlement has no adjustments.
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "24082 0,00"), lines.end());
+}
+
+TEST_P(SettlementRecordTest, LatePurchasesAndSuspendedVatFromTheirTotals) {
+    Add({{"0000101", "A1", "22", 1000.00, 220.00, "05", "L"},
+         {"0000102", "A1", "22ND", 500.00, 110.00, "05", "L"},
+         {"0000102", "A1", "22", 250.00, 55.00, "06", "LX"},
+         {"0000103", "A1", "22", 200.00, 44.00, "05", ""},
+         {"0000104", "A1", "10", 300.00, 30.00, "05", "S"},
+         {"0000105", "V1", "22", 800.00, 176.00, "05", "S"},
+         {"0000106", "V1", "22", 100.00, 22.00, "07", "S"}});
+    QVObjREGIVASettlement settlement(Db(), 0, 0, true);
+    Prepare(settlement);
+    ASSERT_TRUE(settlement.LoadDelayedPurchases());
+    const auto& delayed = settlement.SpecialRegimes().delayed;
+    ASSERT_EQ(delayed.size(), 2u);
+    EXPECT_EQ(delayed[0].code, "22");
+    EXPECT_DOUBLE_EQ(delayed[0].taxable, 1000.00);
+    EXPECT_DOUBLE_EQ(delayed[0].tax, 220.00);
+    EXPECT_FALSE(delayed[0].nonDeductible);
+    EXPECT_EQ(delayed[1].code, "22ND");
+    EXPECT_TRUE(delayed[1].nonDeductible);
+
+    ASSERT_TRUE(settlement.LoadSuspendedVat());
+    const auto& regimes = settlement.SpecialRegimes();
+    ASSERT_EQ(regimes.suspendedPurchases.size(), 1u);
+    EXPECT_DOUBLE_EQ(regimes.suspendedPurchases[0].taxable, 300.00);
+    ASSERT_EQ(regimes.suspendedSales.size(), 1u);
+    EXPECT_DOUBLE_EQ(regimes.suspendedSales[0].tax, 176.00);
+    EXPECT_DOUBLE_EQ(settlement.Totals().passiveOperations, 300.00);
+    EXPECT_DOUBLE_EQ(settlement.Totals().activeOperations, 800.00);
+
+    QVObjREGIVASettlement accrual(Db(), 0, 0, false);
+    Prepare(accrual);
+    EXPECT_FALSE(accrual.LoadSuspendedVat());
+    settlement.SetPeriod("20240701", "20240731", "");
+    EXPECT_FALSE(settlement.LoadDelayedPurchases());
+    EXPECT_TRUE(settlement.SpecialRegimes().delayed.empty());
+}
+
+// Suspended VAT (cash basis) prints sales beside purchases, then the split-payment sales; a late
+// non-deductible purchase prints "ND" after its rate.
+TEST_P(SettlementRecordTest, PrintsSuspendedVatAndLatePurchases) {
+    Add({{"0000001", "A1", "22ND", 500.00, 110.00, "05", "L"},
+         {"0000002", "A1", "10", 300.00, 30.00, "05", "S"},
+         {"0000003", "V1", "22", 800.00, 176.00, "05", "S"},
+         {"0000004", "V1", "22", 1000.00, 220.00, "05"}});
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIVA SET SPLITPA_SN='S' WHERE NUMERO='0000003'"));
+    QVObjREGIVASettlement settlement(Db(), 0, 0, true);
+    Prepare(settlement);
+    ASSERT_TRUE(settlement.SelectVatRows());
+    const std::vector<std::string> lines = PrintLines(settlement, false);
+    const auto suspended = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("24060", 0) == 0;
+    });
+    ASSERT_NE(suspended, lines.end());
+    EXPECT_EQ(*suspended, "24060" + std::string(86, ' ') + "24061" + std::string(36, ' '));
+    EXPECT_EQ(*(suspended + 2), " " + std::string("        800,00    22.00%           176,00") + std::string(49, ' ') +
+                                    "        300,00    10.00%            30,00");
+    const std::vector<std::string> expected = {"24060 24061", "24062 24063", "800,00 22.00% 176,00 300,00 10.00% 30,00",
+                                               "-------------- -------------- -------------- --------------",
+                                               "800,00 176,00 300,00 30,00", "24073", "24062", "800,00 22.00% 176,00",
+                                               "-------------- --------------", "800,00 176,00", "", "24047", "24048",
+                                               "500,00 22.00%ND 110,00", "-------------- --------------",
+                                               "500,00 110,00"};
+    std::vector<std::string> printed;
+    for (auto line = suspended; line != lines.end() && printed.size() < expected.size(); ++line)
+        printed.push_back(Squeezed(*line));
+    EXPECT_EQ(printed, expected);
+    const auto late = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("22.00%ND") != std::string::npos;
+    });
+    ASSERT_NE(late, lines.end());
+    EXPECT_EQ(late->size(), 132u);
+}
+
+// Intra-EU purchases at 22 % deductible and not: one left line with both, one right line with the
+// deductible one; the non-deductible part lists the other alone.
+TEST_P(SettlementRecordTest, PrintsTheIntraEuPurchases) {
+    Add({{"0000201", "A1", "22", 1000.00, 220.00, "05"}, {"0000202", "A1", "22ND", 500.00, 110.00, "05"}});
+    ASSERT_TRUE(AddRegistration(Db(), "0000201", "INT"));
+    ASSERT_TRUE(AddRegistration(Db(), "0000202", "INT"));
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    Prepare(settlement);
+    ASSERT_TRUE(settlement.SelectVatRows());
+    const std::vector<std::string> lines = PrintLines(settlement, true);
+    EXPECT_TRUE(Errors().empty());
+    const auto section = std::find(lines.begin(), lines.end(), "24094 24039");
+    ASSERT_NE(section, lines.end());
+    ASSERT_GT(lines.end() - section, 4);
+    EXPECT_EQ(*(section + 2), "1.500,00 22.00% 330,00 1.000,00 22.00% 220,00");
+    EXPECT_EQ(*(section + 4), "1.500,00 330,00 1.000,00 220,00");
+    const auto nonDeductible = std::find(lines.begin(), lines.end(), "24041");
+    ASSERT_NE(nonDeductible, lines.end());
+    ASSERT_GT(lines.end() - nonDeductible, 2);
+    EXPECT_EQ(*(nonDeductible + 2), "500,00 22.00% 110,00");
+    EXPECT_LT(section, nonDeductible);
+}
+
+namespace {
+// Messages as their numbers, the plafond's formats keeping their conversions and the month names.
+bool PlafondTexts(char* text) {
+    const int number = std::atoi(text);
+    if (number == 24074)
+        std::snprintf(text, 64, "GENFEBMARAPRMAGGIULAGOSETOTTNOVDIC");
+    else if (number == 24075)
+        std::snprintf(text, 64, "%d %%s", number);
+    else if (number >= 24065 && number <= 24070 && number != 24067)
+        std::snprintf(text, 64, "%d%%s%%s", number);
+    return false;
+}
+}  // namespace
+
+// The plafond section: the year's allowance, the use of the earlier months with their detail, the
+// use of the period by VAT code and what remains; monthly and quarterly payers.
+TEST_P(SettlementRecordTest, PrintsThePlafondUsage) {
+    Add({{"0000301", "A1", "N1", 2000.00, 0, "02"},
+         {"0000302", "A1", "N1", 1000.00, 0, "03"},
+         {"0000303", "A1", "N1", 1500.00, 0, "05"},
+         {"0000304", "A1", "22", 500.00, 110.00, "05"}});
+    for (const char* number : {"0000301", "0000302", "0000303", "0000304"})
+        ASSERT_TRUE(AddRegistration(Db(), number, "FAC"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIVA SET ANNOPLAFO='2024', MESEPLAFO=MESECOMPET"));
+    QVObjPLAFOND plafond(Db());
+    ASSERT_TRUE(plafond.CreateTable(0));
+    std::snprintf(plafond.ANNOIVA, sizeof plafond.ANNOIVA, "2024");
+    plafond.PLAFOND8 = 100000.00;
+    ASSERT_TRUE(plafond.Append(false));
+
+    const struct {
+        bool monthly;
+        std::vector<std::string> detail;
+    } cases[] = {
+        {true, {"24066 3.000,0024067 2.000,00 FEB", "1.000,00 MAR"}},
+        {false, {"24066 3.000,0024067 3.000,00 GEN/MAR"}},
+    };
+    for (const auto& c : cases) {
+        QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+        settlement.SetLinkedRecord(codes_.get(), types_.get(), nullptr);
+        settlement.SetPeriod("20240501", "20240531", "");
+        settlement.SetRegistrationDateMode(false);
+        settlement.PlafondSection = true;
+        settlement.MonthlyPayer = c.monthly;
+        ASSERT_TRUE(settlement.SelectVatRows());
+        const std::vector<std::string> lines = PrintLines(settlement, false, 0, PlafondTexts);
+        EXPECT_TRUE(Errors().empty());
+        const auto start = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l[0] == '\f'; });
+        ASSERT_NE(start, lines.end());
+        std::vector<std::string> section;
+        for (auto line = start + 1; line != lines.end() && section.size() < 14 + c.detail.size(); ++line)
+            section.push_back(Squeezed(*line));
+        std::vector<std::string> expected = {"*----------------------------------------------------------------------*",
+                                             "24075 Euro",
+                                             "*----------------------------------------------------------------------*",
+                                             "", "", "24065 100.000,00", ""};
+        expected.insert(expected.end(), c.detail.begin(), c.detail.end());
+        for (const char* line : {"", "24068 97.000,00", "", "24069 2.000,0024067 500,00 22 Codice 22",
+                                 "1.500,00 N1 Codice N1", "", "24070 95.000,00"})
+            expected.push_back(line);
+        EXPECT_EQ(section, expected) << c.monthly;
+        EXPECT_EQ(start->size(), 132u);
+    }
+}
+
+// The annual summary box: the year's receipts and the sales to final consumers with their totals,
+// then the sales to VAT subjects; codes reported apart are left out.
+TEST_P(SettlementRecordTest, PrintsTheAnnualSummaryBox) {
+    QVObjDATILIQ data(Db(), true);
+    ASSERT_TRUE(data.CreateTable(0));
+    QVObjCLIFO partners(Db(), "C", false, 7, false);
+    ASSERT_TRUE(partners.CreateTable(0));
+    for (const char* code : {"C000001", "C000002"}) {
+        partners.ClearRecord();
+        Put(partners.CODICE, code);
+        Put(partners.SOGGIVA_SN, code[6] == '1' ? "N" : "S");
+        ASSERT_TRUE(partners.Append(false));
+    }
+    Add({{"0000401", "V1", "22", 1000.00, 220.00, "03"},
+         {"0000402", "V1", "22", 2000.00, 440.00, "04"},
+         {"0000403", "V1", "EX22", 50.00, 11.00, "04"},
+         {"0000404", "C1", "22", 300.00, 66.00, "05"}});
+    for (const char* sql : {"UPDATE MOVIVA SET C_F='C', SOTTOCONTO='C000001' WHERE NUMERO='0000401'",
+                            "UPDATE MOVIVA SET C_F='C', SOTTOCONTO='C000002' WHERE NUMERO IN ('0000402','0000403')",
+                            "UPDATE TABIVA SET RIPSOGIVA='S' WHERE CODICE='EX22'"})
+        ASSERT_TRUE(Db()->ExecuteDirect(sql)) << sql;
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    PrepareAnnual(settlement);
+    ASSERT_TRUE(settlement.SelectVatRows());
+    const std::vector<std::string> lines = PrintLines(settlement, true);
+    EXPECT_TRUE(Errors().empty());
+    const auto box = std::find(lines.begin(), lines.end(), "24098");
+    ASSERT_NE(box, lines.end());
+    ASSERT_GE(lines.end() - box, 12);
+    EXPECT_EQ(std::vector<std::string>(box, box + 12),
+              (std::vector<std::string>{"24098", "24099",
+                                        "*----------------------------------------------------------------------*", "",
+                                        "24250", "24251 300,00 66,00", "24252 1.000,00 220,00",
+                                        "------------------ -------------------", "1.300,00 286,00", "", "24253",
+                                        "24252 2.000,00 440,00"}));
+    QVObjREGIVASettlement periodic(Db(), 0, 0, false);
+    Prepare(periodic);
+    double taxable = -1, tax = -1;
+    EXPECT_FALSE(periodic.SumCustomerSales(5, taxable, tax));
+    EXPECT_DOUBLE_EQ(taxable, -1);
+}
+
+// A period without VAT rows prints its zero tables and, under cash basis, the period's suspended VAT
+// between the rate table and the zero-rate operations.
+TEST_P(SettlementRecordTest, PrintsSuspendedVatOfAPeriodWithoutRows) {
+    Add({{"0000501", "V1", "22", 800.00, 176.00, "05", "S"}});
+    QVObjREGIVASettlement settlement(Db(), 0, 0, true);
+    Prepare(settlement);
+    std::snprintf(settlement.HeadingText, sizeof settlement.HeadingText, "LIQUIDAZIONE");
+    ASSERT_FALSE(settlement.SelectVatRows());
+    settlement.PrepareEmptyPeriodPrint();
+    const std::vector<std::string> lines = PrintLines(settlement, true, 1);
+    EXPECT_TRUE(Errors().empty());
+    const std::string separator = Squeezed(SettlementPrintLayout::Separator());
+    ASSERT_GE(lines.size(), 20u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 8, lines.begin() + 20),
+              (std::vector<std::string>{separator, "", "24060", "24062", "800,00 22.00% 176,00",
+                                        "-------------- --------------", "800,00 176,00", "", separator, "", "24004",
+                                        "24005"}));
+}
+
+// Reverse-charge purchases of both kinds and self-invoices: every entry by rate on the left, the
+// deductible ones on the right; the non-deductible ones indented in their part.
+TEST_P(SettlementRecordTest, PrintsTheReverseChargeSections) {
+    Add({{"0000601", "A1", "22", 1000.00, 220.00, "05"},
+         {"0000602", "A1", "22ND", 400.00, 88.00, "05"},
+         {"0000603", "A1", "22", 200.00, 44.00, "05"},
+         {"0000604", "A1", "10", 300.00, 30.00, "05"}});
+    const char* const causals[][2] = {{"0000601", "REV"}, {"0000602", "REV"}, {"0000603", "RSE"}, {"0000604", "SAF"}};
+    for (const auto& c : causals) ASSERT_TRUE(AddRegistration(Db(), c[0], c[1]));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE TABIVA SET REV_CHARGE='S' WHERE CODICE IN ('22','22ND')"));
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    Prepare(settlement);
+    ASSERT_TRUE(settlement.SelectVatRows());
+    const std::vector<std::string> lines = PrintLines(settlement, true);
+    EXPECT_TRUE(Errors().empty());
+    const std::string dashes = "-------------- -------------- -------------- --------------";
+    const auto section = std::find(lines.begin(), lines.end(), "24272 24273");
+    ASSERT_NE(section, lines.end());
+    ASSERT_GE(lines.end() - section, 15);
+    EXPECT_EQ(std::vector<std::string>(section, section + 15),
+              (std::vector<std::string>{"24272 24273", "24040 24040", "1.400,00 22.00% 308,00 1.000,00 22.00% 220,00",
+                                        dashes, "1.400,00 308,00 1.000,00 220,00", "24287 24288", "24040 24040",
+                                        "200,00 22.00% 44,00 200,00 22.00% 44,00", dashes, "200,00 44,00 200,00 44,00",
+                                        "24096 24097", "24040 24040", "300,00 10.00% 30,00 300,00 10.00% 30,00", dashes,
+                                        "300,00 30,00 300,00 30,00"}));
+    const auto nonDeductible = std::find(lines.begin(), lines.end(), "24286");
+    ASSERT_NE(nonDeductible, lines.end());
+    ASSERT_GE(lines.end() - nonDeductible, 5);
+    EXPECT_EQ(std::vector<std::string>(nonDeductible, nonDeductible + 5),
+              (std::vector<std::string>{"24286", "24040", "400,00 22.00% 88,00", "-------------- --------------",
+                                        "400,00 88,00"}));
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "24289"), lines.end());
+    // The reverse-charge purchases leave the active operations of the communication.
+    EXPECT_DOUBLE_EQ(settlement.Totals().activeOperations, -1600.00);
+}
+
+// Under cash basis the zero-rate operations of the cash-basis rows follow those of the period, a
+// sale and a purchase of one code on one line.
+TEST_P(SettlementRecordTest, PrintsTheCashBasisZeroRateOperations) {
+    Add({{"0000701", "V1", "N1", 400.00, 0, "05", "M"},
+         {"0000702", "A1", "N1", 150.00, 0, "05", "M"},
+         {"0000703", "V1", "N1", 100.00, 0, "05"}});
+    QVObjREGIVASettlement settlement(Db(), 0, 0, true);
+    Prepare(settlement);
+    ASSERT_TRUE(settlement.SelectVatRows());
+    const std::vector<std::string> lines = PrintLines(settlement, true);
+    const auto block = std::find(lines.begin(), lines.end(), "24055");
+    ASSERT_NE(block, lines.end());
+    ASSERT_GE(lines.end() - block, 4);
+    EXPECT_EQ(std::vector<std::string>(block, block + 4),
+              (std::vector<std::string>{"24055", "24005", "400,00 N1 Codice N1 150,00", ""}));
 }
 
 TELVO_DB_TEST_SUITE(SettlementRecordTest);
