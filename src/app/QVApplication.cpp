@@ -149,10 +149,12 @@ void QVApplication::OpenLastCompany() {
         ShowMessage(task_, first, second ? second : "");
         return;
     }
-    if (signIn.Confirm(code, "", "", *company, *opening_) == SignIn::Result::SignedIn)
+    if (signIn.Confirm(code, "", "", *company, *opening_) == SignIn::Result::SignedIn) {
+        if (signIn.OnCommonConnection()) company.reset();  // unused: the company is on the common one
         CompanyOpened(std::move(company), signIn.Title());
-    else
+    } else {
         Say(signIn.Messages());
+    }
 }
 
 void QVApplication::Say(const std::vector<unsigned short>& messages) const {
