@@ -8,6 +8,7 @@
 #include "coretables/QVObjESC.h"
 #include "db/CompanyModeSettings.h"
 #include "db/QVDbase.h"
+#include "db/TableParameters.h"
 #include "db/TextAndAmount.h"
 #include "framework/CustomisationHooks.h"
 #include "framework/CustomisationPlugin.h"
@@ -51,6 +52,16 @@ int GoodsGroupDepth(const CompanyParameters& p) {
 // The records' euro year: the year in use is kept in euro, which only the euro kit tells apart.
 void CopyEuroYear() {
     EuroYear = CompanyParameters::Current().EuroKitActive && ApplicationState::Current().Binding().euroYear;
+}
+
+// The switches and numbers the code-table classes read.
+void CopyTableParameters(const CompanyParameters& p) {
+    InclusiveCalendarDays = p.OptionEx(10251);
+    CurrencyAmountDecimals = static_cast<int>(p.PriceDecimalsForeign);
+    AmountDecimals = static_cast<int>(p.AmountDecimals);
+    CommissionMaturation = p.OptionEx(10187);
+    CostCentreSection = p.OptionEx(10029);
+    OrdinaryDepreciationOnly = p.OptionEx(10148);
 }
 
 void CopyDocumentFolder(const CompanyParameters& p) {
@@ -234,6 +245,7 @@ void CompanyOpening::PublishCompanySettings() {
     ZeroReverseChargeRates = p.OptionEx(10266);
     CarrierSearchByName = p.OptionEx(10203);
     CopyDocumentFolder(p);
+    CopyTableParameters(p);
     DualCurrencyMode = p.EuroKitActive;
     CopyEuroYear();
     ::OpenItemOffset = p.OpenItemOffset;

@@ -12,6 +12,7 @@
 #include "coretables/QVObjDIRITTI.h"
 #include "coretables/QVObjESC.h"
 #include "db/CompanyModeSettings.h"
+#include "db/TableParameters.h"
 #include "documents/QVObjCONTROPA.h"
 #include "partners/QVObjCLIFOList.h"
 #include "print/PrintContext.h"
@@ -54,6 +55,9 @@ protected:
         DualCurrencyMode = EuroYear = OpenItemOffset = false;
         QVObjCLIFOList::DistanceSwitch = false;
         QVObjCLIFOList::CompanyCode.clear();
+        InclusiveCalendarDays = CommissionMaturation = CostCentreSection = OrdinaryDepreciationOnly = false;
+        CurrencyAmountDecimals = 2;
+        AmountDecimals = 0;
         DbTest::TearDown();
     }
     void Year(const std::string& code, const char* euro = "N") {
@@ -284,6 +288,30 @@ TEST_P(CompanyOpeningTest, TheOpeningHandsTheCompanyOptionsToTheSettingsOfRecord
         EXPECT_EQ(QVObjCLIFOList::DistanceSwitch, c.distance);
         EXPECT_EQ(QVObjCLIFOList::CompanyCode, "00042");
     }
+}
+
+TEST_P(CompanyOpeningTest, TheOpeningHandsTheCodeTablesTheirSwitchesAndDecimals) {
+    Year("2024");
+    CompanyOpening opening({});
+    ASSERT_EQ(opening.Open(*Db(), *Db()), Outcome::Opened);  // the rows as created
+    EXPECT_FALSE(InclusiveCalendarDays);
+    EXPECT_FALSE(CommissionMaturation);
+    EXPECT_TRUE(CostCentreSection);
+    EXPECT_FALSE(OrdinaryDepreciationOnly);
+    EXPECT_EQ(CurrencyAmountDecimals, 2);
+    EXPECT_EQ(AmountDecimals, 0);
+
+    for (const auto& [code, state] : {std::pair<long, const char*>{10251, "S"}, {10187, "S"}, {10029, "N"}, {10148, "S"}})
+        Option(code, state);
+    QueryText("UPDATE QVCONFIG SET NDATA=3 WHERE CODICE=10602");
+    QueryText("UPDATE QVCONFIG SET NDATA=2 WHERE CODICE=10607");
+    ASSERT_EQ(opening.Open(*Db(), *Db()), Outcome::Opened);
+    EXPECT_TRUE(InclusiveCalendarDays);
+    EXPECT_TRUE(CommissionMaturation);
+    EXPECT_FALSE(CostCentreSection);
+    EXPECT_TRUE(OrdinaryDepreciationOnly);
+    EXPECT_EQ(CurrencyAmountDecimals, 3);
+    EXPECT_EQ(AmountDecimals, 2);
 }
 
 TEST_P(CompanyOpeningTest, ChoosingAYearUnderTheEuroKitSetsTheRecordsEuroYear) {
