@@ -2,7 +2,7 @@
 
 #include "db/QVDbase.h"
 #include "framework/UserSettings.h"
-#include "platform/Folders.h"
+#include "InstallationSettings.h"
 #include "platform/IniFile.h"
 
 #include <cstdio>
@@ -57,7 +57,7 @@ long ApplicationTimer::AutoCloseLimitOf(const std::string& setting) {
 }
 
 long ApplicationTimer::ReadAutoCloseLimit() {
-    std::string file = Folders::CommonData() + "/VantexKORMA/qvkorma.ini";
+    std::string file = InstallationSettings::File();
     return AutoCloseLimitOf(IniFile::Read(file, "GLOBAL", "AUTOCLOSE", "0").substr(0, 32));
 }
 

@@ -6,11 +6,15 @@
 #include "appstate/CompanyParameters.h"
 #include "coretables/QVObjDIRITTI.h"
 #include "coretables/QVObjESC.h"
+#include "db/CompanyModeSettings.h"
 #include "db/QVDbase.h"
+#include "db/TableParameters.h"
 #include "db/TextAndAmount.h"
 #include "framework/CustomisationHooks.h"
 #include "framework/CustomisationPlugin.h"
+#include "partners/QVObjCLIFOList.h"
 #include "print/PrintContext.h"
+#include "tables/TableOptions.h"
 #include "warehouse/QVObjUMENU.h"
 
 #include <cstdio>
@@ -34,6 +38,36 @@ void TakeYear(const CompanyOpening::YearEntry& entry, bool withEuro) {
     bool euro = entry.title.size() > 6 && entry.title[6] == 'E';
     state.Binding().euroYear = euro;
     state.Currency().SetEuroMode(euro);
+}
+
+// 0 goods groups only, 1 with families, 2 with sub-families: one less than the levels switched on;
+// 3 when the company keeps no goods groups.
+int GoodsGroupDepth(const CompanyParameters& p) {
+    int levels = 0;
+    for (long code : {10005L, 10006L, 10007L})
+        if (p.OptionEx(code)) ++levels;
+    return levels == 0 ? 3 : levels - 1;
+}
+
+// The records' euro year: the year in use is kept in euro, which only the euro kit tells apart.
+void CopyEuroYear() {
+    EuroYear = CompanyParameters::Current().EuroKitActive && ApplicationState::Current().Binding().euroYear;
+}
+
+// The switches and numbers the code-table classes read.
+void CopyTableParameters(const CompanyParameters& p) {
+    InclusiveCalendarDays = p.OptionEx(10251);
+    CurrencyAmountDecimals = static_cast<int>(p.PriceDecimalsForeign);
+    AmountDecimals = static_cast<int>(p.AmountDecimals);
+    CommissionMaturation = p.OptionEx(10187);
+    CostCentreSection = p.OptionEx(10029);
+    OrdinaryDepreciationOnly = p.OptionEx(10148);
+}
+
+void CopyDocumentFolder(const CompanyParameters& p) {
+    DocumentFolders = p.OptionEx(10156);
+    std::string code = DocumentFolders ? TrimmedRight(p.DocumentArchiveClass) : std::string();
+    std::snprintf(DocumentFolderCode, sizeof DocumentFolderCode, "%.10s", code.c_str());
 }
 
 }  // namespace
@@ -74,6 +108,7 @@ CompanyOpening::Outcome CompanyOpening::Open(QVDbase& company, QVDbase& common) 
     ReadCustomMenu();
     ReadUserMenus(company);
     FillPrintContext(company, common);
+    PublishCompanySettings();
     parameters.CompanyOpen = true;
     return Outcome::Opened;
 }
@@ -201,6 +236,23 @@ void CompanyOpening::ReadCustomMenu() {
     }
 }
 
+void CompanyOpening::PublishCompanySettings() {
+    const CompanyParameters& p = CompanyParameters::Current();
+    ApplicationState& state = ApplicationState::Current();
+    state.SetNewBankIbHeader(p.OptionEx(10074));
+    state.SetCommissionSettlement(p.OptionEx(10187));
+    state.SetGoodsGroupDepth(GoodsGroupDepth(p));
+    ZeroReverseChargeRates = p.OptionEx(10266);
+    CarrierSearchByName = p.OptionEx(10203);
+    CopyDocumentFolder(p);
+    CopyTableParameters(p);
+    DualCurrencyMode = p.EuroKitActive;
+    CopyEuroYear();
+    ::OpenItemOffset = p.OpenItemOffset;
+    QVObjCLIFOList::DistanceSwitch = p.OptionEx(10235);
+    QVObjCLIFOList::CompanyCode = state.CompanyCode();
+}
+
 void CompanyOpening::FillPrintContext(QVDbase& company, QVDbase& common) const {
     const CompanyParameters& p = CompanyParameters::Current();
     const ApplicationState& state = ApplicationState::Current();
@@ -240,6 +292,7 @@ bool CompanyOpening::ChooseYear(long tag) {
         entry.checked = entry.tag == tag;
         if (entry.checked) TakeYear(entry, CompanyParameters::Current().EuroKitActive);
     }
+    CopyEuroYear();
     std::string year = YearText(ApplicationState::Current().Year());
     PrintState().year = year;
     CustomisationPlugin::SetYear(year.c_str());

@@ -85,6 +85,8 @@ private:
     void ReadUserMenus(QVDbase& company);
     void ReadCustomMenu();
     void FillPrintContext(QVDbase& company, QVDbase& common) const;
+    // Hands the company's options to the settings that record classes and windows read.
+    void PublishCompanySettings();
 
     CompanyParameterLoader::Outside outside_;
     std::unique_ptr<QVObjDIRITTI> rights_;

@@ -14,7 +14,8 @@ public:
     virtual QVDbase& Common() = 0;
     virtual std::unique_ptr<QVDbase> NewConnection() = 0;
     virtual CompanyOpening& Opening() = 0;
-    // The company is open on the connection; title is the task window's new title.
+    // The company is open on the connection (null: on the common connection, with a single
+    // database); title is the task window's new title.
     virtual void CompanyOpened(std::unique_ptr<QVDbase> company, const std::string& title) = 0;
     virtual void LoginClosed() = 0;
 };

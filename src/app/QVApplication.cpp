@@ -4,6 +4,7 @@
 #include "CatalogueMessages.h"
 #include "CommonDatabaseStart.h"
 #include "CompanyOpening.h"
+#include "InstallationSettings.h"
 #include "MainMenuBar.h"
 #include "PrinterSettingsFile.h"
 #include "QVDocument.h"
@@ -24,6 +25,7 @@
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
 #include "framework/LaunchOptions.h"
+#include "framework/MailBridge.h"
 #include "framework/OfficeBridge.h"
 #include "framework/QVAppearance.h"
 #include "framework/UserSettings.h"
@@ -92,6 +94,7 @@ bool QVApplication::StartUp() {
     ApplicationState::Current().TakeToday();
     std::snprintf(Today, sizeof Today, "%s", ApplicationState::Current().Today().c_str());
     if (!options_.printerFile.empty()) PrinterSettingsFile::Read(options_.printerFile, *printJob_);
+    SetMailSettings(InstallationSettings::ReadMail(InstallationSettings::File()));
     opening_ = std::make_unique<CompanyOpening>(OutsideChecks());
 
     ApplicationTimer::Hooks hooks;
@@ -149,10 +152,12 @@ void QVApplication::OpenLastCompany() {
         ShowMessage(task_, first, second ? second : "");
         return;
     }
-    if (signIn.Confirm(code, "", "", *company, *opening_) == SignIn::Result::SignedIn)
+    if (signIn.Confirm(code, "", "", *company, *opening_) == SignIn::Result::SignedIn) {
+        if (signIn.OnCommonConnection()) company.reset();  // unused: the company is on the common one
         CompanyOpened(std::move(company), signIn.Title());
-    else
+    } else {
         Say(signIn.Messages());
+    }
 }
 
 void QVApplication::Say(const std::vector<unsigned short>& messages) const {

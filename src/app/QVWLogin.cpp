@@ -169,6 +169,7 @@ void QVWLogin::Confirm(long argument) {
     CatalogueMessages::Show(this, signIn_->Messages());
     switch (result) {
     case SignIn::Result::SignedIn:
+        if (signIn_->OnCommonConnection()) company.reset();  // unused: the company is on the common one
         host_.CompanyOpened(std::move(company), signIn_->Title());
         if (argument != OwnOk) Close();
         return;

@@ -105,6 +105,18 @@ void SignIn::TakeCompanyValues() {
     link.companyConnect = TrimmedRight(companies_->DTABASE);
 }
 
+bool SignIn::ConnectCompany(QVDbase& company) {
+    // The company's own data source, which must exist: a connection never makes a database.
+    std::string connect = TrimmedRight(companies_->DTABASE);
+    // What the last connection completed: at the first sign-in the common database's.
+    std::string previous = CompletedConnectString;
+    if (!onCommon_) ApplicationState::Current().Link().commonConnect = previous;
+    if (!connect.empty() && company.Connect(CommonDatabaseStart::WithoutCreation(connect).c_str())) return true;
+    // The common connection is not left without a database.
+    if (onCommon_ && !previous.empty()) common_.Connect(previous.c_str());
+    return false;
+}
+
 SignIn::Result SignIn::Confirm(const std::string& companyCode, const std::string& user, const std::string& password,
                                QVDbase& company, CompanyOpening& opening) {
     messages_.clear();
@@ -122,18 +134,19 @@ SignIn::Result SignIn::Confirm(const std::string& companyCode, const std::string
             state.SetYear(std::atoi(year));
         }
     }
-    // The company's own data source, which must exist: a connection never makes a database.
-    std::string connect = TrimmedRight(companies_->DTABASE);
-    if (connect.empty() || !company.Connect(CommonDatabaseStart::WithoutCreation(connect).c_str())) {
+    onCommon_ = state.ApplicationOptions().Flag(SingleDatabaseOption);
+    QVDbase& target = onCommon_ ? common_ : company;
+    if (!ConnectCompany(target)) {
         messages_ = {128, 129};
         return Result::NoConnection;
     }
     state.SetUserCode(signedUser);
     TakeCompanyValues();
-    state.SetCompanyConnection(&company);
+    if (onCommon_) state.Link().commonConnect = CompletedConnectString;
+    state.SetCompanyConnection(&target);
     title_ = std::string(ProductTitle) + " [" + state.CompanyName() + "]";
     if (UsersSignIn()) title_ += " [" + signedUser + "]";
-    if (opening.Open(company, common_) != CompanyOpening::Outcome::Opened) {
+    if (opening.Open(target, common_) != CompanyOpening::Outcome::Opened) {
         messages_ = opening.Messages();
         // The connection is the caller's, who lets it go: nothing may point to it.
         state.SetCompanyConnection(nullptr);

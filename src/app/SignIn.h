@@ -17,6 +17,7 @@ public:
     static constexpr const char* ProductTitle = "telvo";
     // The user of a run without sign-in.
     static constexpr const char* DefaultUser = "KORMA   ";
+    static constexpr long SingleDatabaseOption = 15000;
 
     enum class Result {
         SignedIn,         // the company is open
@@ -39,7 +40,10 @@ public:
     // The user field left: the user exists and is active.
     Result CheckUser(const std::string& code);
     // The OK button: company (code), user and password as typed; company is a connection not yet
-    // connected, which the company's data source connects; opening opens the company on it.
+    // connected, which the company's data source connects; opening opens the company on it. With
+    // a single database (application option 15000) the common connection itself moves to the
+    // company's data source and company stays unused; should that fail, the common connection goes
+    // back to where it was.
     Result Confirm(const std::string& companyCode, const std::string& user, const std::string& password,
                    QVDbase& company, CompanyOpening& opening);
     const std::vector<unsigned short>& Messages() const { return messages_; }
@@ -48,8 +52,11 @@ public:
     static std::string TitleWithCode(const std::string& title, const std::string& code, const std::string& suffix);
     // The task window's title once signed in.
     const std::string& Title() const { return title_; }
+    // The company was opened on the common connection (single database).
+    bool OnCommonConnection() const { return onCommon_; }
 
 private:
+    bool ConnectCompany(QVDbase& company);
     Result CheckPassword(const std::string& companyCode, const std::string& user, const std::string& password);
     void Log(const std::string& companyCode, const std::string& user, const char* outcome);
     void TakeCompanyValues();
@@ -59,4 +66,5 @@ private:
     std::unique_ptr<QVObjUTENTI> users_;
     std::vector<unsigned short> messages_;
     std::string title_;
+    bool onCommon_ = false;
 };

@@ -100,6 +100,30 @@
 #include "warehouse/QVObjTABIVA.h"
 #include "warehouse/QVObjTABUBICA.h"
 #include "warehouse/QVObjTIPOSPRC.h"
+#include "coretables/QVObjBANCHE.h"
+#include "coretables/QVObjDESTIDOC.h"
+#include "coretables/QVObjIMMAZIEN.h"
+#include "coretables/QVObjTIPODOCU.h"
+#include "einvoice/QVObjCOMLQIVA.h"
+#include "partners/QVObjTABRIAZ.h"
+#include "tables/QVObjDESCPGLI.h"
+#include "tables/QVObjDESMSPLI.h"
+#include "tables/QVObjDESPORTI.h"
+#include "tables/QVObjDESTRACU.h"
+#include "tables/QVObjDESTRALI.h"
+#include "tables/QVObjDIZIONAR.h"
+#include "tables/QVObjINDSPED.h"
+#include "tables/QVObjINVII.h"
+#include "tables/QVObjLIBRISOC.h"
+#include "tables/QVObjLINGUE.h"
+#include "tables/QVObjMOVITAG.h"
+#include "tables/QVObjNOTE.h"
+#include "tables/QVObjNUMERAT.h"
+#include "tables/QVObjTABCAMBI.h"
+#include "vat/QVObjDATILIQ.h"
+#include "warehouse/QVObjCAUSMAGA.h"
+#include "warehouse/QVObjDESARTLI.h"
+#include "warehouse/QVObjDESCOIVA.h"
 
 namespace {
 
@@ -157,6 +181,33 @@ std::unique_ptr<QVObject> InventoryRows(QVDbase* c, QVDbase*) { return std::make
 std::unique_ptr<QVObject> Movements(QVDbase* c, QVDbase*) {
     return std::make_unique<QVObjMOVCO>(c, "", "", "", false, false);
 }
+std::unique_ptr<QVObject> Banks(QVDbase* c, QVDbase* common) {
+    return std::make_unique<QVObjBANCHE>(c, common, true, 6, false);
+}
+// The stock causal with its grouping and warehouse columns, so that the table has every column.
+std::unique_ptr<QVObject> StockCausals(QVDbase* c, QVDbase*) { return std::make_unique<QVObjCAUSMAGA>(c, true, true); }
+std::unique_ptr<QVObject> Settlements(QVDbase* c, QVDbase*) { return std::make_unique<QVObjDATILIQ>(c, false); }
+std::unique_ptr<QVObject> ArticleTexts(QVDbase* c, QVDbase* common) {
+    return std::make_unique<QVObjDESARTLI>(c, common, 30, false);
+}
+std::unique_ptr<QVObject> PaymentTexts(QVDbase* c, QVDbase*) { return std::make_unique<QVObjDESCPGLI>(c, true); }
+std::unique_ptr<QVObject> DocumentTypeTexts(QVDbase* c, QVDbase* common) {
+    return std::make_unique<QVObjDESTIDOC>(c, common, "");
+}
+std::unique_ptr<QVObject> Archive(QVDbase* c, QVDbase*) { return std::make_unique<QVObjIMMAZIEN>(c, "", false, false); }
+std::unique_ptr<QVObject> Addresses(QVDbase* c, QVDbase* common) {
+    return std::make_unique<QVObjINDSPED>(c, common, true, 6);
+}
+std::unique_ptr<QVObject> Recipients(QVDbase* c, QVDbase*) { return std::make_unique<QVObjINVII>(c, true, 6, false); }
+std::unique_ptr<QVObject> SizeRows(QVDbase* c, QVDbase*) { return std::make_unique<QVObjMOVITAG>(c, "", "", "", true); }
+std::unique_ptr<QVObject> Notes(QVDbase* c, QVDbase*) { return std::make_unique<QVObjNOTE>(c, ""); }
+std::unique_ptr<QVObject> Numbering(QVDbase* c, QVDbase*) { return std::make_unique<QVObjNUMERAT>(c, ""); }
+std::unique_ptr<QVObject> Contacts(QVDbase* c, QVDbase* common) {
+    return std::make_unique<QVObjTABRIAZ>(c, common, true, 6);
+}
+std::unique_ptr<QVObject> DocumentTypes(QVDbase* c, QVDbase* common) {
+    return std::make_unique<QVObjTIPODOCU>(c, common, "");
+}
 
 using D = SchemaList::Database;
 
@@ -193,6 +244,15 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"UFFREG", D::Common, Plain<QVObjUFFREG>},
         {"TABCEE", D::Common, Schemes},
         {"CEECLABI", D::Common, SchemeLinks},
+        {"LINGUE", D::Common, Plain<QVObjLINGUE>},
+        {"LIBRISOC", D::Common, Plain<QVObjLIBRISOC>},
+        {"TABCAMBI", D::Common, Plain<QVObjTABCAMBI>},
+        {"DESTRACU", D::Common, Plain<QVObjDESTRACU>},
+        {"DESPORTI", D::Common, Plain<QVObjDESPORTI>},
+        {"DESCOIVA", D::Common, Plain<QVObjDESCOIVA>},
+        {"DESTRALI", D::Common, Plain<QVObjDESTRALI>},
+        {"DESMSPLI", D::Common, Plain<QVObjDESMSPLI>},
+        {"DESCPGLI", D::Common, PaymentTexts},
         {"QVCONFIG", D::Company, Plain<QVObjQVCONFIG>},
         {"DIRITTI", D::Company, Plain<QVObjDIRITTI>},
         {"ESC", D::Company, Plain<QVObjESC>},
@@ -264,6 +324,21 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"RIGINV", D::Company, InventoryRows},
         {"MOVCO", D::Company, Movements},
         {"TASALSOT", D::Company, Balances},
+        {"NUMERAT", D::Company, Numbering},
+        {"TIPODOCU", D::Company, DocumentTypes},
+        {"DESTIDOC", D::Company, DocumentTypeTexts},
+        {"CAUSMAGA", D::Company, StockCausals},
+        {"INDSPED", D::Company, Addresses},
+        {"BANCHE", D::Company, Banks},
+        {"INVII", D::Company, Recipients},
+        {"TABRIAZ", D::Company, Contacts},
+        {"DESARTLI", D::Company, ArticleTexts},
+        {"MOVITAG", D::Company, SizeRows},
+        {"NOTE", D::Company, Notes},
+        {"DIZIONAR", D::Company, Plain<QVObjDIZIONAR>},
+        {"IMMAZIEN", D::Company, Archive},
+        {"DATILIQ", D::Company, Settlements},
+        {"COMLQIVA", D::Company, Plain<QVObjCOMLQIVA>},
     };
     return entries;
 }

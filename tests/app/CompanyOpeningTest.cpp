@@ -11,9 +11,13 @@
 #include "appstate/CompanyParameters.h"
 #include "coretables/QVObjDIRITTI.h"
 #include "coretables/QVObjESC.h"
+#include "db/CompanyModeSettings.h"
+#include "db/TableParameters.h"
 #include "documents/QVObjCONTROPA.h"
+#include "partners/QVObjCLIFOList.h"
 #include "print/PrintContext.h"
 #include "support/DbTest.h"
+#include "tables/TableOptions.h"
 #include "warehouse/QVObjUMENU.h"
 
 #include <string>
@@ -46,10 +50,23 @@ protected:
         QVCurrency::Application().SetEuroMode(false);
         PrintState() = PrintContext();
         ApplicationState::Current().Reset();
+        ZeroReverseChargeRates = CarrierSearchByName = DocumentFolders = false;
+        DocumentFolderCode[0] = '\0';
+        DualCurrencyMode = EuroYear = OpenItemOffset = false;
+        QVObjCLIFOList::DistanceSwitch = false;
+        QVObjCLIFOList::CompanyCode.clear();
+        InclusiveCalendarDays = CommissionMaturation = CostCentreSection = OrdinaryDepreciationOnly = false;
+        CurrencyAmountDecimals = 2;
+        AmountDecimals = 0;
         DbTest::TearDown();
     }
     void Year(const std::string& code, const char* euro = "N") {
         QueryText("INSERT INTO ESC (CODICE, EURO_SN) VALUES ('" + code + "', '" + euro + "')");
+    }
+    void Option(long code, const char* state, const char* data = nullptr) {
+        QueryText(std::string("DELETE FROM QVCONFIG WHERE CODICE=") + std::to_string(code));
+        QueryText("INSERT INTO QVCONFIG (CODICE, DESCRIZION, STATO, DATA, NDATA) VALUES (" + std::to_string(code) +
+                  ", 'x', '" + state + "', " + (data ? "'" + std::string(data) + "'" : std::string("NULL")) + ", 0)");
     }
     void MenuRow(const std::string& code, const std::string& title, const std::string& key, double number) {
         QueryText("INSERT INTO UMENU (CODICE, TITOLO, ACCELERAT, NUMERO) VALUES ('" + code + "', " +
@@ -224,6 +241,91 @@ TEST_P(CompanyOpeningTest, TheMenuBarReadsFileYearsCustomisationUserMenusHelp) {
     });
     ASSERT_EQ(opening.Open(*Db(), *Db()), Outcome::Opened);
     EXPECT_EQ(opening.CustomEntries().size(), static_cast<size_t>(CompanyOpening::MaxCustomEntries));
+}
+
+TEST_P(CompanyOpeningTest, TheOpeningHandsTheCompanyOptionsToTheSettingsOfRecordsAndWindows) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<long, const char*>> rows;  // option rows changed from the created ones
+        const char* folderData;                          // DATA of the document-folder row
+        bool ibHeader, commissions;
+        int goodsGroupDepth;
+        bool zeroReverseCharge, carrierByName, folders;
+        const char* folderCode;
+        bool dualCurrency, openItemOffset, distance;
+    };
+    const Case cases[] = {
+        {"as created", {}, nullptr, true, false, 0, false, false, false, "", false, true, true},
+        {"every switch turned",
+         {{10074, "N"}, {10187, "S"}, {10006, "S"}, {10007, "S"}, {10266, "S"}, {10203, "S"}, {10156, "S"},
+          {50000, "S"}, {50002, "N"}, {10235, "N"}},
+         "FATTURE   XYZ", false, true, 2, true, true, true, "FATTURE", true, false, false},
+        {"families without groups, folders off", {{10005, "N"}, {10006, "S"}, {10156, "N"}}, "FATTURE", true, false,
+         0, false, false, false, "", false, true, true},
+        {"no goods groups", {{10005, "N"}}, nullptr, true, false, 3, false, false, false, "", false, true, true},
+    };
+    Year("2024", "S");
+    ApplicationState::Current().SetCompanyCode("00042");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QueryText("DROP TABLE QVCONFIG");
+        QVObjQVCONFIG config(Db());
+        ASSERT_TRUE(config.CreateTable(0));  // the created rows again
+        for (const auto& [code, state] : c.rows) Option(code, state, code == 10156 ? c.folderData : nullptr);
+        CompanyOpening opening({});
+        ASSERT_EQ(opening.Open(*Db(), *Db()), Outcome::Opened);
+        const ApplicationState& state = ApplicationState::Current();
+        EXPECT_EQ(state.NewBankIbHeader(), c.ibHeader);
+        EXPECT_EQ(state.CommissionSettlement(), c.commissions);
+        EXPECT_EQ(state.GoodsGroupDepth(), c.goodsGroupDepth);
+        EXPECT_EQ(ZeroReverseChargeRates, c.zeroReverseCharge);
+        EXPECT_EQ(CarrierSearchByName, c.carrierByName);
+        EXPECT_EQ(DocumentFolders, c.folders);
+        EXPECT_STREQ(DocumentFolderCode, c.folderCode);
+        EXPECT_EQ(DualCurrencyMode, c.dualCurrency);
+        EXPECT_EQ(EuroYear, c.dualCurrency);  // the one year is kept in euro
+        EXPECT_EQ(OpenItemOffset, c.openItemOffset);
+        EXPECT_EQ(QVObjCLIFOList::DistanceSwitch, c.distance);
+        EXPECT_EQ(QVObjCLIFOList::CompanyCode, "00042");
+    }
+}
+
+TEST_P(CompanyOpeningTest, TheOpeningHandsTheCodeTablesTheirSwitchesAndDecimals) {
+    Year("2024");
+    CompanyOpening opening({});
+    ASSERT_EQ(opening.Open(*Db(), *Db()), Outcome::Opened);  // the rows as created
+    EXPECT_FALSE(InclusiveCalendarDays);
+    EXPECT_FALSE(CommissionMaturation);
+    EXPECT_TRUE(CostCentreSection);
+    EXPECT_FALSE(OrdinaryDepreciationOnly);
+    EXPECT_EQ(CurrencyAmountDecimals, 2);
+    EXPECT_EQ(AmountDecimals, 0);
+
+    for (const auto& [code, state] : {std::pair<long, const char*>{10251, "S"}, {10187, "S"}, {10029, "N"}, {10148, "S"}})
+        Option(code, state);
+    QueryText("UPDATE QVCONFIG SET NDATA=3 WHERE CODICE=10602");
+    QueryText("UPDATE QVCONFIG SET NDATA=2 WHERE CODICE=10607");
+    ASSERT_EQ(opening.Open(*Db(), *Db()), Outcome::Opened);
+    EXPECT_TRUE(InclusiveCalendarDays);
+    EXPECT_TRUE(CommissionMaturation);
+    EXPECT_FALSE(CostCentreSection);
+    EXPECT_TRUE(OrdinaryDepreciationOnly);
+    EXPECT_EQ(CurrencyAmountDecimals, 3);
+    EXPECT_EQ(AmountDecimals, 2);
+}
+
+TEST_P(CompanyOpeningTest, ChoosingAYearUnderTheEuroKitSetsTheRecordsEuroYear) {
+    Year("2023", "N");
+    Year("2024", "S");
+    Option(50000, "S");
+    ApplicationState::Current().SetYear(2024);
+    CompanyOpening opening({});
+    ASSERT_EQ(opening.Open(*Db(), *Db()), Outcome::Opened);
+    EXPECT_TRUE(EuroYear);
+    ASSERT_TRUE(opening.ChooseYear(20001));
+    EXPECT_FALSE(EuroYear);
+    ASSERT_TRUE(opening.ChooseYear(20002));
+    EXPECT_TRUE(EuroYear);
 }
 
 TEST_P(CompanyOpeningTest, ChoosingAYearChecksOnlyItsEntry) {

@@ -137,4 +137,26 @@ TEST_F(SignInTest, WithoutSignInTheProgramsUserOpensTheCompany) {
     EXPECT_EQ(title_, "telvo [00001 DITTA DIMOSTRATIVA] ");
 }
 
+TEST_F(SignInTest, WithASingleDatabaseTheCommonConnectionMovesToTheCompany) {
+    ApplicationState& state = ApplicationState::Current();
+    state.ApplicationOptions().SetFlag(SignIn::SingleDatabaseOption, true);
+    ASSERT_EQ(Confirm("00001", "ADMIN", Password), SignIn::Result::SignedIn);
+    EXPECT_FALSE(company_->IsConnected());
+    EXPECT_EQ(state.CompanyConnection(), common_.get());
+    EXPECT_TRUE(CompanyParameters::Current().CompanyOpen);
+    // The company's own tables are now read on the common connection.
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ESC"), 1);
+    EXPECT_NE(state.Link().commonConnect.find(DemoSetup::CompanyFile), std::string::npos);
+}
+
+TEST_F(SignInTest, WithASingleDatabaseAnUnreachableCompanyLeavesTheCommonDatabaseConnected) {
+    ApplicationState::Current().ApplicationOptions().SetFlag(SignIn::SingleDatabaseOption, true);
+    fs::remove(Folder().File(DemoSetup::CompanyFile));
+    EXPECT_EQ(Confirm("00001", "ADMIN", Password), SignIn::Result::NoConnection);
+    EXPECT_EQ(messages_, (std::vector<unsigned short>{128, 129}));
+    ASSERT_TRUE(common_->IsConnected());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM UTENTI WHERE CODICE='ADMIN'"), 1);
+    EXPECT_FALSE(fs::exists(Folder().File(DemoSetup::CompanyFile)));
+}
+
 }  // namespace

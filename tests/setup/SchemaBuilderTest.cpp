@@ -22,6 +22,10 @@ TEST_P(SchemaBuilderTest, MakesEveryTableOnceWithTheDefaultRows) {
     EXPECT_EQ(schema.Created().size(), SchemaList::Entries().size());
     for (const char* table : {"QVAPPCON", "EUROFIX", "DITTE", "UTENTI", "LOGACCUT", "QVCONFIG", "DIRITTI", "ESC", "CLIFO"})
         EXPECT_TRUE(SchemaBuilder::TableExists(Db(), table)) << table;
+    for (const SchemaList::Entry& entry : SchemaList::Entries()) {
+        QVDbase* database = entry.database == SchemaList::Database::Common ? Db() : company.get();
+        EXPECT_TRUE(SchemaBuilder::TableExists(database, entry.name)) << entry.name;
+    }
     double configRows = QueryNumber("SELECT COUNT(*) FROM QVCONFIG");
     EXPECT_GT(configRows, 0);
     EXPECT_EQ(QueryNumber("SELECT COUNT(*) FROM EUROFIX"), 1);
@@ -50,10 +54,12 @@ TEST_P(SchemaBuilderTest, TheCommonTablesGoToTheCommonDatabase) {
     for (const SchemaList::Entry& entry : SchemaList::Entries()) {
         std::string name = entry.name;
         bool common = entry.database == SchemaList::Database::Common;
-        if (name == "QVAPPCON" || name == "EUROFIX" || name == "DITTE" || name == "UTENTI" || name == "LOGACCUT" ||
-            name == "TABIVA" || name == "TABVALUT")
-            EXPECT_TRUE(common) << name;
-        if (name == "QVCONFIG" || name == "DIRITTI" || name == "ESC") EXPECT_FALSE(common) << name;
+        for (const char* shared : {"QVAPPCON", "EUROFIX", "DITTE", "UTENTI", "LOGACCUT", "TABIVA", "TABVALUT", "LINGUE",
+                                   "TABCAMBI", "LIBRISOC", "DESTRACU", "DESCPGLI", "DESMSPLI"})
+            if (name == shared) EXPECT_TRUE(common) << name;
+        for (const char* own : {"QVCONFIG", "DIRITTI", "ESC", "NUMERAT", "TIPODOCU", "DESTIDOC", "BANCHE", "DESARTLI",
+                                "IMMAZIEN", "TABRIAZ", "DATILIQ"})
+            if (name == own) EXPECT_FALSE(common) << name;
     }
 }
 
