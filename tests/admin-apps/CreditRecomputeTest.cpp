@@ -124,4 +124,33 @@ TEST_P(CreditRecomputeTest, MissingVatCodeIsLoggedAndPrinted) {
     EXPECT_TRUE(log.IsEOF());
 }
 
+TEST_P(CreditRecomputeTest, RowSelectionsOfOneCustomerAndBoundsOfTheRebuild) {
+    AddCustomer(0, 9, 9, 9, 9);
+    AddRow({"0000001", "C", "O", "N", 1, 0, 100, "+", " "});
+    AddRow({"0000002", "C", "G", "N", 2, 0, 100, " ", " "});
+    struct Case {
+        bool shipped;
+        const char* code;
+        int rows;
+    } cases[] = {{false, Customer, 1}, {true, Customer, 1}, {false, "OTHER", 0}, {true, "", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        QVObjMOVCOCreditLimit credit(Db(), 1, false);
+        const std::string code = c.code == Customer ? key_ : c.code;
+        credit.SetRecipientOption(c.shipped);
+        bool selected = c.shipped ? credit.SelectShippedRows(code.c_str()) : credit.SelectOpenOrderRows(code.c_str());
+        int rows = 0;
+        for (; selected && !credit.IsEOF() && rows < 10; credit.Fetch()) {
+            EXPECT_STREQ(credit.TIPOEFFET, c.shipped ? "G" : "O");
+            ++rows;
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+    // A blank lower bound with an upper bound given still rebuilds the range.
+    QVObjMOVCOCreditLimit credit(Db(), 1, false);
+    EXPECT_TRUE(credit.RebuildCustomerTotals("", key_.c_str()));
+    EXPECT_DOUBLE_EQ(Stored("EIMPMORD"), 122);
+    EXPECT_DOUBLE_EQ(Stored("EIMPMSPED"), 244);
+}
+
 TELVO_DB_TEST_SUITE(CreditRecomputeTest);
