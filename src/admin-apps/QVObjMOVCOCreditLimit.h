@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-class AccountBalanceRow;
 class QVObjCFVEN;
 class QVObjCLIFO;
 class QVObjESC;
@@ -108,7 +107,6 @@ private:
     double shippedNational_ = 0, shippedEuro_ = 0;
     Pending pending_;
     std::unique_ptr<QVObjCFVEN> customerData_;
-    std::unique_ptr<AccountBalanceRow> balances_;
     std::unique_ptr<QVObjESC> years_;
     std::unique_ptr<QVObjCLIFO> customers_;
 };
