@@ -1,6 +1,5 @@
 #include "QVObjMOVCOCreditLimit.h"
 
-#include "AccountBalanceRow.h"
 #include "accounting/QVObjMOVCO.h"
 #include "admin/QVAppendFile.h"
 #include "admin/QVFile.h"
@@ -9,6 +8,7 @@
 #include "admin/QVCurrency.h"
 #include "appstate/ApplicationState.h"
 #include "coretables/QVObjESC.h"
+#include "tables/QVObjTASALSOT.h"
 #include "db/CompanyModeSettings.h"
 #include "db/QVDbase.h"
 #include "db/QVReportDataset.h"
@@ -95,7 +95,6 @@ QVObjMOVCOCreditLimit::QVObjMOVCOCreditLimit(QVDbase* connection, int kind, bool
     : QVTableRecord(connection, ObjectId), kind_(kind), openOrderMethod_(openOrderMethod),
       dualCurrency_(DualCurrencyMode), euroMode_(EuroCompany),
       customerData_(std::make_unique<QVObjCFVEN>(connection)),
-      balances_(std::make_unique<AccountBalanceRow>(connection, "")),
       years_(std::make_unique<QVObjESC>(connection)),
       customers_(std::make_unique<QVObjCLIFO>(connection, "C", numericCodes, codeWidth, false)) {
     if (kind_ == 0 || kind_ == 4) {
@@ -165,7 +164,6 @@ void QVObjMOVCOCreditLimit::ClearRecord() {
     printState_ = CustomerLineState;
     pending_ = Pending{};
     customerData_->ClearRecord();
-    balances_->ClearRecord();
     years_->ClearRecord();
     customers_->ClearRecord();
     if (bills_) bills_->ClearRecord();
@@ -254,12 +252,16 @@ bool QVObjMOVCOCreditLimit::SumOpenItems(const char* code) {
 }
 
 void QVObjMOVCOCreditLimit::AddYearBalance(const char* year, const char* key) {
-    balances_->SetYear(year);
-    if (!balances_->FindByCode(key)) return;
-    const AccountBalanceRow& row = *balances_;
-    double sign = accountKind_[0] == 'C' ? 1 : -1;
-    balanceEuro_ += QVCurrency::Round(sign * (row.EDARE - row.EAVERE), 2);
-    balanceNational_ += sign * (row.DARE - row.AVERE);
+    // A plain selection of the account's rows: the lookup never creates a missing balance row.
+    QVObjTASALSOT balances(GetConnection(), year);
+    if (!balances.BrowseRange(key, "", 2)) return;
+    for (bool more = !balances.IsEOF(); more; more = balances.Fetch() && !balances.IsEOF()) {
+        if (std::strcmp(balances.ESERCIZIO, balances.GetYear()) != 0) continue;
+        double sign = accountKind_[0] == 'C' ? 1 : -1;
+        balanceEuro_ += QVCurrency::Round(sign * (balances.EDARE - balances.EAVERE), 2);
+        balanceNational_ += sign * (balances.DARE - balances.AVERE);
+        return;
+    }
 }
 
 bool QVObjMOVCOCreditLimit::GetAccountBalance(const char* code) {

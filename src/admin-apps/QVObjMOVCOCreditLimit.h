@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-class AccountBalanceRow;
 class QVObjCFVEN;
 class QVObjCLIFO;
 class QVObjESC;
@@ -218,7 +217,6 @@ private:
     double shippedNational_ = 0, shippedEuro_ = 0;
     Pending pending_;
     std::unique_ptr<QVObjCFVEN> customerData_;
-    std::unique_ptr<AccountBalanceRow> balances_;
     std::unique_ptr<QVObjESC> years_;
     std::unique_ptr<QVObjCLIFO> customers_;
     std::unique_ptr<QVObjMOVCO> bills_;

@@ -1,12 +1,12 @@
 #pragma once
 // A company with the tables the credit calculator reads (commercial data, financial years, account
 // balances, movements) and helpers that put one customer's figures into them.
-#include "admin-apps/AccountBalanceRow.h"
 #include "accounting/QVObjMOVCO.h"
 #include "appstate/ApplicationState.h"
 #include "coretables/QVObjESC.h"
 #include "db/CompanyModeSettings.h"
 #include "support/RecordTest.h"
+#include "tables/QVObjTASALSOT.h"
 #include "vat/QVObjCFVEN.h"
 #include "vat/QVObjCLIFO.h"
 
@@ -28,7 +28,7 @@ protected:
         key_ = customers.FormatCodeKey(Customer);
         QVObjCFVEN cfven(Db());
         QVObjESC years(Db());
-        AccountBalanceRow balances(Db(), "2026");
+        QVObjTASALSOT balances(Db(), "2026");
         QVObjMOVCO movements(Db(), "2026", "20261218", "TEST", false, false);
         ASSERT_TRUE(cfven.CreateTable(0));
         ASSERT_TRUE(years.CreateTable(0));

@@ -57,6 +57,17 @@ TEST_P(CreditLimitTest, SupplierBalanceIsCreditMinusDebit) {
     EXPECT_DOUBLE_EQ(credit.BalanceEuro(), 300);
 }
 
+TEST_P(CreditLimitTest, BalanceLookupNeverCreatesRows) {
+    AddBalance("2024", 500, 0);  // another year only: neither this year nor the previous one
+    AddYear("2026", "N");
+    QVObjMOVCOCreditLimit credit(Db(), 0, false);
+    credit.SetAccountKind("C");
+    EXPECT_TRUE(credit.GetAccountBalance(Customer));
+    EXPECT_DOUBLE_EQ(credit.BalanceNational(), 0);
+    EXPECT_TRUE(credit.GetAccountBalance("NOBODY"));
+    EXPECT_DOUBLE_EQ(QueryNumber("SELECT COUNT(*) FROM TASALSOT"), 1);
+}
+
 TEST_P(CreditLimitTest, ZeroLimitIsUnlimitedAndUnknownCustomerFindsNothing) {
     AddCustomer(0, 350, 0);
     ApplicationState::Current().CompanyOptions().SetFlag(10075, true);
