@@ -1,0 +1,214 @@
+// The article stock cards on both databases, with exact lines: the heading, movement lines of the
+// period only with the running stock, rows before the period counted in the closing stock, the
+// card break with its page break, the opening stock carried from the previous year, an open end
+// date, an empty selection, the location cards and the totals-only lines.
+#include "db/QVDbase.h"
+#include "db/TextAndAmount.h"
+#include "support/RecordTest.h"
+#include "vat/QVObjCLIFO.h"
+#include "warehouse/QVObjANAMAGA.h"
+#include "warehouse/QVObjGIAC.h"
+#include "warehouse/QVObjGIACESE.h"
+#include "warehouse/QVObjMOVIMAG.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+template <size_t N>
+void Set(char (&field)[N], const char* text) {
+    std::snprintf(field, N, "%s", text);
+}
+std::string Pad(const std::string& text, size_t width) {
+    std::string padded = text;
+    padded.resize(width, ' ');
+    return padded;
+}
+std::string Amount(double value, int width) {
+    char text[64];
+    FormatAmount(value, width, 2, text);
+    return text;
+}
+
+// A movement record that selects its rows by a condition, as a caller of the cards does.
+class CardRows : public QVObjMOVIMAG {
+public:
+    using QVObjMOVIMAG::QVObjMOVIMAG;
+    bool Select(const char* condition) { return SelectWhere(SqlCondition("%s", condition), false); }
+};
+}  // namespace
+
+class StockCardTest : public RecordTest {
+protected:
+    void SetUp() override {
+        RecordTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Rows().CreateTable(0));
+        article_ = std::make_unique<QVObjANAMAGA>(Db(), Db(), 6, "A", 1, 6);
+        ASSERT_TRUE(article_->CreateTable(0));
+        for (const char* code : {"A1", "A2"}) {
+            article_->ClearRecord();
+            Set(article_->CODICE, code);
+            Set(article_->DESCRIZION, code[1] == '1' ? "Vite" : "Dado");
+            Set(article_->UNITAMIVEN, "PZ");
+            ASSERT_TRUE(article_->Append(false));
+        }
+        QVObjCLIFO suppliers(Db(), "F", false, 10, false);
+        ASSERT_TRUE(suppliers.CreateTable(0));
+        ASSERT_TRUE(QVObjGIACESE(Db(), "2025", "", "").CreateTable(0));
+        ASSERT_TRUE(QVObjGIAC(Db(), "", "").CreateTable(0));
+        // A1: a load before the period, a load and an unload in it, a row moving no bucket; A2: one load.
+        Add("0000001", "20260102", "A1", "CARICO", 5);
+        Add("0000002", "20260110", "A1", "CARICO", 10);
+        Add("0000003", "20260112", "A1", "SCARICO", 3);
+        Add("0000004", "20260113", "A1", nullptr, 8);
+        Add("0000005", "20260115", "A2", "CARICO", 4);
+    }
+    void TearDown() override {
+        records_.clear();
+        article_.reset();
+        RecordTest::TearDown();
+    }
+    CardRows& Rows() {
+        records_.push_back(std::make_unique<CardRows>(Db(), "2026", "20261218", 2, 3, 2, 2, "MARIO", 0, false, false));
+        return *records_.back();
+    }
+    void Add(const char* number, const char* date, const char* article, const char* bucket, double quantity) {
+        CardRows& movement = Rows();
+        Set(movement.ESERCIZIO, "2026");
+        Set(movement.NUMERO, number);
+        Set(movement.RIGA, "00001");
+        Set(movement.TIPO, "MM");
+        Set(movement.DATA, date);
+        Set(movement.ARTICOLO, article);
+        Set(movement.VAVEVOZED, "001");
+        Set(movement.UBICAZIONE, "U1");
+        Set(movement.CAUSALE, "ACQ");
+        Set(movement.INVENTARIO, "N");
+        Set(movement.CARICO, "N");
+        Set(movement.ACARICO, "N");
+        Set(movement.SCARICO, "N");
+        Set(movement.ASCARICO, "N");
+        if (bucket) Set(std::string(bucket) == "CARICO" ? movement.CARICO : movement.SCARICO, "+");
+        Set(movement.AQUANTITA, "S");
+        Set(movement.AGG_TOTALI, "S");
+        Set(movement.MOVITAG_SN, "N");
+        Set(movement.NUMERODOC, "D7");
+        Set(movement.TIPODOC, "BF");
+        Set(movement.DATADOC, date);
+        movement.QUANTCONFE = 2;
+        movement.PRNETTO = 1.5;
+        movement.SetQuantity(quantity);
+        ASSERT_TRUE(movement.Insert());
+    }
+    // Every line of a card print over the selected rows, with the flag of the last one.
+    std::vector<std::string> Print(int kind, const char* to, const char* condition = "ESERCIZIO='2026'",
+                                   bool carried = false) {
+        CardRows& cards = Rows();
+        cards.SetArticleRecord(article_.get());
+        cards.OpeningFromPreviousYear = carried;
+        cards.BrowseRange("20260105", to, 8);
+        std::string order = std::string(condition) + " ORDER BY ARTICOLO, VAVEVOZED, UBICAZIONE, DATA, NUMERO";
+        cards.Select(order.c_str());
+        std::vector<std::string> lines;
+        char buffer[400];
+        for (int calls = 0; calls < 50; ++calls) {
+            bool last = cards.FormatPrintLine(buffer, kind);
+            lines.push_back(buffer);
+            if (last) break;
+        }
+        return lines;
+    }
+    std::string Heading(const char* code, const char* opening = "") {
+        char browse[400];
+        EXPECT_TRUE(article_->FindByCode(code));
+        article_->FormatBrowseLine(browse, 1);
+        return std::string("Art: ") + browse + "  U.M.: PZ  " + opening;
+    }
+    // A movement line of kinds 3 to 6: date, warehouse, causal, references, price, quantity and sign,
+    // the running stock when given, and the blank customer/supplier part.
+    static std::string Movement(const char* date, double quantity, char sign, const double* running = nullptr,
+                                double price = 1.5) {
+        std::string day = std::string(date + 6, 2) + "/" + std::string(date + 4, 2) + "/" + std::string(date, 4);
+        std::string line = day + " 001 ACQ " + std::string(20, ' ') + " BF " + Pad("D7", 7) + " " + day + " " +
+                           std::string(7, ' ') + "   /  /     " + "    " + Amount(price, 14) + " " + Amount(quantity, 18) + sign + " ";
+        if (running) line += Amount(*running, 18) + " ";
+        return line + "   " + std::string(53, ' ') + " ";
+    }
+    static std::string PeriodTotal(double total) { return " TOTALE MOVIMENTI DEL PERIODO : " + Amount(total, 18); }
+    static std::string StockTotal(double closing, const char* date = "31/01/2026") {
+        return std::string(" TOTALE GIACENZA") + (date ? std::string(" (al ") + date + ")" : "") + " : " + Amount(closing, 18);
+    }
+
+    std::vector<std::unique_ptr<CardRows>> records_;
+    std::unique_ptr<QVObjANAMAGA> article_;
+};
+
+TEST_P(StockCardTest, CardsPerArticleWithRunningStockAndCardBreak) {
+    const double afterLoad = 15, afterUnload = 12, second = 4;
+    const std::vector<std::string> expected = {
+        Heading("A1"), "", Movement("20260110", 10, '+', &afterLoad), Movement("20260112", 3, '-', &afterUnload),
+        PeriodTotal(7), StockTotal(12), "\f",
+        Heading("A2"), "", Movement("20260115", 4, '+', &second), PeriodTotal(4), StockTotal(4)};
+    EXPECT_EQ(Print(4, "20260131"), expected);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(StockCardTest, KindsAndEdgeCases) {
+    struct Case {
+        const char* name;
+        int kind;
+        const char* to;
+        const char* condition;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"no running stock", 3, "20260131", "ARTICOLO='A2'",
+         {Heading("A2"), "", Movement("20260115", 4, '+'), PeriodTotal(4), StockTotal(4)}},
+        {"packages", 5, "20260131", "ARTICOLO='A2'",
+         {Heading("A2"), "", Movement("20260115", 2, '+', nullptr, 3), PeriodTotal(2), StockTotal(2)}},
+        {"open end date", 3, "zzzzzzzz", "ARTICOLO='A2'",
+         {Heading("A2"), "", Movement("20260115", 4, '+'), PeriodTotal(4), StockTotal(4, nullptr)}},
+        {"only rows before the period", 3, "20260131", "ARTICOLO='A1' AND DATA<'20260105'",
+         {Heading("A1"), "", PeriodTotal(0), StockTotal(5)}},
+        {"empty selection", 4, "20260131", "ARTICOLO='A9'", {PeriodTotal(0), StockTotal(0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Print(c.kind, c.to, c.condition), c.lines);
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(StockCardTest, OpeningStockCarriedFromThePreviousYear) {
+    QVObjGIACESE previous(Db(), "2025", "20251231", "MARIO");
+    ASSERT_TRUE(previous.FindByCode("   A2"));
+    previous.ClearIncrements();
+    previous.CARICOQ = 7;
+    previous.IMPEGNATOQ = 1;
+    previous.AddQuantities(true);
+    QVObjGIAC orders(Db(), "20251231", "MARIO");
+    ASSERT_TRUE(orders.FindByCode("   A2"));
+    orders.ClearIncrements();
+    orders.ORDFORNQ = 2;
+    orders.AddQuantities(true);
+    ASSERT_FALSE(previous.IncrementFailed() || orders.IncrementFailed());
+    const double running = 11;
+    const std::vector<std::string> expected = {
+        Heading("A2", ("Giac Ap: " + Amount(7, 13) + " Cons Ap: " + Amount(8, 13)).c_str()), "",
+        Movement("20260115", 4, '+', &running), PeriodTotal(4), StockTotal(11)};
+    EXPECT_EQ(Print(4, "20260131", "ARTICOLO='A2'", true), expected);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(StockCardTest, TotalsOnlyLinePerArticle) {
+    const std::vector<std::string> expected = {
+        Pad("A1", 30) + " " + Pad("Vite", 40) + " PZ  " + Amount(7, 18) + std::string(10, ' ') + Amount(12, 18),
+        Pad("A2", 30) + " " + Pad("Dado", 40) + " PZ  " + Amount(4, 18) + std::string(10, ' ') + Amount(4, 18)};
+    EXPECT_EQ(Print(30, "20260131"), expected);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TELVO_DB_TEST_SUITE(StockCardTest);
