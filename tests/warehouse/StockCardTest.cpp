@@ -203,6 +203,22 @@ TEST_P(StockCardTest, OpeningStockCarriedFromThePreviousYear) {
     EXPECT_TRUE(Errors().empty());
 }
 
+// A row that moves quantity without updating the totals counts in the running stock of the
+// one-warehouse variant only, and never in the card totals.
+TEST_P(StockCardTest, LocationCardsRunOverQuantityRowsInTheOneWarehouseVariant) {
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIMAG SET AGG_TOTALI='N' WHERE NUMERO='0000005'"));
+    const std::string heading = "Art: " + Pad("A2", 30) + " " + Pad("Dado", 30) + " Ub: " + Pad("U1", 10) + "  U.M.: PZ  ";
+    const std::string movement = Movement("20260115", 4, '+').substr(0, 99);
+    ASSERT_EQ(movement.substr(85), Amount(1.5, 14));
+    for (int kind : {24, 124}) {
+        SCOPED_TRACE(kind);
+        const std::string line = movement + "   " + std::string(10, ' ') + " " + Amount(4, 18) + "+ " + Amount(kind == 24 ? 0 : 4, 18);
+        const std::vector<std::string> expected = {heading, "", line, PeriodTotal(0), StockTotal(0)};
+        EXPECT_EQ(Print(kind, "20260131", "ARTICOLO='A2'"), expected);
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_P(StockCardTest, TotalsOnlyLinePerArticle) {
     const std::vector<std::string> expected = {
         Pad("A1", 30) + " " + Pad("Vite", 40) + " PZ  " + Amount(7, 18) + std::string(10, ' ') + Amount(12, 18),
