@@ -248,6 +248,13 @@ bool QVObjMOVIMAG::FormatPrintLine(char* buffer, int printKind) {
     return journal_->Line(buffer, printKind);
 }
 
+void QVObjMOVIMAG::StoredSizeQuantities(double (&quantities)[Sizes]) const {
+    for (double& size : quantities) size = 0;
+    char code[16];
+    std::snprintf(code, sizeof code, "%7.7s%5.5s", NUMERO, RIGA);
+    if (sizeRows_ && sizeRows_->Find(code)) sizeRows_->Quantities(quantities);
+}
+
 bool QVObjMOVIMAG::FindByCode(const char* code) {
     HasSizes = false;
     const char* text = code ? code : "";

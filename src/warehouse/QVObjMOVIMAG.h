@@ -219,6 +219,8 @@ public:
     int CurrencyDecimals() const { return currencyDecimals_; }
     QVObjANAMAGA* ArticleRecord() const { return article_; }
     MovementSizeRows* SizeRows() const { return sizeRows_.get(); }
+    // The per-size quantities of the current row's size row (zeros when it is missing).
+    void StoredSizeQuantities(double (&quantities)[Sizes]) const;
     // The sizes of the size grid the extended journal prints.
     int SizeCount = 0;
     // The selection ends after the current row (the movement list's row limit): no further fetch.

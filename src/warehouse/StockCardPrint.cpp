@@ -1,6 +1,5 @@
 #include "StockCardPrint.h"
 
-#include "MovementSizeRows.h"
 #include "QVObjANAMAGA.h"
 #include "QVObjGIAC.h"
 #include "QVObjGIACESE.h"
@@ -126,7 +125,7 @@ bool StockCardPrint::FilterArticles() {
 }
 
 double StockCardPrint::PreviousYearStock(const char* article, double* committed) {
-    char previous[8];
+    char previous[12];
     std::snprintf(previous, sizeof previous, "%4i", std::atoi(row_.Year()) - 1);
     QVObjGIACESE yearStock(row_.GetConnection(), previous, "", "");
     if (!yearStock.FindByCode(StockKey(article).c_str())) return 0;
@@ -300,11 +299,7 @@ void StockCardPrint::SizeLine(std::string& line) {
     int count = row_.SizeCount < 0 ? 0 : row_.SizeCount > 20 ? 20 : row_.SizeCount;
     char text[32];
     if (line_ == 10) {
-        char code[16];
-        std::snprintf(code, sizeof code, "%7.7s%5.5s", row_.NUMERO, row_.RIGA);
-        MovementSizeRows* rows = row_.SizeRows();
-        for (double& size : sizes_) size = 0;
-        if (rows && rows->Find(code)) rows->Quantities(sizes_);
+        row_.StoredSizeQuantities(sizes_);
         if (!grids_->FindByCode(row_.TIPOTAGLIA)) grids_->ClearRecord();
         line = std::string(10, ' ');
         for (int n = 0; n < count; ++n) {
