@@ -5,6 +5,8 @@
 #include "db/QVDbase.h"
 #include "db/TextAndAmount.h"
 #include "support/RecordTest.h"
+#include "SizeRowsStandIn.h"
+#include "tables/QVObjTAGLIE.h"
 #include "vat/QVObjCLIFO.h"
 #include "warehouse/QVObjANAMAGA.h"
 #include "warehouse/QVObjGIAC.h"
@@ -105,8 +107,11 @@ protected:
     }
     // Every line of a card print over the selected rows, with the flag of the last one.
     std::vector<std::string> Print(int kind, const char* to, const char* condition = "ESERCIZIO='2026'",
-                                   bool carried = false) {
+                                   bool carried = false, std::unique_ptr<SizeRowsStandIn> sizes = nullptr) {
         CardRows& cards = Rows();
+        if (sizes) cards.SetSizeRows(std::move(sizes));
+        cards.SizeCount = 2;
+        cards.ActiveOnly = activeOnly_;
         cards.SetArticleRecord(article_.get());
         cards.OpeningFromPreviousYear = carried;
         cards.BrowseRange("20260105", to, 8);
@@ -144,6 +149,7 @@ protected:
 
     std::vector<std::unique_ptr<CardRows>> records_;
     std::unique_ptr<QVObjANAMAGA> article_;
+    bool activeOnly_ = false;
 };
 
 TEST_P(StockCardTest, CardsPerArticleWithRunningStockAndCardBreak) {
@@ -216,6 +222,28 @@ TEST_P(StockCardTest, LocationCardsRunOverQuantityRowsInTheOneWarehouseVariant) 
         const std::vector<std::string> expected = {heading, "", line, PeriodTotal(0), StockTotal(0)};
         EXPECT_EQ(Print(kind, "20260131", "ARTICOLO='A2'"), expected);
     }
+    EXPECT_TRUE(Errors().empty());
+}
+
+// A row with sizes prints the size labels and quantities under its line; the active-only filter
+// leaves out the cards of inactive articles.
+TEST_P(StockCardTest, SizeLinesAndActiveArticlesOnly) {
+    QVObjTAGLIE grids(Db());
+    ASSERT_TRUE(grids.CreateTable(0));
+    Set(grids.CODTAGLIA, "T1");
+    Set(grids.TAGLIA[0], "S");
+    Set(grids.TAGLIA[1], "M");
+    ASSERT_TRUE(grids.Append(false));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIMAG SET MOVITAG_SN='S', TIPOTAGLIA='T1' WHERE NUMERO='0000005'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE ANAMAGA SET STATO='S' WHERE CODICE='A2'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE ANAMAGA SET STATO='N' WHERE CODICE='A1'"));
+    auto sizes = std::make_unique<SizeRowsStandIn>();
+    sizes->rows["000000500001"] = {1, 3};
+    activeOnly_ = true;
+    const std::vector<std::string> expected = {
+        Heading("A2"), "", Movement("20260115", 4, '+'), "            S     M   ", "               1     3", "",
+        PeriodTotal(4), StockTotal(4)};
+    EXPECT_EQ(Print(3, "20260131", "ESERCIZIO='2026'", false, std::move(sizes)), expected);
     EXPECT_TRUE(Errors().empty());
 }
 
