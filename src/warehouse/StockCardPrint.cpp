@@ -329,8 +329,8 @@ bool StockCardPrint::Totals(std::string& line, bool packages) {
     QVObjANAMAGA* record = row_.ArticleRecord();
     std::string description = record ? record->DESCRIZION : "";
     std::string unit = record ? record->UNITAMIVEN : "";
-    char warehouse[4];
-    std::snprintf(warehouse, sizeof warehouse, "%s", row_.CardWarehouse);
+    // The opening is brought to packages by the article's first row, as on the detailed cards.
+    const double perPackage = packages ? row_.QUANTCONFE : 0;
     bool more = true;
     while (more && row_.ARTICOLO == article) {
         double quantity = row_.QUANTITA;
@@ -343,8 +343,8 @@ bool StockCardPrint::Totals(std::string& line, bool packages) {
         more = row_.Fetch() && SkipUnmoved();
     }
     if (previousYear_) {
-        closing_ += PreviousYearStock(article.c_str(), nullptr);
-        if (packages && row_.QUANTCONFE != 0) closing_ /= row_.QUANTCONFE;
+        double opening = PreviousYearStock(article.c_str(), nullptr);
+        closing_ += perPackage != 0 ? opening / perPackage : opening;
     }
     char text[LineSize];
     std::snprintf(text, sizeof text, "%30.30s %40.40s %3.3s %18.18s          %18.18s", article.c_str(), description.c_str(),

@@ -248,6 +248,15 @@ TEST_P(StockCardTest, SizeLinesAndActiveArticlesOnly) {
 }
 
 TEST_P(StockCardTest, TotalsOnlyLinePerArticle) {
+    // Previous year: 6 of A2, 3 packages of 2; the year's 4 are 2 packages.
+    QVObjGIACESE previous(Db(), "2025", "20251231", "MARIO");
+    ASSERT_TRUE(previous.FindByCode("   A2"));
+    previous.ClearIncrements();
+    previous.CARICOQ = 6;
+    previous.AddQuantities(true);
+    const std::vector<std::string> packages = {
+        Pad("A2", 30) + " " + Pad("Dado", 40) + " PZ  " + Amount(2, 18) + std::string(10, ' ') + Amount(5, 18)};
+    EXPECT_EQ(Print(31, "20260131", "ARTICOLO='A2'", true), packages);
     const std::vector<std::string> expected = {
         Pad("A1", 30) + " " + Pad("Vite", 40) + " PZ  " + Amount(7, 18) + std::string(10, ' ') + Amount(12, 18),
         Pad("A2", 30) + " " + Pad("Dado", 40) + " PZ  " + Amount(4, 18) + std::string(10, ' ') + Amount(4, 18)};
