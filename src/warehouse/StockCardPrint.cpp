@@ -5,6 +5,9 @@
 #include "QVObjGIACESE.h"
 #include "QVObjMOVIMAG.h"
 #include "db/MessageCatalogue.h"
+#include "db/QVReportDataset.h"
+#include "db/RecordSettings.h"
+#include "admin/QVCurrency.h"
 #include "db/TextAndAmount.h"
 #include "platform/PrintfFormat.h"
 #include "tables/QVObjTAGLIE.h"
@@ -55,6 +58,7 @@ void StockCardPrint::Reset() {
     openingToCompute_ = true;
     previousYear_ = false;
     ended_ = false;
+    defined_ = false;
     key_.clear();
     opening_ = openingConsistency_ = closing_ = running_ = period_ = 0;
 }
@@ -320,6 +324,29 @@ void StockCardPrint::SizeLine(std::string& line) {
     }
 }
 
+// The report dataset of the totals-only cards, defined on the first line, with a new row holding
+// the current movement and article columns; none unless graphical reports are on.
+QVReportDataset* StockCardPrint::TotalsRow() {
+    QVReportDataset* dataset = GraphicalReports ? row_.GetReportDataset() : nullptr;
+    if (!dataset) return nullptr;
+    QVObjANAMAGA* article = row_.ArticleRecord();
+    if (!defined_) {
+        defined_ = true;
+        dataset->SetFillMode(false, 1);
+        dataset->SetReportId(854);
+        dataset->SetTitle("Schede Articoli di Vavevozed Totali");
+        dataset->DefineColumns(&row_);
+        if (article) dataset->DefineColumns(article);
+        dataset->AddColumn("QuantitaTotale", 1, row_.QuantityDecimals());
+        dataset->AddColumn("GiacenzaTotale", 1, row_.QuantityDecimals());
+        dataset->AddColumn("DataFineStampa", 3, 0);
+    }
+    dataset->NewRow(0);
+    dataset->WriteRecord(&row_);
+    if (article) dataset->WriteRecord(article);
+    return dataset;
+}
+
 // One line per article: the period total and the closing stock, with the previous year's stock
 // added when it is carried over.
 bool StockCardPrint::Totals(std::string& line, bool packages) {
@@ -331,6 +358,7 @@ bool StockCardPrint::Totals(std::string& line, bool packages) {
     std::string unit = record ? record->UNITAMIVEN : "";
     // The opening is brought to packages by the article's first row, as on the detailed cards.
     const double perPackage = packages ? row_.QUANTCONFE : 0;
+    QVReportDataset* dataset = TotalsRow();
     bool more = true;
     while (more && row_.ARTICOLO == article) {
         double quantity = row_.QUANTITA;
@@ -350,6 +378,11 @@ bool StockCardPrint::Totals(std::string& line, bool packages) {
     std::snprintf(text, sizeof text, "%30.30s %40.40s %3.3s %18.18s          %18.18s", article.c_str(), description.c_str(),
                   unit.c_str(), Quantity(period_, 18).c_str(), Quantity(closing_, 18).c_str());
     line = text;
+    if (dataset) {
+        dataset->SetDouble("QuantitaTotale", QVCurrency::Round(period_, row_.QuantityDecimals()));
+        dataset->SetDouble("GiacenzaTotale", QVCurrency::Round(closing_, row_.QuantityDecimals()));
+        dataset->SetString("DataFineStampa", NoEndDate() ? "" : row_.CardTo);
+    }
     period_ = closing_ = 0;
     if (!more) row_.EndRows();
     return !more;

@@ -5,6 +5,7 @@
 class QVObjMOVIMAG;
 class QVObjCLIFO;
 class QVObjTAGLIE;
+class QVReportDataset;
 
 // The article stock cards over movement rows selected in article order: per article (kinds 3 to
 // 6), or per article, warehouse and location (kinds 23 to 26), a heading with the opening stock,
@@ -34,6 +35,7 @@ private:
     bool Card(std::string& line, const Kind& kind);
     bool Movement(std::string& line, const Kind& kind);
     bool Totals(std::string& line, bool packages);
+    QVReportDataset* TotalsRow();
     void Heading(std::string& line, const Kind& kind);
     void MovementText(std::string& line, const Kind& kind, double quantity, double price, const char* sign);
     void SizeLine(std::string& line);
@@ -65,6 +67,7 @@ private:
     bool openingToCompute_ = true;
     bool previousYear_ = false;
     bool ended_ = false;
+    bool defined_ = false;
     std::string key_;
     double opening_ = 0, openingConsistency_ = 0, closing_ = 0, running_ = 0, period_ = 0;
     double sizes_[20] = {};

@@ -5,6 +5,8 @@
 #include "db/QVDbase.h"
 #include "db/TextAndAmount.h"
 #include "support/RecordTest.h"
+#include "support/ReportDatasetFile.h"
+#include "db/RecordSettings.h"
 #include "SizeRowsStandIn.h"
 #include "tables/QVObjTAGLIE.h"
 #include "vat/QVObjCLIFO.h"
@@ -260,7 +262,19 @@ TEST_P(StockCardTest, TotalsOnlyLinePerArticle) {
     const std::vector<std::string> expected = {
         Pad("A1", 30) + " " + Pad("Vite", 40) + " PZ  " + Amount(7, 18) + std::string(10, ' ') + Amount(12, 18),
         Pad("A2", 30) + " " + Pad("Dado", 40) + " PZ  " + Amount(4, 18) + std::string(10, ' ') + Amount(4, 18)};
+    GraphicalReports = true;
     EXPECT_EQ(Print(30, "20260131"), expected);
+    GraphicalReports = false;
+    ReportDatasetFile dataset = ReportDatasetFile::Assemble(*records_.back()->GetReportDataset());
+    ASSERT_EQ(dataset.Error(), "");
+    EXPECT_EQ(dataset.ReportId(), 854);
+    EXPECT_EQ(dataset.Title(), "Schede Articoli di Vavevozed Totali");
+    ASSERT_EQ(dataset.Rows().size(), 2u);
+    EXPECT_EQ(dataset.Value(0, "MOVIMAG.ARTICOLO"), "A1");
+    EXPECT_EQ(dataset.Value(1, "ANAMAGA.DESCRIZION"), "Dado");
+    EXPECT_EQ(dataset.Value(0, "CALCOLATO.GiacenzaTotale"), "12.000000");
+    EXPECT_EQ(dataset.Value(1, "CALCOLATO.QuantitaTotale"), "4.000000");
+    EXPECT_EQ(dataset.Value(1, "CALCOLATO.DataFineStampa"), "20260131");
     EXPECT_TRUE(Errors().empty());
 }
 
