@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr int LineSize = 256;
@@ -59,6 +61,7 @@ void StockCardPrint::Reset() {
     previousYear_ = false;
     ended_ = false;
     defined_ = false;
+    rowOpen_ = false;
     key_.clear();
     opening_ = openingConsistency_ = closing_ = running_ = period_ = 0;
 }
@@ -188,10 +191,20 @@ void StockCardPrint::Heading(std::string& line, const Kind& kind) {
 
 void StockCardPrint::PeriodTotal(std::string& line) {
     line = PrintfFormat::Format(GetMessageText(25361), " ", Quantity(period_, 18).c_str());
+    if (QVReportDataset* dataset = GraphicalReports ? row_.GetReportDataset() : nullptr)
+        dataset->SetDouble("TotaleMovimenti", QVCurrency::Round(period_, row_.QuantityDecimals()));
 }
 
 void StockCardPrint::StockTotal(std::string& line) {
     std::string closing = Quantity(closing_, 18);
+    if (QVReportDataset* dataset = GraphicalReports ? row_.GetReportDataset() : nullptr) {
+        char text[64];
+        if (std::strlen(row_.CardTo) < 8 || NoEndDate()) std::snprintf(text, sizeof text, "TOTALE GIACENZA (al   /  /    ) :");
+        else std::snprintf(text, sizeof text, "TOTALE GIACENZA (al %2.2s/%2.2s/%4.4s) :", row_.CardTo + 6, row_.CardTo + 4, row_.CardTo);
+        dataset->SetString("StringaGiacenzaTotale", text);
+        dataset->SetDouble("GiacenzaTotale", QVCurrency::Round(closing_, row_.QuantityDecimals()));
+        dataset->SetDouble("GiacenzaApertura", QVCurrency::Round(closing_ - period_, row_.QuantityDecimals()));
+    }
     if (NoEndDate() || std::strlen(row_.CardTo) < 8) {
         line = PrintfFormat::Format(GetMessageText(25363), " ", closing.c_str());
         return;
@@ -220,6 +233,12 @@ bool StockCardPrint::Card(std::string& line, const Kind& kind) {
         if (openingToCompute_) ComputeOpening(kind);
         key_ = CardKey(kind);
         Heading(line, kind);
+        if (QVReportDataset* dataset = CardDataset(kind)) {
+            NewCardRow(*dataset);
+            rowOpen_ = true;
+            if (previousYear_)
+                dataset->SetDouble("ConsistenzaApertura", QVCurrency::Round(openingConsistency_, row_.QuantityDecimals()));
+        }
         line_ = 2;
         return false;
     case 2: line_ = 0; return false;
@@ -266,7 +285,9 @@ bool StockCardPrint::Movement(std::string& line, const Kind& kind) {
             row_.Fetch();
             continue;
         }
-        MovementText(line, kind, std::fabs(quantity), price, signedQuantity >= 0 ? "+" : "-");
+        const char* sign = signedQuantity >= 0 ? "+" : "-";
+        MovementText(line, kind, std::fabs(quantity), price, sign);
+        MovementValues(kind, std::fabs(quantity), sign, kind.locations ? std::string() : Name());
         if (Flag(row_.MOVITAG_SN)) line_ = 10;
         else row_.Fetch();
         return false;
@@ -322,6 +343,68 @@ void StockCardPrint::SizeLine(std::string& line) {
         line_ = 0;
         row_.Fetch();
     }
+}
+
+// The report dataset of the detailed cards, defined on the first call; none unless graphical
+// reports are on.
+QVReportDataset* StockCardPrint::CardDataset(const Kind& kind) {
+    QVReportDataset* dataset = GraphicalReports ? row_.GetReportDataset() : nullptr;
+    if (!dataset || defined_) return dataset;
+    defined_ = true;
+    int quantityDecimals = row_.QuantityDecimals();
+    dataset->SetFillMode(false, 1);
+    dataset->SetReportId(kind.locations ? (kind.running ? 850 : 851) : (kind.running ? 852 : 853));
+    dataset->SetTitle("Schede Articoli di Vavevozed");
+    dataset->DefineColumns(&row_);
+    if (row_.ArticleRecord()) dataset->DefineColumns(row_.ArticleRecord());
+    dataset->AddColumn("StringaGiacenzaTotale", 0, 50);
+    if (!kind.locations) dataset->AddColumn("RagioneSocialeCliFor", 0, 50);
+    std::vector<const char*> quantities = {"GiacenzaTotale", "TotaleMovimenti", "GiacenzaApertura", "ConsistenzaApertura",
+                                           "QuantitaMovimento"};
+    if (kind.running) quantities.push_back("GiacenzaScalare");
+    for (const char* name : quantities) dataset->AddColumn(name, 1, quantityDecimals);
+    dataset->AddColumn("PrezzoMovimento", 1, row_.EuroPriceDecimals);
+    dataset->AddColumn("SegnoOperazione", 0, 1);
+    if (kind.locations) return dataset;
+    const std::pair<const char*, int> texts[] = {{"VavevozedRigaApp", 3}, {"DescrizioneAggiuntivaApp", 20}, {"TipoProtocolloApp", 2},
+                                                 {"NumeroDocumentoApp", 7}, {"NumeroProtocolloApp", 7}, {"ClienteFornitoreApp", 10},
+                                                 {"C_F_App", 1}};
+    for (const auto& [name, size] : texts) dataset->AddColumn(name, 0, size);
+    for (const char* name : {"DataApp", "DataDocumentoApp", "DataProtocolloApp"}) dataset->AddColumn(name, 3, 0);
+    return dataset;
+}
+
+// A new dataset row with the current movement and article columns.
+void StockCardPrint::NewCardRow(QVReportDataset& dataset) {
+    dataset.NewRow(0);
+    dataset.WriteRecord(&row_);
+    if (row_.ArticleRecord()) dataset.WriteRecord(row_.ArticleRecord());
+}
+
+void StockCardPrint::MovementValues(const Kind& kind, double quantity, const char* sign, const std::string& name) {
+    QVReportDataset* dataset = CardDataset(kind);
+    if (!dataset) return;
+    // The heading's row takes the card's first movement: on the article cards it is written
+    // again with that movement's columns, on the location cards it is kept as it stands.
+    if (rowOpen_ && !kind.locations) {
+        dataset->RollbackRows(dataset->SaveCheckpoint(0));
+        NewCardRow(*dataset);
+        if (previousYear_) dataset->SetDouble("ConsistenzaApertura", QVCurrency::Round(openingConsistency_, row_.QuantityDecimals()));
+    } else if (!rowOpen_) {
+        NewCardRow(*dataset);
+    }
+    rowOpen_ = false;
+    dataset->SetString("SegnoOperazione", sign);
+    dataset->SetDouble("QuantitaMovimento", QVCurrency::Round(quantity, row_.QuantityDecimals()));
+    dataset->SetDouble("PrezzoMovimento", row_.EPRNETTO);
+    if (kind.running) dataset->SetDouble("GiacenzaScalare", QVCurrency::Round(running_, row_.QuantityDecimals()));
+    if (kind.locations) return;
+    const std::pair<const char*, const char*> texts[] = {
+        {"VavevozedRigaApp", row_.VAVEVOZED}, {"DescrizioneAggiuntivaApp", row_.DESCRAGG}, {"TipoProtocolloApp", row_.TIPOPROT},
+        {"NumeroDocumentoApp", row_.NUMERODOC}, {"NumeroProtocolloApp", row_.NUMEROPROT}, {"ClienteFornitoreApp", row_.CLI_FOR},
+        {"C_F_App", row_.C_F}, {"DataApp", row_.DATA}, {"DataDocumentoApp", row_.DATADOC}, {"DataProtocolloApp", row_.DATAPROT},
+        {"RagioneSocialeCliFor", name.c_str()}};
+    for (const auto& [column, value] : texts) dataset->SetString(column, value);
 }
 
 // The report dataset of the totals-only cards, defined on the first line, with a new row holding

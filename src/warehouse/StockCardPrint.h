@@ -36,6 +36,9 @@ private:
     bool Movement(std::string& line, const Kind& kind);
     bool Totals(std::string& line, bool packages);
     QVReportDataset* TotalsRow();
+    QVReportDataset* CardDataset(const Kind& kind);
+    void NewCardRow(QVReportDataset& dataset);
+    void MovementValues(const Kind& kind, double quantity, const char* sign, const std::string& name);
     void Heading(std::string& line, const Kind& kind);
     void MovementText(std::string& line, const Kind& kind, double quantity, double price, const char* sign);
     void SizeLine(std::string& line);
@@ -68,6 +71,7 @@ private:
     bool previousYear_ = false;
     bool ended_ = false;
     bool defined_ = false;
+    bool rowOpen_ = false;
     std::string key_;
     double opening_ = 0, openingConsistency_ = 0, closing_ = 0, running_ = 0, period_ = 0;
     double sizes_[20] = {};

@@ -160,7 +160,25 @@ TEST_P(StockCardTest, CardsPerArticleWithRunningStockAndCardBreak) {
         Heading("A1"), "", Movement("20260110", 10, '+', &afterLoad), Movement("20260112", 3, '-', &afterUnload),
         PeriodTotal(7), StockTotal(12), "\f",
         Heading("A2"), "", Movement("20260115", 4, '+', &second), PeriodTotal(4), StockTotal(4)};
+    GraphicalReports = true;
     EXPECT_EQ(Print(4, "20260131"), expected);
+    GraphicalReports = false;
+    // One dataset row a movement, the card totals on the card's last row.
+    ReportDatasetFile dataset = ReportDatasetFile::Assemble(*records_.back()->GetReportDataset());
+    ASSERT_EQ(dataset.Error(), "");
+    EXPECT_EQ(dataset.ReportId(), 852);
+    EXPECT_EQ(dataset.Title(), "Schede Articoli di Vavevozed");
+    ASSERT_EQ(dataset.Rows().size(), 3u);
+    const std::vector<std::vector<std::string>> values = {
+        {"NUMERO", "SegnoOperazione", "GiacenzaScalare", "TotaleMovimenti", "GiacenzaTotale", "StringaGiacenzaTotale"},
+        {"0000002", "+", "15.000000", "", "", ""},
+        {"0000003", "-", "12.000000", "7.000000", "12.000000", "TOTALE GIACENZA (al 31/01/2026) :"},
+        {"0000005", "+", "4.000000", "4.000000", "4.000000", "TOTALE GIACENZA (al 31/01/2026) :"}};
+    for (size_t row = 0; row < 3; ++row)
+        for (size_t column = 0; column < values[0].size(); ++column) {
+            std::string name = (column == 0 ? "MOVIMAG." : "CALCOLATO.") + values[0][column];
+            EXPECT_EQ(dataset.Value(row, name), values[row + 1][column]) << row << " " << name;
+        }
     EXPECT_TRUE(Errors().empty());
 }
 
