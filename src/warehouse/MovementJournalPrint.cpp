@@ -1,7 +1,6 @@
 #include "MovementJournalPrint.h"
 
 #include "QVObjANAMAGA.h"
-#include "MovementSizeRows.h"
 #include "QVObjMOVIMAG.h"
 #include "admin/QVCurrency.h"
 #include "db/QVReportDataset.h"
@@ -241,11 +240,7 @@ void MovementJournalPrint::References(char* buffer) {
     if (LocationsManaged) line += PrintfFormat::Format(GetMessageText(25360), row_.UBICAZIONE);
     std::snprintf(buffer, LineSize, "%s", line.c_str());
     if (std::strcmp(row_.MOVITAG_SN, "S") != 0) return;
-    char code[16];
-    std::snprintf(code, sizeof code, "%7.7s%5.5s", row_.NUMERO, row_.RIGA);
-    MovementSizeRows* rows = row_.SizeRows();
-    for (double& size : sizes_) size = 0;
-    if (rows && rows->Find(code)) rows->Quantities(sizes_);
+    row_.StoredSizeQuantities(sizes_);
     if (!grids_->FindByCode(row_.TIPOTAGLIA)) grids_->ClearRecord();
 }
 

@@ -2,6 +2,7 @@
 
 #include "MovementJournalPrint.h"
 #include "MovementSizeRows.h"
+#include "StockCardPrint.h"
 #include "QVObjANAMAGA.h"
 #include "QVObjCAUSMAGA.h"
 #include "QVObjPRULTACQ.h"
@@ -221,6 +222,7 @@ QVObjMOVIMAG::QVObjMOVIMAG(QVDbase* connection, const char* year, const char* da
     posting_ = std::make_unique<StockPosting>(connection, date_, user_, LocationsPerWarehouse);
     lastPrices_ = std::make_unique<QVObjPRULTACQ>(connection, false);
     journal_ = std::make_unique<MovementJournalPrint>(*this);
+    cards_ = std::make_unique<StockCardPrint>(*this);
 }
 
 QVObjMOVIMAG::~QVObjMOVIMAG() = default;
@@ -237,10 +239,21 @@ void QVObjMOVIMAG::ClearRecord() {
     ValuedOnly = false;
     FromDate[0] = '\0';
     if (journal_) journal_->Reset();
+    if (cards_) cards_->Reset();
     rowsEnded_ = false;
 }
 
-bool QVObjMOVIMAG::FormatPrintLine(char* buffer, int printKind) { return journal_->Line(buffer, printKind); }
+bool QVObjMOVIMAG::FormatPrintLine(char* buffer, int printKind) {
+    if (StockCardPrint::IsCardKind(printKind)) return cards_->Line(buffer, printKind);
+    return journal_->Line(buffer, printKind);
+}
+
+void QVObjMOVIMAG::StoredSizeQuantities(double (&quantities)[Sizes]) const {
+    for (double& size : quantities) size = 0;
+    char code[16];
+    std::snprintf(code, sizeof code, "%7.7s%5.5s", NUMERO, RIGA);
+    if (sizeRows_ && sizeRows_->Find(code)) sizeRows_->Quantities(quantities);
+}
 
 bool QVObjMOVIMAG::FindByCode(const char* code) {
     HasSizes = false;

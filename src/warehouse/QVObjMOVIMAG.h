@@ -5,6 +5,7 @@
 #include <string>
 
 class MovementJournalPrint;
+class StockCardPrint;
 class MovementSizeRows;
 class StockPosting;
 struct StockSigns;
@@ -56,8 +57,9 @@ public:
     // that kind; see ExportFile.
     bool WriteRecord(FILE* stream) override;
     bool ReadRecord(FILE*) override { return true; }
-    // The warehouse journal (kind 1, 7 in packages) and the movement list (kind 15); other kinds
-    // give an empty line.
+    // The warehouse journal (kind 1, 7 in packages), the movement list (kind 15) and the article
+    // stock cards (kinds 3 to 6, 23 to 26, their 100 variants, 30 and 31); other kinds give an
+    // empty line.
     bool FormatPrintLine(char* buffer, int printKind) override;
     int GetKeyCount() override { return 0; }
     const char* GetBrowseTitle() override { return nullptr; }
@@ -201,6 +203,9 @@ public:
     bool ExcludeOpening = false;
     char FromDate[9] = "";
     char CardFrom[9] = "", CardTo[9] = "", CardWarehouse[4] = "";
+    // Stock cards: the opening stock comes from the previous year (the caller reads the financial
+    // years: the print year not yet begun in the books while the year before it is still open).
+    bool OpeningFromPreviousYear = false;
     int ArticleCodeLength = 0;
     // Print options: the article filters of the journal, the movement list's row limit (0: none),
     // the decimals of euro prices.
@@ -214,6 +219,8 @@ public:
     int CurrencyDecimals() const { return currencyDecimals_; }
     QVObjANAMAGA* ArticleRecord() const { return article_; }
     MovementSizeRows* SizeRows() const { return sizeRows_.get(); }
+    // The per-size quantities of the current row's size row (zeros when it is missing).
+    void StoredSizeQuantities(double (&quantities)[Sizes]) const;
     // The sizes of the size grid the extended journal prints.
     int SizeCount = 0;
     // The selection ends after the current row (the movement list's row limit): no further fetch.
@@ -415,5 +422,6 @@ private:
     std::unique_ptr<StockPosting> posting_;
     std::unique_ptr<QVObjPRULTACQ> lastPrices_;
     std::unique_ptr<MovementJournalPrint> journal_;
+    std::unique_ptr<StockCardPrint> cards_;
     bool rowsEnded_ = false;
 };
