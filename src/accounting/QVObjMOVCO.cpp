@@ -11,6 +11,7 @@
 #include "admin/QVCurrency.h"
 #include "admin/QVObjQVCONFIG.h"
 #include "CardViewPrint.h"
+#include "AgentSchedulePrint.h"
 #include "CustomerSchedulePrint.h"
 #include "DueDateSchedulePrint.h"
 #include "EffectsAndStampDutyPrint.h"
@@ -79,6 +80,7 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     cardViewPrint_ = std::make_unique<CardViewPrint>(*this);
     openItemPrint_ = std::make_unique<OpenItemCardPrint>(*this);
     customerSchedulePrint_ = std::make_unique<CustomerSchedulePrint>(*this, *schedulePrint_);
+    agentSchedulePrint_ = std::make_unique<AgentSchedulePrint>(*this, *schedulePrint_);
     monthlySummaryPrint_ = std::make_unique<MonthlySummaryPrint>(*this);
     SetTableName("MOVCO", true);
     DeclareJoins();
@@ -275,6 +277,8 @@ void QVObjMOVCO::ClearRecord() {
     theIncludeSimulated = false;
     theCardOrder = 0;
     theAgentFrom[0] = theAgentTo[0] = '\0';
+    previousAgent[0] = '\0';
+    agentName.clear();
     theOpenItemCurrency[0] = '\0';
     theDocDateFrom[0] = theDocDateTo[0] = theRegDateFrom[0] = theRegDateTo[0] = '\0';
     theClassCount = 0;
@@ -1006,6 +1010,8 @@ bool QVObjMOVCO::BrowseRange(const char* fromIn, const char* toIn, int kind) {
     if (settledFilter_) settledFilter_->Reset();
     if (openItemPrint_) openItemPrint_->Reset();
     if (customerSchedulePrint_) customerSchedulePrint_->Reset();
+    if (agentSchedulePrint_) agentSchedulePrint_->Reset();
+    previousAgent[0] = '\0';
     const char* from = fromIn ? fromIn : "";
     const char* to = toIn ? toIn : "";
     orderedByName = kind == 777;
@@ -1490,6 +1496,8 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
             return customerSchedulePrint_->FormatLine(buffer);
         case 5:
             return monthlySummaryPrint_->FormatLine(buffer);
+        case 31:
+            return FormatAgentScheduleLine(buffer, printKind);
         case 10:
         case 1010:
         case 1020:
@@ -1507,6 +1515,14 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
         default:
             return true;
     }
+}
+
+bool QVObjMOVCO::FormatAgentScheduleLine(char* buffer, int printKind) {
+    if (printKind != 31) return true;
+    agentUnpaidFilter = true;
+    bool last = agentSchedulePrint_->FormatLine(buffer);
+    agentUnpaidFilter = false;
+    return last;
 }
 
 void QVObjMOVCO::BeginJournal(long firstRowNumber, bool flag) {

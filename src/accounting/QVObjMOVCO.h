@@ -18,6 +18,7 @@ class SettledCardFilter;
 class CardViewPrint;
 class OpenItemCardPrint;
 class CustomerSchedulePrint;
+class AgentSchedulePrint;
 class MonthlySummaryPrint;
 class QVObjPIACON;
 
@@ -271,6 +272,9 @@ public:
     // One line of the print kind a call (0 while the print goes on, 1 with its last line); a kind
     // without a print answers 1 and leaves the buffer as it was.
     bool FormatPrintLine(char* buffer, int printKind) override;
+    // The schedules grouped by agent (kind 31), with the unpaid sums limited to the agent being
+    // closed for the duration of the call; true for any other kind.
+    bool FormatAgentScheduleLine(char* buffer, int printKind);
     // A new journal: its first row number and totals, the account-heading flag, state 0.
     void BeginJournal(long firstRowNumber, bool flag);
     void SetReferenceDate(const char* date);
@@ -349,6 +353,13 @@ public:
     double customerToFallDue = 0;
     double customerCollected = 0;
     double customerNotCollected = 0;
+    // The schedules grouped by agent: the agent of the group being printed and its name, whether
+    // the unpaid sum is limited to that agent (set while an agent schedule line is made), and where
+    // an agent's name is looked up (true and the name when the agents know the code).
+    char previousAgent[6] = "";
+    std::string agentName;
+    bool agentUnpaidFilter = false;
+    std::function<bool(const std::string& code, std::string& name)> agentNameLookup;
 
     // The ledger cards: rows dated by competence, simulated rows counted, due dates shown in the
     // description, the previous year's balances kept in the national currency, the chart of
@@ -591,5 +602,6 @@ private:
     std::unique_ptr<CardViewPrint> cardViewPrint_;
     std::unique_ptr<OpenItemCardPrint> openItemPrint_;
     std::unique_ptr<CustomerSchedulePrint> customerSchedulePrint_;
+    std::unique_ptr<AgentSchedulePrint> agentSchedulePrint_;
     std::unique_ptr<MonthlySummaryPrint> monthlySummaryPrint_;
 };
