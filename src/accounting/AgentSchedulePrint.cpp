@@ -64,11 +64,7 @@ bool AgentSchedulePrint::FormatLine(char* buffer) {
     bool collection = r.showCollectionStatus;
     std::string line;
     bool last = false;
-    if (r.printState == 0) {
-        while (!r.IsEOF() && plain_.Skipped())
-            if (!r.Fetch()) break;
-        if (r.IsEOF()) r.printState = 1;
-    }
+    plain_.SkipLeftOutRows();
     switch (r.printState) {
         case 0:
             line = StateZeroLine();

@@ -95,11 +95,7 @@ bool CustomerSchedulePrint::FormatLine(char* buffer) {
     QVObjMOVCO& r = record_;
     std::string line;
     bool last = false;
-    if (r.printState == 0) {
-        while (!r.IsEOF() && plain_.Skipped())
-            if (!r.Fetch()) break;
-        if (r.IsEOF()) r.printState = 1;
-    }
+    plain_.SkipLeftOutRows();
     switch (r.printState) {
         case 102:
             line = Format("%10.10s ", r.SOTTOCONTO) + Format("%50.50s ", r.AccountDescription);

@@ -49,6 +49,14 @@ bool DueDateSchedulePrint::Skipped() const {
     return Is(r.INSOLUT_SN, 'S') && Is(r.INSPAGA_SN, 'S') && !Is(r.RIEMISS_SN, 'S');
 }
 
+void DueDateSchedulePrint::SkipLeftOutRows() {
+    QVObjMOVCO& r = record_;
+    if (r.printState != 0) return;
+    while (!r.IsEOF() && Skipped())
+        if (!r.Fetch()) break;
+    if (r.IsEOF()) r.printState = 1;
+}
+
 bool DueDateSchedulePrint::Expired() const { return NotAfter(record_.DATASCAD, record_.referenceDate); }
 
 bool DueDateSchedulePrint::Collected() const {
@@ -200,11 +208,7 @@ bool DueDateSchedulePrint::FormatLine(char* buffer) {
     QVObjMOVCO& r = record_;
     std::string line;
     bool last = false;
-    if (r.printState == 0) {
-        while (!r.IsEOF() && Skipped())
-            if (!r.Fetch()) break;
-        if (r.IsEOF()) r.printState = 1;
-    }
+    SkipLeftOutRows();
     switch (r.printState) {
         case 0:
             line = DetailLine();

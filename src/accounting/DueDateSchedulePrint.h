@@ -32,6 +32,9 @@ public:
     RowAmount ComputeRowAmount(int width);
     // An unpaid item paid later and not issued again is left out.
     bool Skipped() const;
+    // In state 0, passes the rows left out; with none left the print goes to its closing lines
+    // (state 1).
+    void SkipLeftOutRows();
     std::string Amount(double value, int width) const;
     // The effect-type text of the current row, and that of an effect-type code.
     std::string EffectTypeText() const;

@@ -81,6 +81,18 @@ protected:
             ASSERT_TRUE(row.Insert(false));
         }
     }
+    // The lines of a print of kind over the schedule selection of the year's due dates.
+    static std::vector<std::string> Print(QVObjMOVCO& schedule, int kind) {
+        std::vector<std::string> lines;
+        if (!schedule.BrowseRange("20240101", "20241231", 5)) return lines;
+        char buffer[400];
+        for (int calls = 0; calls < 100; ++calls) {
+            bool last = schedule.FormatPrintLine(buffer, kind);
+            lines.push_back(buffer);
+            if (last) break;
+        }
+        return lines;
+    }
     std::vector<std::string> Schedule(bool collection, bool unpaid, double unpaidSum = 0) {
         QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", true, false);
         schedule.SOSPESO_SN[0] = '\0';
@@ -91,14 +103,7 @@ protected:
             EXPECT_EQ(condition.rfind("MOVCO.DATASCAD>='20240101' AND MOVCO.DATASCAD<='20241231'", 0), 0u);
             return unpaidSum;
         };
-        std::vector<std::string> lines;
-        if (!schedule.BrowseRange("20240101", "20241231", 5)) return lines;
-        char buffer[400];
-        for (int calls = 0; calls < 100; ++calls) {
-            bool last = schedule.FormatPrintLine(buffer, 3);
-            lines.push_back(buffer);
-            if (last) break;
-        }
+        std::vector<std::string> lines = Print(schedule, 3);
         return lines;
     }
     // The schedule grouped by agent; the agents from ranged, the unpaid sum of each agent is given
@@ -120,14 +125,7 @@ protected:
             name = "Mario Verdi";
             return true;
         };
-        std::vector<std::string> lines;
-        if (!schedule.BrowseRange("20240101", "20241231", 5)) return lines;
-        char buffer[400];
-        for (int calls = 0; calls < 100; ++calls) {
-            bool last = schedule.FormatPrintLine(buffer, 31);
-            lines.push_back(buffer);
-            if (last) break;
-        }
+        std::vector<std::string> lines = Print(schedule, 31);
         EXPECT_FALSE(schedule.agentUnpaidFilter);
         return lines;
     }
