@@ -21,10 +21,7 @@ std::string Separator() { return Format("%111.111s--------------- --------------
 std::string AgentSchedulePrint::Heading(unsigned short message) {
     QVObjMOVCO& r = record_;
     std::snprintf(r.previousAgent, sizeof r.previousAgent, "%s", r.AGENTE);
-    r.agentName.clear();
-    std::string line = PrintText::Catalogue(message, r.AGENTE);
-    if (r.agentNameLookup && r.agentNameLookup(r.AGENTE, r.agentName)) line += Format("  %s", r.agentName.c_str());
-    return line;
+    return PrintText::Catalogue(message, r.AGENTE) + r.AgentNamePiece();
 }
 
 // The heading of the first agent, the separator at an agent change, or the row's detail line.

@@ -13,6 +13,8 @@ constexpr int LineSize = 400;
 
 std::string CustomerSchedulePrint::Amount(double value, int width) const { return plain_.Amount(value, width); }
 
+void CustomerSchedulePrint::SkipLeftOutRows() { plain_.SkipLeftOutRows(); }
+
 std::string CustomerSchedulePrint::Separator() const {
     return record_.showCollectionStatus ? Format("%60.60s--------------- --------------- ---------------", " ")
                                         : Format("%111.111s--------------- ---------------", " ");

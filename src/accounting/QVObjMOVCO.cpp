@@ -11,6 +11,7 @@
 #include "admin/QVCurrency.h"
 #include "admin/QVObjQVCONFIG.h"
 #include "CardViewPrint.h"
+#include "AgentCustomerSchedulePrint.h"
 #include "AgentSchedulePrint.h"
 #include "CustomerSchedulePrint.h"
 #include "DueDateSchedulePrint.h"
@@ -81,6 +82,7 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     openItemPrint_ = std::make_unique<OpenItemCardPrint>(*this);
     customerSchedulePrint_ = std::make_unique<CustomerSchedulePrint>(*this, *schedulePrint_);
     agentSchedulePrint_ = std::make_unique<AgentSchedulePrint>(*this, *schedulePrint_);
+    agentCustomerSchedulePrint_ = std::make_unique<AgentCustomerSchedulePrint>(*this, *customerSchedulePrint_);
     monthlySummaryPrint_ = std::make_unique<MonthlySummaryPrint>(*this);
     SetTableName("MOVCO", true);
     DeclareJoins();
@@ -298,6 +300,7 @@ void QVObjMOVCO::ClearRecord() {
     flagByte = 0;
     BeginJournal(0, false);
     grandExpired = grandToFallDue = grandCollected = grandNotCollected = 0;
+    agentExpired = agentToFallDue = agentCollected = agentNotCollected = 0;
     customerCollected = customerNotCollected = 0;
     amountsInThousands = false;
 }
@@ -1011,6 +1014,7 @@ bool QVObjMOVCO::BrowseRange(const char* fromIn, const char* toIn, int kind) {
     if (openItemPrint_) openItemPrint_->Reset();
     if (customerSchedulePrint_) customerSchedulePrint_->Reset();
     if (agentSchedulePrint_) agentSchedulePrint_->Reset();
+    if (agentCustomerSchedulePrint_) agentCustomerSchedulePrint_->Reset();
     previousAgent[0] = '\0';
     const char* from = fromIn ? fromIn : "";
     const char* to = toIn ? toIn : "";
@@ -1497,6 +1501,7 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
         case 5:
             return monthlySummaryPrint_->FormatLine(buffer);
         case 31:
+        case 41:
             return FormatAgentScheduleLine(buffer, printKind);
         case 10:
         case 1010:
@@ -1518,11 +1523,17 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
 }
 
 bool QVObjMOVCO::FormatAgentScheduleLine(char* buffer, int printKind) {
-    if (printKind != 31) return true;
+    if (printKind != 31 && printKind != 41) return true;
     agentUnpaidFilter = true;
-    bool last = agentSchedulePrint_->FormatLine(buffer);
+    bool last = printKind == 31 ? agentSchedulePrint_->FormatLine(buffer) : agentCustomerSchedulePrint_->FormatLine(buffer);
     agentUnpaidFilter = false;
     return last;
+}
+
+std::string QVObjMOVCO::AgentNamePiece() {
+    agentName.clear();
+    if (agentNameLookup && agentNameLookup(AGENTE, agentName)) return "  " + agentName;
+    return std::string();
 }
 
 void QVObjMOVCO::BeginJournal(long firstRowNumber, bool flag) {

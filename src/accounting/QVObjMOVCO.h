@@ -19,6 +19,7 @@ class CardViewPrint;
 class OpenItemCardPrint;
 class CustomerSchedulePrint;
 class AgentSchedulePrint;
+class AgentCustomerSchedulePrint;
 class MonthlySummaryPrint;
 class QVObjPIACON;
 
@@ -272,7 +273,7 @@ public:
     // One line of the print kind a call (0 while the print goes on, 1 with its last line); a kind
     // without a print answers 1 and leaves the buffer as it was.
     bool FormatPrintLine(char* buffer, int printKind) override;
-    // The schedules grouped by agent (kind 31), with the unpaid sums limited to the agent being
+    // The schedules grouped by agent (kinds 31 and 41), with the unpaid sums limited to the agent being
     // closed for the duration of the call; true for any other kind.
     bool FormatAgentScheduleLine(char* buffer, int printKind);
     // A new journal: its first row number and totals, the account-heading flag, state 0.
@@ -360,6 +361,13 @@ public:
     std::string agentName;
     bool agentUnpaidFilter = false;
     std::function<bool(const std::string& code, std::string& name)> agentNameLookup;
+    double agentExpired = 0;
+    double agentToFallDue = 0;
+    double agentCollected = 0;
+    double agentNotCollected = 0;
+    // The name of the row's agent for its heading ("  " and the name, empty when the agents do not
+    // know the code), kept in agentName.
+    std::string AgentNamePiece();
 
     // The ledger cards: rows dated by competence, simulated rows counted, due dates shown in the
     // description, the previous year's balances kept in the national currency, the chart of
@@ -603,5 +611,6 @@ private:
     std::unique_ptr<OpenItemCardPrint> openItemPrint_;
     std::unique_ptr<CustomerSchedulePrint> customerSchedulePrint_;
     std::unique_ptr<AgentSchedulePrint> agentSchedulePrint_;
+    std::unique_ptr<AgentCustomerSchedulePrint> agentCustomerSchedulePrint_;
     std::unique_ptr<MonthlySummaryPrint> monthlySummaryPrint_;
 };

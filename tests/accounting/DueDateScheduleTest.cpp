@@ -82,9 +82,9 @@ protected:
         }
     }
     // The lines of a print of kind over the schedule selection of the year's due dates.
-    static std::vector<std::string> Print(QVObjMOVCO& schedule, int kind) {
+    static std::vector<std::string> Print(QVObjMOVCO& schedule, int kind, int selection = 5) {
         std::vector<std::string> lines;
-        if (!schedule.BrowseRange("20240101", "20241231", 5)) return lines;
+        if (!schedule.BrowseRange("20240101", "20241231", selection)) return lines;
         char buffer[400];
         for (int calls = 0; calls < 100; ++calls) {
             bool last = schedule.FormatPrintLine(buffer, kind);
@@ -108,7 +108,7 @@ protected:
     }
     // The schedule grouped by agent; the agents from ranged, the unpaid sum of each agent is given
     // by agent code and the agents table knows agent "AG1" only.
-    std::vector<std::string> AgentSchedule(bool collection, bool unpaid, const char* from) {
+    std::vector<std::string> AgentSchedule(bool collection, bool unpaid, const char* from, int kind = 31) {
         QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", true, false);
         schedule.SOSPESO_SN[0] = '\0';
         schedule.SetReferenceDate("20240131");
@@ -125,7 +125,7 @@ protected:
             name = "Mario Verdi";
             return true;
         };
-        std::vector<std::string> lines = Print(schedule, 31);
+        std::vector<std::string> lines = Print(schedule, kind, kind == 41 ? 6 : 5);
         EXPECT_FALSE(schedule.agentUnpaidFilter);
         return lines;
     }
@@ -278,6 +278,88 @@ TEST_P(DueDateScheduleTest, GroupedByAgentOnlySkippedRows) {
     const std::vector<std::string> expected = {
         Separator(), std::string(81, ' ') + "TOTALI: " + R("0", 17) + "     " + R("0", 15) + " " + R("0", 15)};
     EXPECT_EQ(AgentSchedule(false, false, "AG1"), expected);
+}
+
+// Grouped by agent and customer: customer totals within the agent (an empty line between
+// customers of one agent), the agent's total after a separator, a page break and the next agent's
+// heading with its customer's, and after the last agent the double rules and the grand total.
+TEST_P(DueDateScheduleTest, GroupedByAgentAndCustomer) {
+    QVObjPIACON accounts(Db(), false, 10, "", false);
+    std::strcpy(accounts.SOTTOCONTO, "2000");
+    std::strcpy(accounts.DESCRIZION, "Clienti Bianchi");
+    ASSERT_TRUE(accounts.Append(false));
+    AddDueDates({{"00001", "20240110", "A", 100, "", 0, "", "AG1"},
+                 {"00002", "20240201", "A", 50, "", 0, "", "AG1"},
+                 {"00003", "20240115", "A", 30, "", 0, "", "AG1"},
+                 {"00004", "20240120", "A", 40, "", 0, "", "AG2"}});
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVCO SET SOTTOCONTO='2000' WHERE RIGA='00003'"));
+    const std::string rossi = L("Clienti Rossi", 39) + " R.B. ";
+    const std::string blank15(15, ' ');
+    const std::string bianchi = "15/01/2024 " + L("F12", 20) + " 09/01/2024 0000012   3 " + L("2000", 10) + " " +
+                                L("Clienti Bianchi", 39) + " R.B. " + R("30", 15);
+    auto total = [](size_t pad, const char* label, double expired, double toFallDue) {
+        return std::string(pad, ' ') + label + " " + R(N(expired + toFallDue), 17) + "     " + R(N(expired), 15) + " " +
+               R(N(toFallDue), 15);
+    };
+    const std::string doubleRule = std::string(111, ' ') + "=============== ===============";
+    const std::vector<std::string> plain = {"Agente: AG1    Mario Verdi",
+                                            Head("10/01/2024", "  1") + rossi + R("100", 15),
+                                            Head("01/02/2024", "  2") + rossi + blank15 + " " + R("50", 15),
+                                            Separator(),
+                                            total(81, "TOTALI:", 100, 50),
+                                            "",
+                                            bianchi,
+                                            Separator(),
+                                            total(81, "TOTALI:", 30, 0),
+                                            Separator(),
+                                            total(81, "TOT AG:", 130, 50),
+                                            "\f",
+                                            "Agente: AG2  ",
+                                            L("1000", 10) + " " + L("Clienti Rossi", 50) + " ",
+                                            Head("20/01/2024", "  4") + rossi + R("40", 15),
+                                            Separator(),
+                                            total(81, "TOTALI:", 40, 0),
+                                            "",
+                                            doubleRule,
+                                            total(81, "TOT AG:", 40, 0),
+                                            "",
+                                            doubleRule,
+                                            total(72, "TOTALE GENERALE:", 170, 50)};
+    EXPECT_EQ(AgentSchedule(false, false, "AG1", 41), plain);
+    // The collection layout: each customer total followed by its expired amount, and within one
+    // agent the agent and customer headings again before the next customer.
+    std::vector<std::string> collection = AgentSchedule(true, false, "AG1", 41);
+    ASSERT_EQ(collection.size(), 29u);
+    auto collectionTotal = [](size_t pad, const char* label, double collected, double toFallDue) {
+        return std::string(pad, ' ') + label + "       " + R(N(collected), 15) + " " + R("0", 15) + " " +
+               R(N(toFallDue), 15) + " " + R(N(collected + toFallDue), 17) + "     ";
+    };
+    const std::vector<std::string> firstCustomer = {
+        "Agente: AG1    Mario Verdi",
+        L("1000", 10) + " " + L("Clienti Rossi", 50) + " ",
+        "10/01/2024 " + L("F12", 20) + " 09/01/2024 0000012   1 R.B. " + R("100", 15),
+        "01/02/2024 " + L("F12", 20) + " 09/01/2024 0000012   2 R.B. " + blank15 + " " + blank15 + " " + R("50", 15),
+        std::string(60, ' ') + "--------------- --------------- ---------------",
+        collectionTotal(46, "TOTALI:", 100, 50),
+        std::string(46, ' ') + "SCADUTO:    " + R("100", 17) + "     ",
+        "",
+        "Agente: AG1    Mario Verdi",
+        L("2000", 10) + " " + L("Clienti Bianchi", 50) + " "};
+    EXPECT_EQ(std::vector<std::string>(collection.begin(), collection.begin() + 10), firstCustomer);
+    EXPECT_EQ(collection[15], collectionTotal(46, "TOT AG:", 130, 50));
+    EXPECT_EQ(collection.back(), collectionTotal(37, "TOTALE GENERALE:", 170, 50));
+    EXPECT_TRUE(Errors().empty());
+}
+
+// Rows that are all skipped go straight to the closing lines: eight in the plain layout, nine
+// with the collection layout, the last one the grand total.
+TEST_P(DueDateScheduleTest, GroupedByAgentAndCustomerOnlySkippedRows) {
+    AddDueDates({{"00001", "20240115", "A", 70, "up", 0, "", "AG1"}});
+    for (bool collection : {false, true}) {
+        std::vector<std::string> lines = AgentSchedule(collection, false, "AG1", 41);
+        ASSERT_EQ(lines.size(), collection ? 9u : 8u);
+        EXPECT_NE(lines.back().find("TOTALE GENERALE:"), std::string::npos);
+    }
 }
 
 TELVO_DB_TEST_SUITE(DueDateScheduleTest);
