@@ -9,7 +9,9 @@
 #include "admin/QVObjAggregate.h"
 #include "admin/QVAppendFile.h"
 #include "admin/QVCurrency.h"
+#include "admin/QVObjMOVCOCFVEN.h"
 #include "admin/QVObjQVCONFIG.h"
+#include "admin/UnpaidBillsRequest.h"
 #include "CardViewPrint.h"
 #include "AgentCustomerSchedulePrint.h"
 #include "AgentSchedulePrint.h"
@@ -1641,13 +1643,25 @@ void QVObjMOVCO::PrepareMonthlySummary() {
         monthlySummary[effect][month] += amount;
         monthlySummary[SummaryTotalRow][month] += amount;
     }
-    SumUnpaidItems();
+    SumUnpaidItems(std::string(), monthlySummary[SummaryUnpaidRow]);
 }
 
-void QVObjMOVCO::SumUnpaidItems(const std::string& account) {
+void QVObjMOVCO::SumUnpaidItems(const std::string& account, double* months) {
     unpaidTotal = 0;
-    if (!includeUnpaid || !unpaidItemsSum) return;
+    if (!includeUnpaid) return;
     bool filtered = !IsBlank(classFilter1) || !IsBlank(classFilter2) || !IsBlank(classFilter3) ||
                     !IsBlank(classFilter4) || !IsBlank(zoneFilter);
-    unpaidTotal = unpaidItemsSum(dueDateCondition, joinCFVEN && filtered, account);
+    bool joined = joinCFVEN && filtered;
+    if (unpaidItemsSum) {
+        unpaidTotal = unpaidItemsSum(dueDateCondition, joined, account);
+        return;
+    }
+    QVObjMOVCOCFVEN bills(GetConnection(), euroMode, joined, months != nullptr);
+    UnpaidBillsRequest request;
+    request.periodLength = dueDateConditionLength;
+    request.agentGrouping = agentUnpaidFilter;
+    Copy(request.agentCode, sizeof request.agentCode, previousAgent);
+    unpaidTotal = bills.SumUnpaidBills(dueDateCondition.c_str(), request, account.c_str());
+    if (months)
+        for (int month = 0; month < 12; ++month) months[month] += request.monthTotals[month];
 }

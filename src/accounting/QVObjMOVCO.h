@@ -293,6 +293,7 @@ public:
     // The due amounts of the selection by effect type (rows 0-12) and due month (columns 0-11), the
     // month totals in row 20, and the open unpaid items; reads the selection to its end.
     static constexpr int SummaryRows = 21;
+    static constexpr int SummaryUnpaidRow = 13;
     static constexpr int SummaryTotalRow = 20;
     double monthlySummary[SummaryRows][12] = {};
     void PrepareMonthlySummary();
@@ -302,7 +303,9 @@ public:
     bool amountsInThousands = false;
     // unpaidTotal: the open unpaid items of the last schedule selection, of one account or of all
     // (0 without includeUnpaid).
-    void SumUnpaidItems(const std::string& account = std::string());
+    // With months, the unpaid items are also added month by month of their due dates (slot 0
+    // January).
+    void SumUnpaidItems(const std::string& account = std::string(), double* months = nullptr);
     // Journal helpers: the mark of the current row, its amounts by competence year, whether rows
     // before a date are still unprinted (false also when that cannot be read), and the mark of the
     // other currency's rounding rows after a definitive print.
@@ -341,7 +344,8 @@ public:
     // The due-date schedules: the collection layout, the totals of the print and the open unpaid
     // items of the selection. The sum of the unpaid items is asked of unpaidItemsSum (the schedule
     // condition, whether the customer data is joined, the account or blank for every account);
-    // without it there are none. The schedule grouped by customer keeps each group's totals.
+    // without it the unpaid bills of MOVCO under the selection's condition (limited to the agent
+    // being closed while agentUnpaidFilter is set). The schedule grouped by customer keeps each group's totals.
     bool showCollectionStatus = false;
     double grandExpired = 0;
     double grandToFallDue = 0;

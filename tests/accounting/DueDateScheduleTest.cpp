@@ -351,6 +351,36 @@ TEST_P(DueDateScheduleTest, GroupedByAgentAndCustomer) {
     EXPECT_TRUE(Errors().empty());
 }
 
+// Without a sum of its own the record sums the open unpaid bills of MOVCO under the selection's
+// condition (neither re-issued nor paid later; sign A counts negative, the received part is off):
+// the monthly summary gets them month by month in its unpaid row, and the schedule grouped by agent
+// limits them to the agent being closed.
+TEST_P(DueDateScheduleTest, UnpaidBillsOfTheSelection) {
+    AddDueDates({{"00001", "20240115", "D", 30, "u", 0, "", "AG1"},
+                 {"00002", "20240220", "A", 50, "u", 20, "", "AG1"},
+                 {"00003", "20240221", "D", 70, "ur", 0, "", "AG1"},
+                 {"00004", "20240222", "D", 80, "up", 0, "", "AG1"},
+                 {"00005", "20240310", "D", 40, "u", 0, "", "AG2"},
+                 {"00006", "20250110", "D", 90, "u", 0, "", "AG2"}});
+    QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", true, false);
+    schedule.SOSPESO_SN[0] = '\0';
+    schedule.includeUnpaid = true;
+    ASSERT_TRUE(schedule.BrowseRange("20240101", "20241231", 5));
+    schedule.PrepareMonthlySummary();
+    const double* unpaid = schedule.monthlySummary[QVObjMOVCO::SummaryUnpaidRow];
+    EXPECT_EQ(std::vector<double>(unpaid, unpaid + 4), (std::vector<double>{30, -30, 40, 0}));
+    EXPECT_DOUBLE_EQ(schedule.unpaidTotal, 40);
+    std::strcpy(schedule.theAgentFrom, "AG1");
+    ASSERT_TRUE(schedule.BrowseRange("20240101", "20241231", 5));
+    char buffer[400];
+    std::string agentTotal;
+    for (int calls = 0; calls < 40 && !schedule.FormatPrintLine(buffer, 31); ++calls)
+        if (std::strstr(buffer, "Insoluti") && agentTotal.empty()) agentTotal = buffer;
+    EXPECT_NE(agentTotal.find("(Di cui Insoluti " + R("0", 15) + ")"), std::string::npos) << agentTotal;
+    EXPECT_NE(std::string(buffer).find("(Di cui Insoluti " + R("40", 15) + ")"), std::string::npos) << buffer;
+    EXPECT_TRUE(Errors().empty());
+}
+
 // Rows that are all skipped go straight to the closing lines: eight in the plain layout, nine
 // with the collection layout, the last one the grand total.
 TEST_P(DueDateScheduleTest, GroupedByAgentAndCustomerOnlySkippedRows) {
