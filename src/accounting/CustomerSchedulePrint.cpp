@@ -13,6 +13,8 @@ constexpr int LineSize = 400;
 
 std::string CustomerSchedulePrint::Amount(double value, int width) const { return plain_.Amount(value, width); }
 
+void CustomerSchedulePrint::SkipLeftOutRows() { plain_.SkipLeftOutRows(); }
+
 std::string CustomerSchedulePrint::Separator() const {
     return record_.showCollectionStatus ? Format("%60.60s--------------- --------------- ---------------", " ")
                                         : Format("%111.111s--------------- ---------------", " ");
@@ -95,11 +97,7 @@ bool CustomerSchedulePrint::FormatLine(char* buffer) {
     QVObjMOVCO& r = record_;
     std::string line;
     bool last = false;
-    if (r.printState == 0) {
-        while (!r.IsEOF() && plain_.Skipped())
-            if (!r.Fetch()) break;
-        if (r.IsEOF()) r.printState = 1;
-    }
+    plain_.SkipLeftOutRows();
     switch (r.printState) {
         case 102:
             line = Format("%10.10s ", r.SOTTOCONTO) + Format("%50.50s ", r.AccountDescription);

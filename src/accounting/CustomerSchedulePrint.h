@@ -18,12 +18,16 @@ public:
     // One line into buffer; true with the last one.
     bool FormatLine(char* buffer);
 
-private:
+    // The current row's detail line, adding its amount to the group's and the print's totals.
     std::string DetailLine();
+    std::string Amount(double value, int width) const;
+    // In state 0, passes the rows the schedules leave out.
+    void SkipLeftOutRows();
+
+private:
     std::string Separator() const;
     std::string GroupTotal();
     std::string GrandTotal();
-    std::string Amount(double value, int width) const;
 
     QVObjMOVCO& record_;
     DueDateSchedulePrint& plain_;

@@ -49,6 +49,14 @@ bool DueDateSchedulePrint::Skipped() const {
     return Is(r.INSOLUT_SN, 'S') && Is(r.INSPAGA_SN, 'S') && !Is(r.RIEMISS_SN, 'S');
 }
 
+void DueDateSchedulePrint::SkipLeftOutRows() {
+    QVObjMOVCO& r = record_;
+    if (r.printState != 0) return;
+    while (!r.IsEOF() && Skipped())
+        if (!r.Fetch()) break;
+    if (r.IsEOF()) r.printState = 1;
+}
+
 bool DueDateSchedulePrint::Expired() const { return NotAfter(record_.DATASCAD, record_.referenceDate); }
 
 bool DueDateSchedulePrint::Collected() const {
@@ -111,7 +119,7 @@ DueDateSchedulePrint::RowAmount DueDateSchedulePrint::ComputeRowAmount(int width
     return amount;
 }
 
-std::string DueDateSchedulePrint::AmountColumns() {
+std::string DueDateSchedulePrint::AmountColumns(bool unpaidCollected) {
     QVObjMOVCO& r = record_;
     bool collection = r.showCollectionStatus;
     RowAmount amount = ComputeRowAmount(collection ? 14 : 15);
@@ -124,7 +132,7 @@ std::string DueDateSchedulePrint::AmountColumns() {
         r.grandExpired += amount.counted;
         return Format("%15.15s", text);
     }
-    bool asCollected = amount.unpaid || amount.collected;
+    bool asCollected = (unpaidCollected && amount.unpaid) || amount.collected;
     (asCollected ? r.grandCollected : r.grandNotCollected) += amount.counted;
     return Format(asCollected ? "%15.15sE" : "%15.15sN", text);
 }
@@ -151,23 +159,20 @@ std::string DueDateSchedulePrint::RowHead(bool withAccount) {
 
 std::string DueDateSchedulePrint::DetailLine() { return RowHead(true) + AmountColumns(); }
 
-// The lines after the separator; true with the last one.
-bool DueDateSchedulePrint::ClosingLine(std::string& line) {
-    QVObjMOVCO& r = record_;
+std::string DueDateSchedulePrint::CollectedTotalLine() const {
+    return Format("%65.65sTOTALI ESITATO:%29.29s%17.17s", " ", " ", Amount(record_.grandCollected, 17).c_str());
+}
+
+std::string DueDateSchedulePrint::NotCollectedTotalLine() const {
+    return Format("%65.65sTOTALI NON ESITATO:%25.25s%17.17s", " ", " ", Amount(record_.grandNotCollected, 17).c_str());
+}
+
+std::string DueDateSchedulePrint::TotalLine() const {
+    const QVObjMOVCO& r = record_;
     bool collection = r.showCollectionStatus;
-    if (collection && r.printState == 2) {
-        line = Format("%65.65sTOTALI ESITATO:%29.29s%17.17s", " ", " ", Amount(r.grandCollected, 17).c_str());
-        r.printState = 3;
-        return false;
-    }
-    if (collection && r.printState == 3) {
-        line = Format("%65.65sTOTALI NON ESITATO:%25.25s%17.17s", " ", " ", Amount(r.grandNotCollected, 17).c_str());
-        r.printState = 4;
-        return false;
-    }
-    r.SumUnpaidItems();
     double expired = collection ? r.grandCollected + r.grandNotCollected : r.grandExpired;
     double total = expired + r.grandToFallDue;
+    std::string line;
     if (r.includeUnpaid)
         line = Format("%52.52sTOTALI: %17.17s (Di cui Insoluti %15.15s)", " ", Amount(total + r.unpaidTotal, 17).c_str(),
                       Amount(r.unpaidTotal, 15).c_str());
@@ -177,6 +182,25 @@ bool DueDateSchedulePrint::ClosingLine(std::string& line) {
         line = Format("%81.81sTOTALI: %17.17s     ", " ", Amount(total, 17).c_str());
     line += Format("%15.15s ", Amount(expired, 15).c_str());
     line += Format("%15.15s", Amount(r.grandToFallDue, 15).c_str());
+    return line;
+}
+
+// The lines after the separator; true with the last one.
+bool DueDateSchedulePrint::ClosingLine(std::string& line) {
+    QVObjMOVCO& r = record_;
+    bool collection = r.showCollectionStatus;
+    if (collection && r.printState == 2) {
+        line = CollectedTotalLine();
+        r.printState = 3;
+        return false;
+    }
+    if (collection && r.printState == 3) {
+        line = NotCollectedTotalLine();
+        r.printState = 4;
+        return false;
+    }
+    r.SumUnpaidItems();
+    line = TotalLine();
     return true;
 }
 
@@ -184,11 +208,7 @@ bool DueDateSchedulePrint::FormatLine(char* buffer) {
     QVObjMOVCO& r = record_;
     std::string line;
     bool last = false;
-    if (r.printState == 0) {
-        while (!r.IsEOF() && Skipped())
-            if (!r.Fetch()) break;
-        if (r.IsEOF()) r.printState = 1;
-    }
+    SkipLeftOutRows();
     switch (r.printState) {
         case 0:
             line = DetailLine();

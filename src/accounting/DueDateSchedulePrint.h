@@ -32,17 +32,27 @@ public:
     RowAmount ComputeRowAmount(int width);
     // An unpaid item paid later and not issued again is left out.
     bool Skipped() const;
+    // In state 0, passes the rows left out; with none left the print goes to its closing lines
+    // (state 1).
+    void SkipLeftOutRows();
     std::string Amount(double value, int width) const;
     // The effect-type text of the current row, and that of an effect-type code.
     std::string EffectTypeText() const;
     static std::string EffectTypeText(char code);
+    // The amount columns of the current row, adding it to the print's totals; an unpaid item
+    // counts as collected when unpaidCollected, else by the collection rule.
+    std::string AmountColumns(bool unpaidCollected = true);
+    // The closing lines on the print's totals: collected, not collected, and the total (with the
+    // unpaid items already summed into the record's unpaid total).
+    std::string CollectedTotalLine() const;
+    std::string NotCollectedTotalLine() const;
+    std::string TotalLine() const;
 
 private:
     bool Expired() const;
     bool Collected() const;
     int Decimals() const;
     std::string UnpaidNotes() const;
-    std::string AmountColumns();
     bool ClosingLine(std::string& line);
 
     QVObjMOVCO& record_;

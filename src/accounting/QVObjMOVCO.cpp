@@ -9,8 +9,12 @@
 #include "admin/QVObjAggregate.h"
 #include "admin/QVAppendFile.h"
 #include "admin/QVCurrency.h"
+#include "admin/QVObjMOVCOCFVEN.h"
 #include "admin/QVObjQVCONFIG.h"
+#include "admin/UnpaidBillsRequest.h"
 #include "CardViewPrint.h"
+#include "AgentCustomerSchedulePrint.h"
+#include "AgentSchedulePrint.h"
 #include "CustomerSchedulePrint.h"
 #include "DueDateSchedulePrint.h"
 #include "EffectsAndStampDutyPrint.h"
@@ -79,6 +83,8 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     cardViewPrint_ = std::make_unique<CardViewPrint>(*this);
     openItemPrint_ = std::make_unique<OpenItemCardPrint>(*this);
     customerSchedulePrint_ = std::make_unique<CustomerSchedulePrint>(*this, *schedulePrint_);
+    agentSchedulePrint_ = std::make_unique<AgentSchedulePrint>(*this, *schedulePrint_);
+    agentCustomerSchedulePrint_ = std::make_unique<AgentCustomerSchedulePrint>(*this, *customerSchedulePrint_);
     monthlySummaryPrint_ = std::make_unique<MonthlySummaryPrint>(*this);
     SetTableName("MOVCO", true);
     DeclareJoins();
@@ -275,6 +281,8 @@ void QVObjMOVCO::ClearRecord() {
     theIncludeSimulated = false;
     theCardOrder = 0;
     theAgentFrom[0] = theAgentTo[0] = '\0';
+    previousAgent[0] = '\0';
+    agentName.clear();
     theOpenItemCurrency[0] = '\0';
     theDocDateFrom[0] = theDocDateTo[0] = theRegDateFrom[0] = theRegDateTo[0] = '\0';
     theClassCount = 0;
@@ -294,6 +302,7 @@ void QVObjMOVCO::ClearRecord() {
     flagByte = 0;
     BeginJournal(0, false);
     grandExpired = grandToFallDue = grandCollected = grandNotCollected = 0;
+    agentExpired = agentToFallDue = agentCollected = agentNotCollected = 0;
     customerCollected = customerNotCollected = 0;
     amountsInThousands = false;
 }
@@ -1006,6 +1015,9 @@ bool QVObjMOVCO::BrowseRange(const char* fromIn, const char* toIn, int kind) {
     if (settledFilter_) settledFilter_->Reset();
     if (openItemPrint_) openItemPrint_->Reset();
     if (customerSchedulePrint_) customerSchedulePrint_->Reset();
+    if (agentSchedulePrint_) agentSchedulePrint_->Reset();
+    if (agentCustomerSchedulePrint_) agentCustomerSchedulePrint_->Reset();
+    previousAgent[0] = '\0';
     const char* from = fromIn ? fromIn : "";
     const char* to = toIn ? toIn : "";
     orderedByName = kind == 777;
@@ -1490,6 +1502,9 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
             return customerSchedulePrint_->FormatLine(buffer);
         case 5:
             return monthlySummaryPrint_->FormatLine(buffer);
+        case 31:
+        case 41:
+            return FormatAgentScheduleLine(buffer, printKind);
         case 10:
         case 1010:
         case 1020:
@@ -1507,6 +1522,20 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
         default:
             return true;
     }
+}
+
+bool QVObjMOVCO::FormatAgentScheduleLine(char* buffer, int printKind) {
+    if (printKind != 31 && printKind != 41) return true;
+    agentUnpaidFilter = true;
+    bool last = printKind == 31 ? agentSchedulePrint_->FormatLine(buffer) : agentCustomerSchedulePrint_->FormatLine(buffer);
+    agentUnpaidFilter = false;
+    return last;
+}
+
+std::string QVObjMOVCO::AgentNamePiece() {
+    agentName.clear();
+    if (agentNameLookup && agentNameLookup(AGENTE, agentName)) return "  " + agentName;
+    return std::string();
 }
 
 void QVObjMOVCO::BeginJournal(long firstRowNumber, bool flag) {
@@ -1614,13 +1643,25 @@ void QVObjMOVCO::PrepareMonthlySummary() {
         monthlySummary[effect][month] += amount;
         monthlySummary[SummaryTotalRow][month] += amount;
     }
-    SumUnpaidItems();
+    SumUnpaidItems(std::string(), monthlySummary[SummaryUnpaidRow]);
 }
 
-void QVObjMOVCO::SumUnpaidItems(const std::string& account) {
+void QVObjMOVCO::SumUnpaidItems(const std::string& account, double* months) {
     unpaidTotal = 0;
-    if (!includeUnpaid || !unpaidItemsSum) return;
+    if (!includeUnpaid) return;
     bool filtered = !IsBlank(classFilter1) || !IsBlank(classFilter2) || !IsBlank(classFilter3) ||
                     !IsBlank(classFilter4) || !IsBlank(zoneFilter);
-    unpaidTotal = unpaidItemsSum(dueDateCondition, joinCFVEN && filtered, account);
+    bool joined = joinCFVEN && filtered;
+    if (unpaidItemsSum) {
+        unpaidTotal = unpaidItemsSum(dueDateCondition, joined, account);
+        return;
+    }
+    QVObjMOVCOCFVEN bills(GetConnection(), euroMode, joined, months != nullptr);
+    UnpaidBillsRequest request;
+    request.periodLength = dueDateConditionLength;
+    request.agentGrouping = agentUnpaidFilter;
+    Copy(request.agentCode, sizeof request.agentCode, previousAgent);
+    unpaidTotal = bills.SumUnpaidBills(dueDateCondition.c_str(), request, account.c_str());
+    if (months)
+        for (int month = 0; month < 12; ++month) months[month] += request.monthTotals[month];
 }

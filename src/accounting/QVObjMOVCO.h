@@ -18,6 +18,8 @@ class SettledCardFilter;
 class CardViewPrint;
 class OpenItemCardPrint;
 class CustomerSchedulePrint;
+class AgentSchedulePrint;
+class AgentCustomerSchedulePrint;
 class MonthlySummaryPrint;
 class QVObjPIACON;
 
@@ -271,6 +273,9 @@ public:
     // One line of the print kind a call (0 while the print goes on, 1 with its last line); a kind
     // without a print answers 1 and leaves the buffer as it was.
     bool FormatPrintLine(char* buffer, int printKind) override;
+    // The schedules grouped by agent (kinds 31 and 41), with the unpaid sums limited to the agent being
+    // closed for the duration of the call; true for any other kind.
+    bool FormatAgentScheduleLine(char* buffer, int printKind);
     // A new journal: its first row number and totals, the account-heading flag, state 0.
     void BeginJournal(long firstRowNumber, bool flag);
     void SetReferenceDate(const char* date);
@@ -288,6 +293,7 @@ public:
     // The due amounts of the selection by effect type (rows 0-12) and due month (columns 0-11), the
     // month totals in row 20, and the open unpaid items; reads the selection to its end.
     static constexpr int SummaryRows = 21;
+    static constexpr int SummaryUnpaidRow = 13;
     static constexpr int SummaryTotalRow = 20;
     double monthlySummary[SummaryRows][12] = {};
     void PrepareMonthlySummary();
@@ -297,7 +303,9 @@ public:
     bool amountsInThousands = false;
     // unpaidTotal: the open unpaid items of the last schedule selection, of one account or of all
     // (0 without includeUnpaid).
-    void SumUnpaidItems(const std::string& account = std::string());
+    // With months, the unpaid items are also added month by month of their due dates (slot 0
+    // January).
+    void SumUnpaidItems(const std::string& account = std::string(), double* months = nullptr);
     // Journal helpers: the mark of the current row, its amounts by competence year, whether rows
     // before a date are still unprinted (false also when that cannot be read), and the mark of the
     // other currency's rounding rows after a definitive print.
@@ -336,7 +344,8 @@ public:
     // The due-date schedules: the collection layout, the totals of the print and the open unpaid
     // items of the selection. The sum of the unpaid items is asked of unpaidItemsSum (the schedule
     // condition, whether the customer data is joined, the account or blank for every account);
-    // without it there are none. The schedule grouped by customer keeps each group's totals.
+    // without it the unpaid bills of MOVCO under the selection's condition (limited to the agent
+    // being closed while agentUnpaidFilter is set). The schedule grouped by customer keeps each group's totals.
     bool showCollectionStatus = false;
     double grandExpired = 0;
     double grandToFallDue = 0;
@@ -349,6 +358,20 @@ public:
     double customerToFallDue = 0;
     double customerCollected = 0;
     double customerNotCollected = 0;
+    // The schedules grouped by agent: the agent of the group being printed and its name, whether
+    // the unpaid sum is limited to that agent (set while an agent schedule line is made), and where
+    // an agent's name is looked up (true and the name when the agents know the code).
+    char previousAgent[6] = "";
+    std::string agentName;
+    bool agentUnpaidFilter = false;
+    std::function<bool(const std::string& code, std::string& name)> agentNameLookup;
+    double agentExpired = 0;
+    double agentToFallDue = 0;
+    double agentCollected = 0;
+    double agentNotCollected = 0;
+    // The name of the row's agent for its heading ("  " and the name, empty when the agents do not
+    // know the code), kept in agentName.
+    std::string AgentNamePiece();
 
     // The ledger cards: rows dated by competence, simulated rows counted, due dates shown in the
     // description, the previous year's balances kept in the national currency, the chart of
@@ -591,5 +614,7 @@ private:
     std::unique_ptr<CardViewPrint> cardViewPrint_;
     std::unique_ptr<OpenItemCardPrint> openItemPrint_;
     std::unique_ptr<CustomerSchedulePrint> customerSchedulePrint_;
+    std::unique_ptr<AgentSchedulePrint> agentSchedulePrint_;
+    std::unique_ptr<AgentCustomerSchedulePrint> agentCustomerSchedulePrint_;
     std::unique_ptr<MonthlySummaryPrint> monthlySummaryPrint_;
 };

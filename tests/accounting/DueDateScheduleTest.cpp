@@ -17,6 +17,7 @@
 namespace {
 std::string R(const std::string& text, size_t width) { return std::string(width - text.size(), ' ') + text; }
 std::string L(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
+std::string N(double value) { return std::to_string(static_cast<long>(value)); }
 
 struct DueDate {
     const char* row;
@@ -26,6 +27,7 @@ struct DueDate {
     const char* flags = "";  // u unpaid, p paid later, r re-issued, b blocked due date, s suspended
     double received = 0;
     const char* maturity = "";
+    const char* agent = "";
 };
 }  // namespace
 
@@ -65,6 +67,7 @@ protected:
             std::strcpy(row.TIPOEFFETT, "1");
             std::strcpy(row.SEGNO, d.sign);
             std::strcpy(row.DATAMATURA, d.maturity);
+            if (*d.agent) std::strcpy(row.AGENTE, d.agent);
             row.NUMRATA = std::atoi(d.row);
             row.IMPORTO = d.amount;
             row.IMPRICEVUT = d.received;
@@ -78,6 +81,18 @@ protected:
             ASSERT_TRUE(row.Insert(false));
         }
     }
+    // The lines of a print of kind over the schedule selection of the year's due dates.
+    static std::vector<std::string> Print(QVObjMOVCO& schedule, int kind, int selection = 5) {
+        std::vector<std::string> lines;
+        if (!schedule.BrowseRange("20240101", "20241231", selection)) return lines;
+        char buffer[400];
+        for (int calls = 0; calls < 100; ++calls) {
+            bool last = schedule.FormatPrintLine(buffer, kind);
+            lines.push_back(buffer);
+            if (last) break;
+        }
+        return lines;
+    }
     std::vector<std::string> Schedule(bool collection, bool unpaid, double unpaidSum = 0) {
         QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", true, false);
         schedule.SOSPESO_SN[0] = '\0';
@@ -88,14 +103,30 @@ protected:
             EXPECT_EQ(condition.rfind("MOVCO.DATASCAD>='20240101' AND MOVCO.DATASCAD<='20241231'", 0), 0u);
             return unpaidSum;
         };
-        std::vector<std::string> lines;
-        if (!schedule.BrowseRange("20240101", "20241231", 5)) return lines;
-        char buffer[400];
-        for (int calls = 0; calls < 100; ++calls) {
-            bool last = schedule.FormatPrintLine(buffer, 3);
-            lines.push_back(buffer);
-            if (last) break;
-        }
+        std::vector<std::string> lines = Print(schedule, 3);
+        return lines;
+    }
+    // The schedule grouped by agent; the agents from ranged, the unpaid sum of each agent is given
+    // by agent code and the agents table knows agent "AG1" only.
+    std::vector<std::string> AgentSchedule(bool collection, bool unpaid, const char* from, int kind = 31) {
+        QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", true, false);
+        schedule.SOSPESO_SN[0] = '\0';
+        schedule.SetReferenceDate("20240131");
+        std::strcpy(schedule.theAgentFrom, from);
+        schedule.showCollectionStatus = collection;
+        schedule.includeUnpaid = unpaid;
+        schedule.unpaidItemsSum = [&schedule](const std::string&, bool, const std::string& account) {
+            EXPECT_TRUE(schedule.agentUnpaidFilter);
+            EXPECT_TRUE(account.empty());
+            return std::string(schedule.previousAgent) == "AG1  " ? 5.0 : 2.0;
+        };
+        schedule.agentNameLookup = [](const std::string& code, std::string& name) {
+            if (code != "AG1  ") return false;
+            name = "Mario Verdi";
+            return true;
+        };
+        std::vector<std::string> lines = Print(schedule, kind, kind == 41 ? 6 : 5);
+        EXPECT_FALSE(schedule.agentUnpaidFilter);
         return lines;
     }
     // The line up to the amounts: due date, document, protocol and instalment piece, account.
@@ -165,6 +196,200 @@ TEST_P(DueDateScheduleTest, OnlySkippedRowsPrintTheTotals) {
     const std::vector<std::string> expected = {
         Separator(), std::string(81, ' ') + "TOTALI: " + R("0", 17) + "     " + R("0", 15) + " " + R("0", 15)};
     EXPECT_EQ(Schedule(false, false), expected);
+}
+
+// Grouped by agent in the plain layout: each agent headed (the first by its own text, names from
+// the agents table), its rows, a separator and its total with its own unpaid items, a page break
+// between agents; totals start again at each agent and the print ends with the last agent's total.
+TEST_P(DueDateScheduleTest, GroupedByAgent) {
+    AddDueDates({{"00001", "20240110", "A", 100, "", 0, "", "AG1"},
+                 {"00002", "20240201", "D", 40, "", 0, "", "AG1"},
+                 {"00003", "20240115", "A", 70, "up", 0, "", "AG1"},
+                 {"00004", "20240120", "A", 60, "ur", 0, "", "AG2"},
+                 {"00005", "20240301", "A", 20, "", 0, "", "AG2"}});
+    const std::string description = L("Clienti Rossi", 39) + " R.B. ";
+    const std::string blank15(15, ' ');
+    auto total = [](double sum, double expired, double toFallDue) {
+        return std::string(81, ' ') + "TOTALI: " + R(N(sum), 17) + "     " + R(N(expired), 15) +
+               " " + R(N(toFallDue), 15);
+    };
+    std::vector<std::string> expected = {
+        "Agente: AG1    Mario Verdi",
+        Head("10/01/2024", "  1") + description + R("100", 15),
+        Head("01/02/2024", "  2") + description + blank15 + " " + R("-40", 15),
+        Separator(),
+        total(60, 100, -40),
+        "\f",
+        "Agente: AG2  ",
+        Head("20/01/2024", "   ") + "Insoluto riemesso (" + R("60", 15) + ") Ins. " + R("-60", 15),
+        Head("01/03/2024", "  5") + description + blank15 + " " + R("20", 15),
+        Separator(),
+        total(-40, -60, 20)};
+    EXPECT_EQ(AgentSchedule(false, false, "AG1"), expected);
+    // With the unpaid items each agent's total states its own.
+    std::vector<std::string> withUnpaid = AgentSchedule(false, true, "AG1");
+    ASSERT_EQ(withUnpaid.size(), expected.size());
+    EXPECT_EQ(withUnpaid[4], std::string(52, ' ') + "TOTALI: " + R("65", 17) + " (Di cui Insoluti " + R("5", 15) + ")" +
+                                 R("100", 15) + " " + R("-40", 15));
+    EXPECT_EQ(withUnpaid.back(), std::string(52, ' ') + "TOTALI: " + R("-38", 17) + " (Di cui Insoluti " + R("2", 15) +
+                                     ")" + R("-60", 15) + " " + R("20", 15));
+    // Without an agent range the first agent has no heading, the later ones do; the rows come by
+    // due date, so every change of agent closes a group.
+    std::vector<std::string> unranged = AgentSchedule(false, false, "");
+    ASSERT_GE(unranged.size(), 6u);
+    const std::vector<std::string> opening = {expected[1], Separator(), total(100, 100, 0), "\f", "Agente: AG2  ", expected[7]};
+    EXPECT_EQ(std::vector<std::string>(unranged.begin(), unranged.begin() + 6), opening);
+    EXPECT_TRUE(Errors().empty());
+}
+
+// Grouped by agent with the collection layout: the expired amounts marked by the collection rule
+// (an unpaid item too), each agent closed by its collected, not-collected and total lines.
+TEST_P(DueDateScheduleTest, GroupedByAgentWithCollection) {
+    AddDueDates({{"00001", "20240110", "A", 100, "", 0, "", "AG1"},
+                 {"00002", "20240111", "A", 40, "s", 0, "", "AG1"},
+                 {"00003", "20240113", "A", 60, "urs", 0, "", "AG2"},
+                 {"00004", "20240301", "A", 20, "", 0, "", "AG2"}});
+    const std::string description = L("Clienti Rossi", 39) + " R.B. ";
+    auto closing = [](double collected, double notCollected, double toFallDue) {
+        const std::string pad(65, ' ');
+        return std::vector<std::string>{
+            pad + "TOTALI ESITATO:" + std::string(29, ' ') + R(N(collected), 17),
+            pad + "TOTALI NON ESITATO:" + std::string(25, ' ') + R(N(notCollected), 17),
+            pad + "TOTALI:" + std::string(17, ' ') + R(N(collected + notCollected + toFallDue), 17) + "     " +
+                R(N(collected + notCollected), 15) + " " + R(N(toFallDue), 15)};
+    };
+    std::vector<std::string> expected = {"Agente: AG1    Mario Verdi",
+                                         Head("10/01/2024", "  1") + description + R("100", 15) + "E",
+                                         Head("11/01/2024", "  2") + description + R("40", 15) + "N",
+                                         Separator()};
+    for (const std::string& line : closing(100, 40, 0)) expected.push_back(line);
+    for (const std::string& line :
+         {std::string("\f"), std::string("Agente: AG2  "),
+          Head("13/01/2024", "   ") + "Insoluto riemesso (" + R("60", 15) + ") Ins. " + R("-60", 15) + "N",
+          Head("01/03/2024", "  4") + description + std::string(16, ' ') + " " + R("20", 14), Separator()})
+        expected.push_back(line);
+    for (const std::string& line : closing(0, -60, 20)) expected.push_back(line);
+    EXPECT_EQ(AgentSchedule(true, false, "AG1"), expected);
+}
+
+// Rows that are all skipped print the separator and zero totals, without an agent heading.
+TEST_P(DueDateScheduleTest, GroupedByAgentOnlySkippedRows) {
+    AddDueDates({{"00001", "20240115", "A", 70, "up", 0, "", "AG1"}});
+    const std::vector<std::string> expected = {
+        Separator(), std::string(81, ' ') + "TOTALI: " + R("0", 17) + "     " + R("0", 15) + " " + R("0", 15)};
+    EXPECT_EQ(AgentSchedule(false, false, "AG1"), expected);
+}
+
+// Grouped by agent and customer: customer totals within the agent (an empty line between
+// customers of one agent), the agent's total after a separator, a page break and the next agent's
+// heading with its customer's, and after the last agent the double rules and the grand total.
+TEST_P(DueDateScheduleTest, GroupedByAgentAndCustomer) {
+    QVObjPIACON accounts(Db(), false, 10, "", false);
+    std::strcpy(accounts.SOTTOCONTO, "2000");
+    std::strcpy(accounts.DESCRIZION, "Clienti Bianchi");
+    ASSERT_TRUE(accounts.Append(false));
+    AddDueDates({{"00001", "20240110", "A", 100, "", 0, "", "AG1"},
+                 {"00002", "20240201", "A", 50, "", 0, "", "AG1"},
+                 {"00003", "20240115", "A", 30, "", 0, "", "AG1"},
+                 {"00004", "20240120", "A", 40, "", 0, "", "AG2"}});
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVCO SET SOTTOCONTO='2000' WHERE RIGA='00003'"));
+    const std::string rossi = L("Clienti Rossi", 39) + " R.B. ";
+    const std::string blank15(15, ' ');
+    const std::string bianchi = "15/01/2024 " + L("F12", 20) + " 09/01/2024 0000012   3 " + L("2000", 10) + " " +
+                                L("Clienti Bianchi", 39) + " R.B. " + R("30", 15);
+    auto total = [](size_t pad, const char* label, double expired, double toFallDue) {
+        return std::string(pad, ' ') + label + " " + R(N(expired + toFallDue), 17) + "     " + R(N(expired), 15) + " " +
+               R(N(toFallDue), 15);
+    };
+    const std::string doubleRule = std::string(111, ' ') + "=============== ===============";
+    const std::vector<std::string> plain = {"Agente: AG1    Mario Verdi",
+                                            Head("10/01/2024", "  1") + rossi + R("100", 15),
+                                            Head("01/02/2024", "  2") + rossi + blank15 + " " + R("50", 15),
+                                            Separator(),
+                                            total(81, "TOTALI:", 100, 50),
+                                            "",
+                                            bianchi,
+                                            Separator(),
+                                            total(81, "TOTALI:", 30, 0),
+                                            Separator(),
+                                            total(81, "TOT AG:", 130, 50),
+                                            "\f",
+                                            "Agente: AG2  ",
+                                            L("1000", 10) + " " + L("Clienti Rossi", 50) + " ",
+                                            Head("20/01/2024", "  4") + rossi + R("40", 15),
+                                            Separator(),
+                                            total(81, "TOTALI:", 40, 0),
+                                            "",
+                                            doubleRule,
+                                            total(81, "TOT AG:", 40, 0),
+                                            "",
+                                            doubleRule,
+                                            total(72, "TOTALE GENERALE:", 170, 50)};
+    EXPECT_EQ(AgentSchedule(false, false, "AG1", 41), plain);
+    // The collection layout: each customer total followed by its expired amount, and within one
+    // agent the agent and customer headings again before the next customer.
+    std::vector<std::string> collection = AgentSchedule(true, false, "AG1", 41);
+    ASSERT_EQ(collection.size(), 29u);
+    auto collectionTotal = [](size_t pad, const char* label, double collected, double toFallDue) {
+        return std::string(pad, ' ') + label + "       " + R(N(collected), 15) + " " + R("0", 15) + " " +
+               R(N(toFallDue), 15) + " " + R(N(collected + toFallDue), 17) + "     ";
+    };
+    const std::vector<std::string> firstCustomer = {
+        "Agente: AG1    Mario Verdi",
+        L("1000", 10) + " " + L("Clienti Rossi", 50) + " ",
+        "10/01/2024 " + L("F12", 20) + " 09/01/2024 0000012   1 R.B. " + R("100", 15),
+        "01/02/2024 " + L("F12", 20) + " 09/01/2024 0000012   2 R.B. " + blank15 + " " + blank15 + " " + R("50", 15),
+        std::string(60, ' ') + "--------------- --------------- ---------------",
+        collectionTotal(46, "TOTALI:", 100, 50),
+        std::string(46, ' ') + "SCADUTO:    " + R("100", 17) + "     ",
+        "",
+        "Agente: AG1    Mario Verdi",
+        L("2000", 10) + " " + L("Clienti Bianchi", 50) + " "};
+    EXPECT_EQ(std::vector<std::string>(collection.begin(), collection.begin() + 10), firstCustomer);
+    EXPECT_EQ(collection[15], collectionTotal(46, "TOT AG:", 130, 50));
+    EXPECT_EQ(collection.back(), collectionTotal(37, "TOTALE GENERALE:", 170, 50));
+    EXPECT_TRUE(Errors().empty());
+}
+
+// Without a sum of its own the record sums the open unpaid bills of MOVCO under the selection's
+// condition (neither re-issued nor paid later; sign A counts negative, the received part is off):
+// the monthly summary gets them month by month in its unpaid row, and the schedule grouped by agent
+// limits them to the agent being closed.
+TEST_P(DueDateScheduleTest, UnpaidBillsOfTheSelection) {
+    AddDueDates({{"00001", "20240115", "D", 30, "u", 0, "", "AG1"},
+                 {"00002", "20240220", "A", 50, "u", 20, "", "AG1"},
+                 {"00003", "20240221", "D", 70, "ur", 0, "", "AG1"},
+                 {"00004", "20240222", "D", 80, "up", 0, "", "AG1"},
+                 {"00005", "20240310", "D", 40, "u", 0, "", "AG2"},
+                 {"00006", "20250110", "D", 90, "u", 0, "", "AG2"}});
+    QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", true, false);
+    schedule.SOSPESO_SN[0] = '\0';
+    schedule.includeUnpaid = true;
+    ASSERT_TRUE(schedule.BrowseRange("20240101", "20241231", 5));
+    schedule.PrepareMonthlySummary();
+    const double* unpaid = schedule.monthlySummary[QVObjMOVCO::SummaryUnpaidRow];
+    EXPECT_EQ(std::vector<double>(unpaid, unpaid + 4), (std::vector<double>{30, -30, 40, 0}));
+    EXPECT_DOUBLE_EQ(schedule.unpaidTotal, 40);
+    std::strcpy(schedule.theAgentFrom, "AG1");
+    ASSERT_TRUE(schedule.BrowseRange("20240101", "20241231", 5));
+    char buffer[400];
+    std::string agentTotal;
+    for (int calls = 0; calls < 40 && !schedule.FormatPrintLine(buffer, 31); ++calls)
+        if (std::strstr(buffer, "Insoluti") && agentTotal.empty()) agentTotal = buffer;
+    EXPECT_NE(agentTotal.find("(Di cui Insoluti " + R("0", 15) + ")"), std::string::npos) << agentTotal;
+    EXPECT_NE(std::string(buffer).find("(Di cui Insoluti " + R("40", 15) + ")"), std::string::npos) << buffer;
+    EXPECT_TRUE(Errors().empty());
+}
+
+// Rows that are all skipped go straight to the closing lines: eight in the plain layout, nine
+// with the collection layout, the last one the grand total.
+TEST_P(DueDateScheduleTest, GroupedByAgentAndCustomerOnlySkippedRows) {
+    AddDueDates({{"00001", "20240115", "A", 70, "up", 0, "", "AG1"}});
+    for (bool collection : {false, true}) {
+        std::vector<std::string> lines = AgentSchedule(collection, false, "AG1", 41);
+        ASSERT_EQ(lines.size(), collection ? 9u : 8u);
+        EXPECT_NE(lines.back().find("TOTALE GENERALE:"), std::string::npos);
+    }
 }
 
 TELVO_DB_TEST_SUITE(DueDateScheduleTest);
