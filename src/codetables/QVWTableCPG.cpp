@@ -142,17 +142,25 @@ void QVWTableCPG::AddOwnControls() {
     AddRowControls();
 }
 
+QVNumberField* QVWTableCPG::AddNumber(CellPoint at, int digits, int decimals, int id, int help, int page) {
+    auto* field = new QVNumberField(this, QVCharPoint(at.column, at.row), static_cast<float>(digits), digits, decimals);
+    if (id != 0) field->SetId(id);
+    field->SetHelpText(Text(help));
+    Place(field, page);
+    return field;
+}
+
+std::vector<std::string> QVWTableCPG::PaymentTypeItems() const {
+    std::vector<std::string> items;
+    for (int i = 0; i < QVObjCPG::PaymentTypes; ++i) items.push_back(Terms()->PaymentTypeTextAt(i));
+    return items;
+}
+
 void QVWTableCPG::AddGeneratorControls() {
     AddLabel({2, 11}, 23107);
-    std::vector<std::string> types;
-    for (int i = 0; i < QVObjCPG::PaymentTypes; ++i) types.push_back(Terms()->PaymentTypeTextAt(i));
-    paymentType_ = AddList({23, 11, 75, 21}, types, PaymentTypeId);
+    paymentType_ = AddList({23, 11, 75, 21}, PaymentTypeItems(), PaymentTypeId);
     auto number = [this](CellPoint at, int digits, int decimals, int id, int help) {
-        auto* field = new QVNumberField(this, QVCharPoint(at.column, at.row), static_cast<float>(digits), digits, decimals);
-        field->SetId(id);
-        field->SetHelpText(Text(help));
-        Place(field);
-        return field;
+        return AddNumber(at, digits, decimals, id, help, 0);
     };
     AddLabel({2, 13}, 23108);
     discount_ = number({23, 13}, 5, 2, DiscountId, 23109);
@@ -206,19 +214,10 @@ void QVWTableCPG::AddRowControls() {
     AddLabel({70, 2}, 23180, 1);
     rowNumber_ = AddField({2, 4}, 3, "XXX", 0, 1);
     rowNumber_->Disable();
-    auto number = [this](CellPoint at, int digits, int decimals, int id, int help) {
-        auto* field = new QVNumberField(this, QVCharPoint(at.column, at.row), static_cast<float>(digits), digits, decimals);
-        if (id) field->SetId(id);
-        field->SetHelpText(Text(help));
-        Place(field, 1);
-        return field;
-    };
-    rowDays_ = number({8, 4}, 4, 0, 0, 23123);
-    rowPercent_ = number({15, 4}, 6, 2, RowPercentId, 23124);
-    std::vector<std::string> types;
-    for (int i = 0; i < QVObjCPG::PaymentTypes; ++i) types.push_back(Terms()->PaymentTypeTextAt(i));
-    rowPaymentType_ = AddList({23, 4, 52, 14}, types, RowPaymentTypeId, 1);
-    rowCharges_ = number({54, 4}, 13, 0, 0, 23125);
+    rowDays_ = AddNumber({8, 4}, 4, 0, 0, 23123, 1);
+    rowPercent_ = AddNumber({15, 4}, 6, 2, RowPercentId, 23124, 1);
+    rowPaymentType_ = AddList({23, 4, 52, 14}, PaymentTypeItems(), RowPaymentTypeId, 1);
+    rowCharges_ = AddNumber({54, 4}, 13, 0, 0, 23125, 1);
     std::vector<std::string> paymentModes;
     for (int i = 0; i < paymentMode_->Count(); ++i) paymentModes.push_back(paymentMode_->GetItem(i));
     rowPaymentMode_ = AddList({70, 4, 96, 14}, paymentModes, RowPaymentModeId, 1);

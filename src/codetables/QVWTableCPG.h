@@ -86,6 +86,8 @@ private:
     void AddGeneratorControls();
     void AddGroupControls();
     void AddRowControls();
+    QVNumberField* AddNumber(CellPoint at, int digits, int decimals, int id, int help, int page);
+    std::vector<std::string> PaymentTypeItems() const;
     void CodeExitWithRows(long argument);
     void SaveTerm();
     bool PercentagesAddUp();
