@@ -200,6 +200,34 @@ TEST_P(PaymentTermWindow, RowEditorKeepsDayOrderAndRefusesDuplicates) {
     EXPECT_EQ(Stored("SELECT COUNT(*) FROM RPG WHERE CODICE='ED'"), "3") << "the check pass rebuilds no rows";
 }
 
+TEST_P(PaymentTermWindow, EInvoicePaymentModeFollowsThePaymentType) {
+    W* plain = OpenWindow();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->PaymentModeList()->IsEnabled()) << "the e-invoice lists wait for the option";
+    ApplicationState::Current().CompanyOptions().SetFlag(90520, true);
+    W* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    window->ConstantBox()->SetValue(0);
+    EnterCode(*window, "FE  ");
+    EXPECT_TRUE(window->PaymentModeList()->IsEnabled());
+    const struct {
+        int type;
+        int mode;
+    } cases[] = {{7, 11}, {10, 4}, {11, 18}, {3, 18}, {0, 0}};
+    for (const auto& c : cases) {
+        window->PaymentTypeList()->SetSelected(c.type);
+        window->DoCommand(W::PaymentTypeId, c.type);
+        EXPECT_EQ(window->PaymentModeList()->GetSelected(), c.mode) << c.type;
+    }
+    window->PaymentTypeList()->SetSelected(7);
+    window->DoCommand(W::PaymentTypeId, 7);
+    window->ConditionsList()->SetSelected(2);
+    window->DoCommand(Save, 0);
+    EXPECT_EQ(RowColumn("MODPAGPA", "FE", 0), "12");
+    EXPECT_EQ(RowColumn("TIPOPAG", "FE", 0), "7");
+    EXPECT_EQ(Stored("SELECT CONDPAGPA FROM CPG WHERE CODICE='FE'"), "03");
+}
+
 }  // namespace
 
 TELVO_DB_TEST_SUITE(PaymentTermWindow);
