@@ -38,6 +38,8 @@ std::vector<LauncherRow> BuildRows() {
         Row(5024, "QVWTableCAUSCONT", 2011, 2460, {"flag:10029"}, {Extra(242, 5016, 36), Extra(217, 5011, 15)}),
         // Payment and accounting code tables.
         Row(5018, "QVWTableTMARCHI", 2110, 2590),
+        // The e-invoice payment option of the company.
+        Row(5000, "QVWTableCPG", 2025, 2400, {"flag:90520"}),
         Row(5017, "QVWTablePERIOFA", 2025, 2405),
         Row(5023, "QVWTableTABMANS", 2025, 2310, {}, {Extra(273, 5031, 118)}),
         Row(5010, "QVWTableTAZOCO", 2025, 2435),

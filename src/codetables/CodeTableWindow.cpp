@@ -411,6 +411,7 @@ bool CodeTableWindow::WriteRow() {
     if (HasUserFields()) StoreUserFieldValues();
     bool written = modify_ ? record->Update(false) : record->Append(false);
     if (written && modify_) record->Unlock();
+    if (written) written = WriteOwnRows();
     if (written && ownsTransaction_) written = record->GetConnection()->CommitTransaction();
     if (!written) AbandonWrite();
     return written;
@@ -446,7 +447,7 @@ void CodeTableWindow::Delete() {
     }
     if (!RefindShownRow()) return;
     StartTransaction();
-    bool deleted = record->Delete(false);
+    bool deleted = record->Delete(false) && DeleteOwnRows();
     bool hooked = declaration_.hookCode != 0;
     if (deleted && hooked && declaration_.deleteHookFirst) HookDeleteObject(record, declaration_.hookCode);
     if (deleted && ownsTransaction_) deleted = record->GetConnection()->CommitTransaction();

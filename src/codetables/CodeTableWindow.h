@@ -80,6 +80,10 @@ protected:
     virtual bool StoreOwnFields() { return true; }
     // Extra steps of the reset, after the bindings have been reset.
     virtual void ResetOwnFields() {}
+    // Rows the window keeps in other tables, written or deleted in the transaction of the row's
+    // own write or deletion, after it; false rolls everything back.
+    virtual bool WriteOwnRows() { return true; }
+    virtual bool DeleteOwnRows() { return true; }
     // Whether the code may be deleted; the declared reference check by default, with its messages.
     virtual bool CanDelete(const std::string& code);
     // The connection of the reference count.

@@ -20,6 +20,7 @@
 #include "QVWTableTMARCHI.h"
 #include "QVWTableRAGCAUMA.h"
 #include "QVWTableRAGGRMAG.h"
+#include "QVWTableCPG.h"
 #include "QVWTableREGIVA.h"
 #include "QVWTableRIPARTCC.h"
 #include "QVWTableRAGRFISC.h"
@@ -148,6 +149,9 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
                                     static_cast<int>(ArgumentNumber(arguments, 2)), names);
     });
     // The company's account codes: numeric or not, and their length.
+    registry.RegisterFactory("QVWTableCPG", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        return new QVWTableCPG(ArgumentFlag(arguments, 0));
+    });
     registry.RegisterFactory("QVWTableREGIVA", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         const long width = ArgumentNumber(arguments, 1);
         return new QVWTableREGIVA(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10);
