@@ -2,7 +2,7 @@
 // renders for the preview, the printer or as the PDF that a fax or a mail sends; with graphical
 // documents off for one print, the print goes on as a text print.
 #include "PrintTestFixture.h"
-#include "PluginStandIn.h"
+#include "support/PluginStandIn.h"
 #include "ReportLinkStandIn.h"
 #include "admin/QVObjQVCONFIG.h"
 #include "db/QVReportDataset.h"

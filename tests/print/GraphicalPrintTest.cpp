@@ -2,7 +2,7 @@
 // finishes it and the report link renders it with the command of the output.
 #include "PrintTestFixture.h"
 #include "db/QVReportDataset.h"
-#include "PluginStandIn.h"
+#include "support/PluginStandIn.h"
 #include "ReportLinkStandIn.h"
 #include "framework/ReportLink.h"
 #include "support/DbTest.h"

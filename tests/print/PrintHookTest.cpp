@@ -2,7 +2,7 @@
 // headings, takes over every line, or makes the lines alone.
 #include "PrintTestFixture.h"
 #include "framework/CustomisationHooks.h"
-#include "PluginStandIn.h"
+#include "support/PluginStandIn.h"
 #include "framework/QVObjQueryPrint.h"
 
 #include <cctype>

@@ -2,7 +2,7 @@
 // The report link and the customisation hook of the graphical print tests: every command that
 // reached the link with its file ("100 /path") and the window handle it came with, the link's
 // answer, and the files offered to the hook with code 491.
-#include "PluginStandIn.h"
+#include "support/PluginStandIn.h"
 #include "framework/QVDisplayApplication.h"
 #include "framework/ReportLink.h"
 #include "kit/CWindow.h"

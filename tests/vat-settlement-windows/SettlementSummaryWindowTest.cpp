@@ -16,6 +16,7 @@
 #include "framework/QVTextField.h"
 #include "print/QVPrintJob.h"
 #include "vat-settlement/CausalTables.h"
+#include "support/PluginStandIn.h"
 #include "support/PrintCapture.h"
 #include "support/RecordTest.h"
 #include "tables/QVObjTIDOIVA.h"
@@ -39,21 +40,6 @@ bool PluginSave(void*, int code) {
     if (code == 509 || code == 527) hookCalls.push_back(code);
     return code != vetoed;
 }
-bool PluginOther(...) { return false; }
-void PluginNothing(...) {}
-bool PluginMenu(int) { return true; }
-DynamicLibrary::Entries PluginEntries() {
-    return {{"KORMAPLUSSaveObject", reinterpret_cast<void*>(&PluginSave)},
-            {"KORMAPLUSDeleteObject", reinterpret_cast<void*>(&PluginMenu)},
-            {"KORMAPLUSSetSconti", reinterpret_cast<void*>(&PluginOther)},
-            {"KORMAPLUSSetPrezzo", reinterpret_cast<void*>(&PluginOther)},
-            {"KORMAPLUSSetProvvigioni", reinterpret_cast<void*>(&PluginOther)},
-            {"KORMAPLUSStart", reinterpret_cast<void*>(&PluginNothing)},
-            {"KORMAPLUSStop", reinterpret_cast<void*>(&PluginNothing)},
-            {"KORMAPLUSInit", reinterpret_cast<void*>(&PluginNothing)},
-            {"KORMAPLUSDoMenuCommand", reinterpret_cast<void*>(&PluginMenu)}};
-}
-
 constexpr int Yes = 20003;
 constexpr int No = 20004;
 }  // namespace
@@ -110,12 +96,10 @@ protected:
         PrintJob = &capture_.job;
         vetoed = 0;
         hookCalls.clear();
-        DynamicLibrary::RegisterStandIn("kormaplusdll", PluginEntries());
-        ASSERT_TRUE(CustomisationPlugin::Load());
+        ASSERT_TRUE(LoadPluginStandIn(&PluginSave));
     }
     void TearDown() override {
-        CustomisationPlugin::Unload();
-        DynamicLibrary::RemoveStandIn("kormaplusdll");
+        UnloadPluginStandIn();
         PrintJob = nullptr;
         FormTest::EndWindowTest();
         ApplicationState::Current().Reset();
