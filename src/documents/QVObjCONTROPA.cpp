@@ -230,8 +230,21 @@ bool QVObjCONTROPA::FindByCode(const char*) {
     return Select("1=1", true);
 }
 
+int QVObjCONTROPA::EffectTypeEntry(const char* code) {
+    if (code == nullptr || code[0] == '\0') return -1;
+    for (const char* rest = code + 1; *rest != '\0'; ++rest)  // fixed-width text may carry blanks
+        if (*rest != ' ') return -1;
+    if (code[0] >= '0' && code[0] <= '9') return code[0] - '0';
+    switch (code[0]) {
+    case 'B': return 10;
+    case 'A': return 11;
+    case 'F': return 12;
+    default: return -1;
+    }
+}
+
 bool QVObjCONTROPA::ReadWithAlternativeEffectCausals() {
-    FindByCode("");
+    const bool found = FindByCode("");
     // The ordinary entries and the alternative entries that stand in for them, in the same order.
     static constexpr int Ordinary[] = {1, 2, 6, 7, 9};
     for (int i = 0; i < 5; ++i) {
@@ -241,5 +254,5 @@ bool QVObjCONTROPA::ReadWithAlternativeEffectCausals() {
         std::memcpy(EffectCausals[13 + i], saved, CausalSize);
     }
     alternativeCausals_ = true;
-    return true;
+    return found;
 }

@@ -23,9 +23,14 @@ public:
 
     // Reads the row and exchanges the alternative causals of drawn bills, bank receipts, accepted
     // drawn bills, RiBa and bills of exchange with the ordinary ones (entries 1, 2, 6, 7, 9 with
-    // 13 to 17). Always true, also without a row (the buffers are exchanged as they stand).
+    // 13 to 17). False when the table holds no row, so that nothing is posted on blank causals
+    // (the buffers are exchanged as they stand all the same).
     bool ReadWithAlternativeEffectCausals();
     bool AlternativeCausalsActive() const { return alternativeCausals_; }
+
+    // The array entry of an effect-type code of the payment terms: "0".."9" are entries 0 to 9,
+    // "B" 10, "A" 11, "F" 12 (trailing blanks allowed); -1 for any other code, also an empty one.
+    static int EffectTypeEntry(const char* code);
 
     // The base's table, then its one row of cleared values.
     bool CreateTable(int tableIndex) override;

@@ -55,13 +55,24 @@ TEST_P(QVObjCONTROPATest, AlternativeCausalsTakeThePlaceOfTheOrdinaryOnes) {
     EXPECT_STREQ(read.EffectCausals[13], "TRS");
 }
 
-TEST_P(QVObjCONTROPATest, WithoutARowTheExchangeStillAnswersTrue) {
+TEST_P(QVObjCONTROPATest, WithoutARowTheExchangeAnswersFalse) {
     QVObjCONTROPA table(Db());
     ASSERT_TRUE(table.CreateTable(0));
     QueryText("DELETE FROM CONTROPA");
     QVObjCONTROPA read(Db());
     EXPECT_FALSE(read.FindByCode(""));
-    EXPECT_TRUE(read.ReadWithAlternativeEffectCausals());
+    EXPECT_FALSE(read.ReadWithAlternativeEffectCausals());
+    EXPECT_TRUE(read.AlternativeCausalsActive());
+}
+
+TEST(QVObjCONTROPAEffectType, CodesOfThePaymentTermsGiveTheirEntry) {
+    const struct {
+        const char* code;
+        int entry;
+    } cases[] = {{"0", 0}, {"1", 1}, {"5", 5}, {"9", 9}, {"B", 10}, {"A", 11}, {"F", 12}, {"7 ", 7},
+                 {"", -1},  {" ", -1}, {"b", -1}, {"C", -1}, {"10", -1}, {"A1", -1}, {nullptr, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QVObjCONTROPA::EffectTypeEntry(c.code), c.entry) << (c.code ? c.code : "(null)");
 }
 
 TEST_P(QVObjCONTROPATest, TheRecordTextHoldsItsValuesAndReadsBack) {
