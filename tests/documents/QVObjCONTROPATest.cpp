@@ -65,6 +65,16 @@ TEST_P(QVObjCONTROPATest, WithoutARowTheExchangeAnswersFalse) {
     EXPECT_TRUE(read.AlternativeCausalsActive());
 }
 
+TEST_P(QVObjCONTROPATest, ATableThatCannotBeMadeAnswersFalseAndKeepsItsRow) {
+    QVObjCONTROPA table(Db());
+    ASSERT_TRUE(table.CreateTable(0));
+    QueryText("UPDATE CONTROPA SET CASSA='1801000001'");
+    QVObjCONTROPA again(Db());
+    EXPECT_FALSE(again.CreateTable(0));
+    EXPECT_EQ(QueryNumber("SELECT COUNT(*) FROM CONTROPA"), 1);
+    EXPECT_EQ(QueryNumber("SELECT COUNT(*) FROM CONTROPA WHERE CASSA='1801000001'"), 1);
+}
+
 TEST(QVObjCONTROPAEffectType, CodesOfThePaymentTermsGiveTheirEntry) {
     const struct {
         const char* code;
