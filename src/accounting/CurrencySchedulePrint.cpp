@@ -236,6 +236,7 @@ std::string CurrencySchedulePrint::Step() {
             return line;
         default:
             last_ = true;
+            unknownState_ = true;
             return line;
     }
     // The group's total line: then the next group, or the currency's totals at the end.
@@ -245,6 +246,7 @@ std::string CurrencySchedulePrint::Step() {
     if (last_) {
         r.printState = r.dueDateBreak ? 105 : -1;
         last_ = !r.dueDateBreak;
+        if (last_) r.currencyExpired = r.currencyToFallDue = r.currencyCollected = r.currencyNotCollected = 0;
     } else {
         r.printState = onlyDate ? 103 : 101;
     }
@@ -253,7 +255,9 @@ std::string CurrencySchedulePrint::Step() {
 
 bool CurrencySchedulePrint::FormatLine(char* buffer) {
     last_ = false;
+    unknownState_ = false;
     std::string line = Step();
+    if (unknownState_) return true;  // the buffer stays as it was
     bool last = last_ || record_.printState == -1;
     std::snprintf(buffer, LineSize, "%s", line.c_str());
     return last;

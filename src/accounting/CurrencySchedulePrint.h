@@ -37,4 +37,5 @@ private:
     QVObjMOVCO& record_;
     DueDateSchedulePrint& plain_;
     bool last_ = false;
+    bool unknownState_ = false;
 };

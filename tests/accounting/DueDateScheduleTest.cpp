@@ -711,6 +711,10 @@ TEST_P(DueDateScheduleTest, CurrencyGroups) {
     schedule.SetReferenceDate("20240131");
     EXPECT_EQ(Print(schedule, 44, 555), expected);
     EXPECT_FALSE(schedule.currencyPrintFlag);
+    // Called again after its last line the print answers the end and leaves the buffer alone.
+    char buffer[400] = "kept";
+    EXPECT_TRUE(schedule.FormatPrintLine(buffer, 44));
+    EXPECT_STREQ(buffer, "kept");
     EXPECT_TRUE(Errors().empty());
 }
 
