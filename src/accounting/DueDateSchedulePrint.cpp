@@ -139,21 +139,27 @@ std::string DueDateSchedulePrint::AmountColumns(bool unpaidCollected) {
 
 std::string DueDateSchedulePrint::RowHead(bool withAccount) {
     QVObjMOVCO& r = record_;
-    if (IsBlank(r.DATADOCUM)) std::snprintf(r.DATADOCUM, sizeof r.DATADOCUM, "%8.8s", " ");
-    std::string line = Format("%2.2s/%2.2s/%4.4s ", r.DATASCAD + 6, r.DATASCAD + 4, r.DATASCAD);
-    line += Format("%20.20s ", r.NUMDOCUMEX);
-    line += Format("%2.2s/%2.2s/%4.4s ", r.DATADOCUM + 6, r.DATADOCUM + 4, r.DATADOCUM);
-    int instalment = static_cast<int>(r.NUMRATA);
     bool unpaid = Is(r.INSOLUT_SN, 'S');
-    if (unpaid) line += Format("%7.7s %3.3s ", r.NUMPROTOC, " ");
-    else if (Is(r.AccountBlocked, 'S')) line += Format("%7.7s %1.1s%2d ", r.NUMPROTOC, "!", instalment);
-    else if (Is(r.BLOCSCADE, 'S')) line += Format("%7.7s %1.1s%2d ", r.NUMPROTOC, "B", instalment);
-    else line += Format("%7.7s %3d ", r.NUMPROTOC, instalment);
+    std::string line = DocumentPiece(unpaid);
     if (withAccount) {
         line += Format("%10.10s ", r.SOTTOCONTO);
         line += unpaid ? UnpaidNotes() : Format("%39.39s ", r.AccountDescription);
     }
     line += Format("%4.4s ", EffectTypeText().c_str());
+    return line;
+}
+
+std::string DueDateSchedulePrint::DocumentPiece(bool unpaid) {
+    QVObjMOVCO& r = record_;
+    if (IsBlank(r.DATADOCUM)) std::snprintf(r.DATADOCUM, sizeof r.DATADOCUM, "%8.8s", " ");
+    std::string line = Format("%2.2s/%2.2s/%4.4s ", r.DATASCAD + 6, r.DATASCAD + 4, r.DATASCAD);
+    line += Format("%20.20s ", r.NUMDOCUMEX);
+    line += Format("%2.2s/%2.2s/%4.4s ", r.DATADOCUM + 6, r.DATADOCUM + 4, r.DATADOCUM);
+    int instalment = static_cast<int>(r.NUMRATA);
+    if (unpaid) line += Format("%7.7s %3.3s ", r.NUMPROTOC, " ");
+    else if (Is(r.AccountBlocked, 'S')) line += Format("%7.7s %1.1s%2d ", r.NUMPROTOC, "!", instalment);
+    else if (Is(r.BLOCSCADE, 'S')) line += Format("%7.7s %1.1s%2d ", r.NUMPROTOC, "B", instalment);
+    else line += Format("%7.7s %3d ", r.NUMPROTOC, instalment);
     return line;
 }
 

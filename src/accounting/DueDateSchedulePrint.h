@@ -22,6 +22,8 @@ public:
     // account and its description or the unpaid notes), and the row's amount after the sign rule
     // (its text, what it adds to its totals, its bucket and the collection rule).
     std::string RowHead(bool withAccount);
+    // The due date, document, protocol and instalment piece (an unpaid item without instalment).
+    std::string DocumentPiece(bool unpaid);
     struct RowAmount {
         std::string text;
         double counted = 0;

@@ -15,6 +15,7 @@
 #include "CardViewPrint.h"
 #include "AgentCustomerSchedulePrint.h"
 #include "AgentSchedulePrint.h"
+#include "CurrencySchedulePrint.h"
 #include "CustomerSchedulePrint.h"
 #include "DueDateSchedulePrint.h"
 #include "EffectsAndStampDutyPrint.h"
@@ -86,6 +87,7 @@ QVObjMOVCO::QVObjMOVCO(QVDbase* connection, const char* year, const char* update
     agentSchedulePrint_ = std::make_unique<AgentSchedulePrint>(*this, *schedulePrint_);
     agentCustomerSchedulePrint_ = std::make_unique<AgentCustomerSchedulePrint>(*this, *customerSchedulePrint_);
     monthlySummaryPrint_ = std::make_unique<MonthlySummaryPrint>(*this);
+    currencySchedulePrint_ = std::make_unique<CurrencySchedulePrint>(*this, *schedulePrint_);
     SetTableName("MOVCO", true);
     DeclareJoins();
     Column(0, "NUMERO", NUMERO);
@@ -1505,6 +1507,12 @@ bool QVObjMOVCO::FormatPrintLine(char* buffer, int printKind) {
         case 31:
         case 41:
             return FormatAgentScheduleLine(buffer, printKind);
+        case 44: {
+            currencyPrintFlag = true;
+            bool last = currencySchedulePrint_->FormatLine(buffer);
+            currencyPrintFlag = false;
+            return last;
+        }
         case 10:
         case 1010:
         case 1020:
@@ -1661,6 +1669,11 @@ void QVObjMOVCO::SumUnpaidItems(const std::string& account, double* months) {
     request.periodLength = dueDateConditionLength;
     request.agentGrouping = agentUnpaidFilter;
     Copy(request.agentCode, sizeof request.agentCode, previousAgent);
+    request.secondGrouping = currencyPrintFlag;
+    Copy(request.currencyCode, sizeof request.currencyCode, groupCurrency);
+    request.singleDueDate = currencyPrintFlag && dueDateBreak;
+    Copy(request.dueDate, sizeof request.dueDate, groupDueDate);
+    request.endOfRows = currencyPrintFlag && IsEOF();
     unpaidTotal = bills.SumUnpaidBills(dueDateCondition.c_str(), request, account.c_str());
     if (months)
         for (int month = 0; month < 12; ++month) months[month] += request.monthTotals[month];

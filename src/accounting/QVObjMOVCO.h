@@ -20,6 +20,7 @@ class OpenItemCardPrint;
 class CustomerSchedulePrint;
 class AgentSchedulePrint;
 class AgentCustomerSchedulePrint;
+class CurrencySchedulePrint;
 class MonthlySummaryPrint;
 class QVObjPIACON;
 
@@ -369,6 +370,17 @@ public:
     double agentToFallDue = 0;
     double agentCollected = 0;
     double agentNotCollected = 0;
+    // The schedule in currency: groups by currency code (and by due date within a currency with
+    // dueDateBreak), the group being printed and the totals of its currency; currencyPrintFlag is
+    // set while a line of it is made and limits the unpaid sum to the group.
+    bool dueDateBreak = false;
+    bool currencyPrintFlag = false;
+    char groupCurrency[4] = "";
+    char groupDueDate[9] = "";
+    double currencyExpired = 0;
+    double currencyToFallDue = 0;
+    double currencyCollected = 0;
+    double currencyNotCollected = 0;
     // The name of the row's agent for its heading ("  " and the name, empty when the agents do not
     // know the code), kept in agentName.
     std::string AgentNamePiece();
@@ -616,5 +628,6 @@ private:
     std::unique_ptr<CustomerSchedulePrint> customerSchedulePrint_;
     std::unique_ptr<AgentSchedulePrint> agentSchedulePrint_;
     std::unique_ptr<AgentCustomerSchedulePrint> agentCustomerSchedulePrint_;
+    std::unique_ptr<CurrencySchedulePrint> currencySchedulePrint_;
     std::unique_ptr<MonthlySummaryPrint> monthlySummaryPrint_;
 };

@@ -28,6 +28,8 @@ struct DueDate {
     double received = 0;
     const char* maturity = "";
     const char* agent = "";
+    const char* currency = "";  // with the amount in that currency
+    double foreign = 0;
 };
 }  // namespace
 
@@ -68,6 +70,8 @@ protected:
             std::strcpy(row.SEGNO, d.sign);
             std::strcpy(row.DATAMATURA, d.maturity);
             if (*d.agent) std::strcpy(row.AGENTE, d.agent);
+            if (*d.currency) std::strcpy(row.CODVALUTA, d.currency);
+            row.IMPVALUTA = d.foreign;
             row.NUMRATA = std::atoi(d.row);
             row.IMPORTO = d.amount;
             row.IMPRICEVUT = d.received;
@@ -666,4 +670,151 @@ TEST_P(DueDateScheduleTest, GroupedByCustomer) {
             R("0", 15) + " " + R("50", 15) + " " + R("200", 17) + "     "};
     EXPECT_EQ(print(true), collection);
     EXPECT_TRUE(Errors().empty());
+}
+
+// The schedule in currency: national rows (lire) first, then each currency with its own heading,
+// amounts in the row's currency with 2 decimals, the sign rule, the blocked mark and group totals.
+TEST_P(DueDateScheduleTest, CurrencyGroups) {
+    AddDueDates({{"00001", "20240131", "A", 100},
+                 {"00002", "20240201", "D", 50},
+                 {"00003", "20240110", "A", 9000, "", 0, "", "", "USD", 12.5},
+                 {"00004", "20240301", "A", 5000, "b", 0, "", "", "USD", 7.25}});
+    const std::string description = L("Clienti Rossi", 39) + " R.B. ";
+    const std::string blank15(15, ' ');
+    auto total = [](const std::string& code, const std::string& sum, const std::string& expired,
+                    const std::string& toFallDue) {
+        return std::string(75, ' ') + "TOTALI (" + code + "): " + R(sum, 17) + "     " + R(expired, 15) + " " +
+               R(toFallDue, 15);
+    };
+    std::vector<std::string> national = {
+        "Scadenze in lire",
+        "",
+        Head("31/01/2024", "  1") + description + R("100", 15),
+        Head("01/02/2024", "  2") + description + blank15 + " " + R("-50", 15),
+        Separator(),
+        total("Lit", "50", "100", "-50")};
+    std::vector<std::string> dollars = {
+        "Scadenze in valuta USD",
+        "",
+        Head("10/01/2024", "  3") + description + R("12,50", 15),
+        Head("01/03/2024", "B 4") + description + blank15 + " " + R("7,25", 15),
+        Separator(),
+        total("USD", "19,75", "12,50", "7,25")};
+    // The rows without currency come in the database's order of an empty code: first on SQLite,
+    // last on PostgreSQL.
+    std::vector<std::string> expected = IsPostgres() ? dollars : national;
+    expected.push_back("");
+    for (const std::string& line : IsPostgres() ? national : dollars) expected.push_back(line);
+    QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", true, false);
+    schedule.SOSPESO_SN[0] = '\0';
+    std::strcpy(schedule.MOV_VAL_SN, "S");
+    schedule.SetReferenceDate("20240131");
+    EXPECT_EQ(Print(schedule, 44, 555), expected);
+    EXPECT_FALSE(schedule.currencyPrintFlag);
+    // Called again after its last line the print answers the end and leaves the buffer alone.
+    char buffer[400] = "kept";
+    EXPECT_TRUE(schedule.FormatPrintLine(buffer, 44));
+    EXPECT_STREQ(buffer, "kept");
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The due-date break with the collection layout: each due date of a currency closes with one status
+// line and its total, each currency with its collected, not-collected and total lines.
+TEST_P(DueDateScheduleTest, CurrencyGroupsByDueDateWithCollection) {
+    AddDueDates({{"00001", "20240115", "A", 900, "", 0, "", "", "CHF", 100},
+                 {"00002", "20240110", "A", 9000, "", 0, "", "", "USD", 12.5},
+                 {"00003", "20240110", "A", 2000, "s", 0, "", "", "USD", 2.5},
+                 {"00004", "20240301", "A", 5000, "", 0, "", "", "USD", 7.25}});
+    const std::string description = L("Clienti Rossi", 39) + " R.B. ";
+    const std::string blank15(15, ' ');
+    auto status = [](const std::string& label, int pad, const std::string& amount) {
+        return std::string(pad, ' ') + L(label, 111 - pad) + R(amount, 15);
+    };
+    auto total = [](const std::string& label, const std::string& sum, const std::string& expired,
+                    const std::string& toFallDue) {
+        return label + R(sum, 17) + "     " + R(expired, 15) + " " + R(toFallDue, 15);
+    };
+    const std::string chf = std::string(75, ' ') + "TOTALI (CHF): ";
+    const std::string usd = std::string(75, ' ') + "TOTALI (USD): ";
+    const std::string gen = std::string(76, ' ') + "TOTALI GEN.: ";
+    const std::vector<std::string> expected = {
+        "Scadenze in valuta CHF",
+        "",
+        Head("15/01/2024", "  1") + description + R("100,00", 15) + "E",
+        Separator(),
+        status("TOTALI ESITATO", 75, "100,00"),
+        total(chf, "100,00", "100,00", "0,00"),
+        "",
+        status("TOTALI GEN. ESITATO", 76, "100,00"),
+        status("TOTALI GEN. NON ESITATO", 76, "0,00"),
+        total(gen, "100,00", "100,00", "0,00"),
+        "Scadenze in valuta USD",
+        "",
+        Head("10/01/2024", "  2") + description + R("12,50", 15) + "E",
+        Head("10/01/2024", "  3") + description + R("2,50", 15) + "N",
+        Separator(),
+        status("TOTALI NON ESITATO", 75, "2,50"),
+        total(usd, "15,00", "15,00", "0,00"),
+        "",
+        Head("01/03/2024", "  4") + description + blank15 + " " + R("7,25", 15),
+        Separator(),
+        status("TOTALI ESIT./NON ESIT.", 75, "0,00"),
+        total(usd, "7,25", "0,00", "7,25"),
+        "",
+        status("TOTALI GEN. ESITATO", 76, "12,50"),
+        status("TOTALI GEN. NON ESITATO", 76, "2,50"),
+        total(gen, "22,25", "15,00", "7,25")};
+    QVObjMOVCO schedule(Db(), "2024", "20240131", "ROSSI", true, false);
+    schedule.SOSPESO_SN[0] = '\0';
+    std::strcpy(schedule.MOV_VAL_SN, "S");
+    schedule.SetReferenceDate("20240131");
+    schedule.showCollectionStatus = true;
+    schedule.dueDateBreak = true;
+    EXPECT_EQ(Print(schedule, 44, 555), expected);
+    EXPECT_TRUE(Errors().empty());
+}
+
+// With the unpaid items each group total states the group's own, asked for its currency and, with
+// the due-date break, its due date; a currency's total asks for the whole currency. The unpaid
+// amount of a currency group prints with the currency's decimals.
+TEST_P(DueDateScheduleTest, CurrencyGroupsWithUnpaidItems) {
+    AddDueDates({{"00001", "20240131", "A", 900, "", 0, "", "", "CHF", 50},
+                 {"00002", "20240110", "A", 9000, "", 0, "", "", "USD", 12.5},
+                 {"00003", "20240301", "A", 5000, "", 0, "", "", "USD", 7.25}});
+    auto unpaidOf = [](const std::string& currency, const std::string& dueDate) {
+        if (currency == "CHF") return 30.0;
+        return dueDate.empty() ? 1.5 : dueDate == "20240110" ? 1.0 : 0.5;
+    };
+    auto schedule = [&](bool dueDateBreak, std::vector<std::string>& asked) {
+        QVObjMOVCO print(Db(), "2024", "20240131", "ROSSI", true, false);
+        print.SOSPESO_SN[0] = '\0';
+        std::strcpy(print.MOV_VAL_SN, "S");
+        print.SetReferenceDate("20240131");
+        print.includeUnpaid = true;
+        print.dueDateBreak = dueDateBreak;
+        print.unpaidItemsSum = [&](const std::string&, bool, const std::string&) {
+            EXPECT_TRUE(print.currencyPrintFlag);
+            // The due date limits the sum with the due-date break only.
+            std::string dueDate = dueDateBreak ? print.groupDueDate : "";
+            asked.push_back(std::string(print.groupCurrency) + "/" + dueDate);
+            return unpaidOf(print.groupCurrency, dueDate);
+        };
+        return Print(print, 44, 555);
+    };
+    auto cols = [](const std::string& expired, const std::string& toFallDue) { return R(expired, 15) + " " + R(toFallDue, 15); };
+    std::vector<std::string> asked;
+    std::vector<std::string> lines = schedule(false, asked);
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[4], std::string(46, ' ') + "TOTALI (CHF): " + R("80,00", 17) + " (Di cui Insoluti " + R("30,00", 15) +
+                            ")" + cols("50,00", "0,00"));
+    EXPECT_EQ(lines[11], std::string(46, ' ') + "TOTALI (USD): " + R("21,25", 17) + " (Di cui Insoluti " +
+                             R("1,50", 15) + ")" + cols("12,50", "7,25"));
+    EXPECT_EQ(asked, (std::vector<std::string>{"CHF/", "USD/"}));
+
+    asked.clear();
+    lines = schedule(true, asked);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), std::string(41, ' ') + "TOTALI GEN. (USD): " + R("21,25", 17) + " (Di cui Insoluti " +
+                                R("1,50", 15) + ")" + cols("12,50", "7,25"));
+    EXPECT_EQ(asked, (std::vector<std::string>{"CHF/20240131", "CHF/", "USD/20240110", "USD/20240301", "USD/"}));
 }
