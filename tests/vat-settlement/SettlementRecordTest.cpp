@@ -282,13 +282,7 @@ TEST_P(SettlementRecordTest, PrintsTheCustomsBills) {
     QVObjREGIVASettlement settlement(Db(), 0, 0, false);
     Prepare(settlement);
     ASSERT_TRUE(settlement.SelectVatRows());
-    std::vector<std::string> lines;
-    char buffer[400];
-    for (int guard = 0; guard < 500; ++guard) {
-        const bool last = settlement.FormatPrintLine(buffer, 0);
-        lines.push_back(buffer);
-        if (last) break;
-    }
+    std::vector<std::string> lines = PrintLines(settlement, false);
     SetMessageTextHook(nullptr);
     ItalianNumberFormat = italian;
     const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
@@ -496,13 +490,7 @@ TEST_P(SettlementRecordTest, PrintsTheCashBasisTableAndDocuments) {
     settlement.SetPeriod("20240501", "20240531", "");
     settlement.ListCashBasisDocuments = true;
     ASSERT_TRUE(settlement.SelectVatRows());
-    std::vector<std::string> lines;
-    char buffer[400];
-    for (int guard = 0; guard < 500; ++guard) {
-        const bool last = settlement.FormatPrintLine(buffer, 0);
-        lines.push_back(Squeezed(buffer));
-        if (last) break;
-    }
+    std::vector<std::string> lines = PrintLines(settlement, true);
     SetMessageTextHook(nullptr);
     ItalianNumberFormat = italian;
     auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
@@ -636,13 +624,7 @@ TEST_P(SettlementRecordTest, TheAnnualSettlementListsTheYearsSettlements) {
     QVObjREGIVASettlement settlement(Db(), 0, 0, false);
     PrepareAnnual(settlement);
     ASSERT_TRUE(settlement.SelectVatRows());
-    std::vector<std::string> lines;
-    char buffer[400];
-    for (int guard = 0; guard < 500; ++guard) {
-        const bool last = settlement.FormatPrintLine(buffer, 0);
-        lines.push_back(Squeezed(buffer));
-        if (last) break;
-    }
+    std::vector<std::string> lines = PrintLines(settlement, true);
     SetMessageTextHook(nullptr);
     ItalianNumberFormat = italian;
     const auto heading = std::find(lines.begin(), lines.end(), "24254");
