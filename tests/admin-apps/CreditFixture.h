@@ -6,11 +6,13 @@
 #include "coretables/QVObjESC.h"
 #include "db/CompanyModeSettings.h"
 #include "support/RecordTest.h"
+#include "support/ScratchFolder.h"
 #include "tables/QVObjTASALSOT.h"
 #include "vat/QVObjCFVEN.h"
 #include "vat/QVObjCLIFO.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 inline const char* const Customer = "C001";
@@ -20,6 +22,11 @@ protected:
     void SetUp() override {
         RecordTest::SetUp();
         if (HasFatalFailure()) return;
+        // The recomputation log lives in the user's data folder: each test process has its own.
+        const char* saved = std::getenv("XDG_DATA_HOME");
+        savedDataHome_ = saved ? saved : "";
+        hadDataHome_ = saved != nullptr;
+        setenv("XDG_DATA_HOME", dataHome_.Path().c_str(), 1);
         ApplicationState& state = ApplicationState::Current();
         state.Reset();
         state.SetYear(2026);
@@ -36,6 +43,8 @@ protected:
         ASSERT_TRUE(movements.CreateTable(0));
     }
     void TearDown() override {
+        if (hadDataHome_) setenv("XDG_DATA_HOME", savedDataHome_.c_str(), 1);
+        else unsetenv("XDG_DATA_HOME");
         ApplicationState::Current().Reset();
         DualCurrencyMode = false;
         RecordTest::TearDown();
@@ -76,5 +85,8 @@ protected:
     }
 
     std::string key_;
+    ScratchFolder dataHome_;
+    std::string savedDataHome_;
+    bool hadDataHome_ = false;
 };
 
