@@ -7,6 +7,8 @@
 
 #include "VatSummaryLines.h"
 
+#include "admin/QVObjQVCONFIG.h"
+
 #include "db/MessageCatalogue.h"
 #include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
@@ -41,7 +43,18 @@ std::string Trimmed(const char* text) {
 bool Blank(const char* text) {
     return !text || IsBlank(text);
 }
+
+// Whether the configuration of the connection records the end of VAT on cash basis.
+bool CashBasisEnded(QVDbase* connection) {
+    if (!connection) return false;
+    QVObjQVCONFIG configuration(connection);
+    char code[16];
+    std::snprintf(code, sizeof code, "%ld", QVObjREGIVASettlement::CashBasisEndRow);
+    return configuration.FindByCode(code) && !Blank(configuration.DATA);
+}
 }  // namespace
+
+bool QVObjREGIVASettlement::LinkedRegistrationOption = false;
 
 QVObjREGIVASettlement::QVObjREGIVASettlement(QVDbase* connection, int, int mode, bool cashBasis)
     : QVTableRecord(connection, ObjectId),
@@ -58,6 +71,8 @@ QVObjREGIVASettlement::QVObjREGIVASettlement(QVDbase* connection, int, int mode,
     EuroAmounts = euro;
     AmountDecimals = euro ? EuroDecimals : (dual ? NationalDecimals : ::AmountDecimals);
     CashBasis = cashBasis;
+    linkedRegistrationOption_ = LinkedRegistrationOption;
+    ShowLinkedRegistration = linkedRegistrationOption_ || CashBasisEnded(connection);
     SetTableName("REGIVA", false);
     SetTableName("MOVIVA", true);
     switch (mode) {
@@ -539,11 +554,12 @@ void QVObjREGIVASettlement::AddPlugInLines(std::vector<SettlementPrintLayout::Li
 }
 
 void QVObjREGIVASettlement::ComposePrint(int printKind) {
-    const SettlementPrintLayout layout(Amounts());
+    const SettlementPrintLayout layout(Amounts(), ShowLinkedRegistration);
+    const SettlementSectionLayout sections(Amounts(), ShowLinkedRegistration);
     lines_.clear();
     if (printKind == 1) {
         std::vector<SettlementPrintLayout::Line> suspended;
-        if (LoadSuspendedVat()) SettlementSectionLayout(Amounts()).SuspendedVat(suspended, specialRegimes_);
+        if (LoadSuspendedVat()) sections.SuspendedVat(suspended, specialRegimes_);
         layout.EmptyPeriod(lines_, HeadingText, suspended);
         for (const std::string& line : ComputeBalanceWithoutRows()) lines_.push_back({line, "00", true});
         nextLine_ = 0;
@@ -554,7 +570,6 @@ void QVObjREGIVASettlement::ComposePrint(int printKind) {
     layout.RateTable(lines_, totals_);
     if (CashBasis) layout.CashBasisRates(lines_, totals_.tables);
     lines_.push_back({"", "00", true});
-    const SettlementSectionLayout sections(Amounts());
     if (LoadIntraEuPurchases()) sections.IntraEuPurchases(lines_, specialRegimes_, 0);
     layout.CustomsBills(lines_, totals_.tables, 0);
     layout.PeriodPurchases(lines_, apportionment_);
@@ -750,41 +765,60 @@ bool QVObjREGIVASettlement::StartDocumentList() {
 }
 
 void QVObjREGIVASettlement::DocumentTypeHeading() {
-    const char* box = "*-----------------------------------------------------------------------------*";
+    const bool purchases = listType_ == 'A';
+    const std::string box = ShowLinkedRegistration ? "*" + std::string(83, '-') + "*" : "*" + std::string(77, '-') + "*";
     lines_.push_back({box, "04", true});
-    lines_.push_back({GetMessageText(listType_ == 'A' ? 24057 : 24058), "04", true});
+    const int heading = ShowLinkedRegistration ? (purchases ? 24278 : 24279) : (purchases ? 24057 : 24058);
+    lines_.push_back({GetMessageText(static_cast<unsigned short>(heading)), "04", true});
     lines_.push_back({box, "04", true});
     lines_.push_back({"", "04", true});
-    lines_.push_back({GetMessageText(24059), "04", true});
+    lines_.push_back({GetMessageText(ShowLinkedRegistration && purchases ? 24282 : 24059), "04", true});
+}
+
+size_t QVObjREGIVASettlement::DocumentHeadWidth() const {
+    return ShowLinkedRegistration && listType_ == 'A' ? 68 : 52;
 }
 
 void QVObjREGIVASettlement::DocumentTypeTotals() {
     const SettlementAmounts amounts = Amounts();
-    char line[200];
-    std::snprintf(line, sizeof line, "%52.52s-----------------%11.11s-----------------", "", "");
-    lines_.push_back({line, "04", true});
-    std::snprintf(line, sizeof line, "%52.52s%s%11.11s%s", "", amounts.Text(listTaxable_, 17).c_str(), "",
-                  amounts.Text(listTax_, 17).c_str());
-    lines_.push_back({line, "04", true});
+    const std::string indent(DocumentHeadWidth(), ' ');
+    lines_.push_back({indent + std::string(17, '-') + std::string(11, ' ') + std::string(17, '-'), "04", true});
+    lines_.push_back({indent + amounts.Text(listTaxable_, 17) + std::string(11, ' ') + amounts.Text(listTax_, 17), "04", true});
     listTaxable_ = listTax_ = 0;
+}
+
+std::string QVObjREGIVASettlement::DocumentLineHead(const SettlementAmounts& amounts) {
+    if (NUMERO == listPreviousNumber_) return std::string(DocumentHeadWidth(), ' ');
+    listPreviousNumber_ = NUMERO;
+    char text[128];
+    if (Blank(DATADOC))
+        std::snprintf(text, sizeof text, "%8s", "");
+    else
+        std::snprintf(text, sizeof text, "%2.2s/%2.2s/%4.4s ", DATADOC + 6, DATADOC + 4, DATADOC);
+    std::string head = text;
+    // A collection or payment whose VAT the settlement took in by force is marked.
+    const char forced = IVACALC_SN[0] == 'S' ? '\xA7' : ' ';
+    if (ShowLinkedRegistration && listType_ == 'A')
+        std::snprintf(text, sizeof text, "%-20.20s %-7.7s %-4.4s %-2.2s %c", NUMERODOCE, NUMREGCOLL, ANNOREGCOL, REGCOLLEG,
+                      forced);
+    else if (ShowLinkedRegistration)
+        std::snprintf(text, sizeof text, "%-20.20s %c", NUMERODOCE, forced);
+    else
+        std::snprintf(text, sizeof text, "%-20.20s  ", NUMERODOCE);
+    return head + text + amounts.Text(TOTFATTURA, 17) + "  ";
+}
+
+void QVObjREGIVASettlement::DocumentListEnd() {
+    CloseStreamedSelection();
+    listState_ = ListState::Done;
+    if (!ShowLinkedRegistration) return;
+    lines_.push_back({"", "04", true});
+    lines_.push_back({GetMessageText(linkedRegistrationOption_ ? 24291 : 24292), "04", true});
 }
 
 void QVObjREGIVASettlement::NextDocumentLines() {
     const SettlementAmounts amounts = Amounts();
-    std::string line;
-    if (NUMERO != listPreviousNumber_) {
-        char date[16];
-        if (Blank(DATADOC))
-            std::snprintf(date, sizeof date, "%8s", "");
-        else
-            std::snprintf(date, sizeof date, "%2.2s/%2.2s/%4.4s ", DATADOC + 6, DATADOC + 4, DATADOC);
-        char number[64];
-        std::snprintf(number, sizeof number, "%-20.20s  ", NUMERODOCE);
-        line = std::string(date) + number + amounts.Text(TOTFATTURA, 17) + "  ";
-        listPreviousNumber_ = NUMERO;
-    } else {
-        line = std::string(52, ' ');
-    }
+    std::string line = DocumentLineHead(amounts);
     const SettlementPeriodTotals::VatCode code = LookUpCode(CODIVA);
     char rate[32];
     const char* nonDeductible = REG_TIPO[0] == 'A' && code.found && !code.deductible ? "ND" : "";
@@ -800,8 +834,7 @@ void QVObjREGIVASettlement::NextDocumentLines() {
     const bool more = Fetch() && !IsEOF();
     if (!more || REG_TIPO[0] != type) DocumentTypeTotals();
     if (!more) {
-        CloseStreamedSelection();
-        listState_ = ListState::Done;
+        DocumentListEnd();
         return;
     }
     if (REG_TIPO[0] != type) {

@@ -33,6 +33,11 @@ public:
     static constexpr int ObjectId = 10135;
     static constexpr int HookSelection = 157;
     static constexpr int UnknownCodeMessage = 24274;
+    // The configuration row that records the end of VAT on cash basis: once it holds a date the
+    // cash-basis prints show the registrations the collections and payments are linked to.
+    static constexpr long CashBasisEndRow = 12001;
+    // The application option that shows the linked registrations in the cash-basis prints.
+    static bool LinkedRegistrationOption;
 
     QVObjREGIVASettlement(QVDbase* connection, int unused, int mode, bool cashBasis);
     ~QVObjREGIVASettlement() override;
@@ -145,6 +150,10 @@ public:
     // Split-payment sales are kept apart from the suspended sales (company option).
     bool SplitPaymentApart = false;
 
+    // The cash-basis tables and the document list name the linked registrations (the application
+    // option, or the end of cash basis recorded in the configuration).
+    bool ShowLinkedRegistration = false;
+
     // Settings of the balance.
     bool DefinitivePrint = false;
     bool RegisterPrint = false;
@@ -239,9 +248,17 @@ private:
     // The cash-basis document list after the settlement: its lines come a row at a time.
     bool StartDocumentList();
     void NextDocumentLines();
+    // The start of a document line: date, number, the linked registration when shown, and the
+    // document total (blanks for the later rows of one registration).
+    std::string DocumentLineHead(const SettlementAmounts& amounts);
+    // The width of that start for the register type being listed.
+    size_t DocumentHeadWidth() const;
+    void DocumentListEnd();
     void DocumentTypeHeading();
     void DocumentTypeTotals();
 
+    // The application option as it stood when the object was built.
+    bool linkedRegistrationOption_ = false;
     bool firstCall_ = true;
     enum class ListState { NotStarted, Rows, Done } listState_ = ListState::NotStarted;
     char listType_ = ' ';

@@ -110,7 +110,8 @@ void SettlementPrintLayout::CashBasisRates(std::vector<Line>& lines, const Settl
     if (sales.empty() && purchases.empty()) return;
     Add(lines, "");
     Add(lines, "");
-    for (const auto& pair : {std::pair<int, int>{24050, 24051}, std::pair<int, int>{24052, 24053}}) {
+    const std::pair<int, int> first = linkedRegistration_ ? std::pair<int, int>{24275, 24276} : std::pair<int, int>{24050, 24051};
+    for (const auto& pair : {first, std::pair<int, int>{24052, 24053}}) {
         std::string heading = sales.empty() ? std::string(42, ' ') : PrintfFormat::Format(GetMessageText(pair.first), "");
         if (!purchases.empty()) heading += PrintfFormat::Format(GetMessageText(pair.second), "");
         Add(lines, heading);
@@ -185,7 +186,7 @@ void SettlementPrintLayout::ZeroRateOperations(std::vector<Line>& lines,
     Add(lines, Text(zeroRateReceipts ? 24054 : 24005));
     ZeroRateLines(lines, entries);
     if (cashBasisEntries.empty()) return;
-    Add(lines, Text(24055));
+    Add(lines, Text(linkedRegistration_ ? 24277 : 24055));
     Add(lines, Text(24005));
     ZeroRateLines(lines, cashBasisEntries);
 }

@@ -19,7 +19,9 @@ public:
         bool datasetRow = true;
     };
 
-    explicit SettlementPrintLayout(const SettlementAmounts& amounts) : amounts_(amounts) {}
+    // With linkedRegistration the cash-basis tables name the registrations they come from.
+    explicit SettlementPrintLayout(const SettlementAmounts& amounts, bool linkedRegistration = false)
+        : amounts_(amounts), linkedRegistration_(linkedRegistration) {}
 
     void Heading(std::vector<Line>& lines, const std::string& headingText, bool byRegistrationDate) const;
     void RateTable(std::vector<Line>& lines, const SettlementPeriodTotals& totals) const;
@@ -54,4 +56,5 @@ private:
     std::string RateCell(const std::vector<SettlementRateTables::RateEntry>& table, size_t index) const;
 
     SettlementAmounts amounts_;
+    bool linkedRegistration_ = false;
 };

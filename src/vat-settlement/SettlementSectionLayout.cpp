@@ -120,8 +120,9 @@ void SettlementSectionLayout::SuspendedVat(std::vector<Line>& lines, const Settl
     const auto& sales = regimes.suspendedSales;
     const auto& purchases = regimes.suspendedPurchases;
     if (!sales.empty() || !purchases.empty()) {
-        const std::string leftHeading = sales.empty() ? std::string() : Text(24060);
-        Add(lines, LeftAligned(Padded(leftHeading, 91) + (purchases.empty() ? std::string() : Text(24061))));
+        const std::string leftHeading = sales.empty() ? std::string() : Text(linkedRegistration_ ? 24280 : 24060);
+        const std::string rightHeading = purchases.empty() ? std::string() : Text(linkedRegistration_ ? 24281 : 24061);
+        Add(lines, LeftAligned(Padded(leftHeading, 91) + rightHeading));
         Add(lines, LeftAligned(Padded(sales.empty() ? std::string() : Text(24062), 91) +
                                (purchases.empty() ? std::string() : Text(24063))));
         double salesTaxable = 0, salesTax = 0, purchasesTaxable = 0, purchasesTax = 0;

@@ -15,7 +15,9 @@ public:
     using Line = SettlementPrintLayout::Line;
     using DetailEntry = SettlementRateTables::DetailEntry;
 
-    explicit SettlementSectionLayout(const SettlementAmounts& amounts) : amounts_(amounts) {}
+    // With linkedRegistration the suspended-VAT headings name the registrations of the collections.
+    explicit SettlementSectionLayout(const SettlementAmounts& amounts, bool linkedRegistration = false)
+        : amounts_(amounts), linkedRegistration_(linkedRegistration) {}
 
     // Variant 0 the two-column block of every entry and of the deductible ones; variant 1 the
     // non-deductible entries alone. Nothing for a variant without entries.
@@ -42,4 +44,5 @@ private:
     std::string Block(const DetailEntry& entry, bool markNonDeductible) const;
 
     SettlementAmounts amounts_;
+    bool linkedRegistration_ = false;
 };

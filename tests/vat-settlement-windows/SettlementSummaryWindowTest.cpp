@@ -5,6 +5,7 @@
 
 #include "DynamicLibrary.h"
 #include "admin/QVObjDITTE.h"
+#include "admin/QVObjQVCONFIG.h"
 #include "appstate/ApplicationState.h"
 #include "coretables/QVObjREGIVA.h"
 #include "db/TableParameters.h"
@@ -93,6 +94,8 @@ protected:
         ASSERT_TRUE(data.CreateTable(0));
         QVObjCOMLQIVA communication(Db());
         ASSERT_TRUE(communication.CreateTable(0));
+        QVObjQVCONFIG configuration(Db());
+        ASSERT_TRUE(configuration.QVObject::CreateTable(0));
         PrintJob = &capture_.job;
         vetoed = 0;
         hookCalls.clear();

@@ -3,6 +3,7 @@
 // the marking of exactly the rows the definitive pass counted.
 #include "vat-settlement/QVObjREGIVASettlement.h"
 
+#include "admin/QVObjQVCONFIG.h"
 #include "coretables/QVObjREGIVA.h"
 #include "db/TableParameters.h"
 #include "db/TextAndAmount.h"
@@ -99,6 +100,9 @@ protected:
         }
         QVObjMOVIVA rows(Db());
         ASSERT_TRUE(rows.CreateTable(0));
+        // The configuration table alone, without its default rows.
+        QVObjQVCONFIG configuration(Db());
+        ASSERT_TRUE(configuration.QVObject::CreateTable(0));
         codes_ = std::make_unique<QVObjTABIVA>(Db());
         types_ = std::make_unique<QVObjTIDOIVA>(Db());
     }
@@ -909,6 +913,99 @@ TEST_P(SettlementRecordTest, PrintsTheCashBasisZeroRateOperations) {
     ASSERT_GE(lines.end() - block, 4);
     EXPECT_EQ(std::vector<std::string>(block, block + 4),
               (std::vector<std::string>{"24055", "24005", "400,00 N1 Codice N1 150,00", ""}));
+}
+
+// Once the end of cash basis is recorded (configuration row 12001), or by the application option,
+// the cash-basis prints name the registration each collection or payment is linked to: their
+// headings change, a purchase line carries the linked registration and '§' marks the VAT taken in
+// by force; the list ends with the legend of the mark.
+TEST_P(SettlementRecordTest, CashBasisPrintsShowTheLinkedRegistrations) {
+    Add({{"0000001", "A1", "22", 1000.00, 220.00, "05", "M"},
+         {"0000009", "A1", "10", 500.00, 50.00, "05", "M"},
+         {"0000002", "V1", "22", 2000.00, 440.00, "05", "M"},
+         {"0000003", "V1", "N1", 400.00, 0, "05", "M"},
+         {"0000004", "V1", "22", 800.00, 176.00, "05", "S"},
+         {"0000005", "A1", "10", 300.00, 30.00, "05", "S"}});
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIVA SET NUMERO='0000001', RIGA='002' WHERE NUMERO='0000009'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIVA SET DATADOC='20240510', NUMERODOCE='FT-77', NUMREGCOLL='0000090', "
+                                    "ANNOREGCOL='2023', REGCOLLEG='A1', IVACALC_SN='S', TOTFATTURA=1770 "
+                                    "WHERE NUMERO='0000001'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIVA SET DATADOC='20240512', NUMERODOCE='V-12', NUMREGCOLL='0000091', "
+                                    "ANNOREGCOL='2023', REGCOLLEG='V1', IVACALC_SN='N', TOTFATTURA=2440 "
+                                    "WHERE NUMERO='0000002'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIVA SET DATADOC='20240520' WHERE NUMERO='0000003'"));
+    QVObjQVCONFIG configuration(Db());
+    configuration.ClearRecord();
+    configuration.CODICE = 12001;
+    ASSERT_TRUE(configuration.Append(false));
+
+    struct Case {
+        const char* cashBasisEnd;
+        bool option;
+        bool shown;
+        const char* legend;
+    };
+    const Case cases[] = {{"", false, false, nullptr},
+                          {"20240430", false, true, "24292"},
+                          {"", true, true, "24291"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("end '") + c.cashBasisEnd + "' option " + (c.option ? "on" : "off"));
+        char update[128];
+        std::snprintf(update, sizeof update, "UPDATE QVCONFIG SET DATA='%s' WHERE CODICE=12001", c.cashBasisEnd);
+        ASSERT_TRUE(Db()->ExecuteDirect(update));
+        QVObjREGIVASettlement::LinkedRegistrationOption = c.option;
+        QVObjREGIVASettlement settlement(Db(), 0, 0, true);
+        QVObjREGIVASettlement::LinkedRegistrationOption = false;
+        EXPECT_EQ(settlement.ShowLinkedRegistration, c.shown);
+        Prepare(settlement);
+        settlement.ListCashBasisDocuments = true;
+        ASSERT_TRUE(settlement.SelectVatRows());
+        const std::vector<std::string> lines = PrintLines(settlement, false);
+        std::vector<std::string> squeezed;
+        for (const std::string& line : lines) squeezed.push_back(Squeezed(line));
+        auto has = [&](const std::string& text) {
+            return std::find(squeezed.begin(), squeezed.end(), text) != squeezed.end();
+        };
+        EXPECT_EQ(has("2427524276"), c.shown);
+        EXPECT_EQ(has("2405024051"), !c.shown);
+        EXPECT_EQ(has("24277"), c.shown);
+        EXPECT_EQ(has("24280 24281"), c.shown);
+        EXPECT_EQ(has("24060 24061"), !c.shown);
+        const auto purchases = std::find(squeezed.begin(), squeezed.end(), c.shown ? "24278" : "24057");
+        ASSERT_NE(purchases, squeezed.end());
+        const size_t at = static_cast<size_t>(purchases - squeezed.begin());
+        ASSERT_LT(at + 8, lines.size());
+        const std::string box = c.shown ? "*" + std::string(83, '-') + "*" : "*" + std::string(77, '-') + "*";
+        EXPECT_EQ(squeezed[at - 1], box);
+        EXPECT_EQ(squeezed[at + 1], box);
+        EXPECT_EQ(squeezed[at + 3], c.shown ? "24282" : "24059");
+        const size_t head = c.shown ? 68 : 52;
+        const std::string first = lines[at + 4];
+        const std::string expectedStart = c.shown ? "10/05/2024 FT-77" + std::string(16, ' ') + "0000090 2023 A1 \xA7"
+                                                  : "10/05/2024 FT-77" + std::string(17, ' ');
+        EXPECT_EQ(first.substr(0, expectedStart.size()), expectedStart);
+        EXPECT_EQ(Squeezed(first.substr(expectedStart.size())), "1.770,00 500,00 10.00% 50,00");
+        EXPECT_EQ(lines[at + 5].substr(0, head), std::string(head, ' '));
+        EXPECT_EQ(Squeezed(lines[at + 5]), "1.000,00 22.00% 220,00");
+        EXPECT_EQ(lines[at + 6], std::string(head, ' ') + std::string(17, '-') + std::string(11, ' ') +
+                                     std::string(17, '-') + std::string(132 - head - 45, ' '));
+        EXPECT_EQ(Squeezed(lines[at + 7]), "1.500,00 270,00");
+        const auto sales = std::find(squeezed.begin(), squeezed.end(), c.shown ? "24279" : "24058");
+        ASSERT_NE(sales, squeezed.end());
+        ASSERT_LT(static_cast<size_t>(sales - squeezed.begin()) + 4, lines.size());
+        const std::string sale = lines[static_cast<size_t>(sales - squeezed.begin()) + 4];
+        const std::string saleStart = "12/05/2024 V-12" + std::string(18, ' ');
+        EXPECT_EQ(sale.substr(0, saleStart.size()), saleStart);
+        EXPECT_EQ(Squeezed(sale.substr(saleStart.size(), 52 - saleStart.size())), "2.440,00");
+        if (c.legend) {
+            ASSERT_GE(squeezed.size(), 2u);
+            EXPECT_EQ(squeezed[squeezed.size() - 2], "");
+            EXPECT_EQ(squeezed.back(), c.legend);
+        } else {
+            EXPECT_FALSE(has("24291") || has("24292"));
+        }
+        EXPECT_TRUE(Errors().empty());
+    }
 }
 
 TELVO_DB_TEST_SUITE(SettlementRecordTest);
