@@ -121,6 +121,7 @@
 #include "tables/QVObjNUMERAT.h"
 #include "tables/QVObjTABCAMBI.h"
 #include "vat/QVObjDATILIQ.h"
+#include "vat/QVObjREGINT.h"
 #include "warehouse/QVObjCAUSMAGA.h"
 #include "warehouse/QVObjDESARTLI.h"
 #include "warehouse/QVObjDESCOIVA.h"
@@ -339,6 +340,7 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"IMMAZIEN", D::Company, Archive},
         {"DATILIQ", D::Company, Settlements},
         {"COMLQIVA", D::Company, Plain<QVObjCOMLQIVA>},
+        {"REGINT", D::Company, Plain<QVObjREGINT>},
     };
     return entries;
 }

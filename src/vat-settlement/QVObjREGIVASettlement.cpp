@@ -16,6 +16,7 @@
 #include "db/TextAndAmount.h"
 #include "framework/CustomisationHooks.h"
 #include "platform/PrintfFormat.h"
+#include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTIDOIVA.h"
 #include "vat/QVObjDATILIQ.h"
 #include "warehouse/QVObjTABIVA.h"
@@ -181,6 +182,7 @@ void QVObjREGIVASettlement::ClearRecord() {
         AnnualSettlement = NoStateFilter = false;
         AmountDue = MonthlyPayer = false;
         CarriedBalance = SettlementBalance = PeriodBalance = InterestAmount = 0;
+        CashBasisTaxable = CashBasisTax = 0;
         PeriodFrom[0] = PeriodTo[0] = '\0';
     }
     SettlementType[0] = '\0';
@@ -1023,4 +1025,30 @@ void QVObjREGIVASettlement::LoadReverseCharge() {
         specialRegimes_.AddReverseCharge(specialRegimes_.selfInvoices, code, row.Taxable, row.Tax);
     });
     specialRegimes_.FinishReverseCharge();
+}
+
+bool QVObjREGIVASettlement::LoadSanMarinoVaticanPurchases() {
+    CashBasisTaxable = CashBasisTax = 0;
+    std::vector<SettlementRateTables::DetailEntry>& annual = specialRegimes_.intraEuExcludingS;
+    QVObjMOVIVASpecialRegime rows(GetConnection(), 5, EuroAmounts);
+    if (countries_ && rows.BrowseRange(PeriodFrom, PeriodTo, 4)) {
+        do {
+            if (std::atoi(rows.NationCode) == 0) continue;
+            if (!countries_->FindByCode(rows.NationCode)) {
+                countries_->ClearRecord();
+                continue;
+            }
+            const std::string state = Trimmed(countries_->STATOINTRA);
+            if (state != "SM" && state != "VA") continue;
+            const SettlementPeriodTotals::VatCode code = LookUpCode(rows.VatCode);
+            if (code.annexed || code.intraType == 'S') continue;
+            if (AnnualMode) {
+                SettlementSpecialRegimes::AddByCode(annual, code, rows.Taxable, rows.Tax, !code.deductible);
+            } else {
+                CashBasisTaxable += rows.Taxable;
+                CashBasisTax += rows.Tax;
+            }
+        } while (rows.Fetch());
+    }
+    return AnnualMode ? !annual.empty() : CashBasisTaxable != 0;
 }

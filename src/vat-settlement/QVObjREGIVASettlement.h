@@ -112,6 +112,12 @@ public:
     // self-invoices of VAT charged by the purchaser, by rate and deductibility; their taxable leaves
     // the active operations.
     void LoadReverseCharge();
+    // The purchases of the period from suppliers of San Marino and the Vatican City (intra-EU
+    // causals, by competence; codes neither annexed nor of intra-EU kind 'S'). In the annual data
+    // they join, by VAT code, the intra-EU purchases without kind 'S' (true when that table has
+    // entries); otherwise their sums go to CashBasisTaxable and CashBasisTax (true when the
+    // taxable is not 0). Needs the country record of SetLinkedRecord.
+    bool LoadSanMarinoVaticanPurchases();
     const SettlementSpecialRegimes& SpecialRegimes() const { return specialRegimes_; }
     // With PlafondSection: the purchases against the plafond of the year of PeriodTo, from January to
     // its month, by month and VAT code; false without the section or without rows.
@@ -181,6 +187,10 @@ public:
     char PlugInText[136] = "";
     // The text file the replays of modes 2 and 20 print; owned by the caller.
     FILE* ReplayFile = nullptr;
+
+    // The sums of LoadSanMarinoVaticanPurchases.
+    double CashBasisTaxable = 0;
+    double CashBasisTax = 0;
 
     // Results of the balance.
     double DeductibleVat = 0;

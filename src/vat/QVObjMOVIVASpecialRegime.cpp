@@ -25,10 +25,19 @@ int LayoutOfMode(int mode) {
     case 4: return 5;
     case 5:
     case 6: return 6;
+    case 33:
+    case 333: return 7;
     default: return -1;
     }
 }
+
+// Rows of suspended VAT use the plafond only under VAT on cash basis; temporary rows never.
+constexpr const char* PlafondRows =
+    " AND (MOVIVA.SOSPESO_SN<>'S' OR (MOVIVA.SOSPESO_SN='S' AND MOVCO.IVAXCAS_SN='S')) AND MOVIVA.TEMPORA_SN='N'"
+    " AND REGIVA.CODICE=MOVIVA.REGISTRO";
 }
+
+bool QVObjMOVIVASpecialRegime::PlafondFromSalesDataSetting = false;
 
 QVObjMOVIVASpecialRegime::QVObjMOVIVASpecialRegime(QVDbase* connection, int layoutType, bool euroColumns)
     : QVTableRecord(connection, ObjectId), LayoutType(layoutType), EuroColumns(euroColumns) {
@@ -41,8 +50,10 @@ QVObjMOVIVASpecialRegime::QVObjMOVIVASpecialRegime(QVDbase* connection, int layo
                                             {"REGIVA"},
                                             {"REGIVA", "MOVCO"},
                                             {"MOVCO", "CAUSCONT", "REGIVA", "CLIFO"},
-                                            {"CLIFO", "REGIVA"}};
-    if (layoutType >= 1 && layoutType <= 6)
+                                            {"CLIFO", "REGIVA"},
+                                            {"REGIVA", "MOVCO", "CFVEN"}};
+    PlafondFromSalesData = PlafondFromSalesDataSetting;
+    if (layoutType >= 1 && layoutType <= 7)
         for (const char* table : Tables[layoutType])
             if (table) SetTableName(table, false);
     Column(0, euro ? "SUM(EIMPONIBIL)" : "SUM(IMPONIBILE)", Taxable);
@@ -60,19 +71,30 @@ QVObjMOVIVASpecialRegime::QVObjMOVIVASpecialRegime(QVDbase* connection, int layo
         Column(0, "SOTTOCONTO", Account);
         Column(4, "COD_NAZION", NationCode);
     }
+    if (layoutType == 7) {
+        Column(0, "SOTTOCONTO", Account);
+        Column(3, "EIMPPLAFON", SalesPlafond);
+        Column(3, "STATO", SalesStatus, "S");
+        Column(3, "DATA_FINE", SalesEndDate);
+        Plafond = std::make_unique<QVObjPLAFOND>(connection);
+        IntentLetters = std::make_unique<QVObjREGINT>(connection);
+    }
     ClearRecord();
 }
 
 void QVObjMOVIVASpecialRegime::ClearRecord() {
     ClearColumns();
-    Taxable = Tax = 0;
-    for (char* text : {VatCode, RegisterKind, PlafondMonth, Account, NationCode}) *text = '\0';
+    Taxable = Tax = SalesPlafond = 0;
+    for (char* text : {VatCode, RegisterKind, PlafondMonth, Account, NationCode, SalesEndDate, CustomerSide}) *text = '\0';
     std::snprintf(SplitPayment, sizeof SplitPayment, "N");
+    std::snprintf(SalesStatus, sizeof SalesStatus, "S");
+    IncludeDocuments = SupplierSide = false;
     SettlementCode[0] = RegistrationDateLimit[0] = '\0';
     ByRegistrationDate = true;
     IgnoreSettlementState = SettledRows = false;
     PlafondAmount = 0;
     if (Plafond) Plafond->ClearRecord();
+    if (IntentLetters) IntentLetters->ClearRecord();
 }
 
 bool QVObjMOVIVASpecialRegime::FindByCode(const char* key) {
@@ -136,11 +158,36 @@ void QVObjMOVIVASpecialRegime::PurchasesByCausal(SqlCondition& condition, const 
 void QVObjMOVIVASpecialRegime::PlafondUsed(SqlCondition& condition, const char* to) const {
     condition.Add("MOVIVA.ANNOPLAFO='%4.4s' AND MOVIVA.MESEPLAFO>='01' AND MOVIVA.MESEPLAFO<='%2.2s'", PlafondFromYear,
                   to);
-    condition.AddText(" AND (MOVIVA.SOSPESO_SN<>'S' OR (MOVIVA.SOSPESO_SN='S' AND MOVCO.IVAXCAS_SN='S'))"
-                      " AND MOVIVA.TEMPORA_SN='N' AND REGIVA.CODICE=MOVIVA.REGISTRO");
+    condition.AddText(PlafondRows);
     AddCode(condition);
     condition.AddText(" AND REGIVA.TIPO='A' AND MOVIVA.NUMERO=MOVCO.NUMERO AND MOVCO.RIGA='00000'"
                       " GROUP BY MOVIVA.MESEPLAFO,MOVIVA.CODIVA ORDER BY MOVIVA.MESEPLAFO,MOVIVA.CODIVA");
+}
+
+void QVObjMOVIVASpecialRegime::PlafondUsedByPartner(SqlCondition& condition, const char* from, const char* to,
+                                                    int mode) const {
+    const bool suppliers = mode == 33 ? to[0] == 'F' : SupplierSide;
+    if (suppliers)
+        condition.Add("MOVIVA.ANNOPLAFO='%4.4s' AND MOVIVA.C_F='F'", from);
+    else
+        condition.Add("MOVIVA.ANNOIVA='%4.4s' AND MOVIVA.C_F='C'", from);
+    if (mode == 333) condition.Add(" AND MOVIVA.SOTTOCONTO='%s'", to);
+    condition.AddText(PlafondRows);
+    AddCode(condition);
+    condition.AddText(suppliers ? " AND REGIVA.TIPO='A'" : " AND REGIVA.TIPO='V'");
+    if (mode == 333) {
+        condition.Add(" AND MOVIVA.SOTTOCONTO='%s' AND MOVIVA.SOTTOCONTO=CFVEN.CODCF", to);
+    } else {
+        condition.AddText(" AND MOVIVA.SOTTOCONTO=CFVEN.CODCF");
+        // Customers count only with an exemption (a letter of intent) in their sales data; a blank
+        // one may be stored empty as well as padded.
+        if (!suppliers)
+            condition.AddText(" AND CFVEN.ASSFIS<>'    ' AND CFVEN.ASSFIS IS NOT NULL AND TRIM(CFVEN.ASSFIS)<>''");
+        condition.AddText(" AND CFVEN.STATO='S' ");
+    }
+    condition.AddText(" AND MOVIVA.NUMERO=MOVCO.NUMERO AND MOVCO.RIGA='00000'"
+                      " GROUP BY MOVIVA.SOTTOCONTO,CFVEN.EIMPPLAFON,CFVEN.STATO,CFVEN.DATA_FINE,MOVIVA.CODIVA"
+                      " ORDER BY MOVIVA.SOTTOCONTO,CFVEN.EIMPPLAFON,MOVIVA.CODIVA");
 }
 
 std::string QVObjMOVIVASpecialRegime::SelectionCondition(const char* from, const char* to, int mode) const {
@@ -167,6 +214,8 @@ std::string QVObjMOVIVASpecialRegime::SelectionCondition(const char* from, const
                                       " ORDER BY REGIVA.TIPO,MOVIVA.CODIVA,MOVIVA.SPLITPA_SN");
         break;
     case 3: PlafondUsed(condition, to); break;
+    case 33:
+    case 333: PlafondUsedByPartner(condition, from, to, mode); break;
     case 4:
         condition.AddText("MOVIVA.NUMERO=MOVCO.NUMERO AND MOVCO.RIGA='00000' AND MOVCO.CAUSALE=CAUSCONT.CODICE AND "
                           "CAUSCONT.ACQINTRACO='S' AND MOVIVA.SOTTOCONTO=CLIFO.CODICE AND ");
@@ -203,9 +252,11 @@ bool QVObjMOVIVASpecialRegime::BrowseRange(const char* from, const char* to, int
         SetEndOfData(true);
         return false;
     }
-    if (mode == 3) {
+    if (mode == 3 || mode == 33 || mode == 333) {
         std::snprintf(PlafondFromYear, sizeof PlafondFromYear, "%.4s", from ? from : "");
         std::snprintf(PlafondToMonth, sizeof PlafondToMonth, "%.2s", to ? to : "");
+        CustomerSide[0] = '\0';
+        if (mode == 33) std::snprintf(CustomerSide, sizeof CustomerSide, "%.1s", to ? to : "");
         ReadPlafond(PlafondFromYear);
     }
     const std::string condition = SelectionCondition(from, to, mode);

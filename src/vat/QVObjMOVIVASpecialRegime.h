@@ -1,5 +1,6 @@
 #pragma once
 #include "QVObjPLAFOND.h"
+#include "QVObjREGINT.h"
 
 #include "db/QVTableRecord.h"
 
@@ -17,10 +18,15 @@
 //   3  mode 2 (suspended VAT by register kind, code and split payment) - REGIVA;
 //   4  mode 3 (plafond used by month, from = year, to = last month) - REGIVA, MOVCO, the PLAFOND row;
 //   5  mode 4 (intra-EU purchases by supplier and nation) - MOVCO, CAUSCONT, REGIVA, CLIFO;
-//   6  modes 5 and 6 (sales to customers not subject / subject to VAT) - CLIFO, REGIVA.
+//   6  modes 5 and 6 (sales to customers not subject / subject to VAT) - CLIFO, REGIVA;
+//   7  modes 33 (the plafond used by every customer or every supplier of a year) and 333 (by one
+//      account) - REGIVA, MOVCO, CFVEN, the PLAFOND row; owns the register of letters of intent.
 class QVObjMOVIVASpecialRegime : public QVTableRecord {
 public:
     static constexpr int ObjectId = 10172;
+    // The application option that takes a customer's ceiling from its sales data (CFVEN.EIMPPLAFON)
+    // instead of its letters of intent; each object copies it when it is built.
+    static bool PlafondFromSalesDataSetting;
 
     QVObjMOVIVASpecialRegime(QVDbase* connection, int layoutType, bool euroColumns);
 
@@ -48,11 +54,21 @@ public:
     bool IgnoreSettlementState = false;
     bool SettledRows = false;
 
-    // Results of the plafond mode.
+    // Settings of the plafond modes by customer or supplier (layout 7).
+    char PlafondYear[5] = "";
+    bool IncludeDocuments = false;
+    // Mode 333 reads the purchases from a supplier instead of the sales to a customer.
+    bool SupplierSide = false;
+    bool PlafondFromSalesData = false;
+
+    // Results of the plafond modes.
     double PlafondAmount = 0;
     char PlafondFromYear[5] = "";
     char PlafondToMonth[3] = "";
+    // Mode 33: 'F' for the suppliers, else the customers.
+    char CustomerSide[2] = "";
     std::unique_ptr<QVObjPLAFOND> Plafond;
+    std::unique_ptr<QVObjREGINT> IntentLetters;
 
     // Bound columns.
     double Taxable;
@@ -63,6 +79,9 @@ public:
     char PlafondMonth[3];
     char Account[11];
     char NationCode[4];
+    double SalesPlafond;
+    char SalesStatus[2];
+    char SalesEndDate[9];
 
 private:
     void AddPeriod(SqlCondition& condition, const char* from, const char* to, bool opens) const;
@@ -72,5 +91,7 @@ private:
     void AddState(SqlCondition& condition) const;
     void PurchasesByCausal(SqlCondition& condition, const char* from, const char* to, int mode) const;
     void PlafondUsed(SqlCondition& condition, const char* to) const;
+    // The plafond used by customer or supplier (modes 33 and 333).
+    void PlafondUsedByPartner(SqlCondition& condition, const char* from, const char* to, int mode) const;
     void ReadPlafond(const char* year);
 };

@@ -13,6 +13,7 @@
 #include "support/PrintCapture.h"
 #include "support/RecordTest.h"
 #include "support/ReportDatasetFile.h"
+#include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTIDOIVA.h"
 #include "vat/QVObjCLIFO.h"
 #include "vat/QVObjDATILIQ.h"
@@ -1006,6 +1007,70 @@ TEST_P(SettlementRecordTest, CashBasisPrintsShowTheLinkedRegistrations) {
         }
         EXPECT_TRUE(Errors().empty());
     }
+}
+
+// The purchases from San Marino and Vatican suppliers under intra-EU causals: summed in the periodic
+// settlement, by VAT code in the annual data; other countries, a home or unknown country, codes of
+// intra-EU kind 'S' and other causals are left out.
+TEST_P(SettlementRecordTest, SanMarinoAndVaticanPurchases) {
+    for (const char* sql : {"CREATE TABLE CLIFO (CODICE CHAR(10), COD_NAZION CHAR(3))",
+                            "INSERT INTO CLIFO VALUES ('F801',' 37')", "INSERT INTO CLIFO VALUES ('F802',' 45')",
+                            "INSERT INTO CLIFO VALUES ('F803','  4')", "INSERT INTO CLIFO VALUES ('F804','  0')",
+                            "INSERT INTO CLIFO VALUES ('F805','999')",
+                            "UPDATE TABIVA SET TIPOINTRA='S' WHERE CODICE='10'"})
+        ASSERT_TRUE(Db()->ExecuteDirect(sql)) << sql;
+    QVObjSTATIEST countries(Db());
+    ASSERT_TRUE(countries.CreateTable(0));
+    for (const auto& country : {std::pair<const char*, const char*>{" 37", "SM"}, {" 45", "VA"}, {"  4", "DE"}, {"  0", ""}}) {
+        countries.ClearRecord();
+        Put(countries.CODICE, country.first);
+        Put(countries.STATOINTRA, country.second);
+        ASSERT_TRUE(countries.Append(false));
+    }
+    Add({{"0000801", "A1", "22", 1000.00, 220.00, "05"}, {"0000802", "A1", "22ND", 500.00, 110.00, "05"},
+         {"0000803", "A1", "22", 300.00, 66.00, "05"},   {"0000804", "A1", "22", 200.00, 44.00, "05"},
+         {"0000805", "A1", "22", 700.00, 154.00, "05"},  {"0000806", "A1", "10", 400.00, 40.00, "05"},
+         {"0000807", "A1", "22", 100.00, 22.00, "05"},   {"0000808", "A1", "22", 50.00, 11.00, "07"}});
+    const char* const suppliers[][3] = {{"0000801", "F801", "INT"}, {"0000802", "F802", "INT"}, {"0000803", "F803", "INT"},
+                                        {"0000804", "F804", "INT"}, {"0000805", "F805", "INT"}, {"0000806", "F801", "INT"},
+                                        {"0000807", "F801", "FAC"}, {"0000808", "F801", "INT"}};
+    for (const auto& s : suppliers) {
+        ASSERT_TRUE(AddRegistration(Db(), s[0], s[2]));
+        ASSERT_TRUE(Db()->ExecuteDirect(
+            (std::string("UPDATE MOVIVA SET SOTTOCONTO='") + s[1] + "' WHERE NUMERO='" + s[0] + "'").c_str()));
+    }
+    QVObjREGIVASettlement settlement(Db(), 0, 0, false);
+    Prepare(settlement);
+    settlement.SetLinkedRecord(codes_.get(), types_.get(), &countries);
+    EXPECT_TRUE(settlement.LoadSanMarinoVaticanPurchases());
+    EXPECT_DOUBLE_EQ(settlement.CashBasisTaxable, 1500.00);
+    EXPECT_DOUBLE_EQ(settlement.CashBasisTax, 330.00);
+    EXPECT_TRUE(settlement.SpecialRegimes().intraEuExcludingS.empty());
+    settlement.SetPeriod("20240801", "20240831", "");
+    EXPECT_FALSE(settlement.LoadSanMarinoVaticanPurchases());
+    EXPECT_DOUBLE_EQ(settlement.CashBasisTaxable, 0);
+
+    // The annual data read the loaders of a settlement object in annual mode.
+    QVObjREGIVASettlement annual(Db(), 0, 10, false);
+    PrepareAnnual(annual);
+    annual.AnnualMode = true;
+    annual.SetLinkedRecord(codes_.get(), types_.get(), &countries);
+    ASSERT_TRUE(annual.LoadSanMarinoVaticanPurchases());
+    const auto& entries = annual.SpecialRegimes().intraEuExcludingS;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].code, "22");
+    EXPECT_DOUBLE_EQ(entries[0].taxable, 1050.00);
+    EXPECT_DOUBLE_EQ(entries[0].tax, 231.00);
+    EXPECT_FALSE(entries[0].nonDeductible);
+    EXPECT_EQ(entries[1].code, "22ND");
+    EXPECT_DOUBLE_EQ(entries[1].taxable, 500.00);
+    EXPECT_TRUE(entries[1].nonDeductible);
+    EXPECT_DOUBLE_EQ(annual.CashBasisTaxable, 0);
+    // Without the country record nothing can be told apart.
+    QVObjREGIVASettlement blind(Db(), 0, 0, false);
+    Prepare(blind);
+    EXPECT_FALSE(blind.LoadSanMarinoVaticanPurchases());
+    EXPECT_TRUE(Errors().empty());
 }
 
 TELVO_DB_TEST_SUITE(SettlementRecordTest);

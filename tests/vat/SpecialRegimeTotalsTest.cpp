@@ -226,4 +226,57 @@ TEST_P(SpecialRegimeTotalsTest, PlafondUsedByMonthWithTheCeiling) {
     EXPECT_DOUBLE_EQ(noYear.PlafondAmount, 0);
 }
 
+// The plafond used by customer (sales with an exemption in active sales data) and by supplier
+// (purchases carrying a plafond year), with the ceiling of the year and the sales data's columns.
+TEST_P(SpecialRegimeTotalsTest, PlafondUsedByCustomerAndSupplier) {
+    for (const char* sql : {"CREATE TABLE CFVEN (TIPO CHAR(1), CODCF CHAR(10), ASSFIS CHAR(4), EIMPPLAFON DOUBLE "
+                            "PRECISION, STATO CHAR(1), DATA_FINE CHAR(8))",
+                            "INSERT INTO CFVEN VALUES ('C','C001','A1',50000,'S','20241231')",
+                            "INSERT INTO CFVEN VALUES ('C','C002','',0,'S','')",
+                            "INSERT INTO CFVEN VALUES ('C','C003',NULL,0,'S','')",
+                            "INSERT INTO CFVEN VALUES ('C','C004','A4',0,'N','')",
+                            "INSERT INTO CFVEN VALUES ('F','F005','',0,'S','')",
+                            "INSERT INTO MOVCO VALUES ('0000008','00000','FAC','N')"})
+        ASSERT_TRUE(Db()->ExecuteDirect(sql)) << sql;
+    Add({{"0000008", "V1", "N3", 300.00, 0, "C003", ""},
+         {"0000008", "V1", "N3", 200.00, 0, "C004", ""},
+         {"0000008", "V1", "N3", 150.00, 0, "C001", "T"}});
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE MOVIVA SET ANNOIVA='2024'"));
+    auto read = [](QVObjMOVIVASpecialRegime& totals, int mode, const char* to) {
+        std::vector<std::string> rows;
+        for (bool more = totals.BrowseRange("2024", to, mode); more && !totals.IsEOF(); more = totals.Fetch()) {
+            char line[128];
+            std::snprintf(line, sizeof line, "%s %s %.2f %.2f %s %s", TrimmedCode(totals.Account).c_str(),
+                          TrimmedCode(totals.VatCode).c_str(), totals.Taxable, totals.SalesPlafond, totals.SalesStatus,
+                          TrimmedCode(totals.SalesEndDate).c_str());
+            rows.push_back(TrimmedCode(line));
+        }
+        return rows;
+    };
+    QVObjMOVIVASpecialRegime totals(Db(), 7, false);
+    ASSERT_NE(totals.IntentLetters, nullptr);
+    // The customers with an exemption and active sales data; the suspended sale is not under cash
+    // basis, the temporary row never counts.
+    EXPECT_EQ(read(totals, 33, "C"), std::vector<std::string>{"C001 22 600.00 50000.00 S 20241231"});
+    EXPECT_STREQ(totals.CustomerSide, "C");
+    EXPECT_DOUBLE_EQ(totals.PlafondAmount, 100000.00);
+    // The suppliers' purchases against the plafond of the year, the suspended one under cash basis.
+    EXPECT_EQ(read(totals, 33, "F"), std::vector<std::string>{"F005 N8 4000.00 0.00 S"});
+    EXPECT_STREQ(totals.CustomerSide, "F");
+    // One account: a customer without exemption is read too, one supplier on the supplier side.
+    EXPECT_EQ(read(totals, 333, "C002"), std::vector<std::string>{"C002 N3 900.00 0.00 S"});
+    EXPECT_STREQ(totals.CustomerSide, "");
+    totals.SupplierSide = true;
+    Put(totals.SettlementCode, "2");
+    EXPECT_TRUE(read(totals, 333, "F005").empty());
+    EXPECT_DOUBLE_EQ(totals.PlafondAmount, 40000.00);
+    totals.SettlementCode[0] = '\0';
+    EXPECT_EQ(read(totals, 333, "F005"), std::vector<std::string>{"F005 N8 4000.00 0.00 S"});
+    // A quote in the account stays inside its literal; the modes belong to layout 7 only.
+    EXPECT_NE(totals.SelectionCondition("2024", "C0'--", 333).find("SOTTOCONTO='C0''--'"), std::string::npos);
+    QVObjMOVIVASpecialRegime monthly(Db(), 4, false);
+    EXPECT_FALSE(monthly.BrowseRange("2024", "C", 33));
+    EXPECT_FALSE(totals.BrowseRange("2024", "06", 3));
+}
+
 TELVO_DB_TEST_SUITE(SpecialRegimeTotalsTest);
