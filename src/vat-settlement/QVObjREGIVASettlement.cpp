@@ -1010,19 +1010,22 @@ void QVObjREGIVASettlement::AddAnnualSummary(std::vector<SettlementPrintLayout::
 }
 
 void QVObjREGIVASettlement::LoadReverseCharge() {
+    specialRegimes_.annualMode = AnnualMode;
     specialRegimes_.StartReverseCharge();
-    ReadSpecialTotals(intraEuRows_, 1, 11, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
-        if (!code.reverseCharge) return;
-        if (!code.excluded) totals_.activeOperations -= row.Taxable;
-        specialRegimes_.AddReverseCharge(specialRegimes_.reverseCharge, code, row.Taxable, row.Tax);
-    });
-    ReadSpecialTotals(intraEuRows_, 1, 13, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
-        if (!code.reverseCharge) return;
-        if (!code.excluded) totals_.activeOperations -= row.Taxable;
-        specialRegimes_.AddReverseCharge(specialRegimes_.otherReverseCharge, code, row.Taxable, row.Tax);
-    });
+    ReadSpecialTotals(intraEuRows_, 1, AnnualMode ? 12 : 11,
+                      [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
+                          if (!code.reverseCharge) return;
+                          if (!code.excluded) totals_.activeOperations -= row.Taxable;
+                          specialRegimes_.AddReverseCharge(specialRegimes_.reverseCharge, code, row.Taxable, row.Tax);
+                      });
+    if (!AnnualMode)
+        ReadSpecialTotals(intraEuRows_, 1, 13, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
+            if (!code.reverseCharge) return;
+            if (!code.excluded) totals_.activeOperations -= row.Taxable;
+            specialRegimes_.AddReverseCharge(specialRegimes_.otherReverseCharge, code, row.Taxable, row.Tax);
+        });
     ReadSpecialTotals(intraEuRows_, 1, 10, [this](QVObjMOVIVASpecialRegime& row, const SettlementPeriodTotals::VatCode& code) {
-        specialRegimes_.AddReverseCharge(specialRegimes_.selfInvoices, code, row.Taxable, row.Tax);
+        specialRegimes_.AddSelfInvoice(code, row.Taxable, row.Tax);
     });
     specialRegimes_.FinishReverseCharge();
 }

@@ -111,6 +111,9 @@ public:
     // The reverse-charge purchases (codes of the reverse charge; the sectors' own rule apart) and the
     // self-invoices of VAT charged by the purchaser, by rate and deductibility; their taxable leaves
     // the active operations.
+    // In the annual data the reverse-charge purchases come from every reverse-charge causal, by VAT
+    // code, and both they and the self-invoices keep their zero-rate codes; the other
+    // reverse-charge purchases, already among them, are not loaded apart.
     void LoadReverseCharge();
     // The purchases of the period from suppliers of San Marino and the Vatican City (intra-EU
     // causals, by competence; codes neither annexed nor of intra-EU kind 'S'). In the annual data

@@ -104,8 +104,17 @@ void SettlementSpecialRegimes::StartReverseCharge() {
 
 void SettlementSpecialRegimes::AddReverseCharge(std::vector<DetailEntry>& table, const VatCode& code, double taxable,
                                                 double tax) {
+    if (annualMode) {
+        AddByCode(table, code, taxable, tax, !code.deductible);
+        return;
+    }
     if (code.rate == 0) return;
     AddByRate(table, code, taxable, tax);
+}
+
+void SettlementSpecialRegimes::AddSelfInvoice(const VatCode& code, double taxable, double tax) {
+    if (code.rate == 0 && !annualMode) return;
+    AddByRate(selfInvoices, code, taxable, tax);
 }
 
 void SettlementSpecialRegimes::FinishReverseCharge() {

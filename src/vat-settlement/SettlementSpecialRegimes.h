@@ -57,7 +57,11 @@ public:
 
     void StartReverseCharge();
     // One total of a reverse-charge table, matched by rate and deductibility; rate 0 is left out.
+    // In the annual data the codes are kept apart (matched by code) and rate 0 is kept.
     void AddReverseCharge(std::vector<DetailEntry>& table, const VatCode& code, double taxable, double tax);
+    // One total of the self-invoices, matched by rate and deductibility; rate 0 is left out but in
+    // the annual data.
+    void AddSelfInvoice(const VatCode& code, double taxable, double tax);
     void FinishReverseCharge();
 
     // Adds to the entry of the code, or appends one.
