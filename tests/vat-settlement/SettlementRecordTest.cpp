@@ -53,6 +53,7 @@ struct Row {
 };
 }  // namespace
 
+using settlement_test::Entries;
 using settlement_test::NumberAsText;
 using settlement_test::Squeezed;
 
@@ -1086,36 +1087,26 @@ TEST_P(SettlementRecordTest, AnnualReverseChargeByCode) {
                                       {"0000904", "REV"}, {"0000905", "SAF"}, {"0000906", "SAF"}};
     for (const auto& c : causals) ASSERT_TRUE(AddRegistration(Db(), c[0], c[1]));
     ASSERT_TRUE(Db()->ExecuteDirect("UPDATE TABIVA SET REV_CHARGE='S' WHERE CODICE IN ('22','22ND','N1')"));
-    auto summary = [](const std::vector<SettlementRateTables::DetailEntry>& table) {
-        std::vector<std::string> entries;
-        for (const auto& e : table) {
-            char text[96];
-            std::snprintf(text, sizeof text, "%s %.2f %.2f %.2f%s", e.code.c_str(), e.rate, e.taxable, e.tax,
-                          e.nonDeductible ? " ND" : "");
-            entries.push_back(text);
-        }
-        return entries;
-    };
     QVObjREGIVASettlement annual(Db(), 0, 10, false);
     PrepareAnnual(annual);
     annual.AnnualMode = true;
     annual.LoadReverseCharge();
     const SettlementSpecialRegimes& regimes = annual.SpecialRegimes();
-    EXPECT_EQ(summary(regimes.reverseCharge),
-              (std::vector<std::string>{"N1 0.00 150.00 0.00", "22 22.00 1200.00 264.00", "22ND 22.00 400.00 88.00 ND"}));
+    EXPECT_EQ(Entries(regimes.reverseCharge),
+              (std::vector<std::string>{"N1 0 150.00 0.00", "22 22 1200.00 264.00", "22ND 22 400.00 88.00 ND"}));
     EXPECT_TRUE(regimes.otherReverseCharge.empty());
-    EXPECT_EQ(summary(regimes.selfInvoices),
-              (std::vector<std::string>{"N1 0.00 80.00 0.00", "10 10.00 300.00 30.00"}));
+    EXPECT_EQ(Entries(regimes.selfInvoices),
+              (std::vector<std::string>{"N1 0 80.00 0.00", "10 10 300.00 30.00"}));
     EXPECT_DOUBLE_EQ(annual.Totals().activeOperations, -1750.00);
 
     // The periodic settlement of the same year keeps the sectors' own rule apart and no zero rate.
     QVObjREGIVASettlement periodic(Db(), 0, 0, false);
     PrepareAnnual(periodic);
     periodic.LoadReverseCharge();
-    EXPECT_EQ(summary(periodic.SpecialRegimes().reverseCharge),
-              (std::vector<std::string>{"22 22.00 1000.00 220.00", "22ND 22.00 400.00 88.00 ND"}));
-    EXPECT_EQ(summary(periodic.SpecialRegimes().otherReverseCharge), std::vector<std::string>{"22 22.00 200.00 44.00"});
-    EXPECT_EQ(summary(periodic.SpecialRegimes().selfInvoices), std::vector<std::string>{"10 10.00 300.00 30.00"});
+    EXPECT_EQ(Entries(periodic.SpecialRegimes().reverseCharge),
+              (std::vector<std::string>{"22 22 1000.00 220.00", "22ND 22 400.00 88.00 ND"}));
+    EXPECT_EQ(Entries(periodic.SpecialRegimes().otherReverseCharge), std::vector<std::string>{"22 22 200.00 44.00"});
+    EXPECT_EQ(Entries(periodic.SpecialRegimes().selfInvoices), std::vector<std::string>{"10 10 300.00 30.00"});
     EXPECT_TRUE(Errors().empty());
 }
 

@@ -14,18 +14,8 @@ namespace {
 using VatCode = SettlementSpecialRegimes::VatCode;
 
 using settlement_test::Code;
+using settlement_test::Entries;
 
-// "code rate taxable tax [ND]" of each entry.
-std::vector<std::string> Entries(const std::vector<SettlementSpecialRegimes::DetailEntry>& table) {
-    std::vector<std::string> texts;
-    for (const auto& e : table) {
-        char text[96];
-        std::snprintf(text, sizeof text, "%s %.0f %.2f %.2f%s", e.code.c_str(), e.rate, e.taxable, e.tax,
-                      e.nonDeductible ? " ND" : "");
-        texts.push_back(text);
-    }
-    return texts;
-}
 
 struct Purchase {
     VatCode code;

@@ -2,8 +2,11 @@
 #include "db/MessageCatalogue.h"
 #include "db/TextAndAmount.h"
 #include "vat-settlement/SettlementPeriodTotals.h"
+#include "vat-settlement/SettlementRateTables.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace settlement_test {
 // A message hook that shows every message as its number.
@@ -50,5 +53,17 @@ inline SettlementPeriodTotals::VatCode Code(const char* code, double rate, bool 
     c.annexed = annexed;
     c.excluded = excluded;
     return c;
+}
+
+// "code rate taxable tax [ND]" of each entry.
+inline std::vector<std::string> Entries(const std::vector<SettlementRateTables::DetailEntry>& table) {
+    std::vector<std::string> texts;
+    for (const auto& e : table) {
+        char text[96];
+        std::snprintf(text, sizeof text, "%s %.0f %.2f %.2f%s", e.code.c_str(), e.rate, e.taxable, e.tax,
+                      e.nonDeductible ? " ND" : "");
+        texts.push_back(text);
+    }
+    return texts;
 }
 }  // namespace settlement_test
