@@ -9,6 +9,7 @@
 
 #include "admin/QVObjQVCONFIG.h"
 
+#include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVReportDataset.h"
 #include "db/RecordSettings.h"
@@ -45,13 +46,19 @@ bool Blank(const char* text) {
     return !text || IsBlank(text);
 }
 
-// Whether the configuration of the connection records the end of VAT on cash basis.
+// Whether the configuration of the connection records the end of VAT on cash basis. The row only
+// switches the linked registrations on in the prints: a configuration that cannot be read leaves
+// them off without a box (the company's configuration is read, and its errors shown, when the
+// company is opened).
 bool CashBasisEnded(QVDbase* connection) {
     if (!connection) return false;
     QVObjQVCONFIG configuration(connection);
     char code[16];
     std::snprintf(code, sizeof code, "%ld", QVObjREGIVASettlement::CashBasisEndRow);
-    return configuration.FindByCode(code) && !Blank(configuration.DATA);
+    ErrorSink::Handler previous = ErrorSink::SetHandler([](const std::string&) {});
+    const bool found = configuration.FindByCode(code);
+    ErrorSink::SetHandler(previous);
+    return found && !Blank(configuration.DATA);
 }
 }  // namespace
 

@@ -1008,6 +1008,11 @@ TEST_P(SettlementRecordTest, CashBasisPrintsShowTheLinkedRegistrations) {
         }
         EXPECT_TRUE(Errors().empty());
     }
+    // A configuration that cannot be read leaves the linked registrations off, without a box.
+    ASSERT_TRUE(Db()->ExecuteDirect("DROP TABLE QVCONFIG"));
+    QVObjREGIVASettlement unconfigured(Db(), 0, 0, true);
+    EXPECT_FALSE(unconfigured.ShowLinkedRegistration);
+    EXPECT_TRUE(Errors().empty());
 }
 
 // The purchases from San Marino and Vatican suppliers under intra-EU causals: summed in the periodic
