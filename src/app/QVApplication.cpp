@@ -27,6 +27,7 @@
 #include "framework/LaunchOptions.h"
 #include "framework/MailBridge.h"
 #include "framework/OfficeBridge.h"
+#include "framework/QVDisplayApplication.h"
 #include "framework/QVAppearance.h"
 #include "framework/UserSettings.h"
 #include "platform/Environment.h"
@@ -117,6 +118,8 @@ bool QVApplication::StartUp() {
     timer_->SetAutoCloseLimit(ApplicationTimer::ReadAutoCloseLimit());
 
     task_ = new QVTaskWindow(*this, SignIn::ProductTitle);
+    // Program windows open over the task window, not over the window that happens to be first.
+    ProgramWindowParent = task_;
     bar_ = MainMenuBar::Initial(Setting(7).rfind('1', 0) == 0);
     InstallBar();
     task_->Show();
@@ -273,6 +276,7 @@ void QVApplication::ShutDown() {
     if (!options_.printerFile.empty()) PrinterSettingsFile::Write(options_.printerFile, *printJob_);
     if (startWindow_) startWindow_->Close();
     startWindow_ = nullptr;
+    ProgramWindowParent = nullptr;
     if (task_) task_->Dispose();
     task_ = nullptr;
 }

@@ -22,6 +22,7 @@
 #include "admin/QVObjDITTE.h"
 #include "admin/QVObjUTENTI.h"
 #include "admin/TextFunctions.h"
+#include "admin-apps/QVWUsers.h"
 #include "appstate/ApplicationState.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
@@ -184,7 +185,8 @@ void QVWLogin::Confirm(long argument) {
         SetFocusedView(user_);
         return;
     case SignIn::Result::PasswordExpired:
-        // The users window, where the password is changed, is not part of the program yet.
+        // The password is changed in the users window; the company is then opened anew.
+        if (QVWUsers* users = QVWUsers::Open(user, true)) users->Show();
         Close();
         return;
     default:
