@@ -4,15 +4,18 @@
 #include "CatalogueMessages.h"
 #include "CommonDatabaseStart.h"
 #include "CompanyOpening.h"
+#include "Conference.h"
 #include "InstallationSettings.h"
 #include "MainMenuBar.h"
 #include "PrinterSettingsFile.h"
 #include "QVDocument.h"
+#include "QVEmptyWindow.h"
 #include "QVStartWindow.h"
 #include "QVTaskWindow.h"
 #include "QVWLogin.h"
 #include "ShutDown.h"
 #include "SignIn.h"
+#include "StartupFileMenu.h"
 #include "StartupValues.h"
 
 #include "Bell.h"
@@ -22,6 +25,7 @@
 #include "MessageFunctions.h"
 #include "appstate/ApplicationState.h"
 #include "appstate/CompanyParameters.h"
+#include "appstate/StartupPreferences.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
 #include "framework/LaunchOptions.h"
@@ -85,6 +89,9 @@ QVApplication::~QVApplication() {
 }
 
 bool QVApplication::StartUp() {
+    StartupPreferences& preferences = StartupPreferences::Current();
+    preferences.Reset();
+    preferences.TakeWindowSetting(Setting(590));
     if (options_.startWindow) startWindow_ = new QVStartWindow(SignIn::ProductTitle);
     common_ = std::make_unique<QVDbase>(&environment_);
     CommonDatabaseStart start;
@@ -92,6 +99,8 @@ bool QVApplication::StartUp() {
         messages_ = start.Messages();
         return false;
     }
+    preferences.appValue16000 =
+        StartupPreferences::WindowVariant(ApplicationState::Current().ApplicationOptions(), Setting(556));
     ApplicationState::Current().TakeToday();
     std::snprintf(Today, sizeof Today, "%s", ApplicationState::Current().Today().c_str());
     if (!options_.printerFile.empty()) PrinterSettingsFile::Read(options_.printerFile, *printJob_);
@@ -121,6 +130,8 @@ bool QVApplication::StartUp() {
     // Program windows open over the task window, not over the window that happens to be first.
     ProgramWindowParent = task_;
     bar_ = MainMenuBar::Initial(Setting(7).rfind('1', 0) == 0);
+    StartupFileMenu::AddPreferences(bar_, Appearance.IsNavigatorEnabled());
+    Conference::Current().Start(bar_, Conference::Settings::FromSlots(Setting(550), Setting(551), Setting(552), Setting(553)));
     InstallBar();
     task_->Show();
     if (options_.timer) {
@@ -178,12 +189,23 @@ void QVApplication::CompanyOpened(std::unique_ptr<QVDbase> company, const std::s
     timer_->SetConnections(company_.get(), common_.get());
     MainMenuBar::AddCompany(bar_, *opening_);
     InstallBar();
+    PlaceAnchorWindow();
     if (task_) task_->SetTitle(title);
     Say(opening_->Warnings());
     for (const std::string& warning : opening_->UserMenuWarnings()) ShowMessage(task_, warning.c_str());
     const StartupValues& values = StartupValues::Current();
     if (values.handOver)
         if (long command = HandOverCommand(values.firstArgument)) DoMenuCommand(command);
+}
+
+void QVApplication::PlaceAnchorWindow() {
+    CloseAnchorWindow();
+    anchor_ = new QVEmptyWindow(task_);
+}
+
+void QVApplication::CloseAnchorWindow() {
+    if (anchor_) anchor_->Close();
+    anchor_ = nullptr;
 }
 
 long QVApplication::HandOverCommand(const std::string& firstArgument) {
@@ -276,6 +298,7 @@ void QVApplication::ShutDown() {
     if (!options_.printerFile.empty()) PrinterSettingsFile::Write(options_.printerFile, *printJob_);
     if (startWindow_) startWindow_->Close();
     startWindow_ = nullptr;
+    CloseAnchorWindow();
     ProgramWindowParent = nullptr;
     if (task_) task_->Dispose();
     task_ = nullptr;

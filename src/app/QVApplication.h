@@ -10,6 +10,7 @@
 class ApplicationTimer;
 class CTimer;
 class QVDbEnvironment;
+class QVEmptyWindow;
 class QVPrintJob;
 class QVStartWindow;
 class QVTaskWindow;
@@ -52,6 +53,7 @@ public:
     QVTaskWindow* TaskWindow() const { return task_; }
     const CMenuBar& MenuBar() const { return bar_; }
     QVDbase* CompanyConnection() const { return company_.get(); }
+    const QVEmptyWindow* AnchorWindow() const { return anchor_; }
 
     // LoginHost.
     QVDbase& Common() override { return *common_; }
@@ -65,6 +67,9 @@ private:
     void OpenLastCompany();
     void ChooseYear(long command);
     void Exit();
+    // The anchor window of the open company, made anew at every opening.
+    void PlaceAnchorWindow();
+    void CloseAnchorWindow();
     // The messages in a box over the task window, one line each.
     void Say(const std::vector<unsigned short>& messages) const;
 
@@ -78,6 +83,7 @@ private:
     std::unique_ptr<CTimer> startTimer_;
     std::unique_ptr<CTimer> tickTimer_;
     QVStartWindow* startWindow_ = nullptr;
+    QVEmptyWindow* anchor_ = nullptr;
     QVTaskWindow* task_ = nullptr;
     CMenuBar bar_;
     std::vector<unsigned short> messages_;

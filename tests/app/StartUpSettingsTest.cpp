@@ -1,0 +1,140 @@
+// Start-up on the demo with the user's settings: the window preferences of slots 590 and 556, the
+// file menu's entries before "Esci", and the anchor window that every company opening makes anew.
+#include "app/QVApplication.h"
+
+#include "app/MainMenuBar.h"
+#include "app/QVEmptyWindow.h"
+#include "app/QVWLogin.h"
+#include "app/StartupFileMenu.h"
+#include "appstate/ApplicationState.h"
+#include "appstate/CompanyParameters.h"
+#include "appstate/StartupPreferences.h"
+#include "db/QVDbase.h"
+#include "framework/QVTextField.h"
+#include "framework/UserSettings.h"
+#include "kit/CApplication.h"
+#include "print/PrintContext.h"
+#include "DemoFixture.h"
+#include "framework/FormFixture.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+QVWLogin* OpenLogin() {
+    for (QVWindow* window : OpenWindowList) {
+        if (window == nullptr) break;
+        if (auto* login = dynamic_cast<QVWLogin*>(window)) return login;
+    }
+    return nullptr;
+}
+
+class StartUpSettingsTest : public DemoFixture {
+protected:
+    void SetUp() override {
+        FreshDatabases();
+        SetUserSettingsFile(Folder().File("KMXGENER.INI").c_str());
+        for (int slot : {556, 590}) Slot(slot, "");
+        CompanyParameters::Current().ResetAll();
+        FormTest::StartWindowTest();
+    }
+    void TearDown() override {
+        application_.reset();
+        FormTest::EndWindowTest();
+        SetUserSettingsFile("");
+        CompanyParameters::Current().ResetAll();
+        CompanyParameters::Current().Publish();
+        PrintState() = PrintContext();
+        ApplicationState::Current().Reset();
+        StartupPreferences::Current().Reset();
+    }
+    static void Slot(int slot, const std::string& text) {
+        char buffer[UserSettingSize] = {};
+        text.copy(buffer, sizeof buffer - 1);
+        WriteUserSetting(slot, buffer);
+    }
+    void Start() {
+        application_ = std::make_unique<QVApplication>(
+            environment_, QVApplication::Options{Folder().Path(), Folder().File("KMXGENER.RCD"), false, false, false});
+        ASSERT_TRUE(application_->StartUp());
+    }
+    void SignIn() {
+        QVWLogin* login = OpenLogin();
+        ASSERT_NE(login, nullptr);
+        login->Company()->SetText("00001");
+        login->DoCommand(QVWLogin::CompanyField, 0);
+        login->User()->SetText("ADMIN");
+        login->DoCommand(QVWLogin::UserField, 0);
+        login->Password()->SetText(Password);
+        login->DoCommand(20001, 0);
+        CApplication::ProcessEvents();
+    }
+    // Row 16000 of QVAPPCON with the number; none without one.
+    void SetRow16000(std::optional<long> number) {
+        QVDbase common(&environment_);
+        ASSERT_TRUE(common.Connect(FileConnect(DemoSetup::CommonFile).c_str()));
+        Query::QueryText(&common, "DELETE FROM QVAPPCON WHERE CODICE=16000");
+        if (!number) return;
+        Query::QueryText(&common, "INSERT INTO QVAPPCON (CODICE, DESCRIZION, STATO, DATA, NDATA) VALUES (16000, 'x', 'N', ' ', " +
+                                      std::to_string(*number) + ")");
+    }
+
+    QVDbEnvironment environment_;
+    std::unique_ptr<QVApplication> application_;
+};
+
+TEST_F(StartUpSettingsTest, TheUsersWindowSettingsAreTakenAtStart) {
+    Slot(590, "1001");
+    Slot(556, "4");
+    SetRow16000(1);
+    Start();
+    const StartupPreferences& preferences = StartupPreferences::Current();
+    EXPECT_TRUE(preferences.preferredWindow);
+    EXPECT_EQ(preferences.preferredWidth, 1000);
+    EXPECT_EQ(preferences.preferredHeight, 660);
+    EXPECT_EQ(preferences.appValue16000, 3);
+}
+
+TEST_F(StartUpSettingsTest, WithoutRow16000Slot556IsNotRead) {
+    Slot(590, "0110");
+    Slot(556, "4");
+    SetRow16000(std::nullopt);
+    Start();
+    const StartupPreferences& preferences = StartupPreferences::Current();
+    EXPECT_FALSE(preferences.preferredWindow);
+    EXPECT_EQ(preferences.preferredWidth, 776);
+    EXPECT_EQ(preferences.appValue16000, 0);
+}
+
+TEST_F(StartUpSettingsTest, TheFileMenuHasTheUserPreferencesBeforeExit) {
+    Start();
+    const CSubmenu* file = application_->MenuBar().FindMenu(MainMenuBar::FileMenu);
+    ASSERT_NE(file, nullptr);
+    const auto& items = file->Items();
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items[items.size() - 1].Tag(), MainMenuBar::Exit);
+    EXPECT_TRUE(items[items.size() - 2].IsSeparator());
+    EXPECT_EQ(items[items.size() - 3].Tag(), StartupFileMenu::UserPreferences);
+    EXPECT_FALSE(items[items.size() - 3].IsEnabled());
+    EXPECT_EQ(application_->MenuBar().FindItem(5136), nullptr) << "no conference without its setting";
+}
+
+TEST_F(StartUpSettingsTest, EveryOpeningMakesAHiddenAnchorWindow) {
+    Start();
+    EXPECT_EQ(application_->AnchorWindow(), nullptr);
+    SignIn();
+    ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
+    const QVEmptyWindow* first = application_->AnchorWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->IsVisible());
+    application_->DoMenuCommand(MainMenuBar::CloseCompany);
+    application_->DoMenuCommand(MainMenuBar::OpenCompany);
+    SignIn();
+    ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
+    ASSERT_NE(application_->AnchorWindow(), nullptr);
+    EXPECT_FALSE(application_->AnchorWindow()->IsVisible());
+}
+
+}  // namespace
