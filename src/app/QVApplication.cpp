@@ -22,6 +22,7 @@
 #include "CApplication.h"
 #include "CTimer.h"
 #include "EventDispatch.h"
+#include "PrinterCheck.h"
 #include "MessageFunctions.h"
 #include "appstate/ApplicationState.h"
 #include "appstate/CompanyParameters.h"
@@ -31,6 +32,7 @@
 #include "framework/LaunchOptions.h"
 #include "framework/MailBridge.h"
 #include "framework/OfficeBridge.h"
+#include "framework/PrintingLibraryBridge.h"
 #include "framework/QVDisplayApplication.h"
 #include "framework/QVAppearance.h"
 #include "framework/UserSettings.h"
@@ -103,7 +105,7 @@ bool QVApplication::StartUp() {
         StartupPreferences::WindowVariant(ApplicationState::Current().ApplicationOptions(), Setting(556));
     ApplicationState::Current().TakeToday();
     std::snprintf(Today, sizeof Today, "%s", ApplicationState::Current().Today().c_str());
-    if (!options_.printerFile.empty()) PrinterSettingsFile::Read(options_.printerFile, *printJob_);
+    if (!options_.printerFile.empty()) ReadPrinterSettings();
     SetMailSettings(InstallationSettings::ReadMail(InstallationSettings::File()));
     opening_ = std::make_unique<CompanyOpening>(OutsideChecks());
 
@@ -144,6 +146,13 @@ bool QVApplication::StartUp() {
     else
         OpenLastCompany();
     return true;
+}
+
+// The printer settings kept from the last run; a printer that the desktop no longer offers gives way
+// to the system's default printer (the printing library checks its own printers).
+void QVApplication::ReadPrinterSettings() {
+    if (!PrinterSettingsFile::Read(options_.printerFile, *printJob_) || IsPrintingLibraryLoaded()) return;
+    if (!PrinterCheck::Exists(printJob_->printRecord.printer)) printJob_->printRecord = PrintRecord();
 }
 
 void QVApplication::InstallBar() {

@@ -64,6 +64,7 @@ public:
 
 private:
     void InstallBar();
+    void ReadPrinterSettings();
     void OpenLastCompany();
     void ChooseYear(long command);
     void Exit();
