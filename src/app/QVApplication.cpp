@@ -34,6 +34,7 @@
 #include "framework/OfficeBridge.h"
 #include "framework/PrintingLibraryBridge.h"
 #include "framework/QVDisplayApplication.h"
+#include "framework/SignatureBridge.h"
 #include "framework/QVAppearance.h"
 #include "framework/UserSettings.h"
 #include "platform/Environment.h"
@@ -101,6 +102,7 @@ bool QVApplication::StartUp() {
         messages_ = start.Messages();
         return false;
     }
+    SignatureBridge::Load();  // the signature device is optional: its absence is silent
     preferences.appValue16000 =
         StartupPreferences::WindowVariant(ApplicationState::Current().ApplicationOptions(), Setting(556));
     ApplicationState::Current().TakeToday();
@@ -308,6 +310,7 @@ void QVApplication::ShutDown() {
     if (startWindow_) startWindow_->Close();
     startWindow_ = nullptr;
     CloseAnchorWindow();
+    SignatureBridge::Unload();
     ProgramWindowParent = nullptr;
     if (task_) task_->Dispose();
     task_ = nullptr;
