@@ -18,6 +18,9 @@
 #include "StartupFileMenu.h"
 #include "StartupValues.h"
 
+#include "admin-apps/QVAS400Link.h"
+#include "admin-apps/QVStPDit.h"
+
 #include "Bell.h"
 #include "CApplication.h"
 #include "CTimer.h"
@@ -195,18 +198,34 @@ std::unique_ptr<QVDbase> QVApplication::NewConnection() {
 
 void QVApplication::CompanyOpened(std::unique_ptr<QVDbase> company, const std::string& title) {
     MainMenuBar::RemoveCompany(bar_, opening_->UserMenuCount());
+    ReleaseCompanyObjects();
     company_ = std::move(company);
     companyClosed_ = false;
     timer_->SetConnections(company_.get(), common_.get());
     MainMenuBar::AddCompany(bar_, *opening_);
     InstallBar();
     PlaceAnchorWindow();
+    CreateCompanyObjects();
     if (task_) task_->SetTitle(title);
     Say(opening_->Warnings());
     for (const std::string& warning : opening_->UserMenuWarnings()) ShowMessage(task_, warning.c_str());
     const StartupValues& values = StartupValues::Current();
     if (values.handOver)
         if (long command = HandOverCommand(values.firstArgument)) DoMenuCommand(command);
+}
+
+// The company's statement objects: the DB2/400 procedure link and the prepared movement inserts.
+void QVApplication::CreateCompanyObjects() {
+    QVDbase* company = ApplicationState::Current().CompanyConnection();
+    as400Link_ = std::make_unique<QVAS400Link>(company, common_.get());
+    statements_ = std::make_unique<QVStPDit>(company);
+}
+
+void QVApplication::ReleaseCompanyObjects() {
+    if (as400Link_) as400Link_->Stop();
+    as400Link_.reset();
+    if (statements_) statements_->ReleaseStatements();
+    statements_.reset();
 }
 
 void QVApplication::PlaceAnchorWindow() {
@@ -230,6 +249,7 @@ void QVApplication::ClearCompany() {
     if (!CompanyParameters::Current().CompanyOpen) return;
     int userMenus = opening_->UserMenuCount();
     opening_->Close();
+    ReleaseCompanyObjects();
     ApplicationState::Current().SetCompanyConnection(nullptr);
     timer_->SetConnections(nullptr, common_.get());
     company_.reset();
@@ -301,6 +321,7 @@ void QVApplication::ShutDown() {
     run.year = state.Year() > 0 ? std::to_string(state.Year()) : std::string();
     ::ShutDown::RememberCompany(run);
     if (opening_) opening_->Close();
+    ReleaseCompanyObjects();
     ApplicationState::Current().SetCompanyConnection(nullptr);
     ApplicationState::Current().SetCommonConnection(nullptr);
     if (timer_) timer_->SetConnections(nullptr, nullptr);

@@ -2,6 +2,7 @@
 // file menu's entries before "Esci", and the anchor window that every company opening makes anew.
 #include "app/QVApplication.h"
 
+#include "admin-apps/QVStPDit.h"
 #include "app/MainMenuBar.h"
 #include "app/QVEmptyWindow.h"
 #include "app/QVWLogin.h"
@@ -121,7 +122,7 @@ TEST_F(StartUpSettingsTest, TheFileMenuHasTheUserPreferencesBeforeExit) {
     EXPECT_EQ(application_->MenuBar().FindItem(5136), nullptr) << "no conference without its setting";
 }
 
-TEST_F(StartUpSettingsTest, EveryOpeningMakesAHiddenAnchorWindow) {
+TEST_F(StartUpSettingsTest, EveryOpeningMakesAHiddenAnchorWindowAndTheCompanysStatementObjects) {
     Start();
     EXPECT_EQ(application_->AnchorWindow(), nullptr);
     SignIn();
@@ -129,7 +130,11 @@ TEST_F(StartUpSettingsTest, EveryOpeningMakesAHiddenAnchorWindow) {
     const QVEmptyWindow* first = application_->AnchorWindow();
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->IsVisible());
+    // The company's statement objects come with it: the demo keeps prepared statements off.
+    ASSERT_NE(application_->CompanyStatements(), nullptr);
+    EXPECT_FALSE(application_->CompanyStatements()->IsPrepared(QVStPDit::AccountingInsert));
     application_->DoMenuCommand(MainMenuBar::CloseCompany);
+    EXPECT_EQ(application_->CompanyStatements(), nullptr);
     application_->DoMenuCommand(MainMenuBar::OpenCompany);
     SignIn();
     ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
