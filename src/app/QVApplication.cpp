@@ -13,6 +13,7 @@
 #include "QVStartWindow.h"
 #include "QVTaskWindow.h"
 #include "QVWLogin.h"
+#include "ReportLinkLogin.h"
 #include "ShutDown.h"
 #include "SignIn.h"
 #include "StartupFileMenu.h"
@@ -206,6 +207,7 @@ void QVApplication::CompanyOpened(std::unique_ptr<QVDbase> company, const std::s
     InstallBar();
     PlaceAnchorWindow();
     CreateCompanyObjects();
+    ReportLinkLogin::SendLogin();
     if (task_) task_->SetTitle(title);
     Say(opening_->Warnings());
     for (const std::string& warning : opening_->UserMenuWarnings()) ShowMessage(task_, warning.c_str());
@@ -261,6 +263,7 @@ void QVApplication::ClearCompany() {
 
 void QVApplication::ChooseYear(long command) {
     if (!opening_->ChooseYear(command)) return;
+    ReportLinkLogin::SendYear(std::to_string(ApplicationState::Current().Year()));
     MainMenuBar::CheckYear(bar_, command);
     InstallBar();
 }
