@@ -2,18 +2,9 @@
 // every change, with connect texts kept inside their character data.
 #include "app/ReportLinkLogin.h"
 
-#include "app/QVApplication.h"
-#include "app/QVWLogin.h"
-#include "appstate/ApplicationState.h"
-#include "appstate/CompanyParameters.h"
+#include "ApplicationFixture.h"
 #include "db/QVDbase.h"
-#include "framework/QVTextField.h"
 #include "framework/ReportLink.h"
-#include "framework/UserSettings.h"
-#include "kit/CApplication.h"
-#include "print/PrintContext.h"
-#include "DemoFixture.h"
-#include "framework/FormFixture.h"
 
 #include <memory>
 #include <string>
@@ -37,29 +28,17 @@ TEST(ReportLinkLoginText, HoldsTheConnectTextsAndTheYear) {
     EXPECT_NE(text.find("<STRCOM><![CDATA[PWD=a]]]]><![CDATA[>b;]]></STRCOM>"), std::string::npos) << text;
 }
 
-class ReportLinkLoginTest : public DemoFixture {
+class ReportLinkLoginTest : public ApplicationFixture {
 protected:
     void SetUp() override {
-        FreshDatabases();
-        SetUserSettingsFile(Folder().File("KMXGENER.INI").c_str());
-        CompanyParameters::Current().ResetAll();
-        FormTest::StartWindowTest();
+        ApplicationFixture::SetUp();
         sent.clear();
         ReportLink::Install(&Record);
     }
     void TearDown() override {
-        application_.reset();
+        ApplicationFixture::TearDown();
         ReportLink::Install(ReportLink::Execute(nullptr));
-        FormTest::EndWindowTest();
-        SetUserSettingsFile("");
-        CompanyParameters::Current().ResetAll();
-        CompanyParameters::Current().Publish();
-        PrintState() = PrintContext();
-        ApplicationState::Current().Reset();
     }
-
-    QVDbEnvironment environment_;
-    std::unique_ptr<QVApplication> application_;
 };
 
 TEST_F(ReportLinkLoginTest, EveryOpeningSendsTheConnectTextsAndEveryChangeTheYear) {
@@ -68,20 +47,8 @@ TEST_F(ReportLinkLoginTest, EveryOpeningSendsTheConnectTextsAndEveryChangeTheYea
         ASSERT_TRUE(company.Connect(FileConnect(DemoSetup::CompanyFile).c_str()));
         Query::QueryText(&company, "INSERT INTO ESC (CODICE, EURO_SN) VALUES ('2025', 'S')");
     }
-    application_ = std::make_unique<QVApplication>(
-        environment_, QVApplication::Options{Folder().Path(), Folder().File("KMXGENER.RCD"), false, false, false});
-    ASSERT_TRUE(application_->StartUp());
-    QVWLogin* login = nullptr;
-    for (QVWindow* window : OpenWindowList)
-        if (window && !login) login = dynamic_cast<QVWLogin*>(window);
-    ASSERT_NE(login, nullptr);
-    login->Company()->SetText("00001");
-    login->DoCommand(QVWLogin::CompanyField, 0);
-    login->User()->SetText("ADMIN");
-    login->DoCommand(QVWLogin::UserField, 0);
-    login->Password()->SetText(Password);
-    login->DoCommand(20001, 0);
-    CApplication::ProcessEvents();
+    Start();
+    SignIn("00001", "ADMIN", Password);
     ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, ReportLinkLogin::LoginAction);

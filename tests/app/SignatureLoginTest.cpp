@@ -1,24 +1,14 @@
 // The sign-in through a signature device (a stand-in of its library): the device names the user and,
 // when it needs no typed password, the company opens at once; a device that stands for a password
 // leaves it to be typed; an unknown user is said; a failing device changes nothing.
-#include "app/QVApplication.h"
-
+#include "ApplicationFixture.h"
 #include "admin/QVObjUTENTI.h"
 #include "admin/TextFunctions.h"
-#include "app/QVWLogin.h"
-#include "appstate/ApplicationState.h"
-#include "appstate/CompanyParameters.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
-#include "framework/QVTextField.h"
 #include "framework/SignatureBridge.h"
-#include "framework/UserSettings.h"
-#include "kit/CApplication.h"
 #include "kit/ModalScript.h"
 #include "platform/DynamicLibrary.h"
-#include "print/PrintContext.h"
-#include "DemoFixture.h"
-#include "framework/FormFixture.h"
 
 #include <cstdio>
 #include <memory>
@@ -34,40 +24,22 @@ int DeviceLogin(int, int, int, char* text) {
     return deviceAnswer;
 }
 
-QVWLogin* OpenLogin() {
-    for (QVWindow* window : OpenWindowList) {
-        if (window == nullptr) break;
-        if (auto* login = dynamic_cast<QVWLogin*>(window)) return login;
-    }
-    return nullptr;
-}
-
-class SignatureLoginTest : public DemoFixture {
+class SignatureLoginTest : public ApplicationFixture {
 protected:
     void SetUp() override {
-        FreshDatabases();
-        SetUserSettingsFile(Folder().File("KMXGENER.INI").c_str());
-        CompanyParameters::Current().ResetAll();
-        FormTest::StartWindowTest();
+        ApplicationFixture::SetUp();
         DynamicLibrary::RegisterStandIn("QVDGTPRS", {{"QvDgtLogin", reinterpret_cast<void*>(&DeviceLogin)}});
         SignatureLoginMarker = false;
     }
     void TearDown() override {
-        application_.reset();
-        FormTest::EndWindowTest();
+        ApplicationFixture::TearDown();
         SignatureBridge::Unload();
         DynamicLibrary::RemoveStandIn("QVDGTPRS");
         SignatureLoginMarker = false;
-        SetUserSettingsFile("");
-        CompanyParameters::Current().ResetAll();
-        CompanyParameters::Current().Publish();
-        PrintState() = PrintContext();
-        ApplicationState::Current().Reset();
     }
-    void Start() {
-        application_ = std::make_unique<QVApplication>(
-            environment_, QVApplication::Options{Folder().Path(), Folder().File("KMXGENER.RCD"), false, false, false});
-        ASSERT_TRUE(application_->StartUp());
+    static QVWLogin* OpenLogin() { return OpenWindow<QVWLogin>(); }
+    void StartWithDevice() {
+        Start();
         ASSERT_TRUE(SignatureBridge::IsLoaded());
     }
     // The company typed and left: the device is asked.
@@ -87,16 +59,13 @@ protected:
         user.EncodePassword();
         ASSERT_TRUE(user.Update(false));
     }
-
-    QVDbEnvironment environment_;
-    std::unique_ptr<QVApplication> application_;
 };
 
 TEST_F(SignatureLoginTest, ADeviceWithoutPasswordOpensTheCompanyAtOnce) {
     EmptyAdministratorPassword();
     deviceText = "ADMIN#CHIAVE";
     deviceAnswer = 0;
-    Start();
+    StartWithDevice();
     ChooseCompany();
     EXPECT_EQ(OpenLogin(), nullptr);
     EXPECT_TRUE(CompanyParameters::Current().CompanyOpen);
@@ -107,7 +76,7 @@ TEST_F(SignatureLoginTest, ADeviceWithoutPasswordOpensTheCompanyAtOnce) {
 TEST_F(SignatureLoginTest, ADeviceThatStandsForAPasswordLeavesItToBeTyped) {
     deviceText = "ADMIN#CHIAVE";
     deviceAnswer = 6;
-    Start();
+    StartWithDevice();
     ChooseCompany();
     QVWLogin* login = OpenLogin();
     ASSERT_NE(login, nullptr);
@@ -124,7 +93,7 @@ TEST_F(SignatureLoginTest, ADeviceThatStandsForAPasswordLeavesItToBeTyped) {
 TEST_F(SignatureLoginTest, AnUnknownUserIsSaidAndAFailingDeviceChangesNothing) {
     deviceText = "NESSUNO#";
     deviceAnswer = 0;
-    Start();
+    StartWithDevice();
     ChooseCompany();
     ASSERT_NE(OpenLogin(), nullptr);
     ASSERT_FALSE(ModalScript::Shown().empty());

@@ -1,38 +1,18 @@
 // The printer settings kept from the last run: a printer the desktop no longer offers gives way to
 // the default record at start, the other settings stay; a record for the default printer is kept.
 #include "app/PrinterSettingsFile.h"
-#include "app/QVApplication.h"
 
-#include "appstate/ApplicationState.h"
-#include "appstate/CompanyParameters.h"
-#include "framework/UserSettings.h"
+#include "ApplicationFixture.h"
 #include "kit/PrinterCheck.h"
-#include "print/PrintContext.h"
 #include "print/QVPrintJob.h"
-#include "DemoFixture.h"
-#include "framework/FormFixture.h"
 
 #include <memory>
 #include <string>
 
 namespace {
 
-class StartUpPrinterTest : public DemoFixture {
+class StartUpPrinterTest : public ApplicationFixture {
 protected:
-    void SetUp() override {
-        FreshDatabases();
-        SetUserSettingsFile(Folder().File("KMXGENER.INI").c_str());
-        CompanyParameters::Current().ResetAll();
-        FormTest::StartWindowTest();
-    }
-    void TearDown() override {
-        FormTest::EndWindowTest();
-        SetUserSettingsFile("");
-        CompanyParameters::Current().ResetAll();
-        CompanyParameters::Current().Publish();
-        PrintState() = PrintContext();
-        ApplicationState::Current().Reset();
-    }
     // Writes the settings with the printer and paper, starts and ends a run, and reads back what the
     // run kept.
     void RunWith(const std::string& printer, QVPrintJob& kept) {
@@ -44,13 +24,11 @@ protected:
         job.defaultFontSize = 12;
         ASSERT_TRUE(PrinterSettingsFile::Write(file, job));
         {
-            QVApplication application(environment_, QVApplication::Options{Folder().Path(), file, false, false, false});
+            QVApplication application(environment_, DemoOptions());
             ASSERT_TRUE(application.StartUp());
         }
         ASSERT_TRUE(PrinterSettingsFile::Read(file, kept));
     }
-
-    QVDbEnvironment environment_;
 };
 
 TEST(PrinterCheckTest, TheDefaultPrinterAlwaysExistsAnUnknownOneNot) {

@@ -1,22 +1,12 @@
 // Start-up on the demo with the user's settings: the window preferences of slots 590 and 556, the
 // file menu's entries before "Esci", and the anchor window that every company opening makes anew.
-#include "app/QVApplication.h"
-
+#include "ApplicationFixture.h"
 #include "admin-apps/QVStPDit.h"
 #include "app/MainMenuBar.h"
 #include "app/QVEmptyWindow.h"
-#include "app/QVWLogin.h"
 #include "app/StartupFileMenu.h"
-#include "appstate/ApplicationState.h"
-#include "appstate/CompanyParameters.h"
 #include "appstate/StartupPreferences.h"
 #include "db/QVDbase.h"
-#include "framework/QVTextField.h"
-#include "framework/UserSettings.h"
-#include "kit/CApplication.h"
-#include "print/PrintContext.h"
-#include "DemoFixture.h"
-#include "framework/FormFixture.h"
 
 #include <memory>
 #include <optional>
@@ -24,53 +14,20 @@
 
 namespace {
 
-QVWLogin* OpenLogin() {
-    for (QVWindow* window : OpenWindowList) {
-        if (window == nullptr) break;
-        if (auto* login = dynamic_cast<QVWLogin*>(window)) return login;
-    }
-    return nullptr;
-}
-
-class StartUpSettingsTest : public DemoFixture {
+class StartUpSettingsTest : public ApplicationFixture {
 protected:
     void SetUp() override {
-        FreshDatabases();
-        SetUserSettingsFile(Folder().File("KMXGENER.INI").c_str());
+        ApplicationFixture::SetUp();
         for (int slot : {556, 590}) Slot(slot, "");
-        CompanyParameters::Current().ResetAll();
-        FormTest::StartWindowTest();
     }
     void TearDown() override {
-        application_.reset();
-        FormTest::EndWindowTest();
-        SetUserSettingsFile("");
-        CompanyParameters::Current().ResetAll();
-        CompanyParameters::Current().Publish();
-        PrintState() = PrintContext();
-        ApplicationState::Current().Reset();
+        ApplicationFixture::TearDown();
         StartupPreferences::Current().Reset();
     }
     static void Slot(int slot, const std::string& text) {
         char buffer[UserSettingSize] = {};
         text.copy(buffer, sizeof buffer - 1);
         WriteUserSetting(slot, buffer);
-    }
-    void Start() {
-        application_ = std::make_unique<QVApplication>(
-            environment_, QVApplication::Options{Folder().Path(), Folder().File("KMXGENER.RCD"), false, false, false});
-        ASSERT_TRUE(application_->StartUp());
-    }
-    void SignIn() {
-        QVWLogin* login = OpenLogin();
-        ASSERT_NE(login, nullptr);
-        login->Company()->SetText("00001");
-        login->DoCommand(QVWLogin::CompanyField, 0);
-        login->User()->SetText("ADMIN");
-        login->DoCommand(QVWLogin::UserField, 0);
-        login->Password()->SetText(Password);
-        login->DoCommand(20001, 0);
-        CApplication::ProcessEvents();
     }
     // Row 16000 of QVAPPCON with the number; none without one.
     void SetRow16000(std::optional<long> number) {
@@ -81,9 +38,6 @@ protected:
         Query::QueryText(&common, "INSERT INTO QVAPPCON (CODICE, DESCRIZION, STATO, DATA, NDATA) VALUES (16000, 'x', 'N', ' ', " +
                                       std::to_string(*number) + ")");
     }
-
-    QVDbEnvironment environment_;
-    std::unique_ptr<QVApplication> application_;
 };
 
 TEST_F(StartUpSettingsTest, TheUsersWindowSettingsAreTakenAtStart) {
@@ -125,7 +79,7 @@ TEST_F(StartUpSettingsTest, TheFileMenuHasTheUserPreferencesBeforeExit) {
 TEST_F(StartUpSettingsTest, EveryOpeningMakesAHiddenAnchorWindowAndTheCompanysStatementObjects) {
     Start();
     EXPECT_EQ(application_->AnchorWindow(), nullptr);
-    SignIn();
+    SignIn("00001", "ADMIN", Password);
     ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
     const QVEmptyWindow* first = application_->AnchorWindow();
     ASSERT_NE(first, nullptr);
@@ -136,7 +90,7 @@ TEST_F(StartUpSettingsTest, EveryOpeningMakesAHiddenAnchorWindowAndTheCompanysSt
     application_->DoMenuCommand(MainMenuBar::CloseCompany);
     EXPECT_EQ(application_->CompanyStatements(), nullptr);
     application_->DoMenuCommand(MainMenuBar::OpenCompany);
-    SignIn();
+    SignIn("00001", "ADMIN", Password);
     ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
     ASSERT_NE(application_->AnchorWindow(), nullptr);
     EXPECT_FALSE(application_->AnchorWindow()->IsVisible());
