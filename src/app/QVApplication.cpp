@@ -34,6 +34,7 @@
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
 #include "framework/LaunchOptions.h"
+#include "framework/ConferenceBridge.h"
 #include "framework/MailBridge.h"
 #include "framework/OfficeBridge.h"
 #include "framework/PrintingLibraryBridge.h"
@@ -335,6 +336,7 @@ void QVApplication::ShutDown() {
     startWindow_ = nullptr;
     CloseAnchorWindow();
     SignatureBridge::Unload();
+    if (Conference::Current().Enabled()) ConferenceBridge::Unload();
     ProgramWindowParent = nullptr;
     if (task_) task_->Dispose();
     task_ = nullptr;
