@@ -39,6 +39,7 @@
 #include "framework/OfficeBridge.h"
 #include "framework/PrintingLibraryBridge.h"
 #include "framework/QVDisplayApplication.h"
+#include "framework/QVWindow.h"
 #include "framework/SignatureBridge.h"
 #include "framework/QVAppearance.h"
 #include "framework/UserSettings.h"
@@ -274,6 +275,7 @@ void QVApplication::DoMenuCommand(long command) {
         ChooseYear(command);
         return;
     }
+    if (ConferenceCommand(command)) return;
     switch (command) {
     case MainMenuBar::OpenCompany:
         if (QVWLogin::IsOpen())
@@ -293,6 +295,26 @@ void QVApplication::DoMenuCommand(long command) {
     default:
         // Arrange icons and the commands of the programs that are not built yet do nothing.
         return;
+    }
+}
+
+// The file menu's conference entries: call the peer again, hang up, share the main window or stop.
+bool QVApplication::ConferenceCommand(long command) {
+    Conference& conference = Conference::Current();
+    switch (command) {
+    case Conference::CallCommand:
+        if (conference.Enabled()) conference.Call();
+        return true;
+    case Conference::HangUpCommand:
+        if (conference.Enabled()) conference.HangUp();
+        return true;
+    case Conference::ShareCommand:
+        if (!conference.Enabled()) return true;
+        conference.ToggleSharing(bar_, QVWindow::NativeTaskWindow());
+        InstallBar();
+        return true;
+    default:
+        return false;
     }
 }
 

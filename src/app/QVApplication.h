@@ -71,6 +71,7 @@ private:
     void ReadPrinterSettings();
     void OpenLastCompany();
     void ChooseYear(long command);
+    bool ConferenceCommand(long command);
     void Exit();
     // The anchor window of the open company, made anew at every opening.
     void PlaceAnchorWindow();

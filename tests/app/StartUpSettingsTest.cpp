@@ -1,28 +1,55 @@
 // Start-up on the demo with the user's settings: the window preferences of slots 590 and 556, the
-// file menu's entries before "Esci", and the anchor window that every company opening makes anew.
+// file menu's entries before "Esci" with the conference ones, and the anchor window and statement
+// objects that every company opening makes anew.
 #include "ApplicationFixture.h"
 #include "admin-apps/QVStPDit.h"
+#include "app/Conference.h"
 #include "app/MainMenuBar.h"
 #include "app/QVEmptyWindow.h"
 #include "app/StartupFileMenu.h"
 #include "appstate/StartupPreferences.h"
+#include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
+#include "framework/ConferenceBridge.h"
+#include "platform/DynamicLibrary.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
+
+std::vector<std::string> conferenceCalls;
+
+int ConferenceConnect(void** conference, const ConferenceBridge::Address* address, const ConferenceBridge::Destination*,
+                      int) {
+    static int handle;
+    *conference = &handle;
+    conferenceCalls.push_back(std::string("connect ") + (address->text ? address->text : ""));
+    return 0;
+}
+int ConferenceDisconnect(void*) {
+    conferenceCalls.push_back("disconnect");
+    return 0;
+}
+int ConferenceListen(int) { return 0; }
+int ConferenceShare(void*, void*, int mode) {
+    conferenceCalls.push_back("share " + std::to_string(mode));
+    return 0;
+}
 
 class StartUpSettingsTest : public ApplicationFixture {
 protected:
     void SetUp() override {
         ApplicationFixture::SetUp();
-        for (int slot : {556, 590}) Slot(slot, "");
+        for (int slot : {550, 551, 552, 553, 556, 590}) Slot(slot, "");
     }
     void TearDown() override {
         ApplicationFixture::TearDown();
         StartupPreferences::Current().Reset();
+        Conference::Current().Reset();
+        DynamicLibrary::RemoveStandIn("KMXConf");
     }
     static void Slot(int slot, const std::string& text) {
         char buffer[UserSettingSize] = {};
@@ -94,6 +121,33 @@ TEST_F(StartUpSettingsTest, EveryOpeningMakesAHiddenAnchorWindowAndTheCompanysSt
     ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
     ASSERT_NE(application_->AnchorWindow(), nullptr);
     EXPECT_FALSE(application_->AnchorWindow()->IsVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartUpSettingsTest, TheConferenceEntriesCallHangUpAndShare) {
+    conferenceCalls.clear();
+    DynamicLibrary::RegisterStandIn("KMXConf", {{"ConferenceConnectA3", reinterpret_cast<void*>(&ConferenceConnect)},
+                                                {"ConferenceDisconnect3", reinterpret_cast<void*>(&ConferenceDisconnect)},
+                                                {"ConferenceListen3", reinterpret_cast<void*>(&ConferenceListen)},
+                                                {"ConferenceShareWindow3", reinterpret_cast<void*>(&ConferenceShare)}});
+    Slot(550, "1");
+    Slot(551, "0");
+    Slot(552, "1");
+    Slot(553, "UFFICIO2");
+    Start();
+    ASSERT_NE(application_->MenuBar().FindItem(Conference::CallCommand), nullptr);
+    EXPECT_EQ(conferenceCalls, (std::vector<std::string>{"connect UFFICIO2"}));
+    application_->DoMenuCommand(Conference::HangUpCommand);
+    application_->DoMenuCommand(Conference::CallCommand);
+    application_->DoMenuCommand(Conference::ShareCommand);
+    EXPECT_EQ(conferenceCalls,
+              (std::vector<std::string>{"connect UFFICIO2", "disconnect", "connect UFFICIO2", "share 1"}));
+    EXPECT_EQ(application_->MenuBar().FindItem(Conference::ShareCommand)->Title(), GetMessageText(1278));
+    application_.reset();
+    EXPECT_FALSE(ConferenceBridge::IsLoaded()) << "unloaded at shut-down";
 }
 
 }  // namespace
