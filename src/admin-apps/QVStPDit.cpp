@@ -14,7 +14,8 @@ QVStPDit::QVStPDit(QVDbase* connection) {
     records_[AccountingInsert] = std::make_unique<QVObjMOVCO>(connection, "", "", "", false, false);
     records_[VatInsert] = std::make_unique<QVObjMOVIVA>(connection);
     records_[StockInsert] = std::make_unique<QVObjMOVIMAG>(connection, "", "", 0, 0, 0, 0, "", 0, false, false);
-    for (int slot = 0; slot < Slots; ++slot) inserts_[slot] = std::make_unique<PreparedInsert>(*records_[slot]);
+    // A blank text goes in as NULL, as the movements' own appends write it.
+    for (int slot = 0; slot < Slots; ++slot) inserts_[slot] = std::make_unique<PreparedInsert>(*records_[slot], true);
 }
 
 QVStPDit::~QVStPDit() { ReleaseStatements(); }

@@ -56,6 +56,8 @@ TEST_P(PreparedMovementInsertsTest, AMovementRowGoesInThroughItsSlot) {
     ASSERT_TRUE(read.FindByCode("0000001001"));
     EXPECT_DOUBLE_EQ(read.IMPORTO, 12.34);
     EXPECT_STREQ(read.DATAREG, "20261218");
+    // A blank text goes in as NULL, as the movements' own appends write it.
+    EXPECT_EQ(QueryNumber("SELECT COUNT(*) FROM MOVCO WHERE DATANEGOZ IS NULL AND DATAREG IS NOT NULL"), 2);
 
     // A record of another table is not taken for this slot.
     QVObjMOVIVA vat(Db());
