@@ -8,6 +8,20 @@
 #include "warehouse/QVObjMOVIMAG.h"
 
 #include <cstring>
+#include <vector>
+
+namespace {
+
+std::vector<QVObject::ColumnView> FirstTableColumns(const QVObject& record) {
+    std::vector<QVObject::ColumnView> columns;
+    const char* table = record.GetTableName(0);
+    QVObject::ColumnView column{};
+    for (int i = 0; table && record.GetColumn(i, column); ++i)
+        if (column.table && std::strcmp(column.table, table) == 0) columns.push_back(column);
+    return columns;
+}
+
+}  // namespace
 
 QVStPDit::QVStPDit(QVDbase* connection) {
     if (!connection || !connection->PreparedStatementsEnabled()) return;
@@ -30,17 +44,19 @@ bool QVStPDit::IsPrepared(int slot) const {
            inserts_[slot]->GetErrorCode() == PreparedInsert::ErrNone;
 }
 
+// The values of the first table's columns; the record may join other tables, whose columns the
+// insert leaves alone.
 bool QVStPDit::CopyValues(const QVObject& from, QVObject& to) const {
-    if (from.GetColumnCount() != to.GetColumnCount()) return false;
-    for (int i = 0; i < from.GetColumnCount(); ++i) {
-        QVObject::ColumnView source{};
-        QVObject::ColumnView target{};
-        if (!from.GetColumn(i, source) || !to.GetColumn(i, target)) return false;
-        if (source.cType != target.cType || source.bufferLength != target.bufferLength ||
-            std::strcmp(source.name, target.name) != 0)
+    const std::vector<QVObject::ColumnView> source = FirstTableColumns(from);
+    const std::vector<QVObject::ColumnView> target = FirstTableColumns(to);
+    if (source.empty() || source.size() != target.size()) return false;
+    for (size_t i = 0; i < source.size(); ++i) {
+        if (source[i].cType != target[i].cType || source[i].bufferLength != target[i].bufferLength ||
+            std::strcmp(source[i].name, target[i].name) != 0)
             return false;
-        std::memcpy(target.buffer, source.buffer, static_cast<size_t>(source.bufferLength));
     }
+    for (size_t i = 0; i < source.size(); ++i)
+        std::memcpy(target[i].buffer, source[i].buffer, static_cast<size_t>(source[i].bufferLength));
     return true;
 }
 

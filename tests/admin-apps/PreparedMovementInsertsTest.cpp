@@ -59,13 +59,21 @@ TEST_P(PreparedMovementInsertsTest, AMovementRowGoesInThroughItsSlot) {
     // A blank text goes in as NULL, as the movements' own appends write it.
     EXPECT_EQ(QueryNumber("SELECT COUNT(*) FROM MOVCO WHERE DATANEGOZ IS NULL AND DATAREG IS NOT NULL"), 2);
 
+    // A record that joins the accounts goes in by its own table's columns.
+    QVObjMOVCO joined(Db(), "2026", "20261218", "ROSSI", true, false);
+    joined.ClearRecord();
+    std::snprintf(joined.NUMERO, sizeof joined.NUMERO, "%s", "0000009");
+    std::snprintf(joined.RIGA, sizeof joined.RIGA, "%s", "001");
+    ASSERT_TRUE(statements.SetParams(&joined, QVStPDit::AccountingInsert));
+    EXPECT_EQ(QueryNumber("SELECT COUNT(*) FROM MOVCO WHERE NUMERO='0000009'"), 1);
+
     // A record of another table is not taken for this slot.
     QVObjMOVIVA vat(Db());
     EXPECT_FALSE(statements.SetParams(&vat, QVStPDit::AccountingInsert));
     statements.ReleaseStatements();
     Fill(row, "0000003", 1);
     EXPECT_FALSE(statements.SetParams(&row, QVStPDit::AccountingInsert));
-    EXPECT_EQ(QueryNumber("SELECT COUNT(*) FROM MOVCO"), 2);
+    EXPECT_EQ(QueryNumber("SELECT COUNT(*) FROM MOVCO"), 3);
 }
 
 TELVO_DB_TEST_SUITE(PreparedMovementInsertsTest);
