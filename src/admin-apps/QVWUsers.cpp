@@ -94,6 +94,7 @@ QVWUsers::QVWUsers(const std::string& userCode, bool signedInAgain)
     Build();
     ResetForm();
     AttachPagePanel(0, code_);
+    if (maintenance_) AttachPagePanel(1, cloudId_);
     SetLayoutInProgress(false);
     if (maintenance_) {
         SetCurrentField(code_);
@@ -534,7 +535,7 @@ void QVWUsers::Save() {
     }
     if (maintenance_ && !IsBlank(cloudId_->GetText().c_str()) && cloudPassword_.empty() &&
         IsBlank(cloudNew_->GetText().c_str())) {
-        Refuse(cloudNew_, "La password per la funzione", "mobile, non può essere nulla!");
+        Refuse(cloudNew_, "La password per la funzione", "mobile, non pu\xF9" " essere nulla!");
         return;
     }
     SetWindowCursor(this, 4);

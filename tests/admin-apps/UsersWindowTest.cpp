@@ -156,6 +156,36 @@ TEST_P(UsersWindowTest, ANewUserIsStoredWithItsFirstPasswordInTheHistory) {
     EXPECT_TRUE(window->CodeField()->GetText().find_first_not_of(' ') == std::string::npos);
 }
 
+TEST_P(UsersWindowTest, TheCloudAccountIsKeptWithItsPasswordReadBack) {
+    QVWUsers* window = QVWUsers::Open("", false);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetTabCount(), 2);
+    EXPECT_EQ(window->GetTabCaption(1), "Mobile");
+    Leave(*window, window->CodeField(), "VERDI");
+    TypePasswords(*window, "Segreto1");
+    Leave(*window, window->CloudIdField(), "verdi@example.com");
+    // A cloud account without any password is refused.
+    window->DoCommand(QVButtonSalva::Command, 0);
+    EXPECT_TRUE(LastBoxShows("mobile, non pu\xF9 essere nulla!"));
+    EXPECT_EQ(Stored("VERDI"), nullptr);
+    // A confirmation that differs empties both.
+    Leave(*window, window->CloudNewField(), "nuvola42");
+    Leave(*window, window->CloudConfirmField(), "nuvola43");
+    EXPECT_TRUE(LastBoxShows("Le password inserite sono diverse!"));
+    EXPECT_EQ(TrimmedRight(window->CloudNewField()->GetText()), "");
+    Leave(*window, window->CloudNewField(), "nuvola42");
+    Leave(*window, window->CloudConfirmField(), "nuvola42");
+    window->DoCommand(QVButtonSalva::Command, 0);
+    auto stored = Stored("VERDI");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(TrimmedRight(stored->MOBUID), "verdi@example.com");
+    EXPECT_STREQ(stored->MOBTYPE, "A");
+    EXPECT_NE(std::string(stored->MOBPWD).find("nuvola42"), 0u) << "the cloud password is not kept in clear";
+    // Loaded again, the window shows the cloud password read back.
+    Leave(*window, window->CodeField(), "VERDI");
+    EXPECT_EQ(TrimmedRight(window->CloudCurrentField()->GetText()), "nuvola42");
+}
+
 TEST_P(UsersWindowTest, ANewUserNeedsAPasswordOrTheEmptyOne) {
     QVWUsers* window = QVWUsers::Open("", false);
     ASSERT_NE(window, nullptr);
