@@ -4,29 +4,43 @@
 #include "CatalogueMessages.h"
 #include "CommonDatabaseStart.h"
 #include "CompanyOpening.h"
+#include "Conference.h"
 #include "InstallationSettings.h"
 #include "MainMenuBar.h"
 #include "PrinterSettingsFile.h"
 #include "QVDocument.h"
+#include "QVEmptyWindow.h"
 #include "QVStartWindow.h"
 #include "QVTaskWindow.h"
 #include "QVWLogin.h"
+#include "ReportLinkLogin.h"
 #include "ShutDown.h"
 #include "SignIn.h"
+#include "StartupFileMenu.h"
 #include "StartupValues.h"
+
+#include "admin-apps/QVAS400Link.h"
+#include "admin-apps/QVStPDit.h"
 
 #include "Bell.h"
 #include "CApplication.h"
 #include "CTimer.h"
 #include "EventDispatch.h"
+#include "PrinterCheck.h"
 #include "MessageFunctions.h"
 #include "appstate/ApplicationState.h"
 #include "appstate/CompanyParameters.h"
+#include "appstate/StartupPreferences.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
 #include "framework/LaunchOptions.h"
+#include "framework/ConferenceBridge.h"
 #include "framework/MailBridge.h"
 #include "framework/OfficeBridge.h"
+#include "framework/PrintingLibraryBridge.h"
+#include "framework/QVDisplayApplication.h"
+#include "framework/QVWindow.h"
+#include "framework/SignatureBridge.h"
 #include "framework/QVAppearance.h"
 #include "framework/UserSettings.h"
 #include "platform/Environment.h"
@@ -84,6 +98,9 @@ QVApplication::~QVApplication() {
 }
 
 bool QVApplication::StartUp() {
+    StartupPreferences& preferences = StartupPreferences::Current();
+    preferences.Reset();
+    preferences.TakeWindowSetting(Setting(590));
     if (options_.startWindow) startWindow_ = new QVStartWindow(SignIn::ProductTitle);
     common_ = std::make_unique<QVDbase>(&environment_);
     CommonDatabaseStart start;
@@ -91,9 +108,12 @@ bool QVApplication::StartUp() {
         messages_ = start.Messages();
         return false;
     }
+    SignatureBridge::Load();  // the signature device is optional: its absence is silent
+    preferences.appValue16000 =
+        StartupPreferences::WindowVariant(ApplicationState::Current().ApplicationOptions(), Setting(556));
     ApplicationState::Current().TakeToday();
     std::snprintf(Today, sizeof Today, "%s", ApplicationState::Current().Today().c_str());
-    if (!options_.printerFile.empty()) PrinterSettingsFile::Read(options_.printerFile, *printJob_);
+    if (!options_.printerFile.empty()) ReadPrinterSettings();
     SetMailSettings(InstallationSettings::ReadMail(InstallationSettings::File()));
     opening_ = std::make_unique<CompanyOpening>(OutsideChecks());
 
@@ -117,7 +137,11 @@ bool QVApplication::StartUp() {
     timer_->SetAutoCloseLimit(ApplicationTimer::ReadAutoCloseLimit());
 
     task_ = new QVTaskWindow(*this, SignIn::ProductTitle);
+    // Program windows open over the task window, not over the window that happens to be first.
+    ProgramWindowParent = task_;
     bar_ = MainMenuBar::Initial(Setting(7).rfind('1', 0) == 0);
+    StartupFileMenu::AddPreferences(bar_, Appearance.IsNavigatorEnabled());
+    Conference::Current().Start(bar_, Conference::Settings::FromSlots(Setting(550), Setting(551), Setting(552), Setting(553)));
     InstallBar();
     task_->Show();
     if (options_.timer) {
@@ -130,6 +154,13 @@ bool QVApplication::StartUp() {
     else
         OpenLastCompany();
     return true;
+}
+
+// The printer settings kept from the last run; a printer that the desktop no longer offers gives way
+// to the system's default printer (the printing library checks its own printers).
+void QVApplication::ReadPrinterSettings() {
+    if (!PrinterSettingsFile::Read(options_.printerFile, *printJob_) || IsPrintingLibraryLoaded()) return;
+    if (!PrinterCheck::Exists(printJob_->printRecord.printer)) printJob_->printRecord = PrintRecord();
 }
 
 void QVApplication::InstallBar() {
@@ -170,17 +201,45 @@ std::unique_ptr<QVDbase> QVApplication::NewConnection() {
 
 void QVApplication::CompanyOpened(std::unique_ptr<QVDbase> company, const std::string& title) {
     MainMenuBar::RemoveCompany(bar_, opening_->UserMenuCount());
+    ReleaseCompanyObjects();
     company_ = std::move(company);
     companyClosed_ = false;
     timer_->SetConnections(company_.get(), common_.get());
     MainMenuBar::AddCompany(bar_, *opening_);
     InstallBar();
+    PlaceAnchorWindow();
+    CreateCompanyObjects();
+    ReportLinkLogin::SendLogin();
     if (task_) task_->SetTitle(title);
     Say(opening_->Warnings());
     for (const std::string& warning : opening_->UserMenuWarnings()) ShowMessage(task_, warning.c_str());
     const StartupValues& values = StartupValues::Current();
     if (values.handOver)
         if (long command = HandOverCommand(values.firstArgument)) DoMenuCommand(command);
+}
+
+// The company's statement objects: the DB2/400 procedure link and the prepared movement inserts.
+void QVApplication::CreateCompanyObjects() {
+    QVDbase* company = ApplicationState::Current().CompanyConnection();
+    as400Link_ = std::make_unique<QVAS400Link>(company, common_.get());
+    statements_ = std::make_unique<QVStPDit>(company);
+}
+
+void QVApplication::ReleaseCompanyObjects() {
+    if (as400Link_) as400Link_->Stop();
+    as400Link_.reset();
+    if (statements_) statements_->ReleaseStatements();
+    statements_.reset();
+}
+
+void QVApplication::PlaceAnchorWindow() {
+    CloseAnchorWindow();
+    anchor_ = new QVEmptyWindow(task_);
+}
+
+void QVApplication::CloseAnchorWindow() {
+    if (anchor_) anchor_->Close();
+    anchor_ = nullptr;
 }
 
 long QVApplication::HandOverCommand(const std::string& firstArgument) {
@@ -194,6 +253,7 @@ void QVApplication::ClearCompany() {
     if (!CompanyParameters::Current().CompanyOpen) return;
     int userMenus = opening_->UserMenuCount();
     opening_->Close();
+    ReleaseCompanyObjects();
     ApplicationState::Current().SetCompanyConnection(nullptr);
     timer_->SetConnections(nullptr, common_.get());
     company_.reset();
@@ -205,6 +265,7 @@ void QVApplication::ClearCompany() {
 
 void QVApplication::ChooseYear(long command) {
     if (!opening_->ChooseYear(command)) return;
+    ReportLinkLogin::SendYear(std::to_string(ApplicationState::Current().Year()));
     MainMenuBar::CheckYear(bar_, command);
     InstallBar();
 }
@@ -214,6 +275,7 @@ void QVApplication::DoMenuCommand(long command) {
         ChooseYear(command);
         return;
     }
+    if (ConferenceCommand(command)) return;
     switch (command) {
     case MainMenuBar::OpenCompany:
         if (QVWLogin::IsOpen())
@@ -233,6 +295,26 @@ void QVApplication::DoMenuCommand(long command) {
     default:
         // Arrange icons and the commands of the programs that are not built yet do nothing.
         return;
+    }
+}
+
+// The file menu's conference entries: call the peer again, hang up, share the main window or stop.
+bool QVApplication::ConferenceCommand(long command) {
+    Conference& conference = Conference::Current();
+    switch (command) {
+    case Conference::CallCommand:
+        if (conference.Enabled()) conference.Call();
+        return true;
+    case Conference::HangUpCommand:
+        if (conference.Enabled()) conference.HangUp();
+        return true;
+    case Conference::ShareCommand:
+        if (!conference.Enabled()) return true;
+        conference.ToggleSharing(bar_, QVWindow::NativeTaskWindow());
+        InstallBar();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -265,6 +347,7 @@ void QVApplication::ShutDown() {
     run.year = state.Year() > 0 ? std::to_string(state.Year()) : std::string();
     ::ShutDown::RememberCompany(run);
     if (opening_) opening_->Close();
+    ReleaseCompanyObjects();
     ApplicationState::Current().SetCompanyConnection(nullptr);
     ApplicationState::Current().SetCommonConnection(nullptr);
     if (timer_) timer_->SetConnections(nullptr, nullptr);
@@ -273,6 +356,10 @@ void QVApplication::ShutDown() {
     if (!options_.printerFile.empty()) PrinterSettingsFile::Write(options_.printerFile, *printJob_);
     if (startWindow_) startWindow_->Close();
     startWindow_ = nullptr;
+    CloseAnchorWindow();
+    SignatureBridge::Unload();
+    if (Conference::Current().Enabled()) ConferenceBridge::Unload();
+    ProgramWindowParent = nullptr;
     if (task_) task_->Dispose();
     task_ = nullptr;
 }

@@ -9,8 +9,11 @@
 
 class ApplicationTimer;
 class CTimer;
+class QVAS400Link;
 class QVDbEnvironment;
+class QVEmptyWindow;
 class QVPrintJob;
+class QVStPDit;
 class QVStartWindow;
 class QVTaskWindow;
 
@@ -52,6 +55,9 @@ public:
     QVTaskWindow* TaskWindow() const { return task_; }
     const CMenuBar& MenuBar() const { return bar_; }
     QVDbase* CompanyConnection() const { return company_.get(); }
+    const QVEmptyWindow* AnchorWindow() const { return anchor_; }
+    // The open company's prepared movement inserts (null without a company).
+    const QVStPDit* CompanyStatements() const { return statements_.get(); }
 
     // LoginHost.
     QVDbase& Common() override { return *common_; }
@@ -62,9 +68,16 @@ public:
 
 private:
     void InstallBar();
+    void ReadPrinterSettings();
     void OpenLastCompany();
     void ChooseYear(long command);
+    bool ConferenceCommand(long command);
     void Exit();
+    // The anchor window of the open company, made anew at every opening.
+    void PlaceAnchorWindow();
+    void CloseAnchorWindow();
+    void CreateCompanyObjects();
+    void ReleaseCompanyObjects();
     // The messages in a box over the task window, one line each.
     void Say(const std::vector<unsigned short>& messages) const;
 
@@ -78,6 +91,9 @@ private:
     std::unique_ptr<CTimer> startTimer_;
     std::unique_ptr<CTimer> tickTimer_;
     QVStartWindow* startWindow_ = nullptr;
+    QVEmptyWindow* anchor_ = nullptr;
+    std::unique_ptr<QVAS400Link> as400Link_;
+    std::unique_ptr<QVStPDit> statements_;
     QVTaskWindow* task_ = nullptr;
     CMenuBar bar_;
     std::vector<unsigned short> messages_;

@@ -22,10 +22,14 @@
 #include "admin/QVObjDITTE.h"
 #include "admin/QVObjUTENTI.h"
 #include "admin/TextFunctions.h"
+#include "admin-apps/QVWUsers.h"
 #include "appstate/ApplicationState.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
+#include "framework/QVAppearance.h"
+#include "framework/SignatureBridge.h"
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -118,7 +122,7 @@ void QVWLogin::DoCommand(int id, long argument) {
         CompanyLeft();
         return;
     case UserField:
-        if (withLogin_) UserLeft();
+        if (withLogin_) UserLeft(argument);
         return;
     case QVButtonOk::Command:
         if (ok_->IsEnabled()) Confirm(argument);
@@ -147,12 +151,47 @@ void QVWLogin::CompanyLeft() {
     name_->SetText(name);
     SetTitle(titlePrefix_ + " " + code);
     ok_->Enable();
+    if (withLogin_ && SignatureBridge::IsLoaded()) {
+        SignatureLogin();
+        return;
+    }
     SetFocusedView(withLogin_ ? static_cast<CView*>(user_) : static_cast<CView*>(ok_));
 }
 
-void QVWLogin::UserLeft() {
+// The signature device names the user. When it needs no typed password the company is opened at
+// once and the window closes; a device that stands for a password leaves it to be typed, since the
+// password it stands for is not derived here.
+void QVWLogin::SignatureLogin() {
+    char text[SignatureBridge::TextSize] = {};
+    const int length = SignatureBridge::Login(Appearance.GetColorSchema(), Appearance.IsFixed() ? 1 : 0,
+                                              Appearance.IsBold() ? 1 : 0, text);
+    if (length < 0) return;
+    const std::string answer(text);
+    const size_t hash = answer.find('#');
+    user_->SetText(answer.substr(0, hash));
+    if (length > 0 && hash != std::string::npos)
+        std::snprintf(users_->V2P_KEY, sizeof users_->V2P_KEY, "%s", answer.substr(hash + 1).c_str());
+    DoCommand(UserField, OwnFieldExit);
+    if (!userAccepted_) return;
+    if (length > 0) {
+        SetFocusedView(password_);
+        return;
+    }
+    DoCommand(QVButtonOk::Command, OwnOk);
+    if (lastResult_ == SignIn::Result::SignedIn) {
+        SignatureLoginMarker = true;
+        Close();
+        return;
+    }
+    SetFocusedView(lastResult_ == SignIn::Result::WrongPassword ? password_ : user_);
+}
+
+void QVWLogin::UserLeft(long argument) {
     SignIn::Result result = signIn_->CheckUser(TrimmedRight(user_->GetText()));
-    if (result == SignIn::Result::SignedIn) return;
+    userAccepted_ = result == SignIn::Result::SignedIn;
+    if (userAccepted_) return;
+    if (result == SignIn::Result::UserNotFound && argument == OwnFieldExit && SignatureBridge::IsLoaded())
+        CatalogueMessages::Show(this, {1149});
     CatalogueMessages::Show(this, signIn_->Messages());
     if (result == SignIn::Result::UserNotFound) Bell::Ring();
     SetFocusedView(user_);
@@ -165,6 +204,7 @@ void QVWLogin::Confirm(long argument) {
     std::string password = withLogin_ ? password_->GetText() : std::string();
     SignIn::Result result =
         signIn_->Confirm(TrimmedRight(company_->GetText()), user, password, *company, host_.Opening());
+    lastResult_ = result;
     SetWindowCursor(this, 0);
     CatalogueMessages::Show(this, signIn_->Messages());
     switch (result) {
@@ -184,7 +224,8 @@ void QVWLogin::Confirm(long argument) {
         SetFocusedView(user_);
         return;
     case SignIn::Result::PasswordExpired:
-        // The users window, where the password is changed, is not part of the program yet.
+        // The password is changed in the users window; the company is then opened anew.
+        if (QVWUsers* users = QVWUsers::Open(user, true)) users->Show();
         Close();
         return;
     default:

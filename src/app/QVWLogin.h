@@ -1,5 +1,6 @@
 #pragma once
 #include "QVWindow.h"
+#include "SignIn.h"
 
 #include <memory>
 #include <string>
@@ -39,7 +40,8 @@ public:
 private:
     void Build();
     void CompanyLeft();
-    void UserLeft();
+    void UserLeft(long argument);
+    void SignatureLogin();
     void Confirm(long argument);
 
     LoginHost& host_;
@@ -53,4 +55,6 @@ private:
     QVTextField* user_ = nullptr;
     QVTextField* password_ = nullptr;
     QVButton* ok_ = nullptr;
+    bool userAccepted_ = true;
+    SignIn::Result lastResult_ = SignIn::Result::NotOpened;
 };

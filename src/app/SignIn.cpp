@@ -11,6 +11,7 @@
 #include "appstate/ApplicationState.h"
 #include "db/QVDbase.h"
 #include "db/TextAndAmount.h"
+#include "framework/SignatureBridge.h"
 #include "framework/UserSettings.h"
 
 #include <cstdio>
@@ -70,7 +71,8 @@ SignIn::Result SignIn::CheckPassword(const std::string& companyCode, const std::
     }
     // A row still in the older reversible form now holds the one-way form: keep it so.
     if (users_->PasswordUpgraded()) users_->Update(false);
-    if (users_->IsPasswordExpired(ApplicationState::Current().Today().c_str())) {
+    // A signature device stands for the password: its validity is the device's.
+    if (!SignatureBridge::IsLoaded() && users_->IsPasswordExpired(ApplicationState::Current().Today().c_str())) {
         Log(companyCode, user, "PS");
         messages_ = {1150};
         return Result::PasswordExpired;

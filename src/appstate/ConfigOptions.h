@@ -24,6 +24,8 @@ public:
     void SetNumber(long code, double number) { values_[code].number = number; }
     void SetText(long code, const std::string& text) { values_[code].text = text; }
 
+    // Whether the table has a row of the code, whatever it holds.
+    bool Has(long code) const { return values_.count(code) != 0; }
     bool Flag(long code) const;
     double Number(long code) const;
     // The text with its trailing blanks removed.

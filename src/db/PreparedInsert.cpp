@@ -20,7 +20,7 @@
 
 static_assert(sizeof(SQLLEN) == sizeof(int64_t));
 
-PreparedInsert::PreparedInsert(QVObject& record) : record_(record) {
+PreparedInsert::PreparedInsert(QVObject& record, bool blankAsNull) : record_(record), blankAsNull_(blankAsNull) {
     text_.assign(1, '\0');
     QVDbase* connection = record_.GetConnection();
     const char* table = record_.GetTableName(0);
@@ -129,12 +129,24 @@ bool PreparedInsert::RefuseUnassignedBytes() const {
     return false;
 }
 
+// The bound indicators are read at each execution: a blank text goes as NULL, any other as text.
+void PreparedInsert::MarkBlankTexts() {
+    for (size_t p = 0; p < columns_.size(); ++p) {
+        QVObject::ColumnView column{};
+        record_.GetColumn(columns_[p], column);
+        if (column.cType != DbCType::Char) continue;
+        const bool blank = IsBlank(static_cast<const char*>(column.buffer));
+        *reinterpret_cast<SQLLEN*>(&indicators_[p]) = blank ? SQL_NULL_DATA : SQL_NTS;
+    }
+}
+
 bool PreparedInsert::Execute() {
     if (!hstmt_ || errorCode_ != ErrNone) return false;
     PadTexts();
     // The record's buffers stay where they are for its whole life: bound once, they pass each
     // row's values as they stand at the execution.
     if (RefuseUnassignedBytes() || (!bound_ && !Bind())) return false;
+    if (blankAsNull_) MarkBlankTexts();
     QVDbase* connection = record_.GetConnection();
     if (connection->TransactionsEnabled()) connection->BeginTransaction();
     SQLRETURN rc = SQLExecute(hstmt_);

@@ -10,13 +10,14 @@ class QVObject;
 //
 // The record's column buffers are bound as the parameters (once: they do not move); before each
 // execution every text is padded with spaces to its full width in the record's own buffer, and is
-// passed as a text, never as NULL; a number as a double. A text holding a byte that Windows-1252 leaves unassigned is refused as the record's own
+// passed as a text, never as NULL (unless the insert writes blank texts as NULL); a number as a double. A text holding a byte that Windows-1252 leaves unassigned is refused as the record's own
 // writes refuse it. A write opens the program's transaction as any write of the connection does.
 class PreparedInsert {
 public:
     enum { ErrNone = 0, ErrAllocStatement = 5, ErrPrepare = 7 };
 
-    explicit PreparedInsert(QVObject& record);
+    // blankAsNull: a blank text is written as NULL, as the record's own Append writes it.
+    explicit PreparedInsert(QVObject& record, bool blankAsNull = false);
     ~PreparedInsert();
     PreparedInsert(const PreparedInsert&) = delete;
     PreparedInsert& operator=(const PreparedInsert&) = delete;
@@ -36,6 +37,7 @@ private:
     void PadTexts();
     bool Bind();
     bool RefuseUnassignedBytes() const;
+    void MarkBlankTexts();
 
     QVObject& record_;
     void* hstmt_ = nullptr;
@@ -44,4 +46,5 @@ private:
     std::vector<int> columns_;          // the record's column indexes of the first table
     std::vector<int64_t> indicators_;   // SQLLEN of each parameter
     bool bound_ = false;
+    bool blankAsNull_ = false;
 };

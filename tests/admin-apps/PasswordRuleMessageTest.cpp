@@ -1,7 +1,7 @@
 // The explanation of a refused password: the lines of each rule code, with and without the
 // upper-case conversion, and nothing for a valid password or a code the rules never give.
 #include "admin/QVObjUTENTI.h"
-#include "shell/PasswordRuleMessage.h"
+#include "admin-apps/PasswordRuleMessage.h"
 
 #include <gtest/gtest.h>
 
