@@ -32,6 +32,9 @@ std::vector<LauncherRow> BuildRows() {
         Row(5016, "QVWTableREGIVA", 2111, 2010, {"flag:10800", "number:10801"},
             {Extra(243, 1021, 55), Extra(240, 5019, 34)}),
         Row(5008, "QVWTableRIPARTCC", 2108, 2490, {"flag:10800", "number:10801"}, {Extra(234, 5007, 30)}),
+        // The cost-centre switch is the company's cost-centre accounting.
+        Row(5019, "QVWChartOfAccounts", 2109, 2458, {"flag:10800", "number:10801", "flag:10029"},
+            {Extra(239, 5015, 33), Extra(238, 5009, 32), Extra(1585, 5253, 423)}),
         Row(5015, "QVWTableTACONTI", 2109, 2457, {}, {Extra(238, 5009, 32), Extra(240, 5019, 34)}),
         // The goods-group depth comes from the company's goods-group switches (application state).
         Row(5020, "QVWTableTABCONT", 2107, 2585, {"flag:10800", "number:10801"}),

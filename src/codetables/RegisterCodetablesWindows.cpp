@@ -1,5 +1,6 @@
 #include "RegisterCodetablesWindows.h"
 
+#include "QVWChartOfAccounts.h"
 #include "QVWMunicipalities.h"
 #include "QVWTableABICAB.h"
 #include "QVWTableAGENTI.h"
@@ -167,6 +168,12 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
         const long width = ArgumentNumber(arguments, 1);
         return new QVWTableTABCONT(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10,
                                    depth);
+    });
+    // The company's sub-account codes (numeric or not, their width) and its cost-centre switch.
+    registry.RegisterFactory("QVWChartOfAccounts", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const long width = ArgumentNumber(arguments, 1);
+        return new QVWChartOfAccounts(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10,
+                                      ArgumentFlag(arguments, 2));
     });
     registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         long sizes = arguments.empty() ? 0 : arguments[0].number;
