@@ -25,6 +25,7 @@ std::vector<LauncherRow> BuildRows() {
         // The company's account codes: numeric or not, and their length.
         Row(5036, "QVWTableBANCHE", 2112, 2670, {"flag:10800", "number:10801"}),
         Row(3302, "QVWTableAGENTI", 2100, 2595, {"flag:91056", "flag:10800", "number:10801"}, {Extra(271, 5022, 116)}),
+        Row(5030, "QVWTableINDSPED", 2109, 2660, {"flag:91056", "flag:10800", "number:10801"}, {Extra(271, 5022, 116)}),
         Row(5007, "QVWTableCENTRCOS", 2108, 2485,
             {"flag:10800", "number:10801", "number:10850", "text:10851", "text:10852", "text:10853", "text:10854",
              "text:10855", "text:10856"},
