@@ -38,7 +38,10 @@ std::vector<LauncherRow> BuildRows() {
             {Extra(239, 5015, 33), Extra(238, 5009, 32), Extra(1585, 5253, 423)}),
         Row(5015, "QVWTableTACONTI", 2109, 2457, {}, {Extra(238, 5009, 32), Extra(240, 5019, 34)}),
         // The goods-group depth comes from the company's goods-group switches (application state).
-        Row(5020, "QVWTableTABCONT", 2107, 2585, {"flag:10800", "number:10801"}),
+        // Its extra commands follow the goods-group switches: groups 10005, families 10006, sub-families 10007.
+        Row(5020, "QVWTableTABCONT", 2107, 2585, {"flag:10800", "number:10801"},
+            {Extra(251, 1009, 42, "flag:10006"), Extra(250, 1008, 42, "flag:10006"), Extra(252, 1010, 43, "flag:10007"),
+             Extra(267, 5005, 56, "flag:10005")}),
         Row(5024, "QVWTableCAUSCONT", 2011, 2460, {"flag:10029"}, {Extra(242, 5016, 36), Extra(217, 5011, 15)}),
         // Payment and accounting code tables.
         Row(5018, "QVWTableTMARCHI", 2110, 2590),
