@@ -344,6 +344,23 @@ TEST_P(ShippingAddressWindow, LinksCarryTheirValuesEncoded) {
     EXPECT_EQ(Bell::Count(), rung + 1) << "no company address to start from";
 }
 
+TEST_P(ShippingAddressWindow, TelefonaCallsTheAddressNumber) {
+    ApplicationState::Current().CompanyOptions().SetFlag(91056, true);
+    W* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->TelefonaButton(), nullptr);
+    EXPECT_FALSE(window->TelefonaButton()->IsEnabled()) << "until an address is shown";
+    NewMilanAddress(*window);
+    EXPECT_TRUE(window->TelefonaButton()->IsEnabled());
+    const int rung = Bell::Count();
+    window->DoCommand(W::TelefonaId, 0);
+    EXPECT_EQ(Bell::Count(), rung + 1) << "no number";
+    window->PhonePrefix()->SetText("02");
+    window->PhoneField()->SetText("123 456");
+    window->DoCommand(W::TelefonaId, 0);
+    EXPECT_NE(Links().find("tel:02123456"), std::string::npos) << Links();
+}
+
 }  // namespace
 
 TELVO_DB_TEST_SUITE(ShippingAddressWindow);
