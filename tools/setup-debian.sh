@@ -11,7 +11,7 @@ packages=(
   libtinyxml2-dev libexpat1-dev libsodium-dev libxml2-utils
   locales-all
   libgmime-3.0-dev xdg-utils poppler-utils
-  libxlsxwriter-dev unzip
+  libxlsxwriter-dev unzip liburiparser-dev
   "$@"
 )
 

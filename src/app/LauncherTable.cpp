@@ -25,6 +25,7 @@ std::vector<LauncherRow> BuildRows() {
         // The company's account codes: numeric or not, and their length.
         Row(5036, "QVWTableBANCHE", 2112, 2670, {"flag:10800", "number:10801"}),
         Row(3302, "QVWTableAGENTI", 2100, 2595, {"flag:91056", "flag:10800", "number:10801"}, {Extra(271, 5022, 116)}),
+        Row(5030, "QVWTableINDSPED", 2109, 2660, {"flag:91056", "flag:10800", "number:10801"}, {Extra(271, 5022, 116)}),
         Row(5007, "QVWTableCENTRCOS", 2108, 2485,
             {"flag:10800", "number:10801", "number:10850", "text:10851", "text:10852", "text:10853", "text:10854",
              "text:10855", "text:10856"},
@@ -32,9 +33,15 @@ std::vector<LauncherRow> BuildRows() {
         Row(5016, "QVWTableREGIVA", 2111, 2010, {"flag:10800", "number:10801"},
             {Extra(243, 1021, 55), Extra(240, 5019, 34)}),
         Row(5008, "QVWTableRIPARTCC", 2108, 2490, {"flag:10800", "number:10801"}, {Extra(234, 5007, 30)}),
+        // The cost-centre switch is the company's cost-centre accounting.
+        Row(5019, "QVWChartOfAccounts", 2109, 2458, {"flag:10800", "number:10801", "flag:10029"},
+            {Extra(239, 5015, 33), Extra(238, 5009, 32), Extra(1585, 5253, 423)}),
         Row(5015, "QVWTableTACONTI", 2109, 2457, {}, {Extra(238, 5009, 32), Extra(240, 5019, 34)}),
         // The goods-group depth comes from the company's goods-group switches (application state).
-        Row(5020, "QVWTableTABCONT", 2107, 2585, {"flag:10800", "number:10801"}),
+        // Its extra commands follow the goods-group switches: groups 10005, families 10006, sub-families 10007.
+        Row(5020, "QVWTableTABCONT", 2107, 2585, {"flag:10800", "number:10801"},
+            {Extra(251, 1009, 42, "flag:10006"), Extra(250, 1008, 42, "flag:10006"), Extra(252, 1010, 43, "flag:10007"),
+             Extra(267, 5005, 56, "flag:10005")}),
         Row(5024, "QVWTableCAUSCONT", 2011, 2460, {"flag:10029"}, {Extra(242, 5016, 36), Extra(217, 5011, 15)}),
         // Payment and accounting code tables.
         Row(5018, "QVWTableTMARCHI", 2110, 2590),

@@ -94,6 +94,9 @@ struct CodeTableDeclaration {
     int hookCode = 0;
     int deleteVetoCode = 0;
     bool deleteHookFirst = false;
+    // The code of the plug-in's veto asked inside the save's transaction just before the row is
+    // written (0: none); a refusal rolls the transaction back and keeps the form.
+    int saveVetoCode = 0;
 
     // Reference check: the referencing table, the condition format (one "%s" for the code), and the
     // three used-code messages. Null table: no check.

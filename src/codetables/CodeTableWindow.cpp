@@ -265,6 +265,13 @@ void CodeTableWindow::ShowFoundRow() {
     modify_ = true;
 }
 
+void CodeTableWindow::AdoptFoundRow() {
+    shownImage_ = record_->ShownRowImage();
+    record_->Lock();
+    delete_->Enable();
+    modify_ = true;
+}
+
 void CodeTableWindow::ShowNotFound() {
     // The row shown before is not this row: what the form does not show starts from the cleared
     // record, while the fields keep what they show.
@@ -409,6 +416,10 @@ bool CodeTableWindow::WriteRow() {
     RecordColumns::Put(record, "ULT_AGG", state.Today());
     StartTransaction();
     if (HasUserFields()) StoreUserFieldValues();
+    if (declaration_.saveVetoCode != 0 && !HookSaveObject(record, declaration_.saveVetoCode)) {
+        AbandonWrite();
+        return false;
+    }
     bool written = modify_ ? record->Update(false) : record->Append(false);
     if (written && modify_) record->Unlock();
     if (written) written = WriteOwnRows();

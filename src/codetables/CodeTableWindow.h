@@ -107,6 +107,9 @@ protected:
     void Delete();
     void ShowFoundRow();
     void ShowNotFound();
+    // The row the record has just found becomes the shown row, to be updated by the save, while
+    // the form keeps what the user typed (a new code that another user has written meanwhile).
+    void AdoptFoundRow();
     void SetTitleSuffix(const std::string& suffix);
     void FocusCode();
     // The message of a blank code, on the declared line.

@@ -1,8 +1,10 @@
 #include "QVWTableCPG.h"
 
+#include "admin/QVCurrency.h"
 #include "appstate/ApplicationState.h"
 #include "codetables/RecordColumns.h"
 #include "db/MessageCatalogue.h"
+#include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
 #include "framework/MessageFunctions.h"
 #include "framework/QVButtonAggiungi.h"
@@ -28,6 +30,8 @@ namespace {
 
 constexpr int SaveHook = 33;
 constexpr int NoRowMessage = 23128;
+// A converted amount cannot be computed: the currency table has no base rate.
+constexpr int NoConversionMessages[2] = {15330, 15331};
 constexpr const char* BaseDateCodes[] = {"F", "M", "I", "L"};
 constexpr const char* InstalmentTypeCodes[] = {"0", "1", "7", "2", "3", "4", "5", "6"};
 constexpr const char* CollectionCodes[] = {"", "B", "A", "X"};
@@ -105,6 +109,8 @@ int PaymentTypeItem(const char* stored) {
 QVWTableCPG::QVWTableCPG(bool eInvoicePayments)
     : CodeTableWindow(WindowDeclaration(), new QVObjCPG(ApplicationState::Current().CommonConnection())),
       eInvoice_(eInvoicePayments) {
+    dualCurrency_ = EuroPrint;
+    euroCharges_ = EuroPrint && EuroCompany;
     Construct();
     AttachPagePanel(1, rowDays_);
 }
@@ -167,7 +173,7 @@ void QVWTableCPG::AddGeneratorControls() {
     Bind(FieldBinding::Number(discount_, "SCONTOVALU"));
     AddLabel({29, 13}, "%");
     AddLabel({50, 13}, 23110);
-    charges_ = number({61, 13}, 13, 0, ChargesId, 23111);
+    charges_ = number({61, 13}, 13, ChargeDecimals(), ChargesId, 23111);
     AddLabel({2, 15}, 23112);
     firstDays_ = number({23, 15}, 3, 0, FirstDaysId, 23113);
     AddLabel({29, 15}, 23114);
@@ -217,7 +223,7 @@ void QVWTableCPG::AddRowControls() {
     rowDays_ = AddNumber({8, 4}, 4, 0, 0, 23123, 1);
     rowPercent_ = AddNumber({15, 4}, 6, 2, RowPercentId, 23124, 1);
     rowPaymentType_ = AddList({23, 4, 52, 14}, PaymentTypeItems(), RowPaymentTypeId, 1);
-    rowCharges_ = AddNumber({54, 4}, 13, 0, 0, 23125, 1);
+    rowCharges_ = AddNumber({54, 4}, 13, ChargeDecimals(), 0, 23125, 1);
     std::vector<std::string> paymentModes;
     for (int i = 0; i < paymentMode_->Count(); ++i) paymentModes.push_back(paymentMode_->GetItem(i));
     rowPaymentMode_ = AddList({70, 4, 96, 14}, paymentModes, RowPaymentModeId, 1);
@@ -471,7 +477,10 @@ int QVWTableCPG::LoadInstalments() {
             row.days = Rounded(stored->NGIORNI, 0);
             row.percent = Rounded(stored->PERC, 2);
             row.paymentType = PaymentTypeItem(stored->TIPOPAG);
-            row.charges = Rounded(stored->SPESE, 0);
+            // The charges of the currency the window shows, the e-invoice option or not.
+            row.charges = Rounded(euroCharges_ ? stored->ESPESE : stored->SPESE, ChargeDecimals());
+            row.otherCharges = euroCharges_ ? stored->SPESE : stored->ESPESE;
+            row.convert = false;
             row.extraAccount = std::strcmp(stored->ESTRACONTO, "S") == 0;
             const int mode = std::atoi(stored->MODPAGPA) - 1;
             row.paymentMode = mode >= 0 && mode < QVObjCPG::PaymentModes ? mode : 0;
@@ -507,7 +516,7 @@ void QVWTableCPG::GenerateInstalments() {
     const bool constant = constant_->GetValue() != 0;
     Instalment row;
     row.paymentType = paymentType_->GetSelected() >= 0 ? paymentType_->GetSelected() : 0;
-    row.charges = Rounded(charges_->GetNumber(), 0);
+    row.charges = Rounded(charges_->GetNumber(), ChargeDecimals());
     row.paymentMode = paymentMode_->GetSelected() >= 0 ? paymentMode_->GetSelected() : 0;
     rows_.clear();
     for (int i = 0; i < n; ++i) {
@@ -536,8 +545,8 @@ void QVWTableCPG::RecomputeShares() {
 std::string QVWTableCPG::RowLine(int index) const {
     const Instalment& row = rows_[static_cast<size_t>(index)];
     char line[256];
-    int length = std::snprintf(line, sizeof line, "%3d   %4.0f   %6.2f   %26.26s   %14.0f  %1.1s", index + 1, row.days,
-                               row.percent, Terms()->PaymentTypeTextAt(row.paymentType), row.charges,
+    int length = std::snprintf(line, sizeof line, "%3d   %4.0f   %6.2f   %26.26s   %14.*f  %1.1s", index + 1, row.days,
+                               row.percent, Terms()->PaymentTypeTextAt(row.paymentType), ChargeDecimals(), row.charges,
                                row.extraAccount ? "S" : "N");
     if (eInvoice_ && length > 0 && length < static_cast<int>(sizeof line))
         std::snprintf(line + length, sizeof line - static_cast<size_t>(length), " %20.20s",
@@ -568,7 +577,7 @@ QVWTableCPG::Instalment QVWTableCPG::EditorRow() const {
     row.percent = Rounded(rowPercent_->GetNumber(), 2);
     const int type = rowPaymentType_->GetSelected();
     row.paymentType = type >= 0 && type < QVObjCPG::PaymentTypes ? type : 0;
-    row.charges = Rounded(rowCharges_->GetNumber(), 0);
+    row.charges = Rounded(rowCharges_->GetNumber(), ChargeDecimals());
     row.extraAccount = rowExtra_->GetValue() != 0;
     const int mode = rowPaymentMode_->GetSelected();
     row.paymentMode = mode >= 0 && mode < QVObjCPG::PaymentModes ? mode : 0;
@@ -627,7 +636,16 @@ void QVWTableCPG::AddOrChangeRow() {
             if (i != edited_ && rows_[static_cast<size_t>(i)].days == row.days) return;
     }
     if (edited_ >= 0 && row.days == editedDays_) {
-        rows_[static_cast<size_t>(edited_)] = row;
+        Instalment& changed = rows_[static_cast<size_t>(edited_)];
+        // Unchanged charges keep their other currency as it was (stored, or still to convert).
+        const bool sameCharges = changed.charges == row.charges;
+        const double otherCharges = changed.otherCharges;
+        const bool convert = changed.convert;
+        changed = row;
+        if (sameCharges) {
+            changed.otherCharges = otherCharges;
+            changed.convert = convert;
+        }
     } else {
         const int position = InsertPosition(row.days, edited_);
         if (edited_ >= 0) rows_.erase(rows_.begin() + edited_);
@@ -664,7 +682,7 @@ bool QVWTableCPG::WriteOwnRows() {
         stored->NGIORNI = row.days;
         stored->PERC = row.percent;
         RecordColumns::Put(stored, "TIPOPAG", Terms()->PaymentTypeCode(row.paymentType));
-        stored->SPESE = row.charges;
+        if (!StoreCharges(row)) return false;
         RecordColumns::Put(stored, "ESTRACONTO", row.extraAccount ? "S" : "N");
         RecordColumns::Put(stored, "UTENTE", state.UserCode());
         RecordColumns::Put(stored, "ULT_AGG", state.Today());
@@ -673,6 +691,30 @@ bool QVWTableCPG::WriteOwnRows() {
         RecordColumns::Put(stored, "MODPAGPA", mode);
         if (!stored->Append(false)) return false;
     }
+    return true;
+}
+
+// The charges of a row into both currencies: the one shown as typed, the other converted when the
+// row is new or its charges changed, else as stored. False (with its message) when a conversion
+// cannot be made: nothing may be stored then.
+bool QVWTableCPG::StoreCharges(const Instalment& row) {
+    QVObjRPG* stored = Terms()->Rows();
+    if (!dualCurrency_) {
+        stored->SPESE = row.charges;
+        return true;
+    }
+    const QVCurrency& currency = ApplicationState::Current().Currency();
+    double other = row.otherCharges;
+    if (row.convert) {
+        if (currency.BaseRate() <= 0) {
+            SetWindowCursor(this, 0);
+            ShowMessage(this, "", Text(NoConversionMessages[0]).c_str(), Text(NoConversionMessages[1]).c_str());
+            return false;
+        }
+        other = euroCharges_ ? currency.FromBase(row.charges, 0) : currency.ToBase(row.charges, 2);
+    }
+    stored->SPESE = euroCharges_ ? other : row.charges;
+    stored->ESPESE = euroCharges_ ? row.charges : other;
     return true;
 }
 

@@ -44,6 +44,10 @@ public:
         double charges = 0;
         bool extraAccount = false;
         int paymentMode = 0;  // position in the e-invoice payment-mode list
+        // With two currencies: the charges in the other currency as stored, and whether they are
+        // converted again at the save (a new row or changed charges) instead of kept.
+        double otherCharges = 0;
+        bool convert = true;
     };
 
     explicit QVWTableCPG(bool eInvoicePayments);
@@ -107,8 +111,14 @@ private:
     void ShowRows();
     std::string RowLine(int index) const;
     void CheckRange(QVNumberField* field, double limit, int first, int second);
+    int ChargeDecimals() const { return euroCharges_ ? 2 : 0; }
+    bool StoreCharges(const Instalment& row);
 
     bool eInvoice_ = false;
+    // Two currencies: the charges are kept in both. Euro charges: the company keeps its accounts
+    // in euro, so the charges typed and shown are the euro ones (ESPESE, two decimals).
+    bool dualCurrency_ = false;
+    bool euroCharges_ = false;
     bool rowsLoaded_ = false;
     int edited_ = -1;
     double editedDays_ = 0;

@@ -1,5 +1,6 @@
 #include "RegisterCodetablesWindows.h"
 
+#include "QVWChartOfAccounts.h"
 #include "QVWMunicipalities.h"
 #include "QVWTableABICAB.h"
 #include "QVWTableAGENTI.h"
@@ -21,6 +22,7 @@
 #include "QVWTableRAGCAUMA.h"
 #include "QVWTableRAGGRMAG.h"
 #include "QVWTableCPG.h"
+#include "QVWTableINDSPED.h"
 #include "QVWTableREGIVA.h"
 #include "QVWTableRIPARTCC.h"
 #include "QVWTableRAGRFISC.h"
@@ -140,6 +142,12 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
         return new QVWTableAGENTI(ArgumentFlag(arguments, 0), ArgumentFlag(arguments, 1),
                                   width > 0 && width <= 10 ? static_cast<int>(width) : 10);
     });
+    // The telephony switch, and the customer and supplier codes: numeric or not, and their width.
+    registry.RegisterFactory("QVWTableINDSPED", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const long width = ArgumentNumber(arguments, 2);
+        return new QVWTableINDSPED(ArgumentFlag(arguments, 0), ArgumentFlag(arguments, 1),
+                                   width > 0 && width <= 10 ? static_cast<int>(width) : 10);
+    });
     // The customer and supplier codes (numeric or not, their width), the level count and names.
     registry.RegisterFactory("QVWTableCENTRCOS", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         const long width = ArgumentNumber(arguments, 1);
@@ -167,6 +175,12 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
         const long width = ArgumentNumber(arguments, 1);
         return new QVWTableTABCONT(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10,
                                    depth);
+    });
+    // The company's sub-account codes (numeric or not, their width) and its cost-centre switch.
+    registry.RegisterFactory("QVWChartOfAccounts", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const long width = ArgumentNumber(arguments, 1);
+        return new QVWChartOfAccounts(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10,
+                                      ArgumentFlag(arguments, 2));
     });
     registry.RegisterFactory("QVWTableTAGLIE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         long sizes = arguments.empty() ? 0 : arguments[0].number;
