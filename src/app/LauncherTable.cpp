@@ -57,6 +57,8 @@ std::vector<LauncherRow> BuildRows() {
         Row(5143, "QVWTableTATRIB", 2025, 0),
         // Fiscal, warehouse and article code tables.
         Row(1004, "QVWTableRAGGRMAG", 2002, 2505),
+        // Numeric article codes and the article code width.
+        Row(5099, "QVWTableAGGRART", 2013, 0, {"flag:10604", "number:10600"}, {Extra(275, 3001, 120)}),
         Row(1006, "QVWTableRAGRFISC", 2002, 2520),
         Row(1012, "QVWTableTAGLIE", 2008, 2610, {"number:10550"}),
         Row(1013, "QVWTableTABSUDSC", 2010, 2555),

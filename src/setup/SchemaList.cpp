@@ -10,6 +10,7 @@
 #include "admin/QVObjQVAPPCON.h"
 #include "admin/QVObjQVCONFIG.h"
 #include "admin/QVObjUTENTI.h"
+#include "articles/QVObjAGGRART.h"
 #include "articles/QVObjBARCODE.h"
 #include "coretables/QVObjCAUSCONT.h"
 #include "coretables/QVObjCENTRCOS.h"
@@ -164,6 +165,7 @@ std::unique_ptr<QVObject> Partners(QVDbase* c, QVDbase*) { return std::make_uniq
 std::unique_ptr<QVObject> Articles(QVDbase* c, QVDbase* common) {
     return std::make_unique<QVObjANAMAGA>(c, common, 30, "A", ' ', 0);
 }
+std::unique_ptr<QVObject> Aggregations(QVDbase* c, QVDbase*) { return std::make_unique<QVObjAGGRART>(c, false); }
 std::unique_ptr<QVObject> Barcodes(QVDbase* c, QVDbase* common) {
     return std::make_unique<QVObjBARCODE>(c, common, 30, "A", 30);
 }
@@ -318,6 +320,7 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"CLIFO", D::Company, Partners},
         {"ANAMAGA", D::Company, Articles},
         {"BARCODE", D::Company, Barcodes},
+        {"AGGRART", D::Company, Aggregations},
         {"CENTRCOS", D::Company, CostCentres},
         {"SCMINMAG", D::Company, ReorderData},
         {"CESPPDC", D::Company, AssetAccounts},
