@@ -55,6 +55,7 @@ std::vector<LauncherRow> BuildRows() {
         Row(5139, "QVWTableTACLCLFO", 2025, 0, {"number:11000", "text:11001", "text:11002", "text:11003", "text:11004"}),
         Row(5142, "QVWTableSEDIINPS", 2025, 0),
         Row(5143, "QVWTableTATRIB", 2025, 0),
+        Row(5162, "QVWTablePLAFOND", 2012, 0),
         // Fiscal, warehouse and article code tables.
         Row(1004, "QVWTableRAGGRMAG", 2002, 2505),
         // Numeric article codes and the article code width.

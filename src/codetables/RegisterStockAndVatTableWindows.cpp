@@ -1,6 +1,7 @@
 #include "RegisterStockAndVatTableWindows.h"
 
 #include "QVWTableAGGRART.h"
+#include "QVWTablePLAFOND.h"
 
 #include "app/LauncherRegistry.h"
 
@@ -25,5 +26,8 @@ void RegisterStockAndVatTableWindows(LauncherRegistry& registry) {
     registry.RegisterFactory("QVWTableAGGRART", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         const long width = Number(arguments, 1);
         return new QVWTableAGGRART(Flag(arguments, 0), width > 0 && width <= 30 ? static_cast<int>(width) : 30);
+    });
+    registry.RegisterFactory("QVWTablePLAFOND", [](const std::vector<LauncherValue>&) -> QVWindow* {
+        return new QVWTablePLAFOND();
     });
 }
