@@ -58,6 +58,8 @@ std::vector<LauncherRow> BuildRows() {
         Row(5162, "QVWTablePLAFOND", 2012, 0),
         // Fiscal, warehouse and article code tables.
         Row(1004, "QVWTableRAGGRMAG", 2002, 2505),
+        Row(1011, "QVWTableTABUBICA", 2007, 2515,
+            {"number:10501", "text:10502", "text:10503", "text:10504", "text:10505", "text:10506"}),
         // Numeric article codes and the article code width.
         Row(5099, "QVWTableAGGRART", 2013, 0, {"flag:10604", "number:10600"}, {Extra(275, 3001, 120)}),
         Row(1006, "QVWTableRAGRFISC", 2002, 2520),

@@ -2,9 +2,11 @@
 
 #include "QVWTableAGGRART.h"
 #include "QVWTablePLAFOND.h"
+#include "QVWTableTABUBICA.h"
 
 #include "app/LauncherRegistry.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,6 +28,12 @@ void RegisterStockAndVatTableWindows(LauncherRegistry& registry) {
     registry.RegisterFactory("QVWTableAGGRART", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         const long width = Number(arguments, 1);
         return new QVWTableAGGRART(Flag(arguments, 0), width > 0 && width <= 30 ? static_cast<int>(width) : 30);
+    });
+    // The number of location levels and the captions of levels 1 to 5.
+    registry.RegisterFactory("QVWTableTABUBICA", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        std::vector<std::string> captions;
+        for (size_t i = 1; i < arguments.size(); ++i) captions.push_back(arguments[i].text);
+        return new QVWTableTABUBICA(Number(arguments, 0), captions);
     });
     registry.RegisterFactory("QVWTablePLAFOND", [](const std::vector<LauncherValue>&) -> QVWindow* {
         return new QVWTablePLAFOND();
