@@ -100,7 +100,7 @@ char* LevelColumn(QVObjTABUBICA& record, int i) {
 
 template <size_t N>
 void Put(char (&column)[N], const std::string& value) {
-    std::snprintf(column, N, "%s", value.c_str());
+    std::snprintf(column, N, "%.*s", static_cast<int>(N - 1), value.c_str());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "QVWTableAGGRART.h"
 #include "QVWTablePLAFOND.h"
+#include "QVWTableTABTELIS.h"
 #include "QVWTableTABUBICA.h"
 
 #include "app/LauncherRegistry.h"
@@ -34,6 +35,9 @@ void RegisterStockAndVatTableWindows(LauncherRegistry& registry) {
         std::vector<std::string> captions;
         for (size_t i = 1; i < arguments.size(); ++i) captions.push_back(arguments[i].text);
         return new QVWTableTABUBICA(Number(arguments, 0), captions);
+    });
+    registry.RegisterFactory("QVWTableTABTELIS", [](const std::vector<LauncherValue>&) -> QVWindow* {
+        return new QVWTableTABTELIS();
     });
     registry.RegisterFactory("QVWTablePLAFOND", [](const std::vector<LauncherValue>&) -> QVWindow* {
         return new QVWTablePLAFOND();
