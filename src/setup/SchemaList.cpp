@@ -12,6 +12,7 @@
 #include "admin/QVObjUTENTI.h"
 #include "articles/QVObjAGGRART.h"
 #include "articles/QVObjBARCODE.h"
+#include "articles/QVObjTABRILIS.h"
 #include "coretables/QVObjCAUSCONT.h"
 #include "coretables/QVObjCENTRCOS.h"
 #include "coretables/QVObjCESPPDC.h"
@@ -166,6 +167,9 @@ std::unique_ptr<QVObject> Articles(QVDbase* c, QVDbase* common) {
     return std::make_unique<QVObjANAMAGA>(c, common, 30, "A", ' ', 0);
 }
 std::unique_ptr<QVObject> Aggregations(QVDbase* c, QVDbase*) { return std::make_unique<QVObjAGGRART>(c, false); }
+std::unique_ptr<QVObject> PriceRows(QVDbase* c, QVDbase* common) {
+    return std::make_unique<QVObjTABRILIS>(c, common, "A", 30);
+}
 std::unique_ptr<QVObject> Barcodes(QVDbase* c, QVDbase* common) {
     return std::make_unique<QVObjBARCODE>(c, common, 30, "A", 30);
 }
@@ -321,6 +325,7 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"ANAMAGA", D::Company, Articles},
         {"BARCODE", D::Company, Barcodes},
         {"AGGRART", D::Company, Aggregations},
+        {"TABRILIS", D::Company, PriceRows},
         {"CENTRCOS", D::Company, CostCentres},
         {"SCMINMAG", D::Company, ReorderData},
         {"CESPPDC", D::Company, AssetAccounts},
