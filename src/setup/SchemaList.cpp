@@ -126,6 +126,7 @@
 #include "warehouse/QVObjCAUSMAGA.h"
 #include "warehouse/QVObjDESARTLI.h"
 #include "warehouse/QVObjDESCOIVA.h"
+#include "warehouse/QVObjIVAFE.h"
 
 namespace {
 
@@ -227,6 +228,7 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"UTENTI", D::Common, Plain<QVObjUTENTI>},
         {"LOGACCUT", D::Common, Plain<QVObjLOGACCUT>},
         {"TABIVA", D::Common, Plain<QVObjTABIVA>},
+        {"IVAFE", D::Common, Plain<QVObjIVAFE>},
         {"TABVALUT", D::Common, Plain<QVObjTABVALUT>},
         {"ABICAB", D::Common, Plain<QVObjABICAB>},
         {"ASPEBENI", D::Common, Plain<QVObjASPEBENI>},
