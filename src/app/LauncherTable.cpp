@@ -69,6 +69,7 @@ std::vector<LauncherRow> BuildRows() {
         Row(1015, "QVWTableOFFERTE", 2009, 2615),
         Row(1017, "QVWTableTABTELIS", 2013, 2550, {}, {Extra(262, 3002, 121, "flag:10013")}),
         Row(1027, "QVWTableSTATIEST", 2025, 2360),
+        Row(1028, "QVWTableTABIVA", 2025, 2380),
         Row(1029, "QVWTableUFFCONC", 2025, 2335),
         Row(1030, "QVWTableUFFCSERV", 2025, 2340),
         Row(1031, "QVWTableUFFIVA", 2025, 2345),

@@ -2,6 +2,7 @@
 
 #include "QVWTableAGGRART.h"
 #include "QVWTablePLAFOND.h"
+#include "QVWTableTABIVA.h"
 #include "QVWTableTABTELIS.h"
 #include "QVWTableTABUBICA.h"
 
@@ -38,6 +39,9 @@ void RegisterStockAndVatTableWindows(LauncherRegistry& registry) {
     });
     registry.RegisterFactory("QVWTableTABTELIS", [](const std::vector<LauncherValue>&) -> QVWindow* {
         return new QVWTableTABTELIS();
+    });
+    registry.RegisterFactory("QVWTableTABIVA", [](const std::vector<LauncherValue>&) -> QVWindow* {
+        return new QVWTableTABIVA();
     });
     registry.RegisterFactory("QVWTablePLAFOND", [](const std::vector<LauncherValue>&) -> QVWindow* {
         return new QVWTablePLAFOND();
