@@ -539,7 +539,7 @@ bool QVWTableTABIVA::LinkedCodeCheck() {
         return true;
     }
     SetWindowCursor(this, 4);
-    if (text == CodeField()->GetText()) {
+    if (Padded(text) == Padded(CodeField()->GetText())) {
         if (linkedDescription_->GetText() != DescriptionField()->GetText())
             linkedDescription_->SetText(DescriptionField()->GetText());
         SetWindowCursor(this, 0);
@@ -578,7 +578,7 @@ bool QVWTableTABIVA::DeductionCodeCheck() {
         deductionDescription_->SetText("");
         return true;
     }
-    if (text == CodeField()->GetText()) {
+    if (Padded(text) == Padded(CodeField()->GetText())) {
         deductionDescription_->SetText("");
         Refuse(deductionCode_, Text(11268), Text(11269), Text(11270));
         return false;

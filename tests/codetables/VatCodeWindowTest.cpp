@@ -5,6 +5,9 @@
 // offered); and a company without the coding that keeps the coding another company stored.
 #include "CodeTableFixture.h"
 
+#include "WindowSnapshot.h"
+#include "platform/Environment.h"
+
 #include "codetables/QVWTableTABIVA.h"
 #include "db/MessageCatalogue.h"
 #include "framework/QVButton.h"
@@ -333,6 +336,18 @@ TEST_P(VatCodeWindow, CompanyWithoutCodingKeepsTheStoredCoding) {
     window->DoCommand(Save, 0);
     EXPECT_EQ(Stored("DESCRIZION", "ES"), "Esente art. 10");
     EXPECT_EQ(Stored("CODIVAASSO", "ES"), "N040101");
+}
+
+// The window with a stored code shown, saved as PNG where TELVO_SNAPSHOTS names a folder (under
+// Xvfb for the docs).
+TEST_P(VatCodeWindow, SnapshotWithACodeShown) {
+    if (IsPostgres()) GTEST_SKIP() << "the picture does not depend on the database";
+    W* window = OpenWindow(true);
+    ASSERT_NE(window, nullptr);
+    EnterCode(*window, "10");
+    ASSERT_TRUE(window->IsModifyMode());
+    if (!Environment::IsSet("TELVO_SNAPSHOTS")) GTEST_SKIP() << "no snapshot folder named";
+    EXPECT_TRUE(WindowSnapshot::Save(*window, "code-table-vat-codes"));
 }
 
 }  // namespace
