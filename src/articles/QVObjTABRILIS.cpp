@@ -15,43 +15,12 @@
 
 bool QVObjTABRILIS::ActiveRowsOnly = false;
 
-namespace {
-
-// Column names must outlive the object: they are kept, not copied.
-const char* const FromNames[QVObjTABRILIS::Bands] = {nullptr, "DAQUAT2", "DAQUAT3", "DAQUAT4", "DAQUAT5", "DAQUAT6"};
-const char* const ToNames[QVObjTABRILIS::Bands] = {"AQUAT1", "AQUAT2", "AQUAT3", "AQUAT4", "AQUAT5", "AQUAT6"};
-const char* const PriceNames[QVObjTABRILIS::Bands] = {"PREZZO1", "PREZZO2", "PREZZO3", "PREZZO4", "PREZZO5", "PREZZO6"};
-const char* const AgentNames[QVObjTABRILIS::Bands] = {"PROVAG1", "PROVAG2", "PROVAG3", "PROVAG4", "PROVAG5", "PROVAG6"};
-const char* const AreaNames[QVObjTABRILIS::Bands] = {"PROVCZ1", "PROVCZ2", "PROVCZ3", "PROVCZ4", "PROVCZ5", "PROVCZ6"};
-
-}  // namespace
 
 QVObjTABRILIS::QVObjTABRILIS(QVDbase* company, QVDbase* common, const char* codeKind, int codeWidth)
-    : QVTableRecord(company, ObjectId), textCodes_(codeKind != nullptr && codeKind[0] == 'A'),
+    : PriceRowColumns(company, ObjectId), textCodes_(codeKind != nullptr && codeKind[0] == 'A'),
       codeWidth_(std::clamp(codeWidth, 1, 30)), activeOnly_(ActiveRowsOnly) {
     std::memset(keyMask_, textCodes_ ? 'X' : '9', static_cast<size_t>(codeWidth_));
     articles_ = std::make_unique<QVObjANAMAGA>(company, common, codeWidth_, textCodes_ ? "A" : "N", '1', 6);
-    SetTableName("TABRILIS", true);
-    Column(0, "CODICE", CODICE);
-    Column(0, "ARTICOLO", ARTICOLO);
-    Column(0, "DATAINVALI", DATAINVALI);
-    Column(0, "PREZZO", PREZZO);
-    Column(0, "BASERICARI", BASERICARI);
-    Column(0, "PERCRICARI", PERCRICARI);
-    Column(0, "ARROTONDAM", ARROTONDAM);
-    Column(0, "TIPOFFERTA", TIPOFFERTA);
-    Column(0, "PREZZORESO", PREZZORESO);
-    Column(0, "STATO", STATO, "S");
-    Column(0, "UTENTE", UTENTE);
-    Column(0, "ULT_AGG", ULT_AGG);
-    Column(0, "FLAG1", FLAG1);
-    for (int n = 0; n < Bands; ++n) {
-        if (n > 0) Column(0, FromNames[n], DAQUAT[n]);
-        Column(0, ToNames[n], AQUAT[n]);
-        Column(0, PriceNames[n], PREZZOB[n]);
-        Column(0, AgentNames[n], PROVAG[n]);
-        Column(0, AreaNames[n], PROVCZ[n]);
-    }
     RecordText({"CODICE", "ARTICOLO", "DATAINVALI", "PREZZO", "BASERICARI", "PERCRICARI", "ARROTONDAM", "TIPOFFERTA",
                 "FLAG1", "PREZZORESO", "STATO", "UTENTE", "ULT_AGG"});
     BrowseKeys(BrowseTitleMessage, {{DescriptionMask, 11501}, {keyMask_, 11502}, {keyMask_, 11503}});
@@ -63,8 +32,7 @@ QVObjTABRILIS::~QVObjTABRILIS() = default;
 
 void QVObjTABRILIS::ClearRecord() {
     articles_->ClearRecord();
-    ClearColumns();
-    DAQUAT[0] = 0;
+    ClearRow();
     ArticleCode[0] = ArticleDescription[0] = ArticleStatus[0] = '\0';
     ArticleRounding = 0;
     listFilter_[0] = dateFilter_[0] = '\0';

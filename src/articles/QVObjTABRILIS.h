@@ -1,5 +1,5 @@
 #pragma once
-#include "db/QVTableRecord.h"
+#include "PriceRowColumns.h"
 
 #include <memory>
 #include <string>
@@ -11,11 +11,10 @@ class QVObjANAMAGA;
 // bands with their prices and commissions. Keys 0 and 1 search articles through an owned article
 // record, key 2 the rows of one price list by article; the ranges 3 to 5 export a list to a file
 // and select the rows of a list with single prices or with band prices.
-class QVObjTABRILIS : public QVTableRecord {
+class QVObjTABRILIS : public PriceRowColumns {
 public:
     static constexpr int ObjectId = 10024;
     static constexpr int BrowseTitleMessage = 11500;
-    static constexpr int Bands = 6;
 
     // The company's switch that keeps the article selections to active rows (option 10170), read
     // by each record when it is built.
@@ -50,27 +49,6 @@ public:
     bool BrowseRange(const char* from, const char* to, int key) override;
     bool FormatPrintLine(char* buffer, int) override;
     void ClearRecord() override;
-
-    char CODICE[6];
-    char ARTICOLO[31];
-    char DATAINVALI[9];
-    double PREZZO;
-    double BASERICARI;
-    double PERCRICARI;
-    double ARROTONDAM;
-    char TIPOFFERTA[2];
-    double PREZZORESO;
-    char STATO[2];
-    char UTENTE[9];
-    char ULT_AGG[9];
-    char FLAG1[2];
-    // Band n (0 to 5 for bands 1 to 6): from quantity (none for band 1), up to quantity, price,
-    // agent commission, area-manager commission.
-    double DAQUAT[Bands];
-    double AQUAT[Bands];
-    double PREZZOB[Bands];
-    double PROVAG[Bands];
-    double PROVCZ[Bands];
 
     // The article of the last lookup.
     char ArticleCode[31] = "";
