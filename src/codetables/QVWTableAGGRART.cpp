@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr long WindowAttributes = 147;
 // The article description field: one attribute bit beyond the other fields'.
 constexpr long DescriptionAttributes = 0x2088;
 
@@ -51,15 +50,9 @@ constexpr int HeldElsewhere[3] = {2364, 2365, 2366};
 constexpr int BlankCode = 2367;
 constexpr int NewSuffix = 2368;
 
-std::string Text(int number) { return GetMessageText(static_cast<unsigned short>(number)); }
-
-std::string StandardText(int number) {
-    const std::string& loaded = StandardTexts[number - 3];
-    return loaded.empty() ? Text(number) : loaded;
-}
-
 void ShowLines(CView* view, const int (&lines)[3]) {
-    ShowMessage(view, Text(lines[0]).c_str(), Text(lines[1]).c_str(), Text(lines[2]).c_str());
+    auto text = [](int number) { return std::string(GetMessageText(static_cast<unsigned short>(number))); };
+    ShowMessage(view, text(lines[0]).c_str(), text(lines[1]).c_str(), text(lines[2]).c_str());
 }
 
 std::string Trimmed(std::string text) {
@@ -70,7 +63,7 @@ std::string Trimmed(std::string text) {
 }  // namespace
 
 QVWTableAGGRART::QVWTableAGGRART(bool numericCodes, int codeWidth)
-    : QVWindow(QVCharRect(0, 1, 79, 24), "", WindowAttributes, ProgramWindowType, ProgramMenuBar),
+    : RowFormWindow(QVCharRect(0, 1, 79, 24)),
       numericCodes_(numericCodes), codeWidth_(std::clamp(codeWidth, 1, 30)) {
     SetWindowCursor(this, 4);
     baseTitle_ = Text(TitleMessage).substr(0, 63);
@@ -118,21 +111,13 @@ void QVWTableAGGRART::BuildControls() {
     AddToPage(0, members_);
     AddToPage(0, new QVButtonAggiungi(this, QVCharRect(67, 7, 77, 9)));
     AddToPage(0, new QVButtonRimuovi(this, QVCharRect(67, 9, 77, 11)));
-    save_ = new QVButtonSalva(this, QVCharRect(1, 19, 11, 21));
-    save_->Disable();
-    new_ = new QVButtonNuovo(this, QVCharRect(12, 19, 22, 21));
-    delete_ = new QVButtonCancella(this, QVCharRect(23, 19, 33, 21));
-    delete_->Disable();
-    new QVButtonCercaPlus(this, QVCharRect(34, 19, 44, 21));
-    new QVButtonCerca(this, QVCharRect(45, 19, 55, 21));
-    new QVButtonGuida(this, QVCharRect(56, 19, 66, 21));
-    fine_ = new QVButtonFine(this, QVCharRect(67, 19, 77, 21));
+    BuildButtonRow(19, code_);
 }
 
 void QVWTableAGGRART::ResetForm() {
     QVWindow::ResetForm();
-    delete_->Disable();
-    save_->Disable();
+    DeleteButton()->Disable();
+    SaveButton()->Disable();
     editing_ = false;
     SetModeText(StandardText(3));
     SetTitle(baseTitle_ + Text(NewSuffix));
@@ -175,11 +160,6 @@ bool QVWTableAGGRART::IsArticleListed(const std::string& listCode) const {
     return false;
 }
 
-void QVWTableAGGRART::FocusField(QVTextField* field) {
-    SetCurrentField(field);
-    FocusCurrentField();
-}
-
 void QVWTableAGGRART::DoCommand(int id, long argument) {
     switch (id) {
     case CodeFieldId:
@@ -188,32 +168,14 @@ void QVWTableAGGRART::DoCommand(int id, long argument) {
     case ArticleFieldId:
         ArticleCheck();
         return;
-    case QVButtonFine::Command:
-        Finish();
-        return;
-    case QVButtonNuovo::Command:
-        NewRecord();
-        return;
-    case QVButtonCancella::Command:
-        Delete();
-        return;
-    case QVButtonSalva::Command:
-        Save();
-        return;
     case QVButtonAggiungi::Command:
         AddMember();
         return;
     case QVButtonRimuovi::Command:
         RemoveMember();
         return;
-    case RecordOut:
-        if (editing_ && argument != 0) aggregations_->WriteRecord(reinterpret_cast<FILE*>(argument));
-        return;
-    case RecordIn:
-        if (argument != 0) aggregations_->ReadRecord(reinterpret_cast<FILE*>(argument));
-        return;
     default:
-        QVWindow::DoCommand(id, argument);
+        RowFormWindow::DoCommand(id, argument);
     }
 }
 
@@ -226,9 +188,9 @@ void QVWTableAGGRART::CodeExit(long argument) {
         SetWindowCursor(this, 0);
     }
     if (IsBlank(code.c_str()))
-        save_->Disable();
+        SaveButton()->Disable();
     else
-        save_->Enable();
+        SaveButton()->Enable();
 }
 
 // The stored members of the code, listed again from the table: what was added or removed and not
@@ -240,13 +202,13 @@ void QVWTableAGGRART::LoadMembers(const std::string& code) {
     if (!aggregations_->BrowseRange(code.c_str(), " ", 0)) {
         SetModeText(StandardText(3));
         SetTitle(baseTitle_ + Text(NotFoundSuffix));
-        delete_->Disable();
+        DeleteButton()->Disable();
         editing_ = false;
         return;
     }
     SetModeText(StandardText(4));
     SetTitle(baseTitle_ + Trimmed(aggregations_->CODICE));
-    delete_->Enable();
+    DeleteButton()->Enable();
     SetModified(0);
     editing_ = true;
     while (!aggregations_->IsEOF()) {
@@ -319,88 +281,56 @@ void QVWTableAGGRART::RemoveMember() {
     members_->DeleteItem(selected);
 }
 
-// Ends the window's own transaction: committed when the work was done, else rolled back. A joined
-// transaction is left to its owner, who rolls it back on the failure reported.
-bool QVWTableAGGRART::EndTransaction(bool owned, bool done) {
-    QVDbase* connection = aggregations_->GetConnection();
-    if (done && owned) done = connection->CommitTransaction();
-    if (!done && owned && connection->InTransaction()) connection->RollbackTransaction();
-    return done;
-}
-
 // The stored rows of the code replaced by the lines of the list, all or nothing.
 bool QVWTableAGGRART::ReplaceMembers(const std::string& code) {
-    const bool owned = aggregations_->GetConnection()->BeginTransaction();
-    bool done = !editing_ || aggregations_->DeleteAggregation(code.c_str());
-    ApplicationState& state = ApplicationState::Current();
-    const size_t width = static_cast<size_t>(codeWidth_);
-    for (int i = 0; done && i < members_->GetCount(); ++i) {
-        const std::string key = KeyForm(members_->GetItemText(i).substr(0, width));
-        std::snprintf(aggregations_->CODICE, sizeof aggregations_->CODICE, "%s", code.c_str());
-        std::snprintf(aggregations_->ARTICOLO, sizeof aggregations_->ARTICOLO, "%s", key.c_str());
-        std::snprintf(aggregations_->STATO, sizeof aggregations_->STATO, "S");
-        std::snprintf(aggregations_->UTENTE, sizeof aggregations_->UTENTE, "%s", state.UserCode().c_str());
-        std::snprintf(aggregations_->ULT_AGG, sizeof aggregations_->ULT_AGG, "%s", state.Today().c_str());
-        done = aggregations_->Append(false);
-    }
-    return EndTransaction(owned, done);
+    return RunInTransaction(
+        aggregations_.get(),
+        [&]() {
+            bool done = !editing_ || aggregations_->DeleteAggregation(code.c_str());
+            ApplicationState& state = ApplicationState::Current();
+            const size_t width = static_cast<size_t>(codeWidth_);
+            for (int i = 0; done && i < members_->GetCount(); ++i) {
+                const std::string key = KeyForm(members_->GetItemText(i).substr(0, width));
+                std::snprintf(aggregations_->CODICE, sizeof aggregations_->CODICE, "%s", code.c_str());
+                std::snprintf(aggregations_->ARTICOLO, sizeof aggregations_->ARTICOLO, "%s", key.c_str());
+                std::snprintf(aggregations_->STATO, sizeof aggregations_->STATO, "S");
+                std::snprintf(aggregations_->UTENTE, sizeof aggregations_->UTENTE, "%s", state.UserCode().c_str());
+                std::snprintf(aggregations_->ULT_AGG, sizeof aggregations_->ULT_AGG, "%s", state.Today().c_str());
+                done = aggregations_->Append(false);
+            }
+            return done;
+        },
+        false);
 }
 
-void QVWTableAGGRART::Save() {
+void QVWTableAGGRART::SaveRow() {
     SetWindowCursor(this, 4);
     if (IsBlank(code_->GetText().c_str())) {
         SetWindowCursor(this, 0);
         ShowMessage(this, "", Text(BlankCode).c_str());
-        save_->Disable();
-        delete_->Disable();
+        SaveButton()->Disable();
+        DeleteButton()->Disable();
         FocusField(code_);
         return;
     }
     char code[6];
     std::snprintf(code, sizeof code, "%-5.5s", code_->GetText().c_str());
-    if (!ReplaceMembers(code)) {
-        // The database layer has shown its message; the list stays as the user left it.
-        SetWindowCursor(this, 0);
-        return;
-    }
-    HookSaveObject(aggregations_.get(), HookCode);
-    ResetForm();
-    FocusField(code_);
-    SetWindowCursor(this, 0);
+    // A failure leaves the list as the user left it (the database layer has shown its message).
+    Conclude(ReplaceMembers(code), aggregations_.get(), HookCode, false);
 }
 
-void QVWTableAGGRART::Delete() {
+void QVWTableAGGRART::DeleteRow() {
     if (!editing_) return;
     SetWindowCursor(this, 4);
     if (!AskConfirmation(this, StandardText(7).c_str())) {
-        SetCurrentField(delete_);
+        SetCurrentField(DeleteButton());
         SetWindowCursor(this, 0);
         return;
     }
-    const bool owned = aggregations_->GetConnection()->BeginTransaction();
-    if (!EndTransaction(owned, aggregations_->DeleteAggregation(code_->GetText().c_str()))) {
-        SetWindowCursor(this, 0);
-        return;
-    }
-    HookDeleteObject(aggregations_.get(), HookCode);
-    ResetForm();
-    FocusField(code_);
-    SetWindowCursor(this, 0);
+    const std::string code = code_->GetText();
+    const bool deleted =
+        RunInTransaction(aggregations_.get(), [&]() { return aggregations_->DeleteAggregation(code.c_str()); }, false);
+    Conclude(deleted, aggregations_.get(), HookCode, true);
 }
 
-void QVWTableAGGRART::Finish() {
-    if (IsModified() && !AskConfirmation(this, StandardText(6).c_str())) {
-        SetCurrentField(fine_);
-        return;
-    }
-    Close();
-}
-
-void QVWTableAGGRART::NewRecord() {
-    if (IsModified() && !AskConfirmation(this, StandardText(6).c_str())) {
-        SetCurrentField(new_);
-        return;
-    }
-    ResetForm();
-    FocusField(code_);
-}
+QVObject* QVWTableAGGRART::StreamRecord() const { return aggregations_.get(); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/QVWindow.h"
+#include "RowFormWindow.h"
 
 #include <memory>
 #include <string>
@@ -15,12 +15,10 @@ class QVTextField;
 // field with Aggiungi and Rimuovi edits the list; Salva replaces the stored rows of the code by the
 // lines of the list and Cancella deletes them, each in one transaction that a failed write rolls
 // back whole, keeping the list as the user left it.
-class QVWTableAGGRART : public QVWindow {
+class QVWTableAGGRART : public RowFormWindow {
 public:
     static constexpr int CodeFieldId = 1;
     static constexpr int ArticleFieldId = 2;
-    static constexpr int RecordOut = 20100;
-    static constexpr int RecordIn = 20101;
     static constexpr int HookCode = 29;
 
     QVWTableAGGRART(bool numericCodes, int codeWidth);
@@ -36,10 +34,14 @@ public:
     QVTextField* ArticleField() const { return article_; }
     QVTextField* ArticleDescription() const { return description_; }
     QVListBox* MemberList() const { return members_; }
-    QVButton* SaveButton() const { return save_; }
-    QVButton* DeleteButton() const { return delete_; }
     bool IsEditing() const { return editing_; }
     const std::string& BaseTitle() const { return baseTitle_; }
+
+protected:
+    void SaveRow() override;
+    void DeleteRow() override;
+    QVObject* StreamRecord() const override;
+    bool HoldsShownRow() const override { return editing_; }
 
 private:
     void BuildControls();
@@ -48,17 +50,11 @@ private:
     bool ArticleCheck();
     void AddMember();
     void RemoveMember();
-    void Save();
-    void Delete();
-    void Finish();
-    void NewRecord();
     bool ReplaceMembers(const std::string& code);
-    bool EndTransaction(bool owned, bool done);
     // The article code in list form and in key form.
     std::string ListForm(const std::string& code) const;
     std::string KeyForm(const std::string& code) const;
     bool IsArticleEmpty(const std::string& code) const;
-    void FocusField(QVTextField* field);
 
     bool numericCodes_;
     int codeWidth_;
@@ -70,8 +66,4 @@ private:
     QVTextField* article_ = nullptr;
     QVTextField* description_ = nullptr;
     QVListBox* members_ = nullptr;
-    QVButton* save_ = nullptr;
-    QVButton* new_ = nullptr;
-    QVButton* delete_ = nullptr;
-    QVButton* fine_ = nullptr;
 };

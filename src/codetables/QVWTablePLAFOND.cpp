@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr long WindowAttributes = 147;
 constexpr int TitleMessage = 34100;
 constexpr int TabMessage = 34101;
 constexpr int YearLabel = 34102;
@@ -51,17 +50,10 @@ constexpr int NoConversion[2] = {15330, 15331};
 constexpr int AmountTooLong[2] = {64700, 64701};
 constexpr int AmountDigits = 14;
 
-std::string Text(int number) { return GetMessageText(static_cast<unsigned short>(number)); }
-
-std::string StandardText(int number) {
-    const std::string& loaded = StandardTexts[number - 3];
-    return loaded.empty() ? Text(number) : loaded;
-}
-
 }  // namespace
 
 QVWTablePLAFOND::QVWTablePLAFOND()
-    : QVWindow(QVCharRect(0, 4, 78, 22), "", WindowAttributes, ProgramWindowType, ProgramMenuBar) {
+    : RowFormWindow(QVCharRect(0, 4, 78, 22)) {
     SetWindowCursor(this, 4);
     titleText_ = Text(TitleMessage).substr(0, 63);
     dualCurrency_ = EuroPrint;
@@ -106,14 +98,7 @@ void QVWTablePLAFOND::BuildControls() {
     if (euroView_) amount_->SetCurrencyDecimals(1, 0);
     amount_->SetHelpText(Text(AmountHelp));
     AddToPage(0, amount_);
-    save_ = new QVButtonSalva(this, QVCharRect(1, 14, 11, 16));
-    new_ = new QVButtonNuovo(this, QVCharRect(12, 14, 22, 16));
-    delete_ = new QVButtonCancella(this, QVCharRect(23, 14, 33, 16));
-    delete_->Disable();
-    (new QVButtonCercaPlus(this, QVCharRect(34, 14, 44, 16)))->Disable();
-    (new QVButtonCerca(this, QVCharRect(45, 14, 55, 16)))->Disable();
-    new QVButtonGuida(this, QVCharRect(56, 14, 66, 16));
-    fine_ = new QVButtonFine(this, QVCharRect(67, 14, 77, 16));
+    BuildButtonRow(14, year_, false);
 }
 
 double QVWTablePLAFOND::ShownTotal() const { return euroView_ ? record_->EPLAFOND8 : record_->PLAFOND8; }
@@ -148,8 +133,8 @@ void QVWTablePLAFOND::ResetForm() {
     number_->SetText("");
     total_->SetNumber(0);
     amount_->SetNumber(0);
-    save_->Disable();
-    delete_->Disable();
+    SaveButton()->Disable();
+    DeleteButton()->Disable();
     for (int n = 0; n < Amounts; ++n) lineAmounts_[static_cast<size_t>(n)] = record_->PLAFOND8_[static_cast<size_t>(n)];
     FillList();
     readTotal_ = 0;
@@ -162,23 +147,18 @@ void QVWTablePLAFOND::PrepareNewYear() {
     total_->SetNumber(0);
     amount_->SetNumber(0);
     number_->SetText("");
-    save_->Disable();
+    SaveButton()->Disable();
     lineAmounts_.fill(0);
     FillList();
     readTotal_ = 0;
     readAmounts_.fill(0);
 }
 
-void QVWTablePLAFOND::FocusYear() {
-    SetCurrentField(year_);
-    FocusCurrentField();
-}
-
 bool QVWTablePLAFOND::RefuseBlankYear() {
     if (!IsBlank(year_->GetText().c_str())) return false;
     SetWindowCursor(this, 0);
     ShowMessage(this, Text(BlankYear[0]).c_str(), Text(BlankYear[1]).c_str());
-    FocusYear();
+    FocusField(year_);
     return true;
 }
 
@@ -190,21 +170,12 @@ void QVWTablePLAFOND::DoCommand(int id, long argument) {
     case AmountListId:
         LineChosen();
         return;
-    case QVButtonFine::Command:
-        Finish();
-        return;
-    case QVButtonNuovo::Command:
-        NewRecord();
-        return;
-    case QVButtonSalva::Command:
-        Save();
-        return;
     case QVButtonAggiungi::Command:
         WriteLineBack();
         return;
     default:
         // Cancella too: the ceiling of a year is never deleted here.
-        QVWindow::DoCommand(id, argument);
+        RowFormWindow::DoCommand(id, argument);
     }
 }
 
@@ -234,10 +205,10 @@ void QVWTablePLAFOND::YearLookUp(long argument) {
         SetModeText(StandardText(3));
         SetTitle(titleText_ + Text(NewYearSuffix));
         PrepareNewYear();
-        delete_->Disable();
+        DeleteButton()->Disable();
         found_ = false;
     }
-    save_->Enable();
+    SaveButton()->Enable();
     lastYear_ = year;
     SetWindowCursor(this, 0);
 }
@@ -254,7 +225,7 @@ void QVWTablePLAFOND::ShowStoredYear() {
     std::string year = record_->ANNOIVA;
     year.erase(year.find_last_not_of(' ') + 1);
     SetTitle(titleText_ + year);
-    delete_->Enable();
+    DeleteButton()->Enable();
     SetModified(0);
     found_ = true;
 }
@@ -296,12 +267,12 @@ void QVWTablePLAFOND::WriteLineBack() {
     FocusCurrentField();
 }
 
-void QVWTablePLAFOND::Save() {
+void QVWTablePLAFOND::SaveRow() {
     SetWindowCursor(this, 4);
     if (IsBlank(year_->GetText().c_str())) {
         SetWindowCursor(this, 0);
         ShowMessage(this, "", Text(SaveWithoutYear).c_str());
-        FocusYear();
+        FocusField(year_);
         return;
     }
     if (!CheckAllFields()) {
@@ -318,13 +289,8 @@ void QVWTablePLAFOND::Save() {
         }
     }
     std::snprintf(record_->ANNOIVA, sizeof record_->ANNOIVA, "%s", year_->GetText().c_str());
-    if (!StoreAmounts() || !WriteRow()) {
-        SetWindowCursor(this, 0);
-        return;
-    }
-    ResetForm();
-    FocusYear();
-    SetWindowCursor(this, 0);
+    // The row in one transaction; a refused write keeps the form and the lock.
+    Conclude(StoreAmounts() && WriteInTransaction(record_.get(), found_), record_.get(), 0, false);
 }
 
 // The total and the ten amounts into the record; with two currencies a changed amount takes the
@@ -367,36 +333,4 @@ bool QVWTablePLAFOND::StoreAmounts() {
         }
     }
     return true;
-}
-
-// The row in one transaction: updated and unlocked when stored, else appended. A refused write
-// rolls back and keeps the form and the lock; the database layer has shown its message.
-bool QVWTablePLAFOND::WriteRow() {
-    QVDbase* connection = record_->GetConnection();
-    const bool owned = connection->BeginTransaction();
-    bool written = found_ ? record_->Update(false) : record_->Append(false);
-    if (written && found_) record_->Unlock();
-    if (written && owned) written = connection->CommitTransaction();
-    if (!written) {
-        if (owned && connection->InTransaction()) connection->RollbackTransaction();
-        if (found_) record_->Lock();
-    }
-    return written;
-}
-
-void QVWTablePLAFOND::Finish() {
-    if (IsModified() && !AskConfirmation(this, StandardText(6).c_str())) {
-        SetCurrentField(fine_);
-        return;
-    }
-    Close();
-}
-
-void QVWTablePLAFOND::NewRecord() {
-    if (IsModified() && !AskConfirmation(this, StandardText(6).c_str())) {
-        SetCurrentField(new_);
-        return;
-    }
-    ResetForm();
-    FocusYear();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/QVWindow.h"
+#include "RowFormWindow.h"
 
 #include <array>
 #include <memory>
@@ -18,7 +18,7 @@ class QVTextField;
 // currencies the other currency's column follows every changed amount; a save whose conversion
 // cannot be made is refused. There is no search, no deletion and no customisation hook, and the
 // audit columns keep the record's values.
-class QVWTablePLAFOND : public QVWindow {
+class QVWTablePLAFOND : public RowFormWindow {
 public:
     static constexpr int YearFieldId = 1;
     static constexpr int AmountListId = 15001;
@@ -39,12 +39,13 @@ public:
     QVListBox* AmountList() const { return list_; }
     QVTextField* NumberField() const { return number_; }
     QVAmountField* AmountField() const { return amount_; }
-    QVButton* SaveButton() const { return save_; }
-    QVButton* DeleteButton() const { return delete_; }
     bool IsStoredYear() const { return found_; }
     const std::string& TitleText() const { return titleText_; }
     // The amount of line n as the window keeps it.
     double LineAmount(int n) const { return lineAmounts_[static_cast<size_t>(n)]; }
+
+protected:
+    void SaveRow() override;
 
 private:
     void BuildControls();
@@ -55,12 +56,7 @@ private:
     std::string Line(int n) const;
     void LineChosen();
     void WriteLineBack();
-    void Save();
     bool StoreAmounts();
-    bool WriteRow();
-    void Finish();
-    void NewRecord();
-    void FocusYear();
     // The shown amounts in the mode's currency: euro columns in the euro view, else national.
     double ShownTotal() const;
     double ShownAmount(int n) const;
@@ -85,8 +81,4 @@ private:
     QVListBox* list_ = nullptr;
     QVTextField* number_ = nullptr;
     QVAmountField* amount_ = nullptr;
-    QVButton* save_ = nullptr;
-    QVButton* new_ = nullptr;
-    QVButton* delete_ = nullptr;
-    QVButton* fine_ = nullptr;
 };

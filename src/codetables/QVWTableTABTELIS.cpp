@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr long WindowAttributes = 147;
 constexpr int TitleMessage = 10950;
 constexpr int TabMessage = 10951;
 constexpr int CodeHelp = 10952;
@@ -69,14 +68,6 @@ constexpr int SinglePriceRows[2] = {11626, 11627};
 constexpr int BandPriceRows[2] = {11628, 11627};
 // The price rows of the list could not be counted: nothing is deleted.
 constexpr int RowsNotCounted[2] = {64710, 64711};
-constexpr int RowGoneMessage = 19990;
-
-std::string Text(int number) { return GetMessageText(static_cast<unsigned short>(number)); }
-
-std::string StandardText(int number) {
-    const std::string& loaded = StandardTexts[number - 3];
-    return loaded.empty() ? Text(number) : loaded;
-}
 
 std::string Trimmed(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
@@ -94,7 +85,7 @@ std::string ShownDate(const char* stored) { return IsBlank(stored) ? std::string
 }  // namespace
 
 QVWTableTABTELIS::QVWTableTABTELIS()
-    : QVWindow(QVCharRect(0, 1, 79, 24), "", WindowAttributes, ProgramWindowType, ProgramMenuBar) {
+    : RowFormWindow(QVCharRect(0, 1, 79, 24)) {
     SetWindowCursor(this, 4);
     baseTitle_ = Text(TitleMessage).substr(0, 63);
     ApplicationState& state = ApplicationState::Current();
@@ -185,15 +176,7 @@ void QVWTableTABTELIS::BuildControls() {
     discounts_ = new QVCheckBox(this, QVCharRect(35, 17, 55, 18), Text(DiscountsCaption), 0);
     discounts_->SetId(DiscountsId);
     AddToPage(0, discounts_);
-    save_ = new QVButtonSalva(this, QVCharRect(1, 19, 11, 21));
-    save_->Disable();
-    new_ = new QVButtonNuovo(this, QVCharRect(12, 19, 22, 21));
-    delete_ = new QVButtonCancella(this, QVCharRect(23, 19, 33, 21));
-    delete_->Disable();
-    new QVButtonCercaPlus(this, QVCharRect(34, 19, 44, 21));
-    new QVButtonCerca(this, QVCharRect(45, 19, 55, 21));
-    new QVButtonGuida(this, QVCharRect(56, 19, 66, 21));
-    fine_ = new QVButtonFine(this, QVCharRect(67, 19, 77, 21));
+    BuildButtonRow(19, code_);
 }
 
 void QVWTableTABTELIS::ShowKind(const char* kind) {
@@ -204,8 +187,8 @@ void QVWTableTABTELIS::ShowKind(const char* kind) {
 
 void QVWTableTABTELIS::ResetForm() {
     QVWindow::ResetForm();
-    delete_->Disable();
-    save_->Disable();
+    DeleteButton()->Disable();
+    SaveButton()->Disable();
     editing_ = false;
     SetModeText(StandardText(3));
     SetTitle(baseTitle_ + Text(NewSuffix));
@@ -235,11 +218,6 @@ void QVWTableTABTELIS::ResetForm() {
     focusMoved_ = false;
 }
 
-void QVWTableTABTELIS::FocusField(CView* field) {
-    SetCurrentField(field);
-    FocusCurrentField();
-}
-
 void QVWTableTABTELIS::MoveFocusBack(QVTextField* field, QVTextField* description) {
     SetCurrentField(field);
     focusMoved_ = true;
@@ -248,9 +226,9 @@ void QVWTableTABTELIS::MoveFocusBack(QVTextField* field, QVTextField* descriptio
 
 void QVWTableTABTELIS::EnableSaveUnlessMoved() {
     if (focusMoved_)
-        save_->Disable();
+        SaveButton()->Disable();
     else
-        save_->Enable();
+        SaveButton()->Enable();
 }
 
 void QVWTableTABTELIS::DoCommand(int id, long argument) {
@@ -284,26 +262,8 @@ void QVWTableTABTELIS::DoCommand(int id, long argument) {
     case DiscountsId:
         if (discounts_->GetValue() && bands_->GetValue()) bands_->SetValue(0);
         return;
-    case QVButtonFine::Command:
-        Finish();
-        return;
-    case QVButtonNuovo::Command:
-        NewRecord();
-        return;
-    case QVButtonCancella::Command:
-        Delete();
-        return;
-    case QVButtonSalva::Command:
-        Save();
-        return;
-    case RecordOut:
-        if (editing_ && argument != 0) lists_->WriteRecord(reinterpret_cast<FILE*>(argument));
-        return;
-    case RecordIn:
-        if (argument != 0) lists_->ReadRecord(reinterpret_cast<FILE*>(argument));
-        return;
     default:
-        QVWindow::DoCommand(id, argument);
+        RowFormWindow::DoCommand(id, argument);
     }
 }
 
@@ -321,20 +281,20 @@ void QVWTableTABTELIS::CodeExit(long argument) {
         lists_->ClearRecord();
         SetModeText(StandardText(3));
         SetTitle(baseTitle_ + Text(NewSuffix));
-        delete_->Disable();
+        DeleteButton()->Disable();
         editing_ = false;
     }
     if (IsBlank(code.c_str()) || focusMoved_) {
-        save_->Disable();
+        SaveButton()->Disable();
     } else {
         lastCode_ = code;
-        save_->Enable();
+        SaveButton()->Enable();
     }
     SetWindowCursor(this, 0);
 }
 
 void QVWTableTABTELIS::ShowFoundRow() {
-    shownImage_ = lists_->ShownRowImage();
+    KeepShownRow(lists_.get(), code_->GetText());
     lists_->Lock();
     const QVObjTABTELIS& row = *lists_;
     description_->SetText(row.DESCRIZION);
@@ -360,7 +320,7 @@ void QVWTableTABTELIS::ShowFoundRow() {
     discounts_->SetValue(row.SCONTI_SN[0] == 'S' ? 1 : 0);
     SetModeText(StandardText(4));
     SetTitle(baseTitle_ + Trimmed(row.CODICE));
-    delete_->Enable();
+    DeleteButton()->Enable();
     SetModified(0);
     editing_ = true;
 }
@@ -436,12 +396,12 @@ long QVWTableTABTELIS::PriceRowCount(const std::string& code) {
     return counter.GetCount(condition.Text());
 }
 
-void QVWTableTABTELIS::Save() {
+void QVWTableTABTELIS::SaveRow() {
     const std::string code = code_->GetText();
     if (IsBlank(code.c_str())) {
         ShowMessage(this, "", Text(BlankCode).c_str(), "");
-        save_->Disable();
-        delete_->Disable();
+        SaveButton()->Disable();
+        DeleteButton()->Disable();
         FocusField(code_);
         return;
     }
@@ -458,14 +418,7 @@ void QVWTableTABTELIS::Save() {
         SetWindowCursor(this, 0);
         return;
     }
-    if (!WriteRow()) {
-        SetWindowCursor(this, 0);
-        return;
-    }
-    HookSaveObject(lists_.get(), HookCode);
-    ResetForm();
-    FocusField(code_);
-    SetWindowCursor(this, 0);
+    Conclude(SaveForm(lists_.get(), editing_, [this]() { StoreRecord(); }), lists_.get(), HookCode, false);
 }
 
 void QVWTableTABTELIS::StoreRecord() {
@@ -486,42 +439,8 @@ void QVWTableTABTELIS::StoreRecord() {
     Put(row.SCONTI_SN, discounts_->GetValue() ? "S" : "N");
 }
 
-// The shown row read again before it is written or deleted: a search through the window's own
-// record leaves the record on other rows.
-bool QVWTableTABTELIS::RefindShownRow() {
-    if (!lists_->FindByCode(lastCode_.c_str())) {
-        SetWindowCursor(this, 0);
-        ShowMessage(this, "", Text(RowGoneMessage).c_str(), "");
-        return false;
-    }
-    lists_->RestoreShownRowImage(shownImage_);
-    lists_->Lock();
-    return true;
-}
-
-// The row in one transaction; a refused write rolls back and keeps the form and the lock (the
-// database layer has shown its message).
-bool QVWTableTABTELIS::WriteRow() {
-    if (editing_) {
-        if (!RefindShownRow()) return false;
-    } else {
-        lists_->ClearRecord();
-    }
-    StoreRecord();
-    QVDbase* connection = lists_->GetConnection();
-    const bool owned = connection->BeginTransaction();
-    bool written = editing_ ? lists_->Update(false) : lists_->Append(false);
-    if (written && editing_) lists_->Unlock();
-    if (written && owned) written = connection->CommitTransaction();
-    if (!written) {
-        if (owned && connection->InTransaction()) connection->RollbackTransaction();
-        if (editing_) lists_->Lock();
-    }
-    return written;
-}
-
 // The header and its price rows in one transaction: a failure of either rolls both back.
-void QVWTableTABTELIS::Delete() {
+void QVWTableTABTELIS::DeleteRow() {
     if (!editing_) return;
     SetWindowCursor(this, 4);
     const std::string code = code_->GetText();
@@ -534,41 +453,14 @@ void QVWTableTABTELIS::Delete() {
     const bool asked = rows > 0 ? AskConfirmation(this, Text(RowsGoToo[0]).c_str(), Text(RowsGoToo[1]).c_str())
                                 : AskConfirmation(this, StandardText(7).c_str());
     if (!asked) {
-        SetCurrentField(delete_);
+        SetCurrentField(DeleteButton());
         SetWindowCursor(this, 0);
         return;
     }
-    if (!RefindShownRow()) return;
-    QVDbase* connection = lists_->GetConnection();
-    const bool owned = connection->BeginTransaction();
-    bool deleted = lists_->Delete(false);
-    if (deleted && rows > 0) deleted = prices_->DeletePriceList(code.c_str());
-    if (deleted && owned) deleted = connection->CommitTransaction();
-    if (!deleted) {
-        if (owned && connection->InTransaction()) connection->RollbackTransaction();
-        lists_->Lock();
-        SetWindowCursor(this, 0);
-        return;
-    }
-    HookDeleteObject(lists_.get(), HookCode);
-    ResetForm();
-    FocusField(code_);
-    SetWindowCursor(this, 0);
+    if (!RefindShownRow(lists_.get())) return;
+    const bool deleted =
+        DeleteInTransaction(lists_.get(), [&]() { return rows == 0 || prices_->DeletePriceList(code.c_str()); });
+    Conclude(deleted, lists_.get(), HookCode, true);
 }
 
-void QVWTableTABTELIS::Finish() {
-    if (IsModified() && !AskConfirmation(this, StandardText(6).c_str())) {
-        SetCurrentField(fine_);
-        return;
-    }
-    Close();
-}
-
-void QVWTableTABTELIS::NewRecord() {
-    if (IsModified() && !AskConfirmation(this, StandardText(6).c_str())) {
-        SetCurrentField(new_);
-        return;
-    }
-    ResetForm();
-    FocusField(code_);
-}
+QVObject* QVWTableTABTELIS::StreamRecord() const { return lists_.get(); }

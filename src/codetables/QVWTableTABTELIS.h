@@ -1,6 +1,5 @@
 #pragma once
-#include "db/RowVersionGuard.h"
-#include "framework/QVWindow.h"
+#include "RowFormWindow.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +18,7 @@ class QVTextField;
 // the two boxes checked against the price rows of the list. A list is deleted with its price rows
 // in one transaction, after the question of every deletion or, when the list has rows, after the
 // question that says so; a count of the rows that fails refuses the deletion.
-class QVWTableTABTELIS : public QVWindow {
+class QVWTableTABTELIS : public RowFormWindow {
 public:
     static constexpr int CodeFieldId = 1;
     static constexpr int FollowingId = 2;
@@ -30,8 +29,6 @@ public:
     static constexpr int SalesId = 10002;
     static constexpr int BandsId = 10003;
     static constexpr int DiscountsId = 15020;
-    static constexpr int RecordOut = 20100;
-    static constexpr int RecordIn = 20101;
     static constexpr int HookCode = 6;
     static constexpr int SaveLookUp = -999;
 
@@ -57,10 +54,14 @@ public:
     QVCheckBox* StatusBox() const { return status_; }
     QVCheckBox* BandsBox() const { return bands_; }
     QVCheckBox* DiscountsBox() const { return discounts_; }
-    QVButton* SaveButton() const { return save_; }
-    QVButton* DeleteButton() const { return delete_; }
     bool IsEditing() const { return editing_; }
     const std::string& BaseTitle() const { return baseTitle_; }
+
+protected:
+    void SaveRow() override;
+    void DeleteRow() override;
+    QVObject* StreamRecord() const override;
+    bool HoldsShownRow() const override { return editing_; }
 
 private:
     void BuildControls();
@@ -74,15 +75,8 @@ private:
     void CurrencyCheck();
     void DateCheck(QVDateField* field, int message);
     void BandsSwitched();
-    void Save();
-    bool WriteRow();
     void StoreRecord();
-    void Delete();
-    bool RefindShownRow();
-    void Finish();
-    void NewRecord();
     void MoveFocusBack(QVTextField* field, QVTextField* description);
-    void FocusField(CView* field);
     void EnableSaveUnlessMoved();
 
     std::unique_ptr<QVObjTABTELIS> lists_;
@@ -92,7 +86,6 @@ private:
     std::string baseTitle_;
     bool editing_ = false;
     std::string lastCode_;
-    RowVersionGuard shownImage_;
     bool euroSwitch_ = false;
     bool euroMode_ = false;
     bool focusMoved_ = false;
@@ -111,8 +104,4 @@ private:
     QVCheckBox* status_ = nullptr;
     QVCheckBox* bands_ = nullptr;
     QVCheckBox* discounts_ = nullptr;
-    QVButton* save_ = nullptr;
-    QVButton* new_ = nullptr;
-    QVButton* delete_ = nullptr;
-    QVButton* fine_ = nullptr;
 };

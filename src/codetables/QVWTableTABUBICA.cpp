@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr long WindowAttributes = 147;
 constexpr int TitleMessage = 10450;
 constexpr int TabMessage = 10451;
 constexpr int NewSuffix = 10452;
@@ -65,8 +64,6 @@ constexpr int HeadingWithoutGroups = 10481;
 constexpr int HeadingWithGroups = 10482;
 constexpr int SaveHook = 76;
 constexpr int DeleteVeto = 303;
-// The shown row is no longer in the table when it is to be written or deleted.
-constexpr int RowGoneMessage = 19990;
 
 const char* const LevelColumns[QVWTableTABUBICA::MaxLevels] = {"PIANO", "CORRIDOIO", "FILA", "SCAFFALE", "PIANOSCAFF"};
 
@@ -76,13 +73,6 @@ struct GroupShape {
     float lookupColumn;
 };
 constexpr GroupShape GroupShapes[3] = {{"XXX", 23}, {"XXX.XXX", 27}, {"XXX.XXX.XXX", 31}};
-
-std::string Text(int number) { return GetMessageText(static_cast<unsigned short>(number)); }
-
-std::string StandardText(int number) {
-    const std::string& loaded = StandardTexts[number - 3];
-    return loaded.empty() ? Text(number) : loaded;
-}
 
 bool Flag(int option) { return ApplicationState::Current().CompanyOptions().Flag(option); }
 
@@ -106,7 +96,7 @@ void Put(char (&column)[N], const std::string& value) {
 }  // namespace
 
 QVWTableTABUBICA::QVWTableTABUBICA(long levels, const std::vector<std::string>& captions)
-    : QVWindow(QVCharRect(0, 2, 79, 24), "", WindowAttributes, ProgramWindowType, ProgramMenuBar) {
+    : RowFormWindow(QVCharRect(0, 2, 79, 24)) {
     ApplicationState& state = ApplicationState::Current();
     managed_ = Flag(10008);
     severalWarehouses_ = Flag(10001);
@@ -252,15 +242,7 @@ void QVWTableTABUBICA::BuildGroupFields() {
 }
 
 void QVWTableTABUBICA::BuildButtons() {
-    save_ = new QVButtonSalva(this, QVCharRect(1, 18, 11, 20));
-    save_->Disable();
-    new_ = new QVButtonNuovo(this, QVCharRect(12, 18, 22, 20));
-    delete_ = new QVButtonCancella(this, QVCharRect(23, 18, 33, 20));
-    delete_->Disable();
-    new QVButtonCercaPlus(this, QVCharRect(34, 18, 44, 20));
-    new QVButtonCerca(this, QVCharRect(45, 18, 55, 20));
-    new QVButtonGuida(this, QVCharRect(56, 18, 66, 20));
-    fine_ = new QVButtonFine(this, QVCharRect(67, 18, 77, 20));
+    BuildButtonRow(18, code_);
 }
 
 void QVWTableTABUBICA::SetWarehouseFilter() {
@@ -269,8 +251,8 @@ void QVWTableTABUBICA::SetWarehouseFilter() {
 
 void QVWTableTABUBICA::ResetForm() {
     QVWindow::ResetForm();
-    delete_->Disable();
-    save_->Disable();
+    DeleteButton()->Disable();
+    SaveButton()->Disable();
     editing_ = false;
     SetModeText(StandardText(3));
     SetTitle(baseTitle_ + Text(NewSuffix));
@@ -279,7 +261,6 @@ void QVWTableTABUBICA::ResetForm() {
     code_->SetText(locations_->CODUBICA);
     status_->SetValue(locations_->STATO[0] == 'S' ? 1 : 0);
     lastCode_.clear();
-    lastKey_.clear();
     if (!managed_) return;
     // The warehouse stays for the next location.
     if (warehouse_ != nullptr) SetWarehouseFilter();
@@ -295,11 +276,6 @@ void QVWTableTABUBICA::ResetForm() {
     unloadsBlocked_->SetValue(locations_->BLOCCOSCAR[0] == 'S' ? 1 : 0);
     for (QVTextField* field : {articleFrom_, articleTo_, articleFromDescription_, articleToDescription_, description_})
         field->SetText("");
-}
-
-void QVWTableTABUBICA::FocusField(CView* field) {
-    SetCurrentField(field);
-    FocusCurrentField();
 }
 
 void QVWTableTABUBICA::Refuse(QVTextField* field, const std::string& first, const std::string& second,
@@ -325,26 +301,8 @@ void QVWTableTABUBICA::DoCommand(int id, long argument) {
     case GroupToId:
         if (groupFrom_ != nullptr) GroupCheck(id == GroupFromId);
         return;
-    case QVButtonFine::Command:
-        Finish();
-        return;
-    case QVButtonNuovo::Command:
-        NewRecord();
-        return;
-    case QVButtonCancella::Command:
-        Delete();
-        return;
-    case QVButtonSalva::Command:
-        Save();
-        return;
-    case RecordOut:
-        if (editing_ && argument != 0) locations_->WriteRecord(reinterpret_cast<FILE*>(argument));
-        return;
-    case RecordIn:
-        if (argument != 0) locations_->ReadRecord(reinterpret_cast<FILE*>(argument));
-        return;
     default:
-        QVWindow::DoCommand(id, argument);
+        RowFormWindow::DoCommand(id, argument);
     }
 }
 
@@ -369,27 +327,26 @@ void QVWTableTABUBICA::CodeExit(long argument) {
     if (managed_) SetWarehouseFilter();
     const std::string key = KeyText();
     if (locations_->FindByCode(key.c_str())) {
-        lastKey_ = key;
+        KeepShownRow(locations_.get(), key);
         ShowFoundRow(argument);
     } else {
         // The row shown before is not this row: the next save starts from the cleared record.
         locations_->ClearRecord();
         SetModeText(StandardText(3));
         SetTitle(baseTitle_ + Text(NewSuffix));
-        delete_->Disable();
+        DeleteButton()->Disable();
         editing_ = false;
     }
     if (IsBlank(code.c_str())) {
-        save_->Disable();
+        SaveButton()->Disable();
     } else {
-        save_->Enable();
+        SaveButton()->Enable();
         lastCode_ = code;
     }
     SetWindowCursor(this, 0);
 }
 
 void QVWTableTABUBICA::ShowFoundRow(long argument) {
-    shownImage_ = locations_->ShownRowImage();
     locations_->Lock();
     // The record's values are taken before the field checks below look other rows up.
     QVObjTABUBICA& row = *locations_;
@@ -421,7 +378,7 @@ void QVWTableTABUBICA::ShowFoundRow(long argument) {
     status_->SetValue(status[0] == 'S' ? 1 : 0);
     SetModeText(StandardText(4));
     SetTitle(baseTitle_ + Trimmed(code));
-    delete_->Enable();
+    DeleteButton()->Enable();
     SetModified(0);
     editing_ = true;
 }
@@ -569,11 +526,11 @@ bool QVWTableTABUBICA::CanDelete(const std::string& code) {
     return false;
 }
 
-void QVWTableTABUBICA::Save() {
+void QVWTableTABUBICA::SaveRow() {
     if (IsBlank(code_->GetText().c_str())) {
         ShowMessage(this, "", Text(BlankCode).c_str(), "");
-        save_->Disable();
-        delete_->Disable();
+        SaveButton()->Disable();
+        DeleteButton()->Disable();
         FocusField(code_);
         return;
     }
@@ -583,14 +540,7 @@ void QVWTableTABUBICA::Save() {
         SetWindowCursor(this, 0);
         return;
     }
-    if (!WriteRow()) {
-        SetWindowCursor(this, 0);
-        return;
-    }
-    HookSaveObject(locations_.get(), SaveHook);
-    ResetForm();
-    FocusField(code_);
-    SetWindowCursor(this, 0);
+    Conclude(SaveForm(locations_.get(), editing_, [this]() { StoreRecord(); }), locations_.get(), SaveHook, false);
 }
 
 void QVWTableTABUBICA::StoreRecord() {
@@ -618,41 +568,7 @@ void QVWTableTABUBICA::StoreRecord() {
     Put(row.BLOCCOCARI, loadsBlocked_->GetValue() ? "S" : "N");
 }
 
-// The shown row read again before it is written or deleted: a search through the window's own
-// record leaves the record on other rows.
-bool QVWTableTABUBICA::RefindShownRow() {
-    if (!locations_->FindByCode(lastKey_.c_str())) {
-        SetWindowCursor(this, 0);
-        ShowMessage(this, "", Text(RowGoneMessage).c_str(), "");
-        return false;
-    }
-    locations_->RestoreShownRowImage(shownImage_);
-    locations_->Lock();
-    return true;
-}
-
-// The row in one transaction; a refused write rolls back and keeps the form and the lock (the
-// database layer has shown its message).
-bool QVWTableTABUBICA::WriteRow() {
-    if (editing_) {
-        if (!RefindShownRow()) return false;
-    } else {
-        locations_->ClearRecord();
-    }
-    StoreRecord();
-    QVDbase* connection = locations_->GetConnection();
-    const bool owned = connection->BeginTransaction();
-    bool written = editing_ ? locations_->Update(false) : locations_->Append(false);
-    if (written && editing_) locations_->Unlock();
-    if (written && owned) written = connection->CommitTransaction();
-    if (!written) {
-        if (owned && connection->InTransaction()) connection->RollbackTransaction();
-        if (editing_) locations_->Lock();
-    }
-    return written;
-}
-
-void QVWTableTABUBICA::Delete() {
+void QVWTableTABUBICA::DeleteRow() {
     if (!editing_) return;
     SetWindowCursor(this, 4);
     if (managed_ && !CanDelete(code_->GetText())) return;
@@ -661,40 +577,12 @@ void QVWTableTABUBICA::Delete() {
         return;
     }
     if (!AskConfirmation(this, StandardText(7).c_str())) {
-        SetCurrentField(delete_);
+        SetCurrentField(DeleteButton());
         SetWindowCursor(this, 0);
         return;
     }
-    if (!RefindShownRow()) return;
-    QVDbase* connection = locations_->GetConnection();
-    const bool owned = connection->BeginTransaction();
-    bool deleted = locations_->Delete(false);
-    if (deleted && owned) deleted = connection->CommitTransaction();
-    if (!deleted) {
-        if (owned && connection->InTransaction()) connection->RollbackTransaction();
-        locations_->Lock();
-        SetWindowCursor(this, 0);
-        return;
-    }
-    HookDeleteObject(locations_.get(), SaveHook);
-    ResetForm();
-    FocusField(code_);
-    SetWindowCursor(this, 0);
+    if (!RefindShownRow(locations_.get())) return;
+    Conclude(DeleteInTransaction(locations_.get()), locations_.get(), SaveHook, true);
 }
 
-void QVWTableTABUBICA::Finish() {
-    if (IsModified() && !AskConfirmation(this, StandardText(6).c_str())) {
-        SetCurrentField(fine_);
-        return;
-    }
-    Close();
-}
-
-void QVWTableTABUBICA::NewRecord() {
-    if (IsModified() && !AskConfirmation(this, StandardText(6).c_str())) {
-        SetCurrentField(new_);
-        return;
-    }
-    ResetForm();
-    FocusField(code_);
-}
+QVObject* QVWTableTABUBICA::StreamRecord() const { return locations_.get(); }

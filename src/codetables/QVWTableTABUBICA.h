@@ -1,6 +1,5 @@
 #pragma once
-#include "db/RowVersionGuard.h"
-#include "framework/QVWindow.h"
+#include "RowFormWindow.h"
 
 #include <array>
 #include <memory>
@@ -21,7 +20,7 @@ class QVTextField;
 // locations may hold them), the ranges of articles and goods groups it may hold and two block
 // flags on the page "Opzioni". The options are read once, when the window is built. A location
 // still used by stock movements is not deleted, and the customisation plug-in may veto a deletion.
-class QVWTableTABUBICA : public QVWindow {
+class QVWTableTABUBICA : public RowFormWindow {
 public:
     static constexpr int CodeFieldId = 1;
     static constexpr int ArticleFromId = 2;
@@ -29,8 +28,6 @@ public:
     static constexpr int WarehouseId = 4;
     static constexpr int GroupFromId = 6;
     static constexpr int GroupToId = 7;
-    static constexpr int RecordOut = 20100;
-    static constexpr int RecordIn = 20101;
     static constexpr int MaxLevels = 5;
     static constexpr int SaveLookUp = -999;
 
@@ -61,14 +58,18 @@ public:
     QVTextField* GroupFromDescription() const { return groupFromDescription_; }
     QVCheckBox* LoadsBlocked() const { return loadsBlocked_; }
     QVCheckBox* UnloadsBlocked() const { return unloadsBlocked_; }
-    QVButton* SaveButton() const { return save_; }
-    QVButton* DeleteButton() const { return delete_; }
     bool IsEditing() const { return editing_; }
     int LevelCount() const { return levels_; }
     int GroupDepth() const { return depth_; }
     const std::string& BaseTitle() const { return baseTitle_; }
     // The bottom row of the levels' frame.
     float FrameBottom() const { return 2.0f * static_cast<float>(levels_) + 6; }
+
+protected:
+    void SaveRow() override;
+    void DeleteRow() override;
+    QVObject* StreamRecord() const override;
+    bool HoldsShownRow() const override { return editing_; }
 
 private:
     void BuildMainPage(const std::vector<std::string>& captions);
@@ -87,16 +88,9 @@ private:
     bool ArticleCheck(bool from);
     bool GroupCheck(bool from);
     std::string GroupKey(const std::string& text) const;
-    void Save();
-    bool WriteRow();
     void StoreRecord();
-    void Delete();
-    bool RefindShownRow();
-    void Finish();
-    void NewRecord();
     void Refuse(QVTextField* field, const std::string& first, const std::string& second = "",
                 const std::string& third = "");
-    void FocusField(CView* field);
     void SetWarehouseFilter();
 
     // Options, read once.
@@ -115,8 +109,6 @@ private:
     std::string baseTitle_;
     bool editing_ = false;
     std::string lastCode_;
-    std::string lastKey_;
-    RowVersionGuard shownImage_;
     std::string emptyGroupText_;
     std::string currentGroupKey_;
     std::string groupFromKey_;
@@ -139,8 +131,4 @@ private:
     QVTextField* groupToDescription_ = nullptr;
     QVCheckBox* unloadsBlocked_ = nullptr;
     QVCheckBox* loadsBlocked_ = nullptr;
-    QVButton* save_ = nullptr;
-    QVButton* new_ = nullptr;
-    QVButton* delete_ = nullptr;
-    QVButton* fine_ = nullptr;
 };
