@@ -41,6 +41,7 @@ std::vector<LauncherRow> BuildRows() {
         // The e-invoice payment option of the company.
         Row(5000, "QVWTableCPG", 2025, 2400, {"flag:90520"}),
         Row(5017, "QVWTablePERIOFA", 2025, 2405),
+        Row(5004, "QVWPriceListRevaluation", 2013, 2750, {"number:10600", "flag:10604"}),
         Row(5023, "QVWTableTABMANS", 2025, 2310, {}, {Extra(273, 5031, 118)}),
         Row(5010, "QVWTableTAZOCO", 2025, 2435),
         // The second extra command waits for a further switch of the application that is not kept yet.

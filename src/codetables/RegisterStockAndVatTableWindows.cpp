@@ -1,5 +1,6 @@
 #include "RegisterStockAndVatTableWindows.h"
 
+#include "QVWPriceListRevaluation.h"
 #include "QVWTableAGGRART.h"
 #include "QVWTablePLAFOND.h"
 #include "QVWTableTABIVA.h"
@@ -7,6 +8,7 @@
 #include "QVWTableTABUBICA.h"
 
 #include "app/LauncherRegistry.h"
+#include "appstate/ApplicationState.h"
 
 #include <string>
 #include <vector>
@@ -42,6 +44,12 @@ void RegisterStockAndVatTableWindows(LauncherRegistry& registry) {
     });
     registry.RegisterFactory("QVWTableTABIVA", [](const std::vector<LauncherValue>&) -> QVWindow* {
         return new QVWTableTABIVA();
+    });
+    // The article code width and kind; the goods-group depth from the company's switches.
+    registry.RegisterFactory("QVWPriceListRevaluation", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const long width = Number(arguments, 0);
+        return new QVWPriceListRevaluation(width > 0 && width <= 30 ? static_cast<int>(width) : 30, Flag(arguments, 1),
+                                           ApplicationState::Current().GoodsGroupDepth());
     });
     registry.RegisterFactory("QVWTablePLAFOND", [](const std::vector<LauncherValue>&) -> QVWindow* {
         return new QVWTablePLAFOND();

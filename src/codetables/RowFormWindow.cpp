@@ -8,6 +8,7 @@
 #include "framework/QVButtonCancella.h"
 #include "framework/QVButtonCerca.h"
 #include "framework/QVButtonCercaPlus.h"
+#include "framework/QVButtonEsegui.h"
 #include "framework/QVButtonFine.h"
 #include "framework/QVButtonGuida.h"
 #include "framework/QVButtonNuovo.h"
@@ -27,13 +28,23 @@ RowFormWindow::RowFormWindow(const CRect& rect)
     : QVWindow(rect, "", WindowAttributes, ProgramWindowType, ProgramMenuBar) {}
 
 void RowFormWindow::BuildButtonRow(float top, CView* first, bool searches) {
+    BuildButtons(top, first, searches, false);
+}
+
+void RowFormWindow::BuildRunButtonRow(float top, CView* first) { BuildButtons(top, first, true, true); }
+
+void RowFormWindow::BuildButtons(float top, CView* first, bool searches, bool run) {
     int slot = 0;
     auto next = [&]() {
         const float left = 1 + 11 * static_cast<float>(slot++);
         return QVCharRect(left, top, left + 10, top + 2);
     };
-    save_ = new QVButtonSalva(this, next());
-    save_->Disable();
+    if (run) {
+        run_ = new QVButtonEsegui(this, next());
+    } else {
+        save_ = new QVButtonSalva(this, next());
+        save_->Disable();
+    }
     new_ = new QVButtonNuovo(this, next());
     delete_ = new QVButtonCancella(this, next());
     delete_->Disable();

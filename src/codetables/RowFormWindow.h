@@ -23,6 +23,8 @@ public:
 
     QVButton* SaveButton() const { return save_; }
     QVButton* DeleteButton() const { return delete_; }
+    // Esegui, in the place of Salva (null when the row has Salva).
+    QVButton* RunButton() const { return run_; }
 
 protected:
     RowFormWindow(const CRect& rect);
@@ -30,6 +32,8 @@ protected:
     // The row of the seven standard buttons from column 1 on (Salva and Cancella disabled, Cerca+
     // and Cerca too without searches); Nuovo focuses the first field after its reset.
     void BuildButtonRow(float top, CView* first, bool searches = true);
+    // The same row with Esegui in the place of Salva, for the windows that run a job.
+    void BuildRunButtonRow(float top, CView* first);
     QVButton* NewButton() const { return new_; }
     QVButton* FineButton() const { return fine_; }
     virtual void SaveRow() {}
@@ -72,6 +76,9 @@ protected:
     bool SaveForm(QVObject* record, bool update, const std::function<void()>& store);
 
 private:
+    void BuildButtons(float top, CView* first, bool searches, bool run);
+
+    QVButton* run_ = nullptr;
     QVButton* save_ = nullptr;
     QVButton* new_ = nullptr;
     QVButton* delete_ = nullptr;
