@@ -325,6 +325,30 @@ TEST_P(VatCodeWindow, AssoSoftwareCodings) {
     EXPECT_EQ(window->GetCurrentField(), window->CodingList()) << "the user's choice moves the focus to the list";
 }
 
+TEST_P(VatCodeWindow, CodingAlreadyOnTwoCodesAsks) {
+    for (const char* code : {"X1", "X2"})
+        Exec(std::string("INSERT INTO TABIVA (CODICE, DESCRIZION, TIPOCODICE, PERCENTIVA, DETRAIBILE, STATO, NATURA, "
+                         "NATURAEX, CODIVAASSO) VALUES ('") +
+             code + "', 'Intra', '3', 0, 'S', 'S', 'N7', 'N7', 'N070101')");
+    ApplicationState::Current().CompanyOptions().SetFlag(10369, false);
+    W* window = OpenWindow(true);
+    ASSERT_NE(window, nullptr);
+    NewCode(*window, "X3", 3, 0);
+    Choose(*window, window->NatureList(), W::NatureId, 24);
+    ASSERT_EQ(window->CodingList()->GetSelected(), 1);
+    ModalScript::Answer({ModalAction::Button(No)});
+    window->DoCommand(Save, 0);
+    EXPECT_TRUE(LastBoxShows("Esiste pi\xF9 di un codice iva per"));
+    EXPECT_EQ(Stored("CODICE", "X3"), "<no row>");
+    EXPECT_EQ(window->GetCurrentField(), window->CodingList());
+    // "NON IMPOSTATA" chosen on an enabled list asks whether to go on without a coding.
+    window->CodingList()->SetSelected(0);
+    ModalScript::Answer({ModalAction::Button(Yes)});
+    window->DoCommand(Save, 0);
+    EXPECT_TRUE(LastBoxShows("campo non assegnato"));
+    EXPECT_EQ(Stored("CODIVAASSO", "X3"), "");
+}
+
 TEST_P(VatCodeWindow, CompanyWithoutCodingKeepsTheStoredCoding) {
     Exec("INSERT INTO TABIVA (CODICE, DESCRIZION, TIPOCODICE, PERCENTIVA, DETRAIBILE, STATO, NATURA, NATURAEX, "
          "CODIVAASSO) VALUES ('ES', 'Esente', '2', 0, 'S', 'S', 'N4', 'N4', 'N040101')");
