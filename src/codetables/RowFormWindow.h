@@ -23,6 +23,7 @@ public:
 
     QVButton* SaveButton() const { return save_; }
     QVButton* DeleteButton() const { return delete_; }
+    QVButton* NewButton() const { return new_; }
     // Esegui, in the place of Salva (null when the row has Salva).
     QVButton* RunButton() const { return run_; }
 
@@ -34,7 +35,6 @@ protected:
     void BuildButtonRow(float top, CView* first, bool searches = true);
     // The same row with Esegui in the place of Salva, for the windows that run a job.
     void BuildRunButtonRow(float top, CView* first);
-    QVButton* NewButton() const { return new_; }
     QVButton* FineButton() const { return fine_; }
     virtual void SaveRow() {}
     virtual void DeleteRow() {}

@@ -13,6 +13,7 @@
 #include "kit/Bell.h"
 #include "warehouse/QVObjANAMAGA.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,34 @@ TEST_P(ArticleAggregationWindow, KeyboardCycleOfAnAggregation) {
     EnterAggregation(*window, "AG1");
     window->DoCommand(Delete, 0);
     EXPECT_EQ(Count("OTHER"), 1);
+}
+
+TEST_P(ArticleAggregationWindow, RecordStreamAndUnsavedChanges) {
+    CreateAggregations();
+    Member("AG1", "A1");
+    W* window = OpenWindow(false, 8);
+    ASSERT_NE(window, nullptr);
+    // The stream event writes the shown row only while an aggregation is open.
+    FILE* stream = std::tmpfile();
+    window->DoCommand(W::RecordOut, reinterpret_cast<long>(stream));
+    EXPECT_EQ(std::ftell(stream), 0L);
+    EnterAggregation(*window, "AG1");
+    window->DoCommand(W::RecordOut, reinterpret_cast<long>(stream));
+    EXPECT_GT(std::ftell(stream), 0L);
+    std::fclose(stream);
+    // Nuovo with unsaved changes asks; a no keeps the list and makes Nuovo the current field.
+    window->MemberList()->SetSelection(0);
+    window->DoCommand(Remove, 0);
+    window->SetModified(1);
+    ModalScript::Answer({ModalAction::Button(No)});
+    window->DoCommand(20007, 0);
+    EXPECT_TRUE(LastBoxShows(Text(6)));
+    EXPECT_TRUE(window->IsEditing());
+    EXPECT_EQ(window->GetCurrentField(), window->NewButton());
+    ModalScript::Answer({ModalAction::Button(Yes)});
+    window->DoCommand(20007, 0);
+    EXPECT_FALSE(window->IsEditing());
+    EXPECT_EQ(Count("AG1"), 1) << "nothing was written";
 }
 
 TEST_P(ArticleAggregationWindow, RefusedMembers) {
