@@ -48,6 +48,7 @@ std::vector<LauncherRow> BuildRows() {
         // The e-invoice payment option of the company.
         Row(5000, "QVWTableCPG", 2025, 2400, {"flag:90520"}),
         Row(5017, "QVWTablePERIOFA", 2025, 2405),
+        Row(5004, "QVWPriceListRevaluation", 2013, 2750, {"number:10600", "flag:10604"}),
         Row(5023, "QVWTableTABMANS", 2025, 2310, {}, {Extra(273, 5031, 118)}),
         Row(5010, "QVWTableTAZOCO", 2025, 2435),
         // The second extra command waits for a further switch of the application that is not kept yet.
@@ -62,14 +63,21 @@ std::vector<LauncherRow> BuildRows() {
         Row(5139, "QVWTableTACLCLFO", 2025, 0, {"number:11000", "text:11001", "text:11002", "text:11003", "text:11004"}),
         Row(5142, "QVWTableSEDIINPS", 2025, 0),
         Row(5143, "QVWTableTATRIB", 2025, 0),
+        Row(5162, "QVWTablePLAFOND", 2012, 0),
         // Fiscal, warehouse and article code tables.
         Row(1004, "QVWTableRAGGRMAG", 2002, 2505),
+        Row(1011, "QVWTableTABUBICA", 2007, 2515,
+            {"number:10501", "text:10502", "text:10503", "text:10504", "text:10505", "text:10506"}),
+        // Numeric article codes and the article code width.
+        Row(5099, "QVWTableAGGRART", 2013, 0, {"flag:10604", "number:10600"}, {Extra(275, 3001, 120)}),
         Row(1006, "QVWTableRAGRFISC", 2002, 2520),
         Row(1012, "QVWTableTAGLIE", 2008, 2610, {"number:10550"}),
         Row(1013, "QVWTableTABSUDSC", 2010, 2555),
         Row(1014, "QVWTableRAGCAUMA", 2002, 2540),
         Row(1015, "QVWTableOFFERTE", 2009, 2615),
+        Row(1017, "QVWTableTABTELIS", 2013, 2550, {}, {Extra(262, 3002, 121, "flag:10013")}),
         Row(1027, "QVWTableSTATIEST", 2025, 2360),
+        Row(1028, "QVWTableTABIVA", 2025, 2380),
         Row(1029, "QVWTableUFFCONC", 2025, 2335),
         Row(1030, "QVWTableUFFCSERV", 2025, 2340),
         Row(1031, "QVWTableUFFIVA", 2025, 2345),

@@ -49,6 +49,7 @@
 #include "QVWTableUFFIVA.h"
 #include "QVWTableUFFREG.h"
 #include "QVWTableUFFIMDIR.h"
+#include "RegisterStockAndVatTableWindows.h"
 
 #include "app/LauncherRegistry.h"
 #include "appstate/ApplicationState.h"
@@ -84,6 +85,7 @@ void Plain(LauncherRegistry& registry, const char* name) {
 }  // namespace
 
 void RegisterCodetablesWindows(LauncherRegistry& registry) {
+    RegisterStockAndVatTableWindows(registry);
     Plain<QVWTableASPEBENI>(registry, "QVWTableASPEBENI");
     Plain<QVWTableABICAB>(registry, "QVWTableABICAB");
     Plain<QVWMunicipalities>(registry, "QVWMunicipalities");

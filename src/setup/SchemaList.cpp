@@ -10,7 +10,9 @@
 #include "admin/QVObjQVAPPCON.h"
 #include "admin/QVObjQVCONFIG.h"
 #include "admin/QVObjUTENTI.h"
+#include "articles/QVObjAGGRART.h"
 #include "articles/QVObjBARCODE.h"
+#include "articles/QVObjTABRILIS.h"
 #include "coretables/QVObjCAUSCONT.h"
 #include "coretables/QVObjCENTRCOS.h"
 #include "coretables/QVObjCESPPDC.h"
@@ -125,6 +127,7 @@
 #include "warehouse/QVObjCAUSMAGA.h"
 #include "warehouse/QVObjDESARTLI.h"
 #include "warehouse/QVObjDESCOIVA.h"
+#include "warehouse/QVObjIVAFE.h"
 
 namespace {
 
@@ -164,6 +167,10 @@ std::unique_ptr<QVObject> Partners(QVDbase* c, QVDbase*) { return std::make_uniq
 // Articles keep text codes of 30 characters; nothing joined, so that each class makes only its table.
 std::unique_ptr<QVObject> Articles(QVDbase* c, QVDbase* common) {
     return std::make_unique<QVObjANAMAGA>(c, common, 30, "A", ' ', 0);
+}
+std::unique_ptr<QVObject> Aggregations(QVDbase* c, QVDbase*) { return std::make_unique<QVObjAGGRART>(c, false); }
+std::unique_ptr<QVObject> PriceRows(QVDbase* c, QVDbase* common) {
+    return std::make_unique<QVObjTABRILIS>(c, common, "A", 30);
 }
 std::unique_ptr<QVObject> Barcodes(QVDbase* c, QVDbase* common) {
     return std::make_unique<QVObjBARCODE>(c, common, 30, "A", 30);
@@ -222,6 +229,7 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"UTENTI", D::Common, Plain<QVObjUTENTI>},
         {"LOGACCUT", D::Common, Plain<QVObjLOGACCUT>},
         {"TABIVA", D::Common, Plain<QVObjTABIVA>},
+        {"IVAFE", D::Common, Plain<QVObjIVAFE>},
         {"TABVALUT", D::Common, Plain<QVObjTABVALUT>},
         {"ABICAB", D::Common, Plain<QVObjABICAB>},
         {"ASPEBENI", D::Common, Plain<QVObjASPEBENI>},
@@ -319,6 +327,8 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"CLIFO", D::Company, Partners},
         {"ANAMAGA", D::Company, Articles},
         {"BARCODE", D::Company, Barcodes},
+        {"AGGRART", D::Company, Aggregations},
+        {"TABRILIS", D::Company, PriceRows},
         {"CENTRCOS", D::Company, CostCentres},
         {"SCMINMAG", D::Company, ReorderData},
         {"CESPPDC", D::Company, AssetAccounts},
