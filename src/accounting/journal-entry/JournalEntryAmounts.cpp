@@ -619,6 +619,38 @@ double JournalEntryAmounts::SplitGrossAmount(double gross, double rate, double& 
     return 0;
 }
 
+void JournalEntryAmounts::CompleteCurrencyAmounts(HeaderAmounts& header)
+{
+    if (!fields_.dualCurrency) {
+        if (header.rate != 0 && header.currencyAmount != 0 && header.total == 0)
+            header.total = RoundAmount(header.currencyAmount * header.rate, fields_.natDec);
+        if (header.rate != 0 && header.total != 0 && header.currencyAmount == 0)
+            header.currencyAmount = RoundAmount(header.total / header.rate, fields_.curDec);
+        if (header.total != 0 && header.currencyAmount != 0 && header.rate == 0)
+            header.rate = RoundAmount(header.total / header.currencyAmount, 5);
+        return;
+    }
+    std::string cur = DocumentCurrency();
+    // The entry's rate: the euro's is its fixed rate, any other currency's the one typed.
+    double rate = IsEuroCode(cur) ? currency_.BaseRate() : fields_.rate;
+    if (rate == 0)
+        return;
+    if (header.currencyAmount != 0 && (header.total == 0 || !header.totalEnabled)) {
+        double c = header.currencyAmount;
+        if (fields_.euroYear)
+            header.total = cur.empty() ? ToBase(c, 2) : FromDocumentCurrency(c);
+        else
+            header.total = IsEuroCode(cur) ? FromBase(c, 0) : FromDocumentCurrency(c);
+    }
+    if (header.total != 0 && (header.currencyAmount == 0 || !header.currencyAmountEnabled)) {
+        double t = header.total;
+        if (fields_.euroYear)
+            header.currencyAmount = cur.empty() ? FromBase(t, 0) : ToDocumentCurrency(t);
+        else
+            header.currencyAmount = IsEuroCode(cur) ? ToBase(t, 2) : ToDocumentCurrency(t);
+    }
+}
+
 void JournalEntryAmounts::SetDueDateColumns(DueDate& due)
 {
     double m = due.amount;

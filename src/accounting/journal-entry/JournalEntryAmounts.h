@@ -91,6 +91,18 @@ public:
     // where callers take gross minus the result.
     double SplitGrossAmount(double gross, double rate, double& vat);
 
+    // The document total, the amount in currency and the rate of the header: when two are given
+    // the third is worked out (in dual currency the rate never is). A field that is disabled
+    // counts as not given for the total and the currency amount.
+    struct HeaderAmounts {
+        double total = 0;
+        double currencyAmount = 0;
+        double rate = 0;
+        bool totalEnabled = true;
+        bool currencyAmountEnabled = true;
+    };
+    void CompleteCurrencyAmounts(HeaderAmounts& header);
+
     // The columns of a due date from its typed amount, after a change of rate or date.
     void SetDueDateColumns(DueDate& due);
 
