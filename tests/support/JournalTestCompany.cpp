@@ -1,5 +1,6 @@
 #include "JournalTestCompany.h"
 
+#include "admin/QVObjEUROFIX.h"
 #include "coretables/QVObjCAUSCONT.h"
 #include "coretables/QVObjESC.h"
 #include "coretables/QVObjPIACON.h"
@@ -247,6 +248,15 @@ bool AddFinancialYears(QVDbase* db)
     return true;
 }
 
+bool AddEuroFixing(QVDbase* db)
+{
+    QVObjEUROFIX fixing(db);
+    EXPECT_TRUE(fixing.CreateTable(0));
+    bool done = db->ExecuteDirect("UPDATE EUROFIX SET DATAFIX='20020101', EUROCOD='EUR', EURORATE=1936.27");
+    EXPECT_TRUE(done);
+    return done;
+}
+
 } // namespace
 
 const char* AccountKey(const char* code)
@@ -258,7 +268,7 @@ const char* AccountKey(const char* code)
 bool Create(QVDbase* db)
 {
     return AddAccounts(db) && AddCausals(db) && AddRegisters(db) && AddVatCodes(db) && AddPostingParameters(db) &&
-           AddFinancialYears(db);
+           AddFinancialYears(db) && AddEuroFixing(db);
 }
 
 } // namespace JournalTestCompany

@@ -1,0 +1,450 @@
+#include "QVWJournalEntry.h"
+
+#include "JournalEntryTitle.h"
+#include "accounting/AccountRow.h"
+#include "accounting/VatRow.h"
+#include "admin/QVObjEUROFIX.h"
+#include "appstate/ApplicationState.h"
+#include "coretables/QVObjCAUSCONT.h"
+#include "coretables/QVObjESC.h"
+#include "coretables/QVObjPIACON.h"
+#include "coretables/QVObjREGIVA.h"
+#include "db/MessageCatalogue.h"
+#include "db/RecordSettings.h"
+#include "documents/QVObjCONTROPA.h"
+#include "framework/CustomisationHooks.h"
+#include "framework/MessageFunctions.h"
+#include "framework/QVAmountField.h"
+#include "framework/QVButton.h"
+#include "framework/QVButtonCancella.h"
+#include "framework/QVButtonCerca.h"
+#include "framework/QVButtonCercaPlus.h"
+#include "framework/QVButtonEsplodi.h"
+#include "framework/QVButtonFine.h"
+#include "framework/QVButtonGuida.h"
+#include "framework/QVButtonNuovo.h"
+#include "framework/QVButtonSalva.h"
+#include "framework/QVCharPoint.h"
+#include "framework/QVCharRect.h"
+#include "framework/QVDateField.h"
+#include "framework/QVDisplayApplication.h"
+#include "framework/QVLabel.h"
+#include "framework/QVListBox.h"
+#include "framework/QVListButton.h"
+#include "framework/QVTextField.h"
+#include "platform/PrintfFormat.h"
+#include "tables/QVObjTASALSOT.h"
+#include "warehouse/QVObjTABIVA.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr long WindowAttributes = 147;
+constexpr int HeaderCaption = 24822;
+constexpr int RowsCaption = 24863;
+constexpr int VatCaption = 24883;
+constexpr int DueDatesCaption = 24895;
+constexpr int DocumentsCaption = 24903;
+constexpr int NavigatorCaption = 38271;
+constexpr int NavigatorImage = 7114;
+constexpr int NavigatorCommand = 20085;
+constexpr int DropQuestion = 6;
+constexpr int OutsideYears[2] = {25056, 25057};
+constexpr int BlockedYear[3] = {33755, 33756, 33757};
+constexpr int ExplodeRight = 191;
+constexpr int NavigatorRight = 339;
+constexpr int FineCommand = 20006;
+constexpr int NewCommand = 20007;
+constexpr int PageSwitch = 20099;
+// Company switch: VAT on a cash basis.
+constexpr long CashVatSwitch = 10253;
+
+std::string Text(int number)
+{
+    return GetMessageText(static_cast<unsigned short>(number));
+}
+
+// The standard text as loaded at start-up, else the catalogue's.
+std::string StandardText(int number)
+{
+    const std::string& loaded = StandardTexts[number - 3];
+    return loaded.empty() ? Text(number) : loaded;
+}
+
+bool IsBlank(const std::string& text)
+{
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+QVCharRect ButtonRect(float left)
+{
+    return QVCharRect(left, 26, left + 10, 28);
+}
+
+} // namespace
+
+QVWJournalEntry::QVWJournalEntry(const JournalEntryOpening& opening)
+    : QVWindow(QVCharRect(0, 1, 98, 31), "", WindowAttributes, ProgramWindowType, ProgramMenuBar),
+      opening_(opening)
+{
+    SetWindowCursor(this, 4);
+    worked_ = JournalEntryOpening::Fold(opening_.entryCase);
+    openedEntry_ = !IsBlank(opening_.entryNumber);
+    context_.costCentresEnabled = opening_.options.costCentresEnabled != 0;
+    context_.newEntry = !openedEntry_;
+    SetUpCurrency();
+    CreateRecords();
+    if (opening_.callerNotify && opening_.callerNotifyTarget != nullptr)
+        *opening_.callerNotifyTarget = 1;
+    vatRows_ = std::make_unique<VatRowStore>(context_, amounts_, *vatCodeTableA_);
+    accountRows_ = std::make_unique<AccountRowStore>(context_, amounts_, *vatRows_, *vatCodeTableA_, *accountSpareTable_);
+    context_.showMessage = [this](int a, int b, int c) { Refuse(a, b, c); };
+    BuildHeaderPage();
+    BuildRowsPage();
+    BuildVatPage();
+    BuildDueDatePage();
+    BuildDocumentsPage();
+    BuildButtons();
+    AttachPagePanel(0, account_);
+    AttachPagePanel(1, rowAccount_);
+    AttachPagePanel(2, vatTaxable_);
+    AttachPagePanel(3, paymentKindList_);
+    AttachPagePanel(4, save_);
+    if (!ApplyInitialCausal()) {
+        closedAtOnce_ = true;
+    } else {
+        LoadFinancialYears();
+        ResetAndCheckDates();
+        Show();
+    }
+    SetWindowCursor(this, 0);
+    if (closedAtOnce_) {
+        if (opening_.closedAtOnceOut != nullptr)
+            opening_.closedAtOnceOut[0] = 'S';
+        Close();
+    }
+}
+
+QVWJournalEntry::~QVWJournalEntry() = default;
+
+void QVWJournalEntry::SetUpCurrency()
+{
+    ApplicationState& state = ApplicationState::Current();
+    QVObjEUROFIX euroFix(state.CommonConnection());
+    if (!euroFix.FillCurrency(currencies_))
+        euroFix.ClearRecord();
+    // The decimals of foreign-currency amounts, as the company opening gave the program's currencies.
+    currencies_.SetPriceDecimals(QVCurrency::Application().PriceDecimals());
+    fields_.dualCurrency = state.ApplicationOptions().Flag(50000);
+    fields_.natDec = NationalDecimals;
+    fields_.curDec = currencies_.PriceDecimals();
+}
+
+void QVWJournalEntry::CreateRecords()
+{
+    ApplicationState& state = ApplicationState::Current();
+    QVDbase* company = state.CompanyConnection();
+    QVDbase* common = state.CommonConnection();
+    bool numeric = opening_.numericPartnerCodes;
+    int width = opening_.accountCodeWidth;
+    causalTable_ = std::make_unique<QVObjCAUSCONT>(company, common);
+    accountTable_ = std::make_unique<QVObjPIACON>(company, numeric, width, "", false);
+    headerAccountTable_ = std::make_unique<QVObjPIACON>(company, numeric, width, "", false);
+    accountSpareTable_ = std::make_unique<QVObjPIACON>(company, numeric, width, "", false);
+    vatCodeTableA_ = std::make_unique<QVObjTABIVA>(common);
+    financialYearTable_ = std::make_unique<QVObjESC>(company);
+    vatRegisterTable_ = std::make_unique<QVObjREGIVA>(company, numeric, width);
+    linkedVatRegisterTable_ = std::make_unique<QVObjREGIVA>(company, numeric, width);
+    postingParametersTable_ = std::make_unique<QVObjCONTROPA>(company);
+    if (!postingParametersTable_->FindByCode(""))
+        postingParametersTable_->ClearRecord();
+    context_.nonDeductibleAccount = postingParametersTable_->SOIVAINDET;
+    headerAccountTable_->SetAccountKind("");
+}
+
+void QVWJournalEntry::BuildHeaderPage()
+{
+    AddTab(Text(HeaderCaption));
+    bool anyAccount = opening_.partyType.empty() || opening_.partyType[0] == 'A' || opening_.partyType[0] == ' ';
+    AddToPage(0, new QVLabel(this, QVCharPoint(1, 2), Text(33785)));
+    accrualDate_ = new QVDateField(this, QVCharPoint(17, 2), 10, true);
+    accrualDate_->SetId(AccrualDateId);
+    AddToPage(0, accrualDate_);
+    AddToPage(0, new QVLabel(this, QVCharPoint(28, 2), Text(33786)));
+    registrationDate_ = new QVDateField(this, QVCharPoint(47, 2), 10, true);
+    registrationDate_->SetId(RegistrationDateId);
+    AddToPage(0, registrationDate_);
+    int width = opening_.accountCodeWidth > 0 ? opening_.accountCodeWidth : 10;
+    account_ = new QVTextField(this, QVCharPoint(anyAccount ? 27 : 17, 4.5f), static_cast<float>(width),
+                               std::string(static_cast<size_t>(width), opening_.numericPartnerCodes ? '#' : 'X'));
+    account_->SetId(AccountId);
+    AddToPage(0, account_);
+}
+
+void QVWJournalEntry::BuildRowsPage()
+{
+    AddTab(Text(RowsCaption));
+    rowsImbalance_ = new QVAmountField(this, QVCharPoint(82.5f, 2), 0, 13, fields_.natDec);
+    rowsImbalance_->Disable();
+    AddToPage(1, rowsImbalance_);
+    int width = opening_.accountCodeWidth > 0 ? opening_.accountCodeWidth : 10;
+    rowAccount_ = new QVTextField(this, QVCharPoint(27, 4.5f), static_cast<float>(width),
+                                  std::string(static_cast<size_t>(width), opening_.numericPartnerCodes ? '#' : 'X'));
+    rowAccount_->SetId(RowAccountId);
+    AddToPage(1, rowAccount_);
+    rowsList_ = new QVListBox(this, QVCharRect(1, 14, 74, 24), {}, false);
+    rowsList_->SetId(RowsListId);
+    AddToPage(1, rowsList_);
+}
+
+void QVWJournalEntry::BuildVatPage()
+{
+    AddTab(Text(VatCaption));
+    AddToPage(2, new QVLabel(this, QVCharPoint(70, 2), Text(33784)));
+    vatImbalance_ = new QVAmountField(this, QVCharPoint(82.5f, 2), 0, 13, fields_.natDec);
+    vatImbalance_->Disable();
+    AddToPage(2, vatImbalance_);
+    AddToPage(2, new QVLabel(this, QVCharPoint(2, 5), Text(24856)));
+    vatTaxable_ = new QVAmountField(this, QVCharPoint(14, 5), 0, 13, fields_.natDec);
+    vatTaxable_->SetId(VatTaxableId);
+    AddToPage(2, vatTaxable_);
+    vatRowsList_ = new QVListBox(this, QVCharRect(1, 12, 74, 25), {}, false);
+    vatRowsList_->SetId(VatRowsListId);
+    AddToPage(2, vatRowsList_);
+}
+
+void QVWJournalEntry::BuildDueDatePage()
+{
+    AddTab(Text(DueDatesCaption));
+    paymentKindList_ = new QVListButton(this, QVCharRect(1, 2, 30, 10), {""}, 0);
+    paymentKindList_->SetId(PaymentKindListId);
+    AddToPage(3, paymentKindList_);
+}
+
+void QVWJournalEntry::BuildDocumentsPage()
+{
+    AddTab(Text(DocumentsCaption));
+}
+
+void QVWJournalEntry::BuildButtons()
+{
+    // The order of creation is the tab order of the row.
+    ApplicationState& state = ApplicationState::Current();
+    save_ = new QVButtonSalva(this, ButtonRect(1.8f));
+    if (!openedEntry_) {
+        new_ = new QVButtonNuovo(this, ButtonRect(12.3f));
+        explode_ = new QVButtonEsplodi(this, ButtonRect(33.3f));
+    } else {
+        explode_ = new QVButtonEsplodi(this, ButtonRect(33.3f));
+        delete_ = new QVButtonCancella(this, ButtonRect(22.8f));
+    }
+    new QVButtonCercaPlus(this, ButtonRect(54.3f));
+    new QVButtonCerca(this, ButtonRect(64.8f));
+    new QVButtonGuida(this, ButtonRect(75.3f));
+    close_ = new QVButtonFine(this, ButtonRect(85.8f));
+    if (!openedEntry_) {
+        delete_ = new QVButtonCancella(this, ButtonRect(22.8f));
+        delete_->Disable();
+    } else {
+        new_ = new QVButtonNuovo(this, ButtonRect(12.3f));
+        new_->Disable();
+    }
+    navigator_ = new QVButton(QVButtonDescription{this, ButtonRect(43.8f), Text(NavigatorCaption), NavigatorImage,
+                                                  NavigatorImage});
+    navigator_->SetId(NavigatorCommand);
+    if (!state.HasRight(ExplodeRight))
+        explode_->Disable();
+    if (!state.HasRight(NavigatorRight))
+        navigator_->Disable();
+}
+
+void QVWJournalEntry::Refuse(int message, int second, int third)
+{
+    std::string lines[3] = {message ? Text(message) : std::string(), second ? Text(second) : std::string(),
+                            third ? Text(third) : std::string()};
+    ShowMessage(this, lines[0].c_str(), second ? lines[1].c_str() : nullptr, third ? lines[2].c_str() : nullptr);
+}
+
+bool QVWJournalEntry::ApplyInitialCausal()
+{
+    JournalEntryCausalSetup setup({*causalTable_, *vatRegisterTable_, *linkedVatRegisterTable_, *accountTable_,
+                                   *postingParametersTable_});
+    JournalEntryCausalSetup::Input input;
+    input.causalCode = opening_.causalCode;
+    input.vatRegisterCode = opening_.vatRegisterCode;
+    input.linkedVatRegisterCode = opening_.linkedVatRegisterCode;
+    input.openedEntry = openedEntry_;
+    input.mode = worked_.mode;
+    input.reversalEntry = worked_.reversalEntry;
+    input.initialPartyType = opening_.partyType;
+    input.templateCode = opening_.templateCode;
+    input.initialRegistrationDate = opening_.registrationDate;
+    input.costCentresEnabled = context_.costCentresEnabled;
+    ApplicationState& state = ApplicationState::Current();
+    input.cashVatEnabled = state.CompanyOptions().Flag(CashVatSwitch);
+    causal_ = JournalEntryCausalSetup::Result();
+    if (!setup.Apply(input, causal_)) {
+        SetWindowCursor(this, 0);
+        Refuse(causal_.message, causal_.secondMessage);
+        return false;
+    }
+    if (causal_.inactiveCausalViewOnly) {
+        Refuse(JournalEntryCausalSetup::InactiveCashCausalMessage, JournalEntryCausalSetup::InactiveCashCausalMessage2);
+        save_->Disable();
+        if (delete_ != nullptr)
+            delete_->Disable();
+    }
+    context_.grossAmounts = causal_.grossAmounts;
+    context_.headerOnDebit = causal_.headerOnDebit;
+    context_.creditNoteNumbering = causalTable_->TIPONUMERA[0] == 'C';
+    context_.registerType = IsBlank(opening_.vatRegisterCode) ? ' ' : vatRegisterTable_->TIPO[0];
+    context_.rowVatCodeEnabled = causal_.rowVatCodeEnabled;
+    fields_.registerType = context_.registerType;
+    return true;
+}
+
+void QVWJournalEntry::LoadFinancialYears()
+{
+    years_.Load(*financialYearTable_, fields_.dualCurrency);
+}
+
+void QVWJournalEntry::ResetForm()
+{
+    QVWindow::ResetForm();
+    accountRows_->Clear();
+    vatRows_->Clear();
+    entryYear_.Clear();
+    secondYear_.Clear();
+    context_.debitTotal = 0;
+    context_.creditTotal = 0;
+    context_.rowGrossAmount = 0;
+    context_.accountRowOldSign.clear();
+    accrualDate_->SetDate(opening_.accrualDate);
+    registrationDate_->SetDate(opening_.registrationDate);
+    ShowRowLists();
+    RecomputeTotals();
+    changedSinceReset_ = false;
+    SetModified(0);
+    UpdateTitle();
+}
+
+void QVWJournalEntry::ResetAndCheckDates()
+{
+    ResetForm();
+    if (!accrualDate_->IsBlank())
+        SelectEntryYear(accrualDate_->GetDate());
+}
+
+void QVWJournalEntry::SelectEntryYear(const std::string& date)
+{
+    if (years_.Lines().empty())
+        return;
+    if (years_.IsOutside(date)) {
+        std::string range = years_.RangeLine();
+        ShowMessage(this, Text(OutsideYears[0]).c_str(), Text(OutsideYears[1]).c_str(), range.c_str());
+        entryYear_.Clear();
+        UpdateTitle();
+        SetCurrentField(accrualDate_);
+        return;
+    }
+    years_.Find(date, 'C', entryYear_);
+    UpdateTitle();
+    if (financialYearTable_->FindByCode(entryYear_.code)) {
+        if (financialYearTable_->QVF[3][0] == 'S') {
+            ShowMessage(this, Text(BlockedYear[0]).c_str(), Text(BlockedYear[1]).c_str(), Text(BlockedYear[2]).c_str());
+            save_->Disable();
+            if (openedEntry_)
+                delete_->Disable();
+            SetCurrentField(close_);
+            FocusCurrentField();
+        } else if (!causal_.inactiveCausalViewOnly) {
+            // An entry opened for viewing only keeps Save disabled whatever its year.
+            save_->Enable();
+        }
+    }
+}
+
+void QVWJournalEntry::UpdateTitle()
+{
+    JournalEntryTitle::Keys keys;
+    keys.openedEntryNumber = opening_.entryNumber;
+    keys.causalCode = opening_.causalCode;
+    keys.vatRegisterCode = opening_.vatRegisterCode;
+    keys.protocolNumber = opening_.protocolNumber;
+    keys.linkedVatRegisterCode = opening_.linkedVatRegisterCode;
+    keys.yearCode = entryYear_.code;
+    titleText_ = JournalEntryTitle::Build(keys);
+    SetTitle(titleText_);
+}
+
+void QVWJournalEntry::ShowRowLists()
+{
+    rowsList_->SetItems(accountRows_->Lines());
+    vatRowsList_->SetItems(vatRows_->Lines());
+}
+
+void QVWJournalEntry::RecomputeTotals()
+{
+    JournalEntryAmounts::TotalsInput input;
+    input.partnerDebit = context_.headerOnDebit;
+    input.creditNoteNumbering = context_.creditNoteNumbering;
+    input.mode = worked_.mode;
+    input.reversalEntry = worked_.reversalEntry;
+    amounts_.ComputeDebitCredit(input, accountRows_->Rows(), accountRows_->Count(), vatRows_->Rows(),
+                                vatRows_->Count(), context_.debitTotal, context_.creditTotal);
+    QVObjTASALSOT totals(ApplicationState::Current().CompanyConnection(), entryYear_.code);
+    totals.EDARE = context_.debitTotal;
+    totals.EAVERE = context_.creditTotal;
+    HookSaveObject(&totals, TotalsHook);
+    double imbalance = context_.debitTotal - context_.creditTotal;
+    rowsImbalance_->SetNumber(imbalance);
+    vatImbalance_->SetNumber(imbalance);
+    if (amounts_.ConversionFailed() && !conversionReported_) {
+        conversionReported_ = true;
+        Refuse(JournalEntryAmounts::MissingBaseRateMessage);
+    }
+}
+
+bool QVWJournalEntry::MayDropEntry(QVButton* focusOnNo)
+{
+    if (!IsChanged())
+        return true;
+    if (AskConfirmation(this, StandardText(DropQuestion).c_str()))
+        return true;
+    if (focusOnNo != nullptr) {
+        SetCurrentField(focusOnNo);
+        FocusCurrentField();
+    }
+    return false;
+}
+
+void QVWJournalEntry::CloseRequested()
+{
+    DoCommand(FineCommand, 0);
+}
+
+void QVWJournalEntry::DoCommand(int id, long argument)
+{
+    switch (id) {
+    case FineCommand:
+        if (MayDropEntry(close_))
+            Close();
+        return;
+    case NewCommand:
+        if (!MayDropEntry(new_))
+            return;
+        ResetForm();
+        SetCurrentField(accrualDate_);
+        FocusCurrentField();
+        return;
+    case PageSwitch:
+        RecomputeTotals();
+        return;
+    case 999:
+    case 15760:
+        return;
+    default:
+        QVWindow::DoCommand(id, argument);
+    }
+}
