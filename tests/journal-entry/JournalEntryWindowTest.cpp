@@ -13,6 +13,7 @@
 #include "framework/QVAmountField.h"
 #include "framework/QVButton.h"
 #include "framework/QVListBox.h"
+#include "kit/Key.h"
 #include "RegisterJournalEntryWindows.h"
 #include "support/DbTest.h"
 #include "support/JournalTestCompany.h"
@@ -252,6 +253,11 @@ TEST_P(JournalEntryWindowTest, FineAsksBeforeAChangedEntryIsDropped)
     window->CloseRequested();
     EXPECT_EQ(ModalScript::Shown().size(), 2u);
     EXPECT_EQ(window->AccountRows().Count(), 1);
+    // So does Esc.
+    ModalScript::Answer({ModalAction::Button(No)});
+    window->DoKey(Key::Escape, false, false);
+    EXPECT_EQ(ModalScript::Shown().size(), 3u);
+    EXPECT_EQ(window->AccountRows().Count(), 1);
     // Nuovo asks too; yes clears the entry, and then Fine asks nothing.
     ModalScript::Answer({ModalAction::Button(Yes)});
     window->DoCommand(20007, 0);
@@ -260,7 +266,7 @@ TEST_P(JournalEntryWindowTest, FineAsksBeforeAChangedEntryIsDropped)
     before = OpenWindowCount;
     window->DoCommand(20006, 0);
     CApplication::ProcessEvents();
-    EXPECT_EQ(ModalScript::Shown().size(), 3u);
+    EXPECT_EQ(ModalScript::Shown().size(), 4u);
     EXPECT_EQ(OpenWindowCount, before - 1);
 }
 

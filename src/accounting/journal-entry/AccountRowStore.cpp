@@ -143,13 +143,7 @@ bool AccountRowStore::AddRow(const Values& values, bool buildVatRow, const char*
     }
     AccountRow& row = *rows_[n];
     row.Clear();
-    Put(row.account, values.account);
-    Put(row.accountType, values.accountType);
-    Put(row.description, values.description);
-    Put(row.exclusionFlag, values.exclusionFlag);
-    Put(row.languageDescription, values.languageDescription);
-    Put(row.sign, values.sign);
-    Put(row.costCentre, context_.costCentresEnabled ? values.costCentre : std::string());
+    StoreTexts(row, values);
     row.amount = amount;
     SetPeriod(row, values);
     if (dual)
@@ -210,6 +204,17 @@ bool AccountRowStore::EndSplit(const Values& values, PendingSplit& split)
     return AddRow(taxRow, true, "", true, split);
 }
 
+void AccountRowStore::StoreTexts(AccountRow& row, const Values& values) const
+{
+    Put(row.account, values.account);
+    Put(row.accountType, values.accountType);
+    Put(row.description, values.description);
+    Put(row.exclusionFlag, values.exclusionFlag);
+    Put(row.languageDescription, values.languageDescription);
+    Put(row.sign, values.sign);
+    Put(row.costCentre, context_.costCentresEnabled ? values.costCentre : std::string());
+}
+
 void AccountRowStore::SetPeriod(AccountRow& row, const Values& values)
 {
     const char* key = accounts_.AccountKey(values.account.c_str());
@@ -264,13 +269,7 @@ bool AccountRowStore::ChangeAccountRow(int i, const Values& values)
     }
     lines_[i] = Line(values, values.amount);
     double rate = RateOf(values.vatCode);
-    Put(row.account, values.account);
-    Put(row.accountType, values.accountType);
-    Put(row.description, values.description);
-    Put(row.exclusionFlag, values.exclusionFlag);
-    Put(row.languageDescription, values.languageDescription);
-    Put(row.sign, values.sign);
-    Put(row.costCentre, context_.costCentresEnabled ? values.costCentre : std::string());
+    StoreTexts(row, values);
     row.amount = values.amount;
     row.tax = tax;
     SetPeriod(row, values);

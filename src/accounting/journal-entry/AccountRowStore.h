@@ -71,6 +71,8 @@ private:
                 PendingSplit& split);
     void StartSplit(const Values& values, double& amount, PendingSplit& split);
     bool EndSplit(const Values& values, PendingSplit& split);
+    // The account, its texts, the sign and the cost centre (none without cost centres).
+    void StoreTexts(AccountRow& row, const Values& values) const;
     void SetPeriod(AccountRow& row, const Values& values);
     void SetSpread(AccountRow& row, const Values& values) const;
     std::string Line(const Values& values, double amount) const;
