@@ -2,7 +2,7 @@
 // pages, buttons, the totals offered to the customisation hooks), the causal set-up that closes the
 // window at once, the entry cases, the financial-year checks of the accrual date, and the question
 // before a changed entry is dropped.
-#include "QVWJournalEntry.h"
+#include "JournalEntryWindowFixture.h"
 
 #include "accounting/AccountRow.h"
 #include "app/LauncherRegistry.h"
@@ -23,84 +23,6 @@
 #include <vector>
 
 namespace {
-
-namespace company = JournalTestCompany;
-constexpr int Yes = 20003;
-constexpr int No = 20004;
-
-std::vector<int> hookCodes;
-bool RecordHook(void*, int code)
-{
-    hookCodes.push_back(code);
-    return true;
-}
-
-class JournalEntryWindowTest : public DbTest {
-protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        FormTest::StartWindowTest();
-        ASSERT_TRUE(company::Create(Db()));
-        ApplicationState& state = ApplicationState::Current();
-        state.Reset();
-        state.SetCommonConnection(Db());
-        state.SetCompanyConnection(Db());
-        state.SetUserCode("TESTER");
-        state.SetToday("20250320");
-        hookCodes.clear();
-        ASSERT_TRUE(LoadPluginStandIn(&RecordHook));
-    }
-    void TearDown() override
-    {
-        FormTest::EndWindowTest();
-        UnloadPluginStandIn();
-        ApplicationState::Current().Reset();
-        DbTest::TearDown();
-    }
-
-    static JournalEntryOpening PurchaseInvoice()
-    {
-        JournalEntryOpening opening;
-        opening.closedAtOnceOut = closedOut;
-        opening.entryCase = 0;
-        opening.accrualDate = "20250310";
-        opening.registrationDate = "20250310";
-        opening.partyType = "F";
-        opening.causalCode = "FAA";
-        opening.vatRegisterCode = "A1";
-        opening.numericPartnerCodes = company::NumericAccounts;
-        opening.accountCodeWidth = company::AccountWidth;
-        return opening;
-    }
-    static std::string ShownTexts()
-    {
-        std::string all;
-        for (const ShownModal& modal : ModalScript::Shown())
-            for (const std::string& text : modal.texts)
-                all += "[" + text + "]";
-        return all;
-    }
-    // A box showed the text, wrapped over its lines or not.
-    static bool Shown(const std::string& text)
-    {
-        for (const ShownModal& modal : ModalScript::Shown()) {
-            std::string joined;
-            for (const std::string& line : modal.texts)
-                joined += (joined.empty() ? "" : " ") + line;
-            if (joined.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-    static bool Shown(int message) { return Shown(std::string(GetMessageText(static_cast<unsigned short>(message)))); }
-
-    static char closedOut[2];
-};
-
-char JournalEntryWindowTest::closedOut[2] = "N";
 
 TEST_P(JournalEntryWindowTest, APurchaseInvoiceOpensOnItsCausalRegisterAndYear)
 {

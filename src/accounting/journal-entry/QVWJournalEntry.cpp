@@ -57,6 +57,8 @@ constexpr int NavigatorRight = 339;
 constexpr int FineCommand = 20006;
 constexpr int NewCommand = 20007;
 constexpr int PageSwitch = 20099;
+constexpr int AddCommand = 20021;
+constexpr int RemoveCommand = 20022;
 // Company switch: VAT on a cash basis.
 constexpr long CashVatSwitch = 10253;
 
@@ -107,7 +109,7 @@ QVWJournalEntry::QVWJournalEntry(const JournalEntryOpening& opening)
     BuildDocumentsPage();
     BuildButtons();
     AttachPagePanel(0, account_);
-    AttachPagePanel(1, rowAccount_);
+    AttachPagePanel(1, rowPage_->AccountField());
     AttachPagePanel(2, vatTaxable_);
     AttachPagePanel(3, paymentKindList_);
     AttachPagePanel(4, save_);
@@ -186,16 +188,29 @@ void QVWJournalEntry::BuildRowsPage()
 {
     AddTab(Text(RowsCaption));
     rowsImbalance_ = new QVAmountField(this, QVCharPoint(82.5f, 2), 0, 13, fields_.natDec);
-    rowsImbalance_->Disable();
-    AddToPage(1, rowsImbalance_);
-    int width = opening_.accountCodeWidth > 0 ? opening_.accountCodeWidth : 10;
-    rowAccount_ = new QVTextField(this, QVCharPoint(27, 4.5f), static_cast<float>(width),
-                                  std::string(static_cast<size_t>(width), opening_.numericPartnerCodes ? '#' : 'X'));
-    rowAccount_->SetId(RowAccountId);
-    AddToPage(1, rowAccount_);
-    rowsList_ = new QVListBox(this, QVCharRect(1, 14, 74, 24), {}, false);
-    rowsList_->SetId(RowsListId);
-    AddToPage(1, rowsList_);
+    AccountRowPage::Parts parts{*this,
+                                context_,
+                                amounts_,
+                                *accountRows_,
+                                *vatRows_,
+                                years_,
+                                entryYear_,
+                                *causalTable_,
+                                *accountTable_,
+                                *vatCodeTableA_,
+                                *postingParametersTable_,
+                                opening_.causalCode,
+                                worked_.reversalEntry,
+                                openedEntry_,
+                                opening_.numericPartnerCodes,
+                                opening_.accountCodeWidth};
+    rowPage_ = std::make_unique<AccountRowPage>(parts);
+    rowPage_->Build(rowsImbalance_);
+    rowPage_->onChanged = [this] {
+        MarkChanged();
+        vatRowsList_->SetItems(vatRows_->Lines());
+    };
+    rowPage_->onTotals = [this] { RecomputeTotals(); };
 }
 
 void QVWJournalEntry::BuildVatPage()
@@ -320,6 +335,7 @@ void QVWJournalEntry::ResetForm()
     context_.creditTotal = 0;
     context_.rowGrossAmount = 0;
     context_.accountRowOldSign.clear();
+    rowPage_->ClearFields();
     accrualDate_->SetDate(opening_.accrualDate);
     registrationDate_->SetDate(opening_.registrationDate);
     ShowRowLists();
@@ -380,7 +396,7 @@ void QVWJournalEntry::UpdateTitle()
 
 void QVWJournalEntry::ShowRowLists()
 {
-    rowsList_->SetItems(accountRows_->Lines());
+    rowPage_->ShowRows();
     vatRowsList_->SetItems(vatRows_->Lines());
 }
 
@@ -439,12 +455,24 @@ void QVWJournalEntry::DoCommand(int id, long argument)
         FocusCurrentField();
         return;
     case PageSwitch:
+        fields_.currentPage = static_cast<int>(argument);
         RecomputeTotals();
+        return;
+    case AddCommand:
+    case RemoveCommand:
+        // The add and remove buttons act on the page in view.
+        if (GetCurrentPage() - 1 == AccountRowPage::Page)
+            rowPage_->DoCommand(id == AddCommand ? AccountRowPage::ConfirmCommand : AccountRowPage::RemoveCommand,
+                                -999);
+        return;
+    case AccountId:
+        rowPage_->SetHeaderAccount(account_->GetText());
         return;
     case 999:
     case 15760:
         return;
     default:
-        QVWindow::DoCommand(id, argument);
+        if (!rowPage_->DoCommand(id, argument))
+            QVWindow::DoCommand(id, argument);
     }
 }

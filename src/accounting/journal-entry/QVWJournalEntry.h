@@ -1,4 +1,5 @@
 #pragma once
+#include "AccountRowPage.h"
 #include "AccountRowStore.h"
 #include "EntryCurrencyFields.h"
 #include "EntryRowContext.h"
@@ -84,11 +85,12 @@ public:
     QVDateField* AccrualDateField() const { return accrualDate_; }
     QVDateField* RegistrationDateField() const { return registrationDate_; }
     QVTextField* AccountField() const { return account_; }
-    QVTextField* RowAccountField() const { return rowAccount_; }
+    AccountRowPage& RowPage() { return *rowPage_; }
+    QVTextField* RowAccountField() const { return rowPage_->AccountField(); }
     QVAmountField* RowsImbalanceField() const { return rowsImbalance_; }
     QVAmountField* VatImbalanceField() const { return vatImbalance_; }
     QVAmountField* VatTaxableField() const { return vatTaxable_; }
-    QVListBox* RowsList() const { return rowsList_; }
+    QVListBox* RowsList() const { return rowPage_->RowsList(); }
     QVListBox* VatRowsList() const { return vatRowsList_; }
     QVButton* SaveButton() const { return save_; }
     QVButton* NewButton() const { return new_; }
@@ -137,6 +139,7 @@ private:
     EntryRowContext context_;
     std::unique_ptr<VatRowStore> vatRows_;
     std::unique_ptr<AccountRowStore> accountRows_;
+    std::unique_ptr<AccountRowPage> rowPage_;
     FinancialYearList years_;
     FinancialYear entryYear_;
     FinancialYear secondYear_;
@@ -146,11 +149,9 @@ private:
     QVDateField* accrualDate_ = nullptr;
     QVDateField* registrationDate_ = nullptr;
     QVTextField* account_ = nullptr;
-    QVTextField* rowAccount_ = nullptr;
     QVAmountField* rowsImbalance_ = nullptr;
     QVAmountField* vatImbalance_ = nullptr;
     QVAmountField* vatTaxable_ = nullptr;
-    QVListBox* rowsList_ = nullptr;
     QVListBox* vatRowsList_ = nullptr;
     QVListButton* paymentKindList_ = nullptr;
     QVButton* save_ = nullptr;
