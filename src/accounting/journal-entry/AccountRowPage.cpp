@@ -1,6 +1,7 @@
 #include "AccountRowPage.h"
 
 #include "AccountRowStore.h"
+#include "EntryVatCodeCheck.h"
 #include "EntryRowContext.h"
 #include "FinancialYearList.h"
 #include "JournalEntryAmounts.h"
@@ -46,8 +47,6 @@ constexpr int InactiveAccount = 24924;
 constexpr int AnalyticAccount[2] = {25073, 25074};
 constexpr int NegativeAmount = 24918;
 constexpr int UnknownVatCode = 24940;
-constexpr int InactiveVatCode = 24941;
-constexpr int ReverseChargeCode[3] = {62274, 62275, 62276};
 constexpr int BadPeriodDate = 44359;
 constexpr int PeriodBackwards[2] = {44360, 44361};
 constexpr int TooManyRows = 24955;
@@ -304,29 +303,8 @@ void AccountRowPage::AccountExit(long argument)
 
 bool AccountRowPage::CheckVatCode()
 {
-    std::string code = Trimmed(vatCode_->GetText());
-    if (IsBlank(code)) {
-        vatCodeDescription_->SetText("");
-        return true;
-    }
-    QVObjTABIVA& codes = parts_.vatCodes;
-    int refusal = 0;
-    if (!codes.FindByCode(code.c_str()))
-        refusal = UnknownVatCode;
-    else if (codes.STATO[0] != 'S')
-        refusal = InactiveVatCode;
-    if (refusal != 0) {
-        vatCodeDescription_->SetText("");
-        Refuse(refusal, 0, 0, vatCode_);
-        return false;
-    }
-    if (codes.REV_CHARGE[0] == 'S' && !parts_.reversalEntry) {
-        vatCodeDescription_->SetText("");
-        Refuse(ReverseChargeCode[0], ReverseChargeCode[1], ReverseChargeCode[2], vatCode_);
-        return false;
-    }
-    vatCodeDescription_->SetText(Trimmed(codes.DESCRIZION));
-    return true;
+    return EntryVatCodeCheck::Check(parts_.window, *vatCode_, *vatCodeDescription_, parts_.vatCodes,
+                                    parts_.reversalEntry);
 }
 
 void AccountRowPage::SplitGrossOnce()

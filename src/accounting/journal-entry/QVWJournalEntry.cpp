@@ -110,7 +110,7 @@ QVWJournalEntry::QVWJournalEntry(const JournalEntryOpening& opening)
     BuildButtons();
     AttachPagePanel(0, account_);
     AttachPagePanel(1, rowPage_->AccountField());
-    AttachPagePanel(2, vatTaxable_);
+    AttachPagePanel(2, vatPage_->TaxableField());
     AttachPagePanel(3, paymentKindList_);
     AttachPagePanel(4, save_);
     if (!ApplyInitialCausal()) {
@@ -155,6 +155,7 @@ void QVWJournalEntry::CreateRecords()
     headerAccountTable_ = std::make_unique<QVObjPIACON>(company, numeric, width, "", false);
     accountSpareTable_ = std::make_unique<QVObjPIACON>(company, numeric, width, "", false);
     vatCodeTableA_ = std::make_unique<QVObjTABIVA>(common);
+    vatCodeTable_ = std::make_unique<QVObjTABIVA>(common);
     financialYearTable_ = std::make_unique<QVObjESC>(company);
     vatRegisterTable_ = std::make_unique<QVObjREGIVA>(company, numeric, width);
     linkedVatRegisterTable_ = std::make_unique<QVObjREGIVA>(company, numeric, width);
@@ -208,7 +209,7 @@ void QVWJournalEntry::BuildRowsPage()
     rowPage_->Build(rowsImbalance_);
     rowPage_->onChanged = [this] {
         MarkChanged();
-        vatRowsList_->SetItems(vatRows_->Lines());
+        vatPage_->ShowRows();
     };
     rowPage_->onTotals = [this] { RecomputeTotals(); };
 }
@@ -216,17 +217,31 @@ void QVWJournalEntry::BuildRowsPage()
 void QVWJournalEntry::BuildVatPage()
 {
     AddTab(Text(VatCaption));
-    AddToPage(2, new QVLabel(this, QVCharPoint(70, 2), Text(33784)));
     vatImbalance_ = new QVAmountField(this, QVCharPoint(82.5f, 2), 0, 13, fields_.natDec);
-    vatImbalance_->Disable();
-    AddToPage(2, vatImbalance_);
-    AddToPage(2, new QVLabel(this, QVCharPoint(2, 5), Text(24856)));
-    vatTaxable_ = new QVAmountField(this, QVCharPoint(14, 5), 0, 13, fields_.natDec);
-    vatTaxable_->SetId(VatTaxableId);
-    AddToPage(2, vatTaxable_);
-    vatRowsList_ = new QVListBox(this, QVCharRect(1, 12, 74, 25), {}, false);
-    vatRowsList_->SetId(VatRowsListId);
-    AddToPage(2, vatRowsList_);
+    VatRowPage::Parts parts{*this,
+                            context_,
+                            amounts_,
+                            *vatRows_,
+                            *vatCodeTable_,
+                            worked_.mode,
+                            worked_.givenCase,
+                            worked_.reversalEntry,
+                            opening_.entryNumber,
+                            opening_.vatRegisterCode};
+    vatPage_ = std::make_unique<VatRowPage>(parts);
+    vatPage_->Build(vatImbalance_);
+    vatPage_->onChanged = [this] {
+        MarkChanged();
+        rowPage_->ShowRows();
+    };
+    vatPage_->onTotals = [this] { RecomputeTotals(); };
+    vatPage_->headerValues = [this] {
+        VatRowPage::HeaderValues header;
+        header.registrationDate = registrationDate_->GetDate();
+        header.accountKey = accountTable_->AccountKey(account_->GetText().c_str());
+        header.partyType = opening_.partyType.substr(0, 1);
+        return header;
+    };
 }
 
 void QVWJournalEntry::BuildDueDatePage()
@@ -336,6 +351,7 @@ void QVWJournalEntry::ResetForm()
     context_.rowGrossAmount = 0;
     context_.accountRowOldSign.clear();
     rowPage_->ClearFields();
+    vatPage_->ClearFields();
     accrualDate_->SetDate(opening_.accrualDate);
     registrationDate_->SetDate(opening_.registrationDate);
     ShowRowLists();
@@ -397,7 +413,7 @@ void QVWJournalEntry::UpdateTitle()
 void QVWJournalEntry::ShowRowLists()
 {
     rowPage_->ShowRows();
-    vatRowsList_->SetItems(vatRows_->Lines());
+    vatPage_->ShowRows();
 }
 
 void QVWJournalEntry::RecomputeTotals()
@@ -464,6 +480,8 @@ void QVWJournalEntry::DoCommand(int id, long argument)
         if (GetCurrentPage() - 1 == AccountRowPage::Page)
             rowPage_->DoCommand(id == AddCommand ? AccountRowPage::ConfirmCommand : AccountRowPage::RemoveCommand,
                                 -999);
+        else if (GetCurrentPage() - 1 == VatRowPage::Page)
+            vatPage_->DoCommand(id == AddCommand ? VatRowPage::AddCommand : VatRowPage::RemoveCommand, -999);
         return;
     case AccountId:
         rowPage_->SetHeaderAccount(account_->GetText());
@@ -472,7 +490,7 @@ void QVWJournalEntry::DoCommand(int id, long argument)
     case 15760:
         return;
     default:
-        if (!rowPage_->DoCommand(id, argument))
+        if (!rowPage_->DoCommand(id, argument) && !vatPage_->DoCommand(id, argument))
             QVWindow::DoCommand(id, argument);
     }
 }

@@ -7,6 +7,7 @@
 #include "JournalEntryAmounts.h"
 #include "JournalEntryCausalSetup.h"
 #include "JournalEntryOpening.h"
+#include "VatRowPage.h"
 #include "VatRowStore.h"
 #include "accounting/FinancialYear.h"
 #include "admin/QVCurrency.h"
@@ -89,9 +90,10 @@ public:
     QVTextField* RowAccountField() const { return rowPage_->AccountField(); }
     QVAmountField* RowsImbalanceField() const { return rowsImbalance_; }
     QVAmountField* VatImbalanceField() const { return vatImbalance_; }
-    QVAmountField* VatTaxableField() const { return vatTaxable_; }
+    VatRowPage& VatPage() { return *vatPage_; }
+    QVAmountField* VatTaxableField() const { return vatPage_->TaxableField(); }
     QVListBox* RowsList() const { return rowPage_->RowsList(); }
-    QVListBox* VatRowsList() const { return vatRowsList_; }
+    QVListBox* VatRowsList() const { return vatPage_->RowsList(); }
     QVButton* SaveButton() const { return save_; }
     QVButton* NewButton() const { return new_; }
     QVButton* DeleteButton() const { return delete_; }
@@ -130,6 +132,7 @@ private:
     std::unique_ptr<QVObjPIACON> headerAccountTable_;
     std::unique_ptr<QVObjPIACON> accountSpareTable_;
     std::unique_ptr<QVObjTABIVA> vatCodeTableA_;
+    std::unique_ptr<QVObjTABIVA> vatCodeTable_;
     std::unique_ptr<QVObjESC> financialYearTable_;
     std::unique_ptr<QVObjCONTROPA> postingParametersTable_;
 
@@ -140,6 +143,7 @@ private:
     std::unique_ptr<VatRowStore> vatRows_;
     std::unique_ptr<AccountRowStore> accountRows_;
     std::unique_ptr<AccountRowPage> rowPage_;
+    std::unique_ptr<VatRowPage> vatPage_;
     FinancialYearList years_;
     FinancialYear entryYear_;
     FinancialYear secondYear_;
@@ -151,8 +155,6 @@ private:
     QVTextField* account_ = nullptr;
     QVAmountField* rowsImbalance_ = nullptr;
     QVAmountField* vatImbalance_ = nullptr;
-    QVAmountField* vatTaxable_ = nullptr;
-    QVListBox* vatRowsList_ = nullptr;
     QVListButton* paymentKindList_ = nullptr;
     QVButton* save_ = nullptr;
     QVButton* new_ = nullptr;
