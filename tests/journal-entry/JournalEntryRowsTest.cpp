@@ -23,12 +23,22 @@ constexpr int CtrlO = 15;
 
 class JournalRowsTest : public JournalEntryWindowTest {
 protected:
-    QVWJournalEntry* OpenOnRowsPage()
+    // A purchase invoice with its header typed: the supplier, the document number and date and the
+    // total; then Ctrl+PageDown to the rows.
+    QVWJournalEntry* OpenOnRowsPage(double total = 1586.67)
     {
         auto* window = new QVWJournalEntry(PurchaseInvoice());
-        // The supplier of the header, then Ctrl+PageDown to the rows.
-        window->AccountField()->SetText(company::Supplier);
-        window->DoCommand(QVWJournalEntry::AccountId, 0);
+        HeaderPage& header = window->Header();
+        header.AccountField()->SetText(company::Supplier);
+        window->DoCommand(HeaderPage::AccountId, 0);
+        header.DocNumberField()->SetText("FT/123");
+        window->DoCommand(HeaderPage::DocNumberId, 0);
+        header.DocumentDateField()->SetDate("20250305");
+        window->DoCommand(HeaderPage::DocumentDateId, 0);
+        // The total is the field the accountant leaves with Ctrl+PageDown.
+        window->SetCurrentField(header.TotalField());
+        window->FocusCurrentField();
+        header.TotalField()->SetNumber(total);
         window->DoKey(Key::NextPage, false, false);
         return window;
     }
@@ -60,10 +70,12 @@ protected:
 
 TEST_P(JournalRowsTest, APurchaseInvoiceTypedRowByRow)
 {
+    hookCodes.clear();
     QVWJournalEntry* window = OpenOnRowsPage();
     ASSERT_EQ(window->GetCurrentPage(), 2);
-    window->CurrencyFields().documentTotal = 1586.67;
-    hookCodes.clear();
+    EXPECT_EQ(window->Header().AccountDescriptionField()->GetText().substr(0, 21), "Bianchi Forniture Spa");
+    EXPECT_EQ(window->RowPage().HeadingField()->GetText(), "    220001          Bianchi Forniture Spa      FT/123");
+    EXPECT_EQ(window->VatPage().HeadingField()->GetText(), window->RowPage().HeadingField()->GetText());
     TypeRow(*window, company::Purchases, 1000, "22");
     TypeRow(*window, company::Services, 333.33, "10");
     std::vector<std::string> rows;
@@ -80,8 +92,9 @@ TEST_P(JournalRowsTest, APurchaseInvoiceTypedRowByRow)
                        }));
     EXPECT_DOUBLE_EQ(window->RowsImbalanceField()->GetNumber(), 0);
     EXPECT_DOUBLE_EQ(window->VatImbalanceField()->GetNumber(), 0);
-    // Each row account is offered to the hooks, and the totals after each row.
-    EXPECT_EQ(hookCodes, (std::vector<int>{397, 561, 596, 397, 561, 596}));
+    // The totals at the reset, the supplier offered to the hooks, the totals at the total's exit
+    // and at the page switch, then each row account and the totals after each row.
+    EXPECT_EQ(hookCodes, (std::vector<int>{596, 396, 560, 596, 596, 397, 561, 596, 397, 561, 596}));
     EXPECT_TRUE(ModalScript::Shown().empty());
     EXPECT_TRUE(window->IsChanged());
     EXPECT_EQ(window->RowPage().AccountField()->GetText().find_first_not_of(' '), std::string::npos);

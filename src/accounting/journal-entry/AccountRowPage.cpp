@@ -102,6 +102,9 @@ void AccountRowPage::Build(QVAmountField* imbalance)
 {
     QVWindow& w = parts_.window;
     auto place = [&](CView* control) { w.AddToPage(Page, control); };
+    heading_ = new QVTextField(&w, QVCharPoint(2, 2), 64, std::string(54, 'X'));
+    heading_->Disable();
+    place(heading_);
     place(new QVLabel(&w, QVCharPoint(70, 2), Text(33784)));
     imbalance->Disable();
     place(imbalance);
@@ -176,6 +179,11 @@ void AccountRowPage::Build(QVAmountField* imbalance)
             rowAccrualKind_ = deferred ? "D" : "A";
         }
     }
+}
+
+void AccountRowPage::SetHeading(const std::string& text)
+{
+    heading_->SetText(text);
 }
 
 void AccountRowPage::ShowRows()

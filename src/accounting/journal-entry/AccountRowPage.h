@@ -69,6 +69,9 @@ public:
     bool DoCommand(int id, long argument);
     // The rows as the store holds them, in the list.
     void ShowRows();
+    // The heading line of the entry (account, name, document number).
+    void SetHeading(const std::string& text);
+    QVTextField* HeadingField() const { return heading_; }
     // The editor back to a new row.
     void ClearFields();
 
@@ -141,6 +144,7 @@ private:
     QVDateField* periodFrom_ = nullptr;
     QVDateField* periodTo_ = nullptr;
     QVListBox* rowsList_ = nullptr;
+    QVTextField* heading_ = nullptr;
     QVButton* add_ = nullptr;
     QVButton* remove_ = nullptr;
 };

@@ -61,6 +61,8 @@ constexpr int AddCommand = 20021;
 constexpr int RemoveCommand = 20022;
 // Company switch: VAT on a cash basis.
 constexpr long CashVatSwitch = 10253;
+// Company switch: the document date is required.
+constexpr long DocumentDateSwitch = 10357;
 
 std::string Text(int number)
 {
@@ -108,7 +110,7 @@ QVWJournalEntry::QVWJournalEntry(const JournalEntryOpening& opening)
     BuildDueDatePage();
     BuildDocumentsPage();
     BuildButtons();
-    AttachPagePanel(0, account_);
+    AttachPagePanel(0, header_->AccountField());
     AttachPagePanel(1, rowPage_->AccountField());
     AttachPagePanel(2, vatPage_->TaxableField());
     AttachPagePanel(3, paymentKindList_);
@@ -169,20 +171,24 @@ void QVWJournalEntry::CreateRecords()
 void QVWJournalEntry::BuildHeaderPage()
 {
     AddTab(Text(HeaderCaption));
-    bool anyAccount = opening_.partyType.empty() || opening_.partyType[0] == 'A' || opening_.partyType[0] == ' ';
-    AddToPage(0, new QVLabel(this, QVCharPoint(1, 2), Text(33785)));
-    accrualDate_ = new QVDateField(this, QVCharPoint(17, 2), 10, true);
-    accrualDate_->SetId(AccrualDateId);
-    AddToPage(0, accrualDate_);
-    AddToPage(0, new QVLabel(this, QVCharPoint(28, 2), Text(33786)));
-    registrationDate_ = new QVDateField(this, QVCharPoint(47, 2), 10, true);
-    registrationDate_->SetId(RegistrationDateId);
-    AddToPage(0, registrationDate_);
-    int width = opening_.accountCodeWidth > 0 ? opening_.accountCodeWidth : 10;
-    account_ = new QVTextField(this, QVCharPoint(anyAccount ? 27 : 17, 4.5f), static_cast<float>(width),
-                               std::string(static_cast<size_t>(width), opening_.numericPartnerCodes ? '#' : 'X'));
-    account_->SetId(AccountId);
-    AddToPage(0, account_);
+    HeaderPage::Parts parts{*this,
+                            *headerAccountTable_,
+                            opening_.partyType,
+                            worked_.mode,
+                            openedEntry_,
+                            opening_.numericPartnerCodes,
+                            opening_.accountCodeWidth,
+                            ApplicationState::Current().CompanyOptions().Flag(DocumentDateSwitch),
+                            fields_.natDec};
+    header_ = std::make_unique<HeaderPage>(parts);
+    header_->Build();
+    header_->selectYear = [this](const std::string& date) { SelectEntryYear(date); };
+    header_->checkRegistrationDate = [this](const std::string& date) { return CheckRegistrationDate(date); };
+    header_->setHeading = [this](const std::string& line) {
+        rowPage_->SetHeading(line);
+        vatPage_->SetHeading(line);
+    };
+    header_->onTotals = [this] { RecomputeTotals(); };
 }
 
 void QVWJournalEntry::BuildRowsPage()
@@ -237,8 +243,8 @@ void QVWJournalEntry::BuildVatPage()
     vatPage_->onTotals = [this] { RecomputeTotals(); };
     vatPage_->headerValues = [this] {
         VatRowPage::HeaderValues header;
-        header.registrationDate = registrationDate_->GetDate();
-        header.accountKey = accountTable_->AccountKey(account_->GetText().c_str());
+        header.registrationDate = header_->RegistrationDateField()->GetDate();
+        header.accountKey = accountTable_->AccountKey(header_->AccountField()->GetText().c_str());
         header.partyType = opening_.partyType.substr(0, 1);
         return header;
     };
@@ -352,8 +358,9 @@ void QVWJournalEntry::ResetForm()
     context_.accountRowOldSign.clear();
     rowPage_->ClearFields();
     vatPage_->ClearFields();
-    accrualDate_->SetDate(opening_.accrualDate);
-    registrationDate_->SetDate(opening_.registrationDate);
+    rowPage_->SetHeading("");
+    vatPage_->SetHeading("");
+    header_->ClearFields(opening_.accrualDate, opening_.registrationDate);
     ShowRowLists();
     RecomputeTotals();
     changedSinceReset_ = false;
@@ -364,8 +371,8 @@ void QVWJournalEntry::ResetForm()
 void QVWJournalEntry::ResetAndCheckDates()
 {
     ResetForm();
-    if (!accrualDate_->IsBlank())
-        SelectEntryYear(accrualDate_->GetDate());
+    if (!header_->AccrualDateField()->IsBlank())
+        SelectEntryYear(header_->AccrualDateField()->GetDate());
 }
 
 void QVWJournalEntry::SelectEntryYear(const std::string& date)
@@ -377,7 +384,7 @@ void QVWJournalEntry::SelectEntryYear(const std::string& date)
         ShowMessage(this, Text(OutsideYears[0]).c_str(), Text(OutsideYears[1]).c_str(), range.c_str());
         entryYear_.Clear();
         UpdateTitle();
-        SetCurrentField(accrualDate_);
+        SetCurrentField(header_->AccrualDateField());
         return;
     }
     years_.Find(date, 'C', entryYear_);
@@ -395,6 +402,18 @@ void QVWJournalEntry::SelectEntryYear(const std::string& date)
             save_->Enable();
         }
     }
+}
+
+bool QVWJournalEntry::CheckRegistrationDate(const std::string& date)
+{
+    FinancialYearList::DateRefusal refusal = FinancialYearList::CheckRegistrationDate(date, entryYear_);
+    if (refusal.message == 0)
+        return true;
+    std::string third = PrintfFormat::Format(GetMessageText(static_cast<unsigned short>(refusal.formatMessage)),
+                                             refusal.date.substr(6, 2).c_str(), refusal.date.substr(4, 2).c_str(),
+                                             refusal.date.substr(0, 4).c_str());
+    ShowMessage(this, Text(refusal.message).c_str(), Text(refusal.secondMessage).c_str(), third.c_str());
+    return false;
 }
 
 void QVWJournalEntry::UpdateTitle()
@@ -418,6 +437,7 @@ void QVWJournalEntry::ShowRowLists()
 
 void QVWJournalEntry::RecomputeTotals()
 {
+    fields_.documentTotal = header_->TotalField()->GetNumber();
     JournalEntryAmounts::TotalsInput input;
     input.partnerDebit = context_.headerOnDebit;
     input.creditNoteNumbering = context_.creditNoteNumbering;
@@ -429,7 +449,9 @@ void QVWJournalEntry::RecomputeTotals()
     totals.EDARE = context_.debitTotal;
     totals.EAVERE = context_.creditTotal;
     HookSaveObject(&totals, TotalsHook);
-    double imbalance = context_.debitTotal - context_.creditTotal;
+    // The difference shown at the entry's decimals, so that sums of cents never show a residue.
+    double imbalance = JournalEntryAmounts::RoundAmount(context_.debitTotal - context_.creditTotal,
+                                                        amounts_.EntryDecimals());
     rowsImbalance_->SetNumber(imbalance);
     vatImbalance_->SetNumber(imbalance);
     if (amounts_.ConversionFailed() && !conversionReported_) {
@@ -467,7 +489,7 @@ void QVWJournalEntry::DoCommand(int id, long argument)
         if (!MayDropEntry(new_))
             return;
         ResetForm();
-        SetCurrentField(accrualDate_);
+        SetCurrentField(header_->AccrualDateField());
         FocusCurrentField();
         return;
     case PageSwitch:
@@ -483,14 +505,16 @@ void QVWJournalEntry::DoCommand(int id, long argument)
         else if (GetCurrentPage() - 1 == VatRowPage::Page)
             vatPage_->DoCommand(id == AddCommand ? VatRowPage::AddCommand : VatRowPage::RemoveCommand, -999);
         return;
-    case AccountId:
-        rowPage_->SetHeaderAccount(account_->GetText());
+    case HeaderPage::AccountId:
+        header_->DoCommand(id, argument);
+        rowPage_->SetHeaderAccount(header_->AccountField()->GetText());
         return;
     case 999:
     case 15760:
         return;
     default:
-        if (!rowPage_->DoCommand(id, argument) && !vatPage_->DoCommand(id, argument))
+        if (!header_->DoCommand(id, argument) && !rowPage_->DoCommand(id, argument) &&
+            !vatPage_->DoCommand(id, argument))
             QVWindow::DoCommand(id, argument);
     }
 }

@@ -4,6 +4,7 @@
 #include "EntryCurrencyFields.h"
 #include "EntryRowContext.h"
 #include "FinancialYearList.h"
+#include "HeaderPage.h"
 #include "JournalEntryAmounts.h"
 #include "JournalEntryCausalSetup.h"
 #include "JournalEntryOpening.h"
@@ -83,9 +84,10 @@ public:
     double DebitTotal() const { return context_.debitTotal; }
     double CreditTotal() const { return context_.creditTotal; }
 
-    QVDateField* AccrualDateField() const { return accrualDate_; }
-    QVDateField* RegistrationDateField() const { return registrationDate_; }
-    QVTextField* AccountField() const { return account_; }
+    HeaderPage& Header() { return *header_; }
+    QVDateField* AccrualDateField() const { return header_->AccrualDateField(); }
+    QVDateField* RegistrationDateField() const { return header_->RegistrationDateField(); }
+    QVTextField* AccountField() const { return header_->AccountField(); }
     AccountRowPage& RowPage() { return *rowPage_; }
     QVTextField* RowAccountField() const { return rowPage_->AccountField(); }
     QVAmountField* RowsImbalanceField() const { return rowsImbalance_; }
@@ -112,6 +114,7 @@ private:
     void BuildButtons();
     bool ApplyInitialCausal();
     void SelectEntryYear(const std::string& date);
+    bool CheckRegistrationDate(const std::string& date);
     // Shows the rows of the two stores in their lists.
     void ShowRowLists();
     // Fine and Nuovo: true when the entry may be dropped (unchanged, or the user said yes).
@@ -142,6 +145,7 @@ private:
     EntryRowContext context_;
     std::unique_ptr<VatRowStore> vatRows_;
     std::unique_ptr<AccountRowStore> accountRows_;
+    std::unique_ptr<HeaderPage> header_;
     std::unique_ptr<AccountRowPage> rowPage_;
     std::unique_ptr<VatRowPage> vatPage_;
     FinancialYearList years_;
@@ -150,9 +154,6 @@ private:
     JournalEntryCausalSetup::Result causal_;
     bool conversionReported_ = false;
 
-    QVDateField* accrualDate_ = nullptr;
-    QVDateField* registrationDate_ = nullptr;
-    QVTextField* account_ = nullptr;
     QVAmountField* rowsImbalance_ = nullptr;
     QVAmountField* vatImbalance_ = nullptr;
     QVListButton* paymentKindList_ = nullptr;

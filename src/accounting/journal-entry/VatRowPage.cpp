@@ -64,6 +64,9 @@ void VatRowPage::Build(QVAmountField* imbalance)
     QVWindow& w = parts_.window;
     auto place = [&](CView* control) { w.AddToPage(Page, control); };
     int decimals = parts_.amounts.GetDocumentDecimals();
+    heading_ = new QVTextField(&w, QVCharPoint(2, 2), 64, std::string(54, 'X'));
+    heading_->Disable();
+    place(heading_);
     place(new QVLabel(&w, QVCharPoint(70, 2), Text(33784)));
     imbalance->Disable();
     place(imbalance);
@@ -89,6 +92,11 @@ void VatRowPage::Build(QVAmountField* imbalance)
     list_ = new QVListBox(&w, QVCharRect(1, 16, 74, 25), {}, false);
     list_->SetId(RowsListId);
     place(list_);
+}
+
+void VatRowPage::SetHeading(const std::string& text)
+{
+    heading_->SetText(text);
 }
 
 void VatRowPage::ShowRows()

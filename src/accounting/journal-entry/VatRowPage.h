@@ -50,6 +50,9 @@ public:
     void Build(QVAmountField* imbalance);
     bool DoCommand(int id, long argument);
     void ShowRows();
+    // The heading line of the entry (account, name, document number).
+    void SetHeading(const std::string& text);
+    QVTextField* HeadingField() const { return heading_; }
     // The editor back to a new row.
     void ClearFields();
 
@@ -86,6 +89,7 @@ private:
     QVTextField* description_ = nullptr;
     QVAmountField* tax_ = nullptr;
     QVListBox* list_ = nullptr;
+    QVTextField* heading_ = nullptr;
     QVButton* add_ = nullptr;
     QVButton* remove_ = nullptr;
 };

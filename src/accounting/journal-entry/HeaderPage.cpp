@@ -1,0 +1,267 @@
+#include "HeaderPage.h"
+
+#include "accounting/QVObjMOVCO.h"
+#include "appstate/ApplicationState.h"
+#include "coretables/QVObjPIACON.h"
+#include "db/MessageCatalogue.h"
+#include "framework/CustomisationHooks.h"
+#include "framework/MessageFunctions.h"
+#include "framework/QVAmountField.h"
+#include "framework/QVCharPoint.h"
+#include "framework/QVDateField.h"
+#include "framework/QVLabel.h"
+#include "framework/QVObjValueMap.h"
+#include "framework/QVTextField.h"
+#include "framework/QVWindow.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int AccrualDateMessage = 24905;
+constexpr int RegistrationDateMessage = 24906;
+constexpr int DocumentDateMessage = 24911;
+constexpr int DocumentAfterRegistration[2] = {24912, 24913};
+constexpr int NegativeAmount = 24918;
+// By the party type the window was opened for: customer, supplier, any other.
+constexpr int UnknownAccount[3] = {24960, 24961, 25016};
+constexpr int InactiveAccount[3] = {24962, 24963, 24964};
+constexpr int OtherPartyRefused[3] = {59819, 59820, 59821};
+constexpr int OtherPartyQuestion[4] = {25067, 25068, 25069, 25070};
+constexpr const char* DocumentDateRequired = "Inserire la data del documento";
+
+std::string Text(int number)
+{
+    return number != 0 ? GetMessageText(static_cast<unsigned short>(number)) : "";
+}
+
+bool IsBlank(const std::string& text)
+{
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    size_t last = text.find_last_not_of(' ');
+    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
+template <size_t N>
+void Put(char (&field)[N], const std::string& value)
+{
+    size_t length = value.size() < N - 1 ? value.size() : N - 1;
+    std::memcpy(field, value.data(), length);
+    field[length] = '\0';
+}
+
+} // namespace
+
+HeaderPage::HeaderPage(const Parts& parts) : parts_(parts) {}
+
+void HeaderPage::Build()
+{
+    QVWindow& w = parts_.window;
+    auto place = [&](CView* control) { w.AddToPage(Page, control); };
+    bool anyAccount = parts_.partyType.empty() || parts_.partyType[0] == 'A' || parts_.partyType[0] == ' ';
+    place(new QVLabel(&w, QVCharPoint(1, 2), Text(33785)));
+    accrualDate_ = new QVDateField(&w, QVCharPoint(17, 2), 10, true);
+    accrualDate_->SetId(AccrualDateId);
+    place(accrualDate_);
+    place(new QVLabel(&w, QVCharPoint(28, 2), Text(33786)));
+    registrationDate_ = new QVDateField(&w, QVCharPoint(47, 2), 10, true);
+    registrationDate_->SetId(RegistrationDateId);
+    place(registrationDate_);
+    int width = parts_.accountWidth > 0 ? parts_.accountWidth : 10;
+    float column = anyAccount ? 27 : 17;
+    account_ = new QVTextField(&w, QVCharPoint(column, 4.5f), static_cast<float>(width),
+                               std::string(static_cast<size_t>(width), parts_.numericAccounts ? '#' : 'X'));
+    account_->SetId(AccountId);
+    place(account_);
+    accountDescription_ = new QVTextField(&w, QVCharPoint(column + 5 + static_cast<float>(width), 4.5f), 50,
+                                          std::string(50, 'X'));
+    accountDescription_->Disable();
+    place(accountDescription_);
+    if (parts_.mode != 2) {
+        place(new QVLabel(&w, QVCharPoint(49, 16), Text(33791)));
+        docNumber_ = new QVTextField(&w, QVCharPoint(73, 16), 20, std::string(20, 'X'));
+        docNumber_->SetId(DocNumberId);
+        place(docNumber_);
+        place(new QVLabel(&w, QVCharPoint(1, 18.5f), Text(24854)));
+        documentDate_ = new QVDateField(&w, QVCharPoint(17, 18.5f), 10, true);
+        documentDate_->SetId(DocumentDateId);
+        place(documentDate_);
+    }
+    place(new QVLabel(&w, QVCharPoint(39, 18.5f), Text(24856)));
+    total_ = new QVAmountField(&w, QVCharPoint(49, 18.5f), 0, 13, parts_.amountDecimals);
+    total_->SetId(TotalId);
+    place(total_);
+}
+
+void HeaderPage::ClearFields(const std::string& accrualDate, const std::string& registrationDate)
+{
+    accrualDate_->SetDate(accrualDate);
+    registrationDate_->SetDate(registrationDate);
+    account_->SetText("");
+    accountDescription_->SetText("");
+    partyType_.clear();
+    accountName_.clear();
+    heading_.clear();
+    if (docNumber_ != nullptr)
+        docNumber_->SetText("");
+    if (documentDate_ != nullptr)
+        documentDate_->SetDate(parts_.mode != 2 ? registrationDate : std::string(8, ' '));
+    total_->SetNumber(0);
+}
+
+bool HeaderPage::DoCommand(int id, long argument)
+{
+    (void)argument;
+    switch (id) {
+    case AccrualDateId:
+        if (CheckDate(accrualDate_, AccrualDateMessage) && !parts_.openedEntry && selectYear)
+            selectYear(accrualDate_->GetDate());
+        return true;
+    case RegistrationDateId:
+        if (CheckDate(registrationDate_, RegistrationDateMessage) && !parts_.openedEntry && checkRegistrationDate &&
+            !checkRegistrationDate(registrationDate_->GetDate()))
+            Focus(registrationDate_);
+        return true;
+    case AccountId:
+        AccountExit();
+        return true;
+    case DocumentDateId:
+        DocumentDateExit();
+        return true;
+    case TotalId:
+        TotalExit();
+        return true;
+    case DocNumberId:
+        if (docNumber_ != nullptr && !IsBlank(docNumber_->GetText()))
+            WriteHeading();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void HeaderPage::Focus(CView* field)
+{
+    parts_.window.SetCurrentField(field);
+    parts_.window.FocusCurrentField();
+}
+
+void HeaderPage::Refuse(int message, int second, int third, CView* field)
+{
+    std::string lines[3] = {Text(message), Text(second), Text(third)};
+    ShowMessage(&parts_.window, lines[0].c_str(), second ? lines[1].c_str() : nullptr,
+                third ? lines[2].c_str() : nullptr);
+    Focus(field);
+}
+
+bool HeaderPage::CheckDate(QVDateField* field, int message)
+{
+    if (field->IsBlank() || field->Validate())
+        return true;
+    std::string text = Text(message);
+    ShowMessage(&parts_.window, " ", text.c_str());
+    Focus(field);
+    return false;
+}
+
+void HeaderPage::AccountExit()
+{
+    QVObjPIACON& accounts = parts_.headerAccounts;
+    std::string key = accounts.AccountKey(account_->GetText().c_str());
+    ApplicationState& state = ApplicationState::Current();
+    if (!IsBlank(key)) {
+        QVObjValueMap request(state.CompanyConnection(), false);
+        QVObjValueMap::Put(request.C_INPUT, key);
+        request.C_TIPO = parts_.openedEntry ? 1.0 : 0.0;
+        if (!HookSaveObject(&request, AccountListHook)) {
+            if (!IsBlank(request.C_OUTPUT)) {
+                char text[16];
+                std::snprintf(text, sizeof text, "%-10.10s", request.C_OUTPUT);
+                account_->SetText(text);
+            }
+            Focus(account_);
+            return;
+        }
+    }
+    partyType_.clear();
+    accountName_.clear();
+    accountDescription_->SetText("");
+    if (accounts.IsEmptyAccount(account_->GetText().c_str()))
+        return;
+    account_->SetText(accounts.NormalizeAccount(account_->GetText().c_str()));
+    char wanted = parts_.partyType.empty() ? ' ' : parts_.partyType[0];
+    int kind = wanted == 'C' ? 0 : wanted == 'F' ? 1 : 2;
+    if (!accounts.FindByCode(accounts.AccountKey(account_->GetText().c_str()))) {
+        Refuse(UnknownAccount[kind], 0, 0, account_);
+        return;
+    }
+    if (accounts.STATO[0] != 'S') {
+        Refuse(InactiveAccount[kind], 0, 0, account_);
+        return;
+    }
+    partyType_ = accounts.TIPOCONTO;
+    accountName_ = Trimmed(accounts.DESCRIZION);
+    accountDescription_->SetText(accountName_);
+    if ((wanted == 'C' || wanted == 'F') && partyType_ != std::string(1, wanted)) {
+        bool customer = wanted == 'C';
+        if (parts_.mode == 1 || parts_.mode == 7) {
+            Refuse(OtherPartyRefused[0], OtherPartyRefused[customer ? 1 : 2], 0, account_);
+            return;
+        }
+        std::string lines[2] = {Text(OtherPartyQuestion[customer ? 0 : 2]), Text(OtherPartyQuestion[customer ? 1 : 3])};
+        if (!AskConfirmation(&parts_.window, lines[0].c_str(), lines[1].c_str())) {
+            Focus(account_);
+            return;
+        }
+    }
+    WriteHeading();
+    QVObjMOVCO row(state.CompanyConnection(), "", state.Today().c_str(), state.UserCode().c_str(), false, false);
+    Put(row.SOTTOCONTO, key);
+    // The page has no description fields yet for the plug-in's answer to fill.
+    HookSaveObject(&row, AccountRowHook);
+}
+
+void HeaderPage::WriteHeading()
+{
+    if (IsBlank(accountDescription_->GetText()))
+        return;
+    char line[80];
+    std::snprintf(line, sizeof line, "%10.10s %30.30s  %10.10s", account_->GetText().c_str(),
+                  Trimmed(parts_.headerAccounts.DESCRIZION).c_str(),
+                  docNumber_ != nullptr ? docNumber_->GetText().c_str() : "");
+    heading_ = line;
+    if (setHeading)
+        setHeading(heading_);
+}
+
+void HeaderPage::DocumentDateExit()
+{
+    if (parts_.mode == 2 || documentDate_ == nullptr)
+        return;
+    if (parts_.documentDateRequired && documentDate_->IsBlank()) {
+        ShowMessage(&parts_.window, " ", DocumentDateRequired);
+        Focus(documentDate_);
+        return;
+    }
+    if (!CheckDate(documentDate_, DocumentDateMessage))
+        return;
+    if (!documentDate_->IsBlank() && documentDate_->GetDate() > registrationDate_->GetDate())
+        Refuse(DocumentAfterRegistration[0], DocumentAfterRegistration[1], 0, documentDate_);
+}
+
+void HeaderPage::TotalExit()
+{
+    if (total_->GetNumber() < 0) {
+        std::string text = Text(NegativeAmount);
+        ShowMessage(&parts_.window, " ", text.c_str());
+        Focus(total_);
+        return;
+    }
+    if (onTotals)
+        onTotals();
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include <functional>
+#include <string>
+
+class CView;
+class QVAmountField;
+class QVDateField;
+class QVObjPIACON;
+class QVTextField;
+class QVWindow;
+
+// The header page of the journal entry window, the part that an entry is typed with: the accrual
+// and registration dates, the account of the customer, supplier or ledger with its name, the
+// document number and date and the document total. Its exits check the dates, look the account up
+// (offering it to the customisation hooks), check it against the party type the window was opened
+// for, and write the heading line of the row pages.
+class HeaderPage {
+public:
+    static constexpr int Page = 0;
+    static constexpr int AccrualDateId = 1;
+    static constexpr int RegistrationDateId = 2;
+    static constexpr int AccountId = 4;
+    static constexpr int DocumentDateId = 8;
+    static constexpr int TotalId = 23;
+    static constexpr int DocNumberId = 55;
+    static constexpr int AccountListHook = 396;
+    static constexpr int AccountRowHook = 560;
+
+    struct Parts {
+        QVWindow& window;
+        QVObjPIACON& headerAccounts;
+        std::string partyType;  // the type the window was opened for: C, F, A or blank
+        int mode;
+        bool openedEntry;
+        bool numericAccounts;
+        int accountWidth;
+        bool documentDateRequired;
+        int amountDecimals;
+    };
+
+    explicit HeaderPage(const Parts& parts);
+
+    void Build();
+    bool DoCommand(int id, long argument);
+    void ClearFields(const std::string& accrualDate, const std::string& registrationDate);
+
+    // Places the accrual date in its financial year (the window's year check).
+    std::function<void(const std::string&)> selectYear;
+    // Checks the registration date against the entry's year: the refusal shown, false.
+    std::function<bool(const std::string&)> checkRegistrationDate;
+    // The heading line of the row pages.
+    std::function<void(const std::string&)> setHeading;
+    // The total changed: the totals are recomputed.
+    std::function<void()> onTotals;
+
+    QVDateField* AccrualDateField() const { return accrualDate_; }
+    QVDateField* RegistrationDateField() const { return registrationDate_; }
+    QVTextField* AccountField() const { return account_; }
+    QVTextField* AccountDescriptionField() const { return accountDescription_; }
+    QVTextField* DocNumberField() const { return docNumber_; }
+    QVDateField* DocumentDateField() const { return documentDate_; }
+    QVAmountField* TotalField() const { return total_; }
+    // The party type of the accepted account (C, F or A), empty while none is.
+    const std::string& PartyType() const { return partyType_; }
+    const std::string& Heading() const { return heading_; }
+
+private:
+    bool CheckDate(QVDateField* field, int message);
+    void AccountExit();
+    void DocumentDateExit();
+    void TotalExit();
+    void WriteHeading();
+    void Refuse(int message, int second, int third, CView* field);
+    void Focus(CView* field);
+
+    Parts parts_;
+    std::string partyType_;
+    std::string accountName_;
+    std::string heading_;
+
+    QVDateField* accrualDate_ = nullptr;
+    QVDateField* registrationDate_ = nullptr;
+    QVTextField* account_ = nullptr;
+    QVTextField* accountDescription_ = nullptr;
+    QVTextField* docNumber_ = nullptr;
+    QVDateField* documentDate_ = nullptr;
+    QVAmountField* total_ = nullptr;
+};
