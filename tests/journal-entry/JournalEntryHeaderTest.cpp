@@ -87,8 +87,11 @@ TEST_P(JournalHeaderTest, DatesAndTotalRefusals)
     // year's last consolidation is refused with the date shown.
     ModalScript::Begin();
     header.AccrualDateField()->SetDate("20240601");
-    EXPECT_TRUE(Leave(*window, HeaderPage::AccrualDateId));
+    EXPECT_FALSE(Leave(*window, HeaderPage::AccrualDateId));
+    EXPECT_TRUE(Shown(25059));
+    EXPECT_TRUE(Shown("2024")) << ShownTexts();
     EXPECT_NE(window->TitleText().find("[2024]"), std::string::npos);
+    ModalScript::Begin();
     header.RegistrationDateField()->SetDate("20241230");
     EXPECT_FALSE(Leave(*window, HeaderPage::RegistrationDateId));
     EXPECT_TRUE(Shown(24943));

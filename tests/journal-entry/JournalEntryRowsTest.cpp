@@ -11,6 +11,8 @@
 #include "framework/QVTextField.h"
 #include "kit/Bell.h"
 #include "kit/Key.h"
+#include "platform/Environment.h"
+#include "WindowSnapshot.h"
 
 #include <string>
 #include <vector>
@@ -214,6 +216,23 @@ TEST_P(JournalRowsTest, ARefusingHookStopsTheRowAccount)
     window->DoCommand(AccountRowPage::AccountId, 0);
     EXPECT_EQ(page.AccountDescriptionField()->GetText().find_first_not_of(' '), std::string::npos);
     hookAnswer = true;
+}
+
+// Under Xvfb with TELVO_SNAPSHOTS naming a folder, the typed invoice is saved page by page.
+TEST_P(JournalRowsTest, TheTypedInvoiceIsSavedPageByPage)
+{
+    if (!Environment::IsSet("TELVO_SNAPSHOTS") || IsPostgres())
+        GTEST_SKIP() << "TELVO_SNAPSHOTS names no folder";
+    QVWJournalEntry* window = OpenOnRowsPage();
+    TypeRow(*window, company::Purchases, 1000, "22");
+    TypeRow(*window, company::Services, 333.33, "10");
+    window->DoKey(Key::PreviousPage, false, false);
+    EXPECT_TRUE(WindowSnapshot::Save(*window, "journal-entry-header"));
+    window->DoKey(Key::NextPage, false, false);
+    EXPECT_TRUE(WindowSnapshot::Save(*window, "journal-entry-rows"));
+    window->DoKey(Key::NextPage, false, false);
+    EXPECT_TRUE(WindowSnapshot::Save(*window, "journal-entry-vat"));
+    window->ResetForm();
 }
 
 } // namespace

@@ -52,6 +52,8 @@ constexpr int NavigatorCommand = 20085;
 constexpr int DropQuestion = 6;
 constexpr int OutsideYears[2] = {25056, 25057};
 constexpr int BlockedYear[3] = {33755, 33756, 33757};
+// The accrual date moved into another financial year: two lines, then the new year's code.
+constexpr int YearChanged[3] = {25059, 25060, 25058};
 constexpr int ExplodeRight = 191;
 constexpr int NavigatorRight = 339;
 constexpr int FineCommand = 20006;
@@ -115,6 +117,8 @@ QVWJournalEntry::QVWJournalEntry(const JournalEntryOpening& opening)
     AttachPagePanel(2, vatPage_->TaxableField());
     AttachPagePanel(3, paymentKindList_);
     AttachPagePanel(4, save_);
+    // The controls are laid out: the buttons draw themselves from now on.
+    SetLayoutInProgress(false);
     if (!ApplyInitialCausal()) {
         closedAtOnce_ = true;
     } else {
@@ -387,7 +391,11 @@ void QVWJournalEntry::SelectEntryYear(const std::string& date)
         SetCurrentField(header_->AccrualDateField());
         return;
     }
-    years_.Find(date, 'C', entryYear_);
+    bool placed = !entryYear_.IsFree();
+    if (years_.Find(date, 'C', entryYear_) && placed) {
+        std::string third = PrintfFormat::Format(GetMessageText(YearChanged[2]), entryYear_.code);
+        ShowMessage(this, Text(YearChanged[0]).c_str(), Text(YearChanged[1]).c_str(), third.c_str());
+    }
     UpdateTitle();
     if (financialYearTable_->FindByCode(entryYear_.code)) {
         if (financialYearTable_->QVF[3][0] == 'S') {
