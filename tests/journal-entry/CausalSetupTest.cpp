@@ -25,7 +25,7 @@ protected:
         DbTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(company::Create(Db()));
+        ASSERT_TRUE(company::Create(Db())) << company::LastFailure();
         causals = std::make_unique<QVObjCAUSCONT>(Db(), Db());
         registers = std::make_unique<QVObjREGIVA>(Db(), company::NumericAccounts, company::AccountWidth);
         linkedRegisters = std::make_unique<QVObjREGIVA>(Db(), company::NumericAccounts, company::AccountWidth);

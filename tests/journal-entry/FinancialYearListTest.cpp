@@ -20,7 +20,7 @@ protected:
         DbTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(JournalTestCompany::Create(Db()));
+        ASSERT_TRUE(JournalTestCompany::Create(Db())) << JournalTestCompany::LastFailure();
     }
     void Load()
     {

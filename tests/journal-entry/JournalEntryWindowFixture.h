@@ -37,7 +37,7 @@ protected:
         if (HasFatalFailure())
             return;
         FormTest::StartWindowTest();
-        ASSERT_TRUE(company::Create(Db()));
+        ASSERT_TRUE(company::Create(Db())) << company::LastFailure();
         ApplicationState& state = ApplicationState::Current();
         state.Reset();
         state.SetCommonConnection(Db());

@@ -34,7 +34,7 @@ protected:
         DbTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(company::Create(Db()));
+        ASSERT_TRUE(company::Create(Db())) << company::LastFailure();
         currency.SetBaseCurrency("EUR", 1936.27);
         currency.SetChangeoverDate("20020101");
         context.registerType = 'A';

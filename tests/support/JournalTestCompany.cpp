@@ -10,13 +10,20 @@
 #include "documents/QVObjCONTROPA.h"
 #include "warehouse/QVObjTABIVA.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace JournalTestCompany {
 namespace {
+
+std::string lastFailure;
+
+bool Fail(const std::string& what)
+{
+    lastFailure = what;
+    return false;
+}
 
 template <size_t N>
 void Put(char (&field)[N], const char* value)
@@ -119,7 +126,8 @@ constexpr VatCode VatCodes[] = {
 bool AddAccounts(QVDbase* db)
 {
     QVObjPIACON accounts(db, NumericAccounts, AccountWidth, "", false);
-    EXPECT_TRUE(accounts.CreateTable(0));
+    if (!accounts.CreateTable(0))
+        return Fail("table of accounts");
     for (const Account& a : Accounts) {
         accounts.ClearRecord();
         Put(accounts.SOTTOCONTO, accounts.AccountKey(a.code));
@@ -129,10 +137,8 @@ bool AddAccounts(QVDbase* db)
         Put(accounts.TIPOCONTO, a.partyType);
         Put(accounts.TIPO, a.kind);
         Put(accounts.STATO, a.state);
-        if (!accounts.Append(false)) {
-            ADD_FAILURE() << "account " << a.code;
-            return false;
-        }
+        if (!accounts.Append(false))
+            return Fail(std::string("account ") + a.code);
     }
     return true;
 }
@@ -140,7 +146,8 @@ bool AddAccounts(QVDbase* db)
 bool AddCausals(QVDbase* db)
 {
     QVObjCAUSCONT causals(db, db);
-    EXPECT_TRUE(causals.CreateTable(0));
+    if (!causals.CreateTable(0))
+        return Fail("table of causals");
     for (const Causal& c : Causals) {
         causals.ClearRecord();
         Put(causals.CODICE, c.code);
@@ -156,10 +163,8 @@ bool AddCausals(QVDbase* db)
         Put(causals.SCORIVA_SN, c.gross);
         Put(causals.SOLOANALIT, "N");
         Put(causals.IVASOSP_SN, "N");
-        if (!causals.Append(false)) {
-            ADD_FAILURE() << "causal " << c.code;
-            return false;
-        }
+        if (!causals.Append(false))
+            return Fail(std::string("causal ") + c.code);
     }
     return true;
 }
@@ -167,7 +172,8 @@ bool AddCausals(QVDbase* db)
 bool AddRegisters(QVDbase* db)
 {
     QVObjREGIVA registers(db, NumericAccounts, AccountWidth);
-    EXPECT_TRUE(registers.CreateTable(0));
+    if (!registers.CreateTable(0))
+        return Fail("table of registers");
     for (const Register& r : Registers) {
         registers.ClearRecord();
         Put(registers.CODICE, r.code);
@@ -177,10 +183,8 @@ bool AddRegisters(QVDbase* db)
         Put(registers.NUMFAT, r.invoices);
         Put(registers.NUMNDC, r.creditNotes);
         Put(registers.STATO, r.state);
-        if (!registers.Append(false)) {
-            ADD_FAILURE() << "register " << r.code;
-            return false;
-        }
+        if (!registers.Append(false))
+            return Fail(std::string("register ") + r.code);
     }
     return true;
 }
@@ -188,7 +192,8 @@ bool AddRegisters(QVDbase* db)
 bool AddVatCodes(QVDbase* db)
 {
     QVObjTABIVA codes(db);
-    EXPECT_TRUE(codes.CreateTable(0));
+    if (!codes.CreateTable(0))
+        return Fail("table of codes");
     for (const VatCode& v : VatCodes) {
         codes.ClearRecord();
         Put(codes.CODICE, v.code);
@@ -203,10 +208,8 @@ bool AddVatCodes(QVDbase* db)
         Put(codes.STESSOSOTT, "N");
         Put(codes.PLAFOND, "N");
         Put(codes.TIPOINTRA, "N");
-        if (!codes.Append(false)) {
-            ADD_FAILURE() << "VAT code " << v.code;
-            return false;
-        }
+        if (!codes.Append(false))
+            return Fail(std::string("VAT code ") + v.code);
     }
     return true;
 }
@@ -214,19 +217,19 @@ bool AddVatCodes(QVDbase* db)
 bool AddPostingParameters(QVDbase* db)
 {
     QVObjCONTROPA parameters(db);
-    EXPECT_TRUE(parameters.CreateTable(0));
+    if (!parameters.CreateTable(0))
+        return Fail("table of parameters");
     char sql[256];
     std::snprintf(sql, sizeof sql, "UPDATE CONTROPA SET EFFETTI='%s', SOIVAINDET='%s'", AccountKey(Effects),
                   AccountKey(NonDeductibleVat));
-    bool done = db->ExecuteDirect(sql);
-    EXPECT_TRUE(done) << sql;
-    return done;
+    return db->ExecuteDirect(sql) || Fail(sql);
 }
 
 bool AddFinancialYears(QVDbase* db)
 {
     QVObjESC years(db);
-    EXPECT_TRUE(years.CreateTable(0));
+    if (!years.CreateTable(0))
+        return Fail("table of years");
     struct Year {
         const char* code;
         const char* begin;
@@ -240,10 +243,8 @@ bool AddFinancialYears(QVDbase* db)
         Put(years.FINEESER, y.end);
         Put(years.DTULTCONSO, y.consolidation);
         Put(years.EURO_SN, "S");
-        if (!years.Append(false)) {
-            ADD_FAILURE() << "financial year " << y.code;
-            return false;
-        }
+        if (!years.Append(false))
+            return Fail(std::string("financial year ") + y.code);
     }
     return true;
 }
@@ -251,10 +252,10 @@ bool AddFinancialYears(QVDbase* db)
 bool AddEuroFixing(QVDbase* db)
 {
     QVObjEUROFIX fixing(db);
-    EXPECT_TRUE(fixing.CreateTable(0));
-    bool done = db->ExecuteDirect("UPDATE EUROFIX SET DATAFIX='20020101', EUROCOD='EUR', EURORATE=1936.27");
-    EXPECT_TRUE(done);
-    return done;
+    if (!fixing.CreateTable(0))
+        return Fail("table of fixing");
+    return db->ExecuteDirect("UPDATE EUROFIX SET DATAFIX='20020101', EUROCOD='EUR', EURORATE=1936.27") ||
+           Fail("euro fixing");
 }
 
 } // namespace
@@ -265,8 +266,14 @@ const char* AccountKey(const char* code)
     return format.Key(code);
 }
 
+const std::string& LastFailure()
+{
+    return lastFailure;
+}
+
 bool Create(QVDbase* db)
 {
+    lastFailure.clear();
     return AddAccounts(db) && AddCausals(db) && AddRegisters(db) && AddVatCodes(db) && AddPostingParameters(db) &&
            AddFinancialYears(db) && AddEuroFixing(db);
 }

@@ -5,6 +5,8 @@
 // a transfer; purchase, sales and linked registers with their numbering codes; the VAT codes; the
 // posting parameters; two financial years; the euro fixing of the old national currency. Account
 // codes are numeric, six digits shown.
+#include <string>
+
 class QVDbase;
 
 namespace JournalTestCompany {
@@ -28,8 +30,9 @@ inline constexpr const char* InactiveAccount = "609999";
 inline constexpr bool NumericAccounts = true;
 inline constexpr int AccountWidth = 6;
 
-// Builds the tables and fills them; false (with a test failure recorded) when a step fails.
+// Builds the tables and fills them; false when a step fails, which LastFailure names.
 bool Create(QVDbase* db);
+const std::string& LastFailure();
 
 // The stored form of an account code.
 const char* AccountKey(const char* code);
