@@ -1,5 +1,6 @@
 #include "AccountRowPage.h"
 
+#include "EntryText.h"
 #include "AccountRowStore.h"
 #include "EntryVatCodeCheck.h"
 #include "EntryRowContext.h"
@@ -61,42 +62,17 @@ constexpr int RowBlankPeriod[3] = {44381, 44382, 44383};
 constexpr int RowPeriods[4][3] = {{44384, 44385, 44386}, {44387, 44388, 44389}, {44390, 44391, 44392},
                                   {44393, 44394, 44395}};
 
-std::string Text(int number)
-{
-    return number != 0 ? GetMessageText(static_cast<unsigned short>(number)) : "";
-}
-
-bool IsBlank(const std::string& text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
-template <size_t N>
-void Put(char (&field)[N], const std::string& value)
-{
-    size_t length = value.size() < N - 1 ? value.size() : N - 1;
-    std::memcpy(field, value.data(), length);
-    field[length] = '\0';
-}
-
 std::vector<std::string> Texts(std::initializer_list<int> numbers)
 {
     std::vector<std::string> texts;
     for (int number : numbers)
-        texts.push_back(Text(number));
+        texts.push_back(EntryText::Message(number));
     return texts;
 }
 
 } // namespace
 
 AccountRowPage::AccountRowPage(const Parts& parts) : parts_(parts) {}
-
-std::string AccountRowPage::Trimmed(const std::string& text) const
-{
-    std::string result = text;
-    result.erase(result.find_last_not_of(' ') + 1);
-    return result;
-}
 
 void AccountRowPage::Build(QVAmountField* imbalance)
 {
@@ -105,13 +81,13 @@ void AccountRowPage::Build(QVAmountField* imbalance)
     heading_ = new QVTextField(&w, QVCharPoint(2, 2), 64, std::string(54, 'X'));
     heading_->Disable();
     place(heading_);
-    place(new QVLabel(&w, QVCharPoint(70, 2), Text(33784)));
+    place(new QVLabel(&w, QVCharPoint(70, 2), EntryText::Message(33784)));
     imbalance->Disable();
     place(imbalance);
     auto* kinds = new QVListButton(&w, QVCharRect(1, 4.5f, 15, 11.5f), Texts({44346, 44347, 44348, 44349}), 0);
     kinds->SetId(AccountKindListId);
     place(kinds);
-    place(new QVLabel(&w, QVCharPoint(16, 4.5f), Text(33793)));
+    place(new QVLabel(&w, QVCharPoint(16, 4.5f), EntryText::Message(33793)));
     int width = parts_.accountWidth > 0 ? parts_.accountWidth : 10;
     account_ = new QVTextField(&w, QVCharPoint(27, 4.5f), static_cast<float>(width),
                                std::string(static_cast<size_t>(width), parts_.numericAccounts ? '#' : 'X'));
@@ -120,11 +96,11 @@ void AccountRowPage::Build(QVAmountField* imbalance)
     accountDescription_ = new QVTextField(&w, QVCharPoint(42, 4.5f), 50, std::string(50, 'X'));
     accountDescription_->Disable();
     place(accountDescription_);
-    place(new QVLabel(&w, QVCharPoint(1, 7), Text(24856)));
+    place(new QVLabel(&w, QVCharPoint(1, 7), EntryText::Message(24856)));
     amount_ = new QVAmountField(&w, QVCharPoint(11, 7), 0, 13, parts_.amounts.GetDocumentDecimals());
     amount_->SetId(AmountId);
     place(amount_);
-    place(new QVLabel(&w, QVCharPoint(28, 7), Text(33765)));
+    place(new QVLabel(&w, QVCharPoint(28, 7), EntryText::Message(33765)));
     vatCode_ = new QVTextField(&w, QVCharPoint(33, 7), 4, "XXXX");
     vatCode_->SetId(VatCodeId);
     place(vatCode_);
@@ -134,22 +110,22 @@ void AccountRowPage::Build(QVAmountField* imbalance)
     sign_ = new QVListButton(&w, QVCharRect(87, 7, 96, 11), Texts({24874, 24875}), parts_.context.headerOnDebit ? 1 : 0);
     sign_->SetId(SignListId);
     place(sign_);
-    place(new QVLabel(&w, QVCharPoint(1, 11), Text(33795)));
+    place(new QVLabel(&w, QVCharPoint(1, 11), EntryText::Message(33795)));
     description_ = new QVTextField(&w, QVCharPoint(11, 11), 30, std::string(30, 'X'));
     place(description_);
-    place(new QVLabel(&w, QVCharPoint(42.5f, 11), Text(24878)));
+    place(new QVLabel(&w, QVCharPoint(42.5f, 11), EntryText::Message(24878)));
     languageDescription_ = new QVTextField(&w, QVCharPoint(50.5f, 11), 22, std::string(30, 'X'));
     place(languageDescription_);
-    exclusion_ = new QVCheckBox(&w, QVCharRect(75, 11, 95, 12), Text(62268), 0);
+    exclusion_ = new QVCheckBox(&w, QVCharRect(75, 11, 95, 12), EntryText::Message(62268), 0);
     place(exclusion_);
     accrualKind_ = new QVListButton(&w, QVCharRect(78, 14, 95, 19), Texts({62269, 62270, 62271}), 0);
     accrualKind_->SetId(AccrualKindListId);
     place(accrualKind_);
-    place(new QVLabel(&w, QVCharPoint(77, 16.5f), Text(44354)));
+    place(new QVLabel(&w, QVCharPoint(77, 16.5f), EntryText::Message(44354)));
     periodFrom_ = new QVDateField(&w, QVCharPoint(84, 16.5f), 10, true);
     periodFrom_->SetId(PeriodFromId);
     place(periodFrom_);
-    place(new QVLabel(&w, QVCharPoint(77, 18), Text(44356)));
+    place(new QVLabel(&w, QVCharPoint(77, 18), EntryText::Message(44356)));
     periodTo_ = new QVDateField(&w, QVCharPoint(84, 18), 10, true);
     periodTo_->SetId(PeriodToId);
     place(periodTo_);
@@ -157,7 +133,7 @@ void AccountRowPage::Build(QVAmountField* imbalance)
     place(add_);
     remove_ = new QVButtonRimuovi(&w, QVCharRect(75, 22, 85, 24));
     place(remove_);
-    place(new QVLabel(&w, QVCharPoint(1, 12.5f), Text(parts_.context.costCentresEnabled ? 24881 : 24882)));
+    place(new QVLabel(&w, QVCharPoint(1, 12.5f), EntryText::Message(parts_.context.costCentresEnabled ? 24881 : 24882)));
     rowsList_ = new QVListBox(&w, QVCharRect(1, 14, 74, 24), {}, false);
     rowsList_->SetId(RowsListId);
     place(rowsList_);
@@ -231,7 +207,7 @@ bool AccountRowPage::DoCommand(int id, long argument)
 
 void AccountRowPage::Refuse(int message, int second, int third, CView* field)
 {
-    std::string lines[3] = {Text(message), Text(second), Text(third)};
+    std::string lines[3] = {EntryText::Message(message), EntryText::Message(second), EntryText::Message(third)};
     ShowMessage(&parts_.window, lines[0].c_str(), second ? lines[1].c_str() : nullptr,
                 third ? lines[2].c_str() : nullptr);
     if (field != nullptr)
@@ -255,11 +231,11 @@ void AccountRowPage::AccountExit(long argument)
     QVObjPIACON& accounts = parts_.accounts;
     std::string key = accounts.AccountKey(AccountText().c_str());
     ApplicationState& state = ApplicationState::Current();
-    if (!IsBlank(key)) {
+    if (!EntryText::IsBlank(key)) {
         QVObjValueMap request(state.CompanyConnection(), true);
         QVObjValueMap::Put(request.C_INPUT, key);
         if (!HookSaveObject(&request, AccountHook)) {
-            if (!IsBlank(request.C_OUTPUT)) {
+            if (!EntryText::IsBlank(request.C_OUTPUT)) {
                 char text[16];
                 std::snprintf(text, sizeof text, "%-10.10s", request.C_OUTPUT);
                 account_->SetText(text);
@@ -268,12 +244,12 @@ void AccountRowPage::AccountExit(long argument)
             return;
         }
     }
-    if (!IsBlank(headerAccount_)) {
+    if (!EntryText::IsBlank(headerAccount_)) {
         QVObjMOVCO row(state.CompanyConnection(), parts_.entryYear.code, state.Today().c_str(),
                        state.UserCode().c_str(), false, false);
-        Put(row.SOTTOCONTO, key);
-        Put(row.DESLINGUA, languageDescription_->GetText());
-        Put(row.DESCRAGG, description_->GetText());
+        EntryText::Put(row.SOTTOCONTO, key);
+        EntryText::Put(row.DESLINGUA, languageDescription_->GetText());
+        EntryText::Put(row.DESCRAGG, description_->GetText());
         if (!HookSaveObject(&row, RowHook)) {
             languageDescription_->SetText(row.DESLINGUA);
             description_->SetText(row.DESCRAGG);
@@ -304,7 +280,7 @@ void AccountRowPage::AccountExit(long argument)
         return;
     }
     accountValid_ = true;
-    accountName_ = Trimmed(accounts.DESCRIZION);
+    accountName_ = EntryText::TrimRight(accounts.DESCRIZION);
     accountDescription_->SetText(accountName_);
     accountType_ = accounts.TIPOCONTO;
 }
@@ -320,7 +296,7 @@ void AccountRowPage::SplitGrossOnce()
     double amount = amount_->GetNumber();
     if (amount == 0 || !parts_.context.grossAmounts || splitDone_)
         return;
-    double rate = IsBlank(vatCode_->GetText()) ? 0 : parts_.vatCodes.PERCENTIVA;
+    double rate = EntryText::IsBlank(vatCode_->GetText()) ? 0 : parts_.vatCodes.PERCENTIVA;
     parts_.context.rowGrossAmount = amount;
     double ignored = 0;
     double net = parts_.amounts.SplitGrossAmount(amount, rate, ignored);
@@ -355,7 +331,7 @@ void AccountRowPage::AmountExit()
         lastAmount_ = amount;
         splitDone_ = false;
     }
-    if (!IsBlank(vatCode_->GetText()))
+    if (!EntryText::IsBlank(vatCode_->GetText()))
         SplitGrossOnce();
 }
 
@@ -495,7 +471,7 @@ void AccountRowPage::Confirm()
         return;
     if (selectedRow_ < 0)
         VatCodeExit(-999);
-    if (!IsBlank(vatCode_->GetText()))
+    if (!EntryText::IsBlank(vatCode_->GetText()))
         SplitGrossOnce();
     AccountRowStore::Values values;
     values.account = AccountText();
@@ -505,7 +481,7 @@ void AccountRowPage::Confirm()
     values.languageDescription = languageDescription_->GetText();
     values.sign = sign_->GetSelected() == 0 ? "D" : "A";
     values.amount = amount_->GetNumber();
-    values.vatCode = Trimmed(vatCode_->GetText());
+    values.vatCode = EntryText::TrimRight(vatCode_->GetText());
     values.spreadDate = std::string(8, ' ');
     values.periodFrom = periodFrom_->IsBlank() ? std::string(8, ' ') : periodFrom_->GetDate();
     values.periodTo = periodTo_->IsBlank() ? std::string(8, ' ') : periodTo_->GetDate();
@@ -513,6 +489,11 @@ void AccountRowPage::Confirm()
     values.exclusionFlag = exclusion_->GetValue() ? "S" : "N";
     bool stored = selectedRow_ < 0 ? parts_.rows.AddAccountRow(values, true, "", true)
                                    : parts_.rows.ChangeAccountRow(selectedRow_, values);
+    Finish(stored);
+}
+
+void AccountRowPage::Finish(bool stored)
+{
     if (stored) {
         ShowRows();
         if (onChanged)
@@ -533,18 +514,10 @@ void AccountRowPage::Remove()
         Focus(account_);
         return;
     }
-    std::string code = Trimmed(vatCode_->GetText());
+    std::string code = EntryText::TrimRight(vatCode_->GetText());
     parts_.rows.RemoveAccountRow(selectedRow_, code.c_str(), parts_.context.grossAmounts, selectedRow_,
                                  sign_->GetSelected() == 0 ? "D" : "A");
-    ShowRows();
-    if (onChanged)
-        onChanged();
-    ClearFields();
-    Focus(account_);
-    parts_.context.rowGrossAmount = 0;
-    splitDone_ = false;
-    if (onTotals)
-        onTotals();
+    Finish(true);
 }
 
 void AccountRowPage::ClearFields()

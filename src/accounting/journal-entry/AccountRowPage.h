@@ -105,6 +105,8 @@ private:
     void RowChosen();
     void Confirm();
     void Remove();
+    // After a store or a removal: the lists, the editor back to a new row, the totals.
+    void Finish(bool stored);
     bool CheckAccountRow();
     // The period of an accrued or deferred row against the entry's year, with the messages of who
     // set the kind (the causal or the row's list).
@@ -115,7 +117,6 @@ private:
     void Focus(CView* field);
     void ResetSplit();
     std::string AccountText() const;
-    std::string Trimmed(const std::string& text) const;
 
     Parts parts_;
     std::string headerAccount_;

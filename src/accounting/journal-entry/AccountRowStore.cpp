@@ -1,5 +1,6 @@
 #include "AccountRowStore.h"
 
+#include "EntryText.h"
 #include "EntryRowContext.h"
 #include "JournalEntryAmounts.h"
 #include "VatRowStore.h"
@@ -10,30 +11,6 @@
 
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-std::string Trimmed(const std::string& text)
-{
-    std::string result = text;
-    result.erase(result.find_last_not_of(' ') + 1);
-    return result;
-}
-
-bool IsBlank(const std::string& text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
-template <size_t N>
-void Put(char (&field)[N], const std::string& value)
-{
-    size_t length = value.size() < N - 1 ? value.size() : N - 1;
-    std::memcpy(field, value.data(), length);
-    field[length] = '\0';
-}
-
-} // namespace
 
 AccountRowStore::AccountRowStore(EntryRowContext& context, JournalEntryAmounts& amounts, VatRowStore& vatRows,
                                  QVObjTABIVA& vatCodes, QVObjPIACON& accounts)
@@ -73,7 +50,7 @@ std::string AccountRowStore::Line(const Values& values, double amount) const
 
 double AccountRowStore::RateOf(const std::string& vatCode, bool* found)
 {
-    bool known = !IsBlank(vatCode) && vatCodes_.FindByCode(Trimmed(vatCode).c_str());
+    bool known = !EntryText::IsBlank(vatCode) && vatCodes_.FindByCode(EntryText::TrimRight(vatCode).c_str());
     if (found != nullptr)
         *found = known;
     return known ? vatCodes_.PERCENTIVA : 0;
@@ -93,7 +70,7 @@ void AccountRowStore::StartSplit(const Values& values, double& amount, PendingSp
     if (vatCodes_.PERCDETRAZ != 0) {
         split.share = QVCurrency::Round(vatCodes_.PERCDETRAZ * amount * 0.01, decimals);
         amount -= split.share;
-        split.shareCode = Trimmed(vatCodes_.ALIQDETRAI);
+        split.shareCode = EntryText::TrimRight(vatCodes_.ALIQDETRAI);
     } else {
         split.stage = 1;
     }
@@ -108,7 +85,7 @@ void AccountRowStore::StartSplit(const Values& values, double& amount, PendingSp
         split.taxCostCentre = context_.costCentresEnabled ? values.costCentre : std::string();
     else if (!context_.costCentresEnabled)
         split.taxCostCentre.clear();
-    else if (!IsBlank(context_.partyCostCentre))
+    else if (!EntryText::IsBlank(context_.partyCostCentre))
         split.taxCostCentre = context_.partyCostCentre;
     else
         split.taxCostCentre = values.costCentre;
@@ -135,7 +112,7 @@ bool AccountRowStore::AddRow(const Values& values, bool buildVatRow, const char*
         }
     }
     double tax = 0;
-    if (context_.rowVatCodeEnabled && !IsBlank(values.vatCode) && buildVatRow) {
+    if (context_.rowVatCodeEnabled && !EntryText::IsBlank(values.vatCode) && buildVatRow) {
         double vatAmount = context_.grossAmounts ? context_.rowGrossAmount : amount;
         if (vatRows_.AddVatRow(vatAmount, values.vatCode.c_str(), context_.grossAmounts, storedRowNumber, &tax,
                                values.sign.c_str(), 0, false) == -1)
@@ -164,8 +141,8 @@ bool AccountRowStore::AddRow(const Values& values, bool buildVatRow, const char*
         row.grossAmount = rate == 0 && !context_.rowVatCodeEnabled ? amount : context_.rowGrossAmount;
     if (dual)
         amounts_.SetRowSecondAmount(row, row.grossAmount);
-    Put(row.vatCode, values.vatCode);
-    Put(row.storedRowNumber, storedRowNumber != nullptr ? storedRowNumber : "");
+    EntryText::Put(row.vatCode, values.vatCode);
+    EntryText::Put(row.storedRowNumber, storedRowNumber != nullptr ? storedRowNumber : "");
     row.vatRate = rate;
     if (dual && context_.grossAmounts)
         amounts_.SplitAccountRowGross(row, context_.rowGrossAmount, rate);
@@ -206,13 +183,13 @@ bool AccountRowStore::EndSplit(const Values& values, PendingSplit& split)
 
 void AccountRowStore::StoreTexts(AccountRow& row, const Values& values) const
 {
-    Put(row.account, values.account);
-    Put(row.accountType, values.accountType);
-    Put(row.description, values.description);
-    Put(row.exclusionFlag, values.exclusionFlag);
-    Put(row.languageDescription, values.languageDescription);
-    Put(row.sign, values.sign);
-    Put(row.costCentre, context_.costCentresEnabled ? values.costCentre : std::string());
+    EntryText::Put(row.account, values.account);
+    EntryText::Put(row.accountType, values.accountType);
+    EntryText::Put(row.description, values.description);
+    EntryText::Put(row.exclusionFlag, values.exclusionFlag);
+    EntryText::Put(row.languageDescription, values.languageDescription);
+    EntryText::Put(row.sign, values.sign);
+    EntryText::Put(row.costCentre, context_.costCentresEnabled ? values.costCentre : std::string());
 }
 
 void AccountRowStore::SetPeriod(AccountRow& row, const Values& values)
@@ -223,13 +200,13 @@ void AccountRowStore::SetPeriod(AccountRow& row, const Values& values)
         accounts_.ClearRecord();
     bool costOrRevenue = accounts_.TIPO[0] == 'C' || accounts_.TIPO[0] == 'R';
     if (costOrRevenue) {
-        Put(row.periodFrom, values.periodFrom);
-        Put(row.periodTo, values.periodTo);
-        Put(row.accrualKind, values.accrualKind);
+        EntryText::Put(row.periodFrom, values.periodFrom);
+        EntryText::Put(row.periodTo, values.periodTo);
+        EntryText::Put(row.accrualKind, values.accrualKind);
     } else {
         row.periodFrom[0] = '\0';
         row.periodTo[0] = '\0';
-        Put(row.accrualKind, std::string("N"));
+        EntryText::Put(row.accrualKind, std::string("N"));
     }
 }
 
@@ -237,10 +214,10 @@ void AccountRowStore::SetSpread(AccountRow& row, const Values& values) const
 {
     if (context_.newEntry && context_.costCentresEnabled && context_.spreadAllowed) {
         row.spreadCount = values.spreadCount;
-        Put(row.spreadDate, values.spreadDate);
+        EntryText::Put(row.spreadDate, values.spreadDate);
     } else {
         row.spreadCount = 0;
-        Put(row.spreadDate, std::string(8, ' '));
+        EntryText::Put(row.spreadDate, std::string(8, ' '));
     }
 }
 
@@ -251,7 +228,7 @@ bool AccountRowStore::ChangeAccountRow(int i, const Values& values)
     AccountRow& row = *rows_[i];
     bool dual = amounts_.Fields().dualCurrency;
     double tax = 0;
-    if (context_.rowVatCodeEnabled && (!IsBlank(row.vatCode) || !IsBlank(values.vatCode))) {
+    if (context_.rowVatCodeEnabled && (!EntryText::IsBlank(row.vatCode) || !EntryText::IsBlank(values.vatCode))) {
         double oldAmount = row.amount;
         if (dual) {
             int kind = amounts_.GetAmountKind();
@@ -273,7 +250,7 @@ bool AccountRowStore::ChangeAccountRow(int i, const Values& values)
     row.amount = values.amount;
     row.tax = tax;
     SetPeriod(row, values);
-    Put(row.vatCode, values.vatCode);
+    EntryText::Put(row.vatCode, values.vatCode);
     // A changed row takes the rate of its new code, so that its amounts are worked at that rate.
     row.vatRate = rate;
     if (!dual) {
@@ -281,7 +258,7 @@ bool AccountRowStore::ChangeAccountRow(int i, const Values& values)
             row.grossAmount = context_.rowGrossAmount != 0 ? context_.rowGrossAmount : values.amount;
         else
             row.grossAmount = 0;
-    } else if (context_.grossAmounts && !IsBlank(values.vatCode)) {
+    } else if (context_.grossAmounts && !EntryText::IsBlank(values.vatCode)) {
         amounts_.SplitAccountRowGross(row, context_.rowGrossAmount, rate);
     } else {
         amounts_.SetRowAmount(row, values.amount);
@@ -299,7 +276,7 @@ void AccountRowStore::RemoveAccountRow(int i, const char* vatCode, bool gross, i
     if (i < 0 || i >= Count())
         return;
     AccountRow& row = *rows_[i];
-    if (context_.rowVatCodeEnabled && !IsBlank(row.vatCode)) {
+    if (context_.rowVatCodeEnabled && !EntryText::IsBlank(row.vatCode)) {
         std::string oldCode = row.vatCode;
         const AccountRow* source = accountRowIndex >= 0 && accountRowIndex < Capacity ? rows_[accountRowIndex] : nullptr;
         vatRows_.MoveAccountRowVat(0, vatCode, row.amount, oldCode.c_str(), gross, source, nullptr, signLetter, true);

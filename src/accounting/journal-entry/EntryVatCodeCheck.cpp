@@ -1,5 +1,6 @@
 #include "EntryVatCodeCheck.h"
 
+#include "EntryText.h"
 #include "db/MessageCatalogue.h"
 #include "framework/MessageFunctions.h"
 #include "framework/QVTextField.h"
@@ -14,18 +15,12 @@ constexpr int UnknownVatCode = 24940;
 constexpr int InactiveVatCode = 24941;
 constexpr int ReverseChargeCode[3] = {62274, 62275, 62276};
 
-std::string Trimmed(const std::string& text)
-{
-    size_t last = text.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
-}
-
 } // namespace
 
 bool EntryVatCodeCheck::Check(QVWindow& window, QVTextField& codeField, QVTextField& descriptionField,
                               QVObjTABIVA& vatCodes, bool reversalEntry)
 {
-    std::string code = Trimmed(codeField.GetText());
+    std::string code = EntryText::TrimRight(codeField.GetText());
     if (code.empty()) {
         descriptionField.SetText("");
         return true;
@@ -46,6 +41,6 @@ bool EntryVatCodeCheck::Check(QVWindow& window, QVTextField& codeField, QVTextFi
         window.FocusCurrentField();
         return false;
     }
-    descriptionField.SetText(Trimmed(vatCodes.DESCRIZION));
+    descriptionField.SetText(EntryText::TrimRight(vatCodes.DESCRIZION));
     return true;
 }

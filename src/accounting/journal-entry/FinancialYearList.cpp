@@ -1,5 +1,6 @@
 #include "FinancialYearList.h"
 
+#include "EntryText.h"
 #include "accounting/FinancialYear.h"
 #include "coretables/QVObjESC.h"
 
@@ -9,11 +10,6 @@
 
 namespace {
 
-bool IsBlank(const std::string& text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
 long Number(const std::string& text)
 {
     return std::strtol(text.c_str(), nullptr, 10);
@@ -22,12 +18,6 @@ long Number(const std::string& text)
 std::string Part(const std::string& line, size_t from, size_t width)
 {
     return line.size() > from ? line.substr(from, width) : std::string();
-}
-
-template <size_t N>
-void Put(char (&field)[N], const std::string& value)
-{
-    std::snprintf(field, N, "%s", value.c_str());
 }
 
 std::string DayMonthYear(const std::string& date)
@@ -67,7 +57,7 @@ bool FinancialYearList::Load(QVObjESC& years, bool dualCurrency)
 
 bool FinancialYearList::Find(const std::string& date, char kind, FinancialYear& record) const
 {
-    if ((kind != 'C' && kind != 'E') || IsBlank(date) || lines_.empty())
+    if ((kind != 'C' && kind != 'E') || EntryText::IsBlank(date) || lines_.empty())
         return false;
     bool wasBlank = record.IsFree();
     int index = 0;
@@ -78,13 +68,13 @@ bool FinancialYearList::Find(const std::string& date, char kind, FinancialYear& 
     }
     const std::string& line = lines_[index];
     bool changed = wasBlank || index != record.index;
-    Put(record.code, Part(line, 0, 4));
-    Put(record.beginDate, Part(line, 4, 8));
-    Put(record.endDate, Part(line, 12, 8));
-    Put(record.lastConsolidation, Part(line, 20, 8));
+    EntryText::Put(record.code, Part(line, 0, 4));
+    EntryText::Put(record.beginDate, Part(line, 4, 8));
+    EntryText::Put(record.endDate, Part(line, 12, 8));
+    EntryText::Put(record.lastConsolidation, Part(line, 20, 8));
     record.open = Part(line, 28, 1) == "S";
-    Put(record.euroFlag, Part(line, 29, 1));
-    Put(record.accrualsFlag, Part(line, 30, 1));
+    EntryText::Put(record.euroFlag, Part(line, 29, 1));
+    EntryText::Put(record.accrualsFlag, Part(line, 30, 1));
     record.index = index;
     return changed;
 }
@@ -128,7 +118,7 @@ FinancialYearList::Competence FinancialYearList::PurchaseVatCompetence(bool docu
         competence.year = registrationYear;
         return competence;
     }
-    if (IsBlank(documentDate))
+    if (EntryText::IsBlank(documentDate))
         return competence;
     int m = static_cast<int>(Number(Part(documentDate, 4, 2)));
     std::string y = Part(registrationDate, 0, 4);

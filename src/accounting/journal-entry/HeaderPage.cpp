@@ -1,5 +1,6 @@
 #include "HeaderPage.h"
 
+#include "EntryText.h"
 #include "accounting/QVObjMOVCO.h"
 #include "appstate/ApplicationState.h"
 #include "coretables/QVObjPIACON.h"
@@ -31,30 +32,6 @@ constexpr int OtherPartyRefused[3] = {59819, 59820, 59821};
 constexpr int OtherPartyQuestion[4] = {25067, 25068, 25069, 25070};
 constexpr const char* DocumentDateRequired = "Inserire la data del documento";
 
-std::string Text(int number)
-{
-    return number != 0 ? GetMessageText(static_cast<unsigned short>(number)) : "";
-}
-
-bool IsBlank(const std::string& text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
-std::string Trimmed(const std::string& text)
-{
-    size_t last = text.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
-}
-
-template <size_t N>
-void Put(char (&field)[N], const std::string& value)
-{
-    size_t length = value.size() < N - 1 ? value.size() : N - 1;
-    std::memcpy(field, value.data(), length);
-    field[length] = '\0';
-}
-
 } // namespace
 
 HeaderPage::HeaderPage(const Parts& parts) : parts_(parts) {}
@@ -64,11 +41,11 @@ void HeaderPage::Build()
     QVWindow& w = parts_.window;
     auto place = [&](CView* control) { w.AddToPage(Page, control); };
     bool anyAccount = parts_.partyType.empty() || parts_.partyType[0] == 'A' || parts_.partyType[0] == ' ';
-    place(new QVLabel(&w, QVCharPoint(1, 2), Text(33785)));
+    place(new QVLabel(&w, QVCharPoint(1, 2), EntryText::Message(33785)));
     accrualDate_ = new QVDateField(&w, QVCharPoint(17, 2), 10, true);
     accrualDate_->SetId(AccrualDateId);
     place(accrualDate_);
-    place(new QVLabel(&w, QVCharPoint(28, 2), Text(33786)));
+    place(new QVLabel(&w, QVCharPoint(28, 2), EntryText::Message(33786)));
     registrationDate_ = new QVDateField(&w, QVCharPoint(47, 2), 10, true);
     registrationDate_->SetId(RegistrationDateId);
     place(registrationDate_);
@@ -83,16 +60,16 @@ void HeaderPage::Build()
     accountDescription_->Disable();
     place(accountDescription_);
     if (parts_.mode != 2) {
-        place(new QVLabel(&w, QVCharPoint(49, 16), Text(33791)));
+        place(new QVLabel(&w, QVCharPoint(49, 16), EntryText::Message(33791)));
         docNumber_ = new QVTextField(&w, QVCharPoint(73, 16), 20, std::string(20, 'X'));
         docNumber_->SetId(DocNumberId);
         place(docNumber_);
-        place(new QVLabel(&w, QVCharPoint(1, 18.5f), Text(24854)));
+        place(new QVLabel(&w, QVCharPoint(1, 18.5f), EntryText::Message(24854)));
         documentDate_ = new QVDateField(&w, QVCharPoint(17, 18.5f), 10, true);
         documentDate_->SetId(DocumentDateId);
         place(documentDate_);
     }
-    place(new QVLabel(&w, QVCharPoint(39, 18.5f), Text(24856)));
+    place(new QVLabel(&w, QVCharPoint(39, 18.5f), EntryText::Message(24856)));
     total_ = new QVAmountField(&w, QVCharPoint(49, 18.5f), 0, 13, parts_.amountDecimals);
     total_->SetId(TotalId);
     place(total_);
@@ -137,7 +114,7 @@ bool HeaderPage::DoCommand(int id, long argument)
         TotalExit();
         return true;
     case DocNumberId:
-        if (docNumber_ != nullptr && !IsBlank(docNumber_->GetText()))
+        if (docNumber_ != nullptr && !EntryText::IsBlank(docNumber_->GetText()))
             WriteHeading();
         return true;
     default:
@@ -153,7 +130,7 @@ void HeaderPage::Focus(CView* field)
 
 void HeaderPage::Refuse(int message, int second, int third, CView* field)
 {
-    std::string lines[3] = {Text(message), Text(second), Text(third)};
+    std::string lines[3] = {EntryText::Message(message), EntryText::Message(second), EntryText::Message(third)};
     ShowMessage(&parts_.window, lines[0].c_str(), second ? lines[1].c_str() : nullptr,
                 third ? lines[2].c_str() : nullptr);
     Focus(field);
@@ -163,7 +140,7 @@ bool HeaderPage::CheckDate(QVDateField* field, int message)
 {
     if (field->IsBlank() || field->Validate())
         return true;
-    std::string text = Text(message);
+    std::string text = EntryText::Message(message);
     ShowMessage(&parts_.window, " ", text.c_str());
     Focus(field);
     return false;
@@ -174,12 +151,12 @@ void HeaderPage::AccountExit()
     QVObjPIACON& accounts = parts_.headerAccounts;
     std::string key = accounts.AccountKey(account_->GetText().c_str());
     ApplicationState& state = ApplicationState::Current();
-    if (!IsBlank(key)) {
+    if (!EntryText::IsBlank(key)) {
         QVObjValueMap request(state.CompanyConnection(), false);
         QVObjValueMap::Put(request.C_INPUT, key);
         request.C_TIPO = parts_.openedEntry ? 1.0 : 0.0;
         if (!HookSaveObject(&request, AccountListHook)) {
-            if (!IsBlank(request.C_OUTPUT)) {
+            if (!EntryText::IsBlank(request.C_OUTPUT)) {
                 char text[16];
                 std::snprintf(text, sizeof text, "%-10.10s", request.C_OUTPUT);
                 account_->SetText(text);
@@ -205,7 +182,7 @@ void HeaderPage::AccountExit()
         return;
     }
     partyType_ = accounts.TIPOCONTO;
-    accountName_ = Trimmed(accounts.DESCRIZION);
+    accountName_ = EntryText::TrimRight(accounts.DESCRIZION);
     accountDescription_->SetText(accountName_);
     if ((wanted == 'C' || wanted == 'F') && partyType_ != std::string(1, wanted)) {
         bool customer = wanted == 'C';
@@ -213,7 +190,7 @@ void HeaderPage::AccountExit()
             Refuse(OtherPartyRefused[0], OtherPartyRefused[customer ? 1 : 2], 0, account_);
             return;
         }
-        std::string lines[2] = {Text(OtherPartyQuestion[customer ? 0 : 2]), Text(OtherPartyQuestion[customer ? 1 : 3])};
+        std::string lines[2] = {EntryText::Message(OtherPartyQuestion[customer ? 0 : 2]), EntryText::Message(OtherPartyQuestion[customer ? 1 : 3])};
         if (!AskConfirmation(&parts_.window, lines[0].c_str(), lines[1].c_str())) {
             Focus(account_);
             return;
@@ -221,18 +198,18 @@ void HeaderPage::AccountExit()
     }
     WriteHeading();
     QVObjMOVCO row(state.CompanyConnection(), "", state.Today().c_str(), state.UserCode().c_str(), false, false);
-    Put(row.SOTTOCONTO, key);
+    EntryText::Put(row.SOTTOCONTO, key);
     // The page has no description fields yet for the plug-in's answer to fill.
     HookSaveObject(&row, AccountRowHook);
 }
 
 void HeaderPage::WriteHeading()
 {
-    if (IsBlank(accountDescription_->GetText()))
+    if (EntryText::IsBlank(accountDescription_->GetText()))
         return;
     char line[80];
     std::snprintf(line, sizeof line, "%10.10s %30.30s  %10.10s", account_->GetText().c_str(),
-                  Trimmed(parts_.headerAccounts.DESCRIZION).c_str(),
+                  EntryText::TrimRight(parts_.headerAccounts.DESCRIZION).c_str(),
                   docNumber_ != nullptr ? docNumber_->GetText().c_str() : "");
     heading_ = line;
     if (setHeading)
@@ -257,7 +234,7 @@ void HeaderPage::DocumentDateExit()
 void HeaderPage::TotalExit()
 {
     if (total_->GetNumber() < 0) {
-        std::string text = Text(NegativeAmount);
+        std::string text = EntryText::Message(NegativeAmount);
         ShowMessage(&parts_.window, " ", text.c_str());
         Focus(total_);
         return;

@@ -1,5 +1,6 @@
 #include "JournalEntryAmounts.h"
 
+#include "EntryText.h"
 #include "accounting/AccountRow.h"
 #include "accounting/DueDate.h"
 #include "accounting/VatRow.h"
@@ -23,11 +24,6 @@ std::string CutCode(const std::string& text)
     return text.substr(0, 3);
 }
 
-bool IsBlank(const std::string& text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
 } // namespace
 
 double JournalEntryAmounts::RoundAmount(double value, int decimals)
@@ -45,7 +41,7 @@ double JournalEntryAmounts::RoundUpAmount(double value, int decimals)
 std::string JournalEntryAmounts::DocumentCurrency() const
 {
     std::string code = CutCode(fields_.currencyText);
-    return IsBlank(code) ? std::string() : code;
+    return EntryText::IsBlank(code) ? std::string() : code;
 }
 
 bool JournalEntryAmounts::IsEuroCode(const std::string& code) const
@@ -171,7 +167,7 @@ std::string JournalEntryAmounts::GetAccountingCurrencyFlag() const
     if (fields_.currencyCheckShown)
         return fields_.currencyCheckTicked ? "S" : "N";
     if (fields_.euroYear)
-        return IsBlank(fields_.currencyText) ? "N" : "S";
+        return EntryText::IsBlank(fields_.currencyText) ? "N" : "S";
     return IsEuroCode(CutCode(fields_.currencyText)) ? "N" : "S";
 }
 
@@ -204,7 +200,7 @@ double JournalEntryAmounts::GetConversionRate()
 std::string JournalEntryAmounts::RateDate() const
 {
     std::string date = fields_.rateDate.substr(0, 8);
-    return IsBlank(date) ? std::string(currency_.ChangeoverDate()) : date;
+    return EntryText::IsBlank(date) ? std::string(currency_.ChangeoverDate()) : date;
 }
 
 double JournalEntryAmounts::ToDocumentCurrency(double amount)

@@ -1,5 +1,6 @@
 #include "JournalEntryCausalSetup.h"
 
+#include "EntryText.h"
 #include "admin/DateFunctions.h"
 #include "coretables/QVObjCAUSCONT.h"
 #include "coretables/QVObjPIACON.h"
@@ -7,23 +8,6 @@
 #include "documents/QVObjCONTROPA.h"
 
 #include <cstdio>
-
-namespace {
-
-bool IsBlank(const std::string& text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
-bool IsBlank(const char* text)
-{
-    for (; *text != '\0'; ++text)
-        if (*text != ' ')
-            return false;
-    return true;
-}
-
-} // namespace
 
 bool JournalEntryCausalSetup::Refuse(Result& result, int message, int second)
 {
@@ -35,7 +19,7 @@ bool JournalEntryCausalSetup::Refuse(Result& result, int message, int second)
 bool JournalEntryCausalSetup::Apply(const Input& input, Result& result)
 {
     QVObjCAUSCONT& causal = tables_.causals;
-    if (IsBlank(input.causalCode) || !causal.FindByCode(input.causalCode.c_str()))
+    if (EntryText::IsBlank(input.causalCode) || !causal.FindByCode(input.causalCode.c_str()))
         return Refuse(result, 24976);
     bool cashCausal = causal.IVAXCAS_SN[0] == 'S';
     if (causal.STATO[0] != 'S') {
@@ -54,7 +38,7 @@ bool JournalEntryCausalSetup::Apply(const Input& input, Result& result)
 
     if (!CheckRegister(tables_.vatRegisters, input.vatRegisterCode, 24979, 24980, result))
         return false;
-    result.registerIsOss = !IsBlank(input.vatRegisterCode) && tables_.vatRegisters.TIPO[0] == 'O';
+    result.registerIsOss = !EntryText::IsBlank(input.vatRegisterCode) && tables_.vatRegisters.TIPO[0] == 'O';
     if (!CheckRegister(tables_.linkedVatRegisters, input.linkedVatRegisterCode, 24981, 24982, result))
         return false;
     if (!CheckVatAccount(tables_.vatRegisters, result.registerSettings.vatAccount,
@@ -69,9 +53,9 @@ bool JournalEntryCausalSetup::Apply(const Input& input, Result& result)
     SetNumbering(input, result);
 
     if (input.mode == 1 && !input.reversalEntry && input.initialPartyType.substr(0, 1) != "F" &&
-        IsBlank(input.templateCode) && IsBlank(input.templateAccount))
+        EntryText::IsBlank(input.templateCode) && EntryText::IsBlank(input.templateAccount))
         return Refuse(result, 24990, 24991);
-    char registerType = IsBlank(input.vatRegisterCode) ? ' ' : tables_.vatRegisters.TIPO[0];
+    char registerType = EntryText::IsBlank(input.vatRegisterCode) ? ' ' : tables_.vatRegisters.TIPO[0];
     if (input.mode == 2) {
         result.defaultRefVatYear = input.initialRegistrationDate.substr(0, 4);
         result.rowVatCodeEnabled = false;
@@ -103,7 +87,7 @@ bool JournalEntryCausalSetup::Apply(const Input& input, Result& result)
 bool JournalEntryCausalSetup::CheckRegister(QVObjREGIVA& table, const std::string& code, int missing, int inactive,
                                             Result& result)
 {
-    if (IsBlank(code)) {
+    if (EntryText::IsBlank(code)) {
         table.ClearRecord();
         return true;
     }
@@ -118,7 +102,7 @@ bool JournalEntryCausalSetup::CheckVatAccount(QVObjREGIVA& table, std::string& a
                                               Result& result)
 {
     account = table.CODSOTIVA;
-    if (IsBlank(account.c_str()))
+    if (EntryText::IsBlank(account.c_str()))
         return true;
     if (!tables_.accounts.FindByCode(tables_.accounts.AccountKey(account.c_str())))
         return Refuse(result, 24985, 24986);
@@ -147,8 +131,8 @@ void JournalEntryCausalSetup::SetNumbering(const Input& input, Result& result)
         std::snprintf(text, sizeof text, "%2.2s", code);
         return text;
     };
-    if (!IsBlank(input.vatRegisterCode))
+    if (!EntryText::IsBlank(input.vatRegisterCode))
         result.registerSettings.numberingCode = numbering(tables_.vatRegisters);
-    if (!IsBlank(input.linkedVatRegisterCode))
+    if (!EntryText::IsBlank(input.linkedVatRegisterCode))
         result.registerSettings.linkedNumberingCode = numbering(tables_.linkedVatRegisters);
 }

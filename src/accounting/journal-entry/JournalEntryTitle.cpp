@@ -1,5 +1,6 @@
 #include "JournalEntryTitle.h"
 
+#include "EntryText.h"
 #include "db/MessageCatalogue.h"
 #include "platform/PrintfFormat.h"
 
@@ -7,11 +8,6 @@
 #include <cstdlib>
 
 namespace {
-
-bool IsBlank(const std::string& text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
-}
 
 std::string Number(const std::string& text)
 {
@@ -24,24 +20,24 @@ std::string Number(const std::string& text)
 
 std::string JournalEntryTitle::Build(const Keys& keys)
 {
-    bool opened = !IsBlank(keys.openedEntryNumber);
+    bool opened = !EntryText::IsBlank(keys.openedEntryNumber);
     std::string title = GetMessageText(opened ? OpenedEntry : NewEntry);
-    if (!IsBlank(keys.causalCode))
+    if (!EntryText::IsBlank(keys.causalCode))
         title += PrintfFormat::Format(GetMessageText(Causal), keys.causalCode.c_str());
-    if (!IsBlank(keys.vatRegisterCode))
+    if (!EntryText::IsBlank(keys.vatRegisterCode))
         title += PrintfFormat::Format(GetMessageText(Register), keys.vatRegisterCode.c_str());
     if (opened)
         title += Number(keys.protocolNumber);
-    if (!IsBlank(keys.linkedVatRegisterCode))
+    if (!EntryText::IsBlank(keys.linkedVatRegisterCode))
         title += PrintfFormat::Format(GetMessageText(LinkedRegister), keys.linkedVatRegisterCode.c_str());
-    if (opened && !IsBlank(keys.linkedProtocolNumber))
+    if (opened && !EntryText::IsBlank(keys.linkedProtocolNumber))
         title += Number(keys.linkedProtocolNumber);
-    if (!IsBlank(keys.yearCode)) {
+    if (!EntryText::IsBlank(keys.yearCode)) {
         char year[16];
         std::snprintf(year, sizeof year, "[%4.4s]", keys.yearCode.c_str());
         title += year;
     }
-    if (opened && !IsBlank(keys.settlementReference))
+    if (opened && !EntryText::IsBlank(keys.settlementReference))
         title += PrintfFormat::Format(GetMessageText(SettlementReference), keys.settlementReference.c_str(),
                                       keys.openedEntryNumber.c_str());
     return title;

@@ -1,5 +1,6 @@
 #include "QVWJournalEntry.h"
 
+#include "EntryText.h"
 #include "JournalEntryTitle.h"
 #include "accounting/AccountRow.h"
 #include "accounting/VatRow.h"
@@ -66,21 +67,11 @@ constexpr long CashVatSwitch = 10253;
 // Company switch: the document date is required.
 constexpr long DocumentDateSwitch = 10357;
 
-std::string Text(int number)
-{
-    return GetMessageText(static_cast<unsigned short>(number));
-}
-
 // The standard text as loaded at start-up, else the catalogue's.
 std::string StandardText(int number)
 {
     const std::string& loaded = StandardTexts[number - 3];
-    return loaded.empty() ? Text(number) : loaded;
-}
-
-bool IsBlank(const std::string& text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
+    return loaded.empty() ? EntryText::Message(number) : loaded;
 }
 
 QVCharRect ButtonRect(float left)
@@ -96,7 +87,7 @@ QVWJournalEntry::QVWJournalEntry(const JournalEntryOpening& opening)
 {
     SetWindowCursor(this, 4);
     worked_ = JournalEntryOpening::Fold(opening_.entryCase);
-    openedEntry_ = !IsBlank(opening_.entryNumber);
+    openedEntry_ = !EntryText::IsBlank(opening_.entryNumber);
     context_.costCentresEnabled = opening_.options.costCentresEnabled != 0;
     context_.newEntry = !openedEntry_;
     SetUpCurrency();
@@ -174,7 +165,7 @@ void QVWJournalEntry::CreateRecords()
 
 void QVWJournalEntry::BuildHeaderPage()
 {
-    AddTab(Text(HeaderCaption));
+    AddTab(EntryText::Message(HeaderCaption));
     HeaderPage::Parts parts{*this,
                             *headerAccountTable_,
                             opening_.partyType,
@@ -197,7 +188,7 @@ void QVWJournalEntry::BuildHeaderPage()
 
 void QVWJournalEntry::BuildRowsPage()
 {
-    AddTab(Text(RowsCaption));
+    AddTab(EntryText::Message(RowsCaption));
     rowsImbalance_ = new QVAmountField(this, QVCharPoint(82.5f, 2), 0, 13, fields_.natDec);
     AccountRowPage::Parts parts{*this,
                                 context_,
@@ -226,7 +217,7 @@ void QVWJournalEntry::BuildRowsPage()
 
 void QVWJournalEntry::BuildVatPage()
 {
-    AddTab(Text(VatCaption));
+    AddTab(EntryText::Message(VatCaption));
     vatImbalance_ = new QVAmountField(this, QVCharPoint(82.5f, 2), 0, 13, fields_.natDec);
     VatRowPage::Parts parts{*this,
                             context_,
@@ -256,7 +247,7 @@ void QVWJournalEntry::BuildVatPage()
 
 void QVWJournalEntry::BuildDueDatePage()
 {
-    AddTab(Text(DueDatesCaption));
+    AddTab(EntryText::Message(DueDatesCaption));
     paymentKindList_ = new QVListButton(this, QVCharRect(1, 2, 30, 10), {""}, 0);
     paymentKindList_->SetId(PaymentKindListId);
     AddToPage(3, paymentKindList_);
@@ -264,7 +255,7 @@ void QVWJournalEntry::BuildDueDatePage()
 
 void QVWJournalEntry::BuildDocumentsPage()
 {
-    AddTab(Text(DocumentsCaption));
+    AddTab(EntryText::Message(DocumentsCaption));
 }
 
 void QVWJournalEntry::BuildButtons()
@@ -290,7 +281,7 @@ void QVWJournalEntry::BuildButtons()
         new_ = new QVButtonNuovo(this, ButtonRect(12.3f));
         new_->Disable();
     }
-    navigator_ = new QVButton(QVButtonDescription{this, ButtonRect(43.8f), Text(NavigatorCaption), NavigatorImage,
+    navigator_ = new QVButton(QVButtonDescription{this, ButtonRect(43.8f), EntryText::Message(NavigatorCaption), NavigatorImage,
                                                   NavigatorImage});
     navigator_->SetId(NavigatorCommand);
     if (!state.HasRight(ExplodeRight))
@@ -301,8 +292,8 @@ void QVWJournalEntry::BuildButtons()
 
 void QVWJournalEntry::Refuse(int message, int second, int third)
 {
-    std::string lines[3] = {message ? Text(message) : std::string(), second ? Text(second) : std::string(),
-                            third ? Text(third) : std::string()};
+    std::string lines[3] = {message ? EntryText::Message(message) : std::string(), second ? EntryText::Message(second) : std::string(),
+                            third ? EntryText::Message(third) : std::string()};
     ShowMessage(this, lines[0].c_str(), second ? lines[1].c_str() : nullptr, third ? lines[2].c_str() : nullptr);
 }
 
@@ -338,7 +329,7 @@ bool QVWJournalEntry::ApplyInitialCausal()
     context_.grossAmounts = causal_.grossAmounts;
     context_.headerOnDebit = causal_.headerOnDebit;
     context_.creditNoteNumbering = causalTable_->TIPONUMERA[0] == 'C';
-    context_.registerType = IsBlank(opening_.vatRegisterCode) ? ' ' : vatRegisterTable_->TIPO[0];
+    context_.registerType = EntryText::IsBlank(opening_.vatRegisterCode) ? ' ' : vatRegisterTable_->TIPO[0];
     context_.rowVatCodeEnabled = causal_.rowVatCodeEnabled;
     fields_.registerType = context_.registerType;
     return true;
@@ -385,7 +376,7 @@ void QVWJournalEntry::SelectEntryYear(const std::string& date)
         return;
     if (years_.IsOutside(date)) {
         std::string range = years_.RangeLine();
-        ShowMessage(this, Text(OutsideYears[0]).c_str(), Text(OutsideYears[1]).c_str(), range.c_str());
+        ShowMessage(this, EntryText::Message(OutsideYears[0]).c_str(), EntryText::Message(OutsideYears[1]).c_str(), range.c_str());
         entryYear_.Clear();
         UpdateTitle();
         SetCurrentField(header_->AccrualDateField());
@@ -394,12 +385,12 @@ void QVWJournalEntry::SelectEntryYear(const std::string& date)
     bool placed = !entryYear_.IsFree();
     if (years_.Find(date, 'C', entryYear_) && placed) {
         std::string third = PrintfFormat::Format(GetMessageText(YearChanged[2]), entryYear_.code);
-        ShowMessage(this, Text(YearChanged[0]).c_str(), Text(YearChanged[1]).c_str(), third.c_str());
+        ShowMessage(this, EntryText::Message(YearChanged[0]).c_str(), EntryText::Message(YearChanged[1]).c_str(), third.c_str());
     }
     UpdateTitle();
     if (financialYearTable_->FindByCode(entryYear_.code)) {
         if (financialYearTable_->QVF[3][0] == 'S') {
-            ShowMessage(this, Text(BlockedYear[0]).c_str(), Text(BlockedYear[1]).c_str(), Text(BlockedYear[2]).c_str());
+            ShowMessage(this, EntryText::Message(BlockedYear[0]).c_str(), EntryText::Message(BlockedYear[1]).c_str(), EntryText::Message(BlockedYear[2]).c_str());
             save_->Disable();
             if (openedEntry_)
                 delete_->Disable();
@@ -420,7 +411,7 @@ bool QVWJournalEntry::CheckRegistrationDate(const std::string& date)
     std::string third = PrintfFormat::Format(GetMessageText(static_cast<unsigned short>(refusal.formatMessage)),
                                              refusal.date.substr(6, 2).c_str(), refusal.date.substr(4, 2).c_str(),
                                              refusal.date.substr(0, 4).c_str());
-    ShowMessage(this, Text(refusal.message).c_str(), Text(refusal.secondMessage).c_str(), third.c_str());
+    ShowMessage(this, EntryText::Message(refusal.message).c_str(), EntryText::Message(refusal.secondMessage).c_str(), third.c_str());
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "VatRowPage.h"
 
+#include "EntryText.h"
 #include "EntryRowContext.h"
 #include "EntryVatCodeCheck.h"
 #include "JournalEntryAmounts.h"
@@ -30,29 +31,11 @@ namespace {
 
 constexpr int TaxDiffers[2] = {59798, 59799};
 
-std::string Text(int number)
-{
-    return GetMessageText(static_cast<unsigned short>(number));
-}
-
-bool IsBlank(const std::string& text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
 std::string Padded(const std::string& code)
 {
     char text[8];
     std::snprintf(text, sizeof text, "%-4.4s", code.c_str());
     return text;
-}
-
-template <size_t N>
-void Put(char (&field)[N], const std::string& value)
-{
-    size_t length = value.size() < N - 1 ? value.size() : N - 1;
-    std::memcpy(field, value.data(), length);
-    field[length] = '\0';
 }
 
 } // namespace
@@ -67,28 +50,28 @@ void VatRowPage::Build(QVAmountField* imbalance)
     heading_ = new QVTextField(&w, QVCharPoint(2, 2), 64, std::string(54, 'X'));
     heading_->Disable();
     place(heading_);
-    place(new QVLabel(&w, QVCharPoint(70, 2), Text(33784)));
+    place(new QVLabel(&w, QVCharPoint(70, 2), EntryText::Message(33784)));
     imbalance->Disable();
     place(imbalance);
-    place(new QVLabel(&w, QVCharPoint(2, 5), Text(24856)));
+    place(new QVLabel(&w, QVCharPoint(2, 5), EntryText::Message(24856)));
     taxable_ = new QVAmountField(&w, QVCharPoint(14, 5), 0, 13, decimals);
     taxable_->SetId(TaxableId);
     place(taxable_);
-    place(new QVLabel(&w, QVCharPoint(33, 5), Text(24880)));
+    place(new QVLabel(&w, QVCharPoint(33, 5), EntryText::Message(24880)));
     code_ = new QVTextField(&w, QVCharPoint(38, 5), 4, "XXXX");
     code_->SetId(VatCodeId);
     place(code_);
     description_ = new QVTextField(&w, QVCharPoint(47, 5), 16, std::string(50, 'X'));
     description_->Disable();
     place(description_);
-    place(new QVLabel(&w, QVCharPoint(70, 5), Text(24886)));
+    place(new QVLabel(&w, QVCharPoint(70, 5), EntryText::Message(24886)));
     tax_ = new QVAmountField(&w, QVCharPoint(80, 5), 0, 13, decimals);
     place(tax_);
     add_ = new QVButtonAggiungi(&w, QVCharRect(75, 20, 85, 22));
     place(add_);
     remove_ = new QVButtonRimuovi(&w, QVCharRect(75, 22, 85, 24));
     place(remove_);
-    place(new QVLabel(&w, QVCharPoint(1, 14.5f), Text(24894)));
+    place(new QVLabel(&w, QVCharPoint(1, 14.5f), EntryText::Message(24894)));
     list_ = new QVListBox(&w, QVCharRect(1, 16, 74, 25), {}, false);
     list_->SetId(RowsListId);
     place(list_);
@@ -180,7 +163,7 @@ void VatRowPage::TaxableExit()
         lastTaxable_ = taxable;
         grossSplitDone_ = false;
     }
-    if (IsBlank(code_->GetText())) {
+    if (EntryText::IsBlank(code_->GetText())) {
         tax_->SetNumber(0);
         return;
     }
@@ -218,14 +201,14 @@ void VatRowPage::RowChosen()
 bool VatRowPage::OfferToHooks()
 {
     std::string code = code_->GetText();
-    if (IsBlank(code))
+    if (EntryText::IsBlank(code))
         return true;
     ApplicationState& state = ApplicationState::Current();
     QVObjMOVIVA row(state.CompanyConnection());
     row.ClearRecord();
-    Put(row.CODIVA, code);
-    Put(row.NUMERO, parts_.entryNumber);
-    Put(row.REGISTRO, parts_.vatRegisterCode);
+    EntryText::Put(row.CODIVA, code);
+    EntryText::Put(row.NUMERO, parts_.entryNumber);
+    EntryText::Put(row.REGISTRO, parts_.vatRegisterCode);
     int kind = parts_.amounts.Fields().dualCurrency ? parts_.amounts.GetAmountKind() : JournalEntryAmounts::National;
     double* taxable = kind == JournalEntryAmounts::Euro ? &row.EIMPONIBIL
                       : kind == JournalEntryAmounts::Document ? &row.VIMPONIBIL
@@ -237,12 +220,12 @@ bool VatRowPage::OfferToHooks()
     *tax = tax_->GetNumber();
     if (headerValues) {
         HeaderValues header = headerValues();
-        Put(row.DATAREG, header.registrationDate);
-        Put(row.SOTTOCONTO, header.accountKey);
-        Put(row.C_F, header.partyType);
+        EntryText::Put(row.DATAREG, header.registrationDate);
+        EntryText::Put(row.SOTTOCONTO, header.accountKey);
+        EntryText::Put(row.C_F, header.partyType);
     }
-    Put(row.UTENTE, state.UserCode());
-    Put(row.ULT_AGG, state.Today());
+    EntryText::Put(row.UTENTE, state.UserCode());
+    EntryText::Put(row.ULT_AGG, state.Today());
     return HookSaveObject(&row, RowHook);
 }
 
@@ -257,7 +240,7 @@ void VatRowPage::Add()
         bool plainEntry = parts_.mode == 1 && parts_.givenCase == 1 && !parts_.context.grossAmounts;
         if ((plainEntry || (parts_.reversalEntry && row.reverseCharge)) &&
             std::fabs(parts_.amounts.ComputeVatTax(taxable, row.rate) - tax) > 0.005) {
-            std::string lines[2] = {Text(TaxDiffers[0]), Text(TaxDiffers[1])};
+            std::string lines[2] = {EntryText::Message(TaxDiffers[0]), EntryText::Message(TaxDiffers[1])};
             ShowMessage(&parts_.window, lines[0].c_str(), lines[1].c_str());
         }
     }
@@ -265,7 +248,7 @@ void VatRowPage::Add()
         return;
     int refusal = parts_.vatRows.CanStoreVatRow(vatCodeValid_);
     if (refusal != 0) {
-        std::string text = Text(refusal);
+        std::string text = EntryText::Message(refusal);
         ShowMessage(&parts_.window, text.c_str());
         Bell::Ring();
         Focus(refusal == 24940 ? static_cast<CView*>(code_) : taxable_);
@@ -282,7 +265,12 @@ void VatRowPage::Add()
         done = parts_.vatRows.ChangeVatRow(selectedRow_, taxable, code.c_str(), parts_.vatCodes.PERCENTIVA, tax,
                                            false, nullptr) != -1;
     }
-    if (done) {
+    Finish(done);
+}
+
+void VatRowPage::Finish(bool stored)
+{
+    if (stored) {
         ShowRows();
         if (onChanged)
             onChanged();
@@ -301,16 +289,7 @@ void VatRowPage::Remove()
         Focus(taxable_);
         return;
     }
-    if (parts_.vatRows.RemoveVatRow(selectedRow_)) {
-        ShowRows();
-        if (onChanged)
-            onChanged();
-        ClearFields();
-    }
-    grossSplitDone_ = false;
-    Focus(taxable_);
-    if (onTotals)
-        onTotals();
+    Finish(parts_.vatRows.RemoveVatRow(selectedRow_));
 }
 
 void VatRowPage::ClearFields()

@@ -74,6 +74,8 @@ private:
     void RowChosen();
     void Add();
     void Remove();
+    // After a store or a removal: the lists, the editor back to a new row, the totals.
+    void Finish(bool stored);
     bool OfferToHooks();
     void Focus(CView* field);
 
