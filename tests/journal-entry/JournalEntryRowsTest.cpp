@@ -4,6 +4,7 @@
 #include "JournalEntryWindowFixture.h"
 
 #include "accounting/AccountRow.h"
+#include "accounting/VatRow.h"
 #include "framework/QVAmountField.h"
 #include "framework/QVDateField.h"
 #include "framework/QVListBox.h"
@@ -216,6 +217,75 @@ TEST_P(JournalRowsTest, ARefusingHookStopsTheRowAccount)
     window->DoCommand(AccountRowPage::AccountId, 0);
     EXPECT_EQ(page.AccountDescriptionField()->GetText().find_first_not_of(' '), std::string::npos);
     hookAnswer = true;
+}
+
+TEST_P(JournalRowsTest, AGrossEntrySplitsTheTypedAmountOnceAndANonDeductibleCodeAddsItsRows)
+{
+    JournalEntryOpening opening = PurchaseInvoice();
+    opening.causalCode = "SCO";
+    auto* window = new QVWJournalEntry(opening);
+    window->DoKey(Key::NextPage, false, false);
+    AccountRowPage& page = window->RowPage();
+    page.AccountField()->SetText(company::Purchases);
+    window->DoCommand(AccountRowPage::AccountId, 0);
+    page.VatCodeField()->SetText("22");
+    window->DoCommand(AccountRowPage::VatCodeId, 0);
+    page.AmountField()->SetNumber(122);
+    window->DoCommand(AccountRowPage::AmountId, 0);
+    EXPECT_DOUBLE_EQ(page.AmountField()->GetNumber(), 100);
+    // Leaving the field again splits nothing.
+    window->DoCommand(AccountRowPage::AmountId, 0);
+    window->DoCommand(AccountRowPage::VatCodeId, 0);
+    EXPECT_DOUBLE_EQ(page.AmountField()->GetNumber(), 100);
+    window->SetCurrentField(page.VatCodeField());
+    window->DoKey(CtrlA, false, true);
+    ASSERT_EQ(window->AccountRows().Count(), 1);
+    EXPECT_DOUBLE_EQ(window->AccountRows().Row(0).amount, 100);
+    EXPECT_DOUBLE_EQ(window->AccountRows().Row(0).tax, 22);
+    EXPECT_DOUBLE_EQ(window->VatRows().Row(0).tax, 22);
+    window->ResetForm();
+
+    // An ordinary purchase: the 40% deductible code gives 60, 40 and the tax of 60.
+    auto* plain = OpenOnRowsPage();
+    ASSERT_TRUE(TypeRow(*plain, company::Purchases, 100, "22P"));
+    std::vector<std::string> rows;
+    plain->RowsList()->GetItems(rows);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_DOUBLE_EQ(plain->AccountRows().Row(0).amount, 60);
+    EXPECT_DOUBLE_EQ(plain->AccountRows().Row(1).amount, 40);
+    EXPECT_STREQ(plain->AccountRows().Row(1).vatCode, "22");
+    EXPECT_DOUBLE_EQ(plain->AccountRows().Row(2).amount, 13.20);
+    EXPECT_STREQ(plain->AccountRows().Row(2).account, company::NonDeductibleVat);
+    plain->ResetForm();
+}
+
+TEST_P(JournalRowsTest, TheHundredAndFirstRowIsRefused)
+{
+    QVWJournalEntry* window = OpenOnRowsPage();
+    AccountRowStore::Values values;
+    values.account = company::Bank;
+    values.sign = "D";
+    values.amount = 1;
+    for (int i = 0; i < AccountRowStore::Capacity; ++i)
+        ASSERT_TRUE(window->AccountRows().AddAccountRow(values, true, "", true));
+    EXPECT_FALSE(TypeRow(*window, company::Purchases, 100, ""));
+    EXPECT_TRUE(Shown(24955)) << ShownTexts();
+    EXPECT_EQ(window->AccountRows().Count(), AccountRowStore::Capacity);
+    window->ResetForm();
+}
+
+TEST_P(JournalRowsTest, AnAnalyticAccountNeedsAnAnalyticCausal)
+{
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE PIACON SET ANALITICA='S' WHERE SOTTOCONTO='    901001'"));
+    JournalEntryOpening opening = PurchaseInvoice();
+    opening.options.costCentresEnabled = 1;
+    auto* window = new QVWJournalEntry(opening);
+    window->DoKey(Key::NextPage, false, false);
+    window->RowPage().AccountField()->SetText(company::AnalyticAccount);
+    window->DoCommand(AccountRowPage::AccountId, 0);
+    EXPECT_TRUE(Shown(25073)) << ShownTexts();
+    EXPECT_TRUE(Shown(25074));
+    EXPECT_EQ(window->GetCurrentField(), window->RowPage().AccountField());
 }
 
 // Under Xvfb with TELVO_SNAPSHOTS naming a folder, the typed invoice is saved page by page.

@@ -220,8 +220,11 @@ bool AddPostingParameters(QVDbase* db)
     if (!parameters.CreateTable(0))
         return Fail("table of parameters");
     char sql[256];
-    std::snprintf(sql, sizeof sql, "UPDATE CONTROPA SET EFFETTI='%s', SOIVAINDET='%s'", AccountKey(Effects),
-                  AccountKey(NonDeductibleVat));
+    // Each key is copied: AccountKey answers in one buffer.
+    std::string effects = AccountKey(Effects);
+    std::string nonDeductible = AccountKey(NonDeductibleVat);
+    std::snprintf(sql, sizeof sql, "UPDATE CONTROPA SET EFFETTI='%s', SOIVAINDET='%s'", effects.c_str(),
+                  nonDeductible.c_str());
     return db->ExecuteDirect(sql) || Fail(sql);
 }
 
