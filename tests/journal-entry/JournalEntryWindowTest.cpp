@@ -13,6 +13,7 @@
 #include "framework/QVAmountField.h"
 #include "framework/QVButton.h"
 #include "framework/QVListBox.h"
+#include "framework/QVTextField.h"
 #include "kit/Key.h"
 #include "RegisterJournalEntryWindows.h"
 #include "support/DbTest.h"
@@ -71,6 +72,30 @@ TEST_P(JournalEntryWindowTest, EntryCasesSixAndSevenAreWorkedAsOne)
         EXPECT_EQ(window->ReversalEntry(), c.reversal);
         window->Close();
     }
+}
+
+TEST_P(JournalEntryWindowTest, ATransferHasNoVatAndAPaymentNoRowVatCode)
+{
+    JournalEntryOpening transfer = PurchaseInvoice();
+    transfer.causalCode = "GIR";
+    transfer.vatRegisterCode = "";
+    transfer.entryCase = 5;
+    transfer.partyType = "A";
+    auto* window = new QVWJournalEntry(transfer);
+    ASSERT_FALSE(window->ClosedAtOnce());
+    EXPECT_FALSE(window->VatPage().TaxableField()->IsEnabled());
+    EXPECT_FALSE(window->VatPage().VatCodeField()->IsEnabled());
+    EXPECT_FALSE(window->RowPage().VatCodeField()->IsEnabled());
+    window->Close();
+
+    JournalEntryOpening payment = transfer;
+    payment.causalCode = "PAG";
+    payment.entryCase = 2;
+    window = new QVWJournalEntry(payment);
+    ASSERT_FALSE(window->ClosedAtOnce());
+    EXPECT_TRUE(window->VatPage().TaxableField()->IsEnabled());
+    EXPECT_FALSE(window->RowPage().VatCodeField()->IsEnabled());
+    EXPECT_EQ(window->CausalSettings().defaultRefVatYear, "2025");
 }
 
 TEST_P(JournalEntryWindowTest, ACausalSetUpThatRefusesClosesTheWindowAtOnce)

@@ -331,6 +331,9 @@ bool QVWJournalEntry::ApplyInitialCausal()
     context_.creditNoteNumbering = causalTable_->TIPONUMERA[0] == 'C';
     context_.registerType = EntryText::IsBlank(opening_.vatRegisterCode) ? ' ' : vatRegisterTable_->TIPO[0];
     context_.rowVatCodeEnabled = causal_.rowVatCodeEnabled;
+    if (!causal_.rowVatCodeEnabled)
+        rowPage_->VatCodeField()->Disable();
+    vatPage_->EnableEditing(causal_.vatEditingEnabled);
     fields_.registerType = context_.registerType;
     return true;
 }

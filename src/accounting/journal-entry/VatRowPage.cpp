@@ -11,6 +11,7 @@
 #include "framework/CustomisationHooks.h"
 #include "framework/MessageFunctions.h"
 #include "framework/QVAmountField.h"
+#include "framework/QVButton.h"
 #include "framework/QVButtonAggiungi.h"
 #include "framework/QVButtonRimuovi.h"
 #include "framework/QVCharPoint.h"
@@ -290,6 +291,18 @@ void VatRowPage::Remove()
         return;
     }
     Finish(parts_.vatRows.RemoveVatRow(selectedRow_));
+}
+
+void VatRowPage::EnableEditing(bool on)
+{
+    ClearFields();
+    for (CView* control : {static_cast<CView*>(taxable_), static_cast<CView*>(code_), static_cast<CView*>(tax_),
+                           static_cast<CView*>(list_), static_cast<CView*>(add_), static_cast<CView*>(remove_)}) {
+        if (on)
+            control->Enable();
+        else
+            control->Disable();
+    }
 }
 
 void VatRowPage::ClearFields()

@@ -55,6 +55,8 @@ public:
     QVTextField* HeadingField() const { return heading_; }
     // The editor back to a new row.
     void ClearFields();
+    // The editor cleared and closed (an entry without VAT), or open again.
+    void EnableEditing(bool on);
 
     std::function<HeaderValues()> headerValues;
     std::function<void()> onChanged;
