@@ -54,6 +54,26 @@ TEST_P(JournalHeaderTest, TheAccountIsLookedUpAndCheckedAgainstThePartyType)
     EXPECT_EQ(hookCodes, (std::vector<int>{396, 560}));
 }
 
+TEST_P(JournalHeaderTest, TheDocumentTypeComesFromTheCausalAndIsLookedUp)
+{
+    auto* window = new QVWJournalEntry(PurchaseInvoice());
+    HeaderPage& header = window->Header();
+    EXPECT_EQ(header.DocTypeField()->GetText(), "FA");
+    EXPECT_EQ(header.DocTypeDescriptionField()->GetText().substr(0, 15), "Fattura acquist");
+    struct Case {
+        const char* code;
+        int message;
+    } refusals[] = {{"ZZ", 24907}, {"XX", 24908}};
+    for (const Case& c : refusals) {
+        ModalScript::Begin();
+        header.DocTypeField()->SetText(c.code);
+        EXPECT_FALSE(Leave(*window, HeaderPage::DocTypeId)) << c.code;
+        EXPECT_TRUE(Shown(c.message)) << c.code;
+        EXPECT_EQ(window->GetCurrentField(), header.DocTypeField());
+    }
+    window->ResetForm();
+}
+
 TEST_P(JournalHeaderTest, InAnEntryOnTwoRegistersTheOtherPartyIsRefused)
 {
     JournalEntryOpening opening = PurchaseInvoice();

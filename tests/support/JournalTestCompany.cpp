@@ -8,6 +8,7 @@
 #include "db/CodeFormat.h"
 #include "db/QVDbase.h"
 #include "documents/QVObjCONTROPA.h"
+#include "tables/QVObjTIDOIVA.h"
 #include "warehouse/QVObjTABIVA.h"
 
 #include <cstdio>
@@ -252,6 +253,25 @@ bool AddFinancialYears(QVDbase* db)
     return true;
 }
 
+bool AddDocumentTypes(QVDbase* db)
+{
+    QVObjTIDOIVA types(db);
+    if (!types.CreateTable(0))
+        return Fail("table of document types");
+    const char* const rows[][3] = {{"FA", "Fattura acquisto", "S"}, {"FV", "Fattura vendita", "S"},
+                                   {"NC", "Nota di credito", "S"}, {"XX", "Tipo dismesso", "N"}};
+    for (const auto& row : rows) {
+        types.ClearRecord();
+        Put(types.CODICE, row[0]);
+        Put(types.DESCRIZ, row[1]);
+        Put(types.STATO, row[2]);
+        Put(types.RIFANNPREC, "N");
+        if (!types.Append(false))
+            return Fail(std::string("document type ") + row[0]);
+    }
+    return true;
+}
+
 bool AddEuroFixing(QVDbase* db)
 {
     QVObjEUROFIX fixing(db);
@@ -278,7 +298,8 @@ bool Create(QVDbase* db)
 {
     lastFailure.clear();
     return AddAccounts(db) && AddCausals(db) && AddRegisters(db) && AddVatCodes(db) && AddPostingParameters(db) &&
-           AddFinancialYears(db) && AddEuroFixing(db);
+           AddFinancialYears(db) && AddDocumentTypes(db) &&
+           AddEuroFixing(db);
 }
 
 } // namespace JournalTestCompany

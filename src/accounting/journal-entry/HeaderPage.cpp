@@ -14,6 +14,7 @@
 #include "framework/QVObjValueMap.h"
 #include "framework/QVTextField.h"
 #include "framework/QVWindow.h"
+#include "tables/QVObjTIDOIVA.h"
 
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,8 @@ namespace {
 constexpr int AccrualDateMessage = 24905;
 constexpr int RegistrationDateMessage = 24906;
 constexpr int DocumentDateMessage = 24911;
+constexpr int UnknownDocType = 24907;
+constexpr int InactiveDocType = 24908;
 constexpr int DocumentAfterRegistration[2] = {24912, 24913};
 constexpr int NegativeAmount = 24918;
 // By the party type the window was opened for: customer, supplier, any other.
@@ -49,6 +52,13 @@ void HeaderPage::Build()
     registrationDate_ = new QVDateField(&w, QVCharPoint(47, 2), 10, true);
     registrationDate_->SetId(RegistrationDateId);
     place(registrationDate_);
+    place(new QVLabel(&w, QVCharPoint(58, 2), EntryText::Message(33787)));
+    docType_ = new QVTextField(&w, QVCharPoint(72, 2), 2, "XX");
+    docType_->SetId(DocTypeId);
+    place(docType_);
+    docTypeDescription_ = new QVTextField(&w, QVCharPoint(79, 2), 13, std::string(15, 'X'));
+    docTypeDescription_->Disable();
+    place(docTypeDescription_);
     int width = parts_.accountWidth > 0 ? parts_.accountWidth : 10;
     float column = anyAccount ? 27 : 17;
     account_ = new QVTextField(&w, QVCharPoint(column, 4.5f), static_cast<float>(width),
@@ -104,6 +114,9 @@ bool HeaderPage::DoCommand(int id, long argument)
             !checkRegistrationDate(registrationDate_->GetDate()))
             Focus(registrationDate_);
         return true;
+    case DocTypeId:
+        DocTypeExit();
+        return true;
     case AccountId:
         AccountExit();
         return true;
@@ -144,6 +157,31 @@ bool HeaderPage::CheckDate(QVDateField* field, int message)
     ShowMessage(&parts_.window, " ", text.c_str());
     Focus(field);
     return false;
+}
+
+void HeaderPage::SetDocumentType(const std::string& code)
+{
+    docType_->SetText(code);
+    DocTypeExit();
+}
+
+void HeaderPage::DocTypeExit()
+{
+    std::string code = EntryText::TrimRight(docType_->GetText());
+    if (code.empty()) {
+        docTypeDescription_->SetText(" ");
+        return;
+    }
+    QVObjTIDOIVA& types = parts_.documentTypes;
+    int refusal = !types.FindByCode(code.c_str()) ? UnknownDocType : types.STATO[0] != 'S' ? InactiveDocType : 0;
+    if (refusal != 0) {
+        docTypeDescription_->SetText(" ");
+        std::string text = EntryText::Message(refusal);
+        ShowMessage(&parts_.window, " ", text.c_str());
+        Focus(docType_);
+        return;
+    }
+    docTypeDescription_->SetText(EntryText::TrimRight(types.DESCRIZ));
 }
 
 void HeaderPage::AccountExit()

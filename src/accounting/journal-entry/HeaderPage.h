@@ -6,6 +6,7 @@ class CView;
 class QVAmountField;
 class QVDateField;
 class QVObjPIACON;
+class QVObjTIDOIVA;
 class QVTextField;
 class QVWindow;
 
@@ -19,6 +20,7 @@ public:
     static constexpr int Page = 0;
     static constexpr int AccrualDateId = 1;
     static constexpr int RegistrationDateId = 2;
+    static constexpr int DocTypeId = 3;
     static constexpr int AccountId = 4;
     static constexpr int DocumentDateId = 8;
     static constexpr int TotalId = 23;
@@ -29,6 +31,7 @@ public:
     struct Parts {
         QVWindow& window;
         QVObjPIACON& headerAccounts;
+        QVObjTIDOIVA& documentTypes;
         std::string partyType;  // the type the window was opened for: C, F, A or blank
         int mode;
         bool openedEntry;
@@ -43,6 +46,8 @@ public:
     void Build();
     bool DoCommand(int id, long argument);
     void ClearFields(const std::string& accrualDate, const std::string& registrationDate);
+    // The causal's VAT document type written into its field, then left as by program.
+    void SetDocumentType(const std::string& code);
 
     // Places the accrual date in its financial year (the window's year check).
     std::function<void(const std::string&)> selectYear;
@@ -55,6 +60,8 @@ public:
 
     QVDateField* AccrualDateField() const { return accrualDate_; }
     QVDateField* RegistrationDateField() const { return registrationDate_; }
+    QVTextField* DocTypeField() const { return docType_; }
+    QVTextField* DocTypeDescriptionField() const { return docTypeDescription_; }
     QVTextField* AccountField() const { return account_; }
     QVTextField* AccountDescriptionField() const { return accountDescription_; }
     QVTextField* DocNumberField() const { return docNumber_; }
@@ -66,6 +73,7 @@ public:
 
 private:
     bool CheckDate(QVDateField* field, int message);
+    void DocTypeExit();
     void AccountExit();
     void DocumentDateExit();
     void TotalExit();
@@ -80,6 +88,8 @@ private:
 
     QVDateField* accrualDate_ = nullptr;
     QVDateField* registrationDate_ = nullptr;
+    QVTextField* docType_ = nullptr;
+    QVTextField* docTypeDescription_ = nullptr;
     QVTextField* account_ = nullptr;
     QVTextField* accountDescription_ = nullptr;
     QVTextField* docNumber_ = nullptr;

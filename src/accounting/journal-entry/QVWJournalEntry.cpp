@@ -35,6 +35,7 @@
 #include "framework/QVTextField.h"
 #include "platform/PrintfFormat.h"
 #include "tables/QVObjTASALSOT.h"
+#include "tables/QVObjTIDOIVA.h"
 #include "warehouse/QVObjTABIVA.h"
 
 #include <cstdio>
@@ -148,6 +149,7 @@ void QVWJournalEntry::CreateRecords()
     bool numeric = opening_.numericPartnerCodes;
     int width = opening_.accountCodeWidth;
     causalTable_ = std::make_unique<QVObjCAUSCONT>(company, common);
+    vatDocTypeTable_ = std::make_unique<QVObjTIDOIVA>(common);
     accountTable_ = std::make_unique<QVObjPIACON>(company, numeric, width, "", false);
     headerAccountTable_ = std::make_unique<QVObjPIACON>(company, numeric, width, "", false);
     accountSpareTable_ = std::make_unique<QVObjPIACON>(company, numeric, width, "", false);
@@ -168,6 +170,7 @@ void QVWJournalEntry::BuildHeaderPage()
     AddTab(EntryText::Message(HeaderCaption));
     HeaderPage::Parts parts{*this,
                             *headerAccountTable_,
+                            *vatDocTypeTable_,
                             opening_.partyType,
                             worked_.mode,
                             openedEntry_,
@@ -359,6 +362,9 @@ void QVWJournalEntry::ResetForm()
     rowPage_->SetHeading("");
     vatPage_->SetHeading("");
     header_->ClearFields(opening_.accrualDate, opening_.registrationDate);
+    // A new entry takes the causal's VAT document type.
+    if (!openedEntry_)
+        header_->SetDocumentType(causal_.causalVatDocType);
     ShowRowLists();
     RecomputeTotals();
     changedSinceReset_ = false;

@@ -28,6 +28,7 @@ class QVObjESC;
 class QVObjPIACON;
 class QVObjREGIVA;
 class QVObjTABIVA;
+class QVObjTIDOIVA;
 class QVTextField;
 
 // The accountant's window of a journal entry: a registration with its header, accounting rows, VAT
@@ -129,6 +130,7 @@ private:
     std::string titleText_;
 
     std::unique_ptr<QVObjCAUSCONT> causalTable_;
+    std::unique_ptr<QVObjTIDOIVA> vatDocTypeTable_;
     std::unique_ptr<QVObjREGIVA> vatRegisterTable_;
     std::unique_ptr<QVObjREGIVA> linkedVatRegisterTable_;
     std::unique_ptr<QVObjPIACON> accountTable_;
