@@ -74,6 +74,28 @@ TEST_P(JournalHeaderTest, TheDocumentTypeComesFromTheCausalAndIsLookedUp)
     window->ResetForm();
 }
 
+TEST_P(JournalHeaderTest, PaymentTermsAreLookedUp)
+{
+    auto* window = new QVWJournalEntry(PurchaseInvoice());
+    HeaderPage& header = window->Header();
+    header.PaymentTermsField()->SetText("B30");
+    EXPECT_TRUE(Leave(*window, HeaderPage::PaymentTermsId));
+    EXPECT_EQ(header.PaymentTermsDescriptionField()->GetText().substr(0, 18), "Bonifico 30 giorni");
+    struct Case {
+        const char* code;
+        int message;
+    } refusals[] = {{"ZZZ", 24936}, {"OLD", 24937}};
+    for (const Case& c : refusals) {
+        ModalScript::Begin();
+        header.PaymentTermsField()->SetText(c.code);
+        EXPECT_FALSE(Leave(*window, HeaderPage::PaymentTermsId)) << c.code;
+        EXPECT_TRUE(Shown(c.message)) << c.code;
+        EXPECT_EQ(header.PaymentTermsDescriptionField()->GetText().find_first_not_of(' '), std::string::npos);
+        EXPECT_EQ(window->GetCurrentField(), header.PaymentTermsField());
+    }
+    window->ResetForm();
+}
+
 TEST_P(JournalHeaderTest, InAnEntryOnTwoRegistersTheOtherPartyIsRefused)
 {
     JournalEntryOpening opening = PurchaseInvoice();

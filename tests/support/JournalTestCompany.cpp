@@ -8,6 +8,8 @@
 #include "db/CodeFormat.h"
 #include "db/QVDbase.h"
 #include "documents/QVObjCONTROPA.h"
+#include "tables/QVObjBOLLI.h"
+#include "tables/QVObjCPG.h"
 #include "tables/QVObjTIDOIVA.h"
 #include "warehouse/QVObjTABIVA.h"
 
@@ -272,6 +274,28 @@ bool AddDocumentTypes(QVDbase* db)
     return true;
 }
 
+bool AddPaymentTerms(QVDbase* db)
+{
+    QVObjBOLLI stampDuty(db);
+    stampDuty.CreateTable(0);
+    QVObjCPG terms(db);
+    if (!terms.CreateTable(0))
+        return Fail("table of payment terms");
+    const char* const rows[][3] = {{"RD", "Rimessa diretta", "S"}, {"B30", "Bonifico 30 giorni", "S"},
+                                   {"OLD", "Termine dismesso", "N"}};
+    for (const auto& row : rows) {
+        terms.ClearRecord();
+        Put(terms.CODICE, row[0]);
+        Put(terms.DESCRIZION, row[1]);
+        Put(terms.STATO, row[2]);
+        Put(terms.INIZIOCAL, "D");
+        Put(terms.TPRATA, "0");
+        if (!terms.Append(false))
+            return Fail(std::string("payment terms ") + row[0]);
+    }
+    return true;
+}
+
 bool AddEuroFixing(QVDbase* db)
 {
     QVObjEUROFIX fixing(db);
@@ -299,7 +323,7 @@ bool Create(QVDbase* db)
     lastFailure.clear();
     return AddAccounts(db) && AddCausals(db) && AddRegisters(db) && AddVatCodes(db) && AddPostingParameters(db) &&
            AddFinancialYears(db) && AddDocumentTypes(db) &&
-           AddEuroFixing(db);
+           AddPaymentTerms(db) && AddEuroFixing(db);
 }
 
 } // namespace JournalTestCompany

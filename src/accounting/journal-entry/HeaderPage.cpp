@@ -14,6 +14,7 @@
 #include "framework/QVObjValueMap.h"
 #include "framework/QVTextField.h"
 #include "framework/QVWindow.h"
+#include "tables/QVObjCPG.h"
 #include "tables/QVObjTIDOIVA.h"
 
 #include <cstdio>
@@ -26,6 +27,8 @@ constexpr int RegistrationDateMessage = 24906;
 constexpr int DocumentDateMessage = 24911;
 constexpr int UnknownDocType = 24907;
 constexpr int InactiveDocType = 24908;
+constexpr int UnknownPaymentTerms = 24936;
+constexpr int InactivePaymentTerms = 24937;
 constexpr int DocumentAfterRegistration[2] = {24912, 24913};
 constexpr int NegativeAmount = 24918;
 // By the party type the window was opened for: customer, supplier, any other.
@@ -69,6 +72,15 @@ void HeaderPage::Build()
                                           std::string(50, 'X'));
     accountDescription_->Disable();
     place(accountDescription_);
+    place(new QVLabel(&w, QVCharPoint(anyAccount ? 15 : 1, 7), EntryText::Message(anyAccount ? 44333 : 33788)));
+    paymentTerms_ = new QVTextField(&w, QVCharPoint(column, 7), 4, "XXXX");
+    paymentTerms_->SetId(PaymentTermsId);
+    place(paymentTerms_);
+    int descriptionWidth = anyAccount ? 30 : 40;
+    paymentTermsDescription_ = new QVTextField(&w, QVCharPoint(column + 9, 7), static_cast<float>(descriptionWidth),
+                                               std::string(static_cast<size_t>(descriptionWidth), 'X'));
+    paymentTermsDescription_->Disable();
+    place(paymentTermsDescription_);
     if (parts_.mode != 2) {
         place(new QVLabel(&w, QVCharPoint(49, 16), EntryText::Message(33791)));
         docNumber_ = new QVTextField(&w, QVCharPoint(73, 16), 20, std::string(20, 'X'));
@@ -91,6 +103,8 @@ void HeaderPage::ClearFields(const std::string& accrualDate, const std::string& 
     registrationDate_->SetDate(registrationDate);
     account_->SetText("");
     accountDescription_->SetText("");
+    paymentTerms_->SetText("");
+    paymentTermsDescription_->SetText("");
     partyType_.clear();
     accountName_.clear();
     heading_.clear();
@@ -116,6 +130,9 @@ bool HeaderPage::DoCommand(int id, long argument)
         return true;
     case DocTypeId:
         DocTypeExit();
+        return true;
+    case PaymentTermsId:
+        CheckPaymentCode();
         return true;
     case AccountId:
         AccountExit();
@@ -182,6 +199,28 @@ void HeaderPage::DocTypeExit()
         return;
     }
     docTypeDescription_->SetText(EntryText::TrimRight(types.DESCRIZ));
+}
+
+bool HeaderPage::CheckPaymentCode()
+{
+    std::string code = EntryText::TrimRight(paymentTerms_->GetText());
+    if (code.empty()) {
+        paymentTermsDescription_->SetText("");
+        return false;
+    }
+    QVObjCPG& terms = parts_.paymentTerms;
+    int refusal = !terms.FindByCode(code.c_str()) ? UnknownPaymentTerms
+                  : terms.STATO[0] != 'S'         ? InactivePaymentTerms
+                                                  : 0;
+    if (refusal != 0) {
+        paymentTermsDescription_->SetText("");
+        std::string text = EntryText::Message(refusal);
+        ShowMessage(&parts_.window, " ", text.c_str());
+        Focus(paymentTerms_);
+        return false;
+    }
+    paymentTermsDescription_->SetText(EntryText::TrimRight(terms.DESCRIZION));
+    return true;
 }
 
 void HeaderPage::AccountExit()

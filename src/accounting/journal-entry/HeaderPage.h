@@ -6,6 +6,7 @@ class CView;
 class QVAmountField;
 class QVDateField;
 class QVObjPIACON;
+class QVObjCPG;
 class QVObjTIDOIVA;
 class QVTextField;
 class QVWindow;
@@ -22,6 +23,7 @@ public:
     static constexpr int RegistrationDateId = 2;
     static constexpr int DocTypeId = 3;
     static constexpr int AccountId = 4;
+    static constexpr int PaymentTermsId = 6;
     static constexpr int DocumentDateId = 8;
     static constexpr int TotalId = 23;
     static constexpr int DocNumberId = 55;
@@ -32,6 +34,7 @@ public:
         QVWindow& window;
         QVObjPIACON& headerAccounts;
         QVObjTIDOIVA& documentTypes;
+        QVObjCPG& paymentTerms;
         std::string partyType;  // the type the window was opened for: C, F, A or blank
         int mode;
         bool openedEntry;
@@ -64,6 +67,8 @@ public:
     QVTextField* DocTypeDescriptionField() const { return docTypeDescription_; }
     QVTextField* AccountField() const { return account_; }
     QVTextField* AccountDescriptionField() const { return accountDescription_; }
+    QVTextField* PaymentTermsField() const { return paymentTerms_; }
+    QVTextField* PaymentTermsDescriptionField() const { return paymentTermsDescription_; }
     QVTextField* DocNumberField() const { return docNumber_; }
     QVDateField* DocumentDateField() const { return documentDate_; }
     QVAmountField* TotalField() const { return total_; }
@@ -74,6 +79,8 @@ public:
 private:
     bool CheckDate(QVDateField* field, int message);
     void DocTypeExit();
+    // The payment terms typed or proposed: their description shown; false when blank or refused.
+    bool CheckPaymentCode();
     void AccountExit();
     void DocumentDateExit();
     void TotalExit();
@@ -92,6 +99,8 @@ private:
     QVTextField* docTypeDescription_ = nullptr;
     QVTextField* account_ = nullptr;
     QVTextField* accountDescription_ = nullptr;
+    QVTextField* paymentTerms_ = nullptr;
+    QVTextField* paymentTermsDescription_ = nullptr;
     QVTextField* docNumber_ = nullptr;
     QVDateField* documentDate_ = nullptr;
     QVAmountField* total_ = nullptr;

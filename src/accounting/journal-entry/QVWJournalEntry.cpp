@@ -34,6 +34,7 @@
 #include "framework/QVListButton.h"
 #include "framework/QVTextField.h"
 #include "platform/PrintfFormat.h"
+#include "tables/QVObjCPG.h"
 #include "tables/QVObjTASALSOT.h"
 #include "tables/QVObjTIDOIVA.h"
 #include "warehouse/QVObjTABIVA.h"
@@ -150,6 +151,7 @@ void QVWJournalEntry::CreateRecords()
     int width = opening_.accountCodeWidth;
     causalTable_ = std::make_unique<QVObjCAUSCONT>(company, common);
     vatDocTypeTable_ = std::make_unique<QVObjTIDOIVA>(common);
+    paymentTermsTable_ = std::make_unique<QVObjCPG>(common);
     accountTable_ = std::make_unique<QVObjPIACON>(company, numeric, width, "", false);
     headerAccountTable_ = std::make_unique<QVObjPIACON>(company, numeric, width, "", false);
     accountSpareTable_ = std::make_unique<QVObjPIACON>(company, numeric, width, "", false);
@@ -171,6 +173,7 @@ void QVWJournalEntry::BuildHeaderPage()
     HeaderPage::Parts parts{*this,
                             *headerAccountTable_,
                             *vatDocTypeTable_,
+                            *paymentTermsTable_,
                             opening_.partyType,
                             worked_.mode,
                             openedEntry_,

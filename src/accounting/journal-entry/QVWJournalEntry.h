@@ -28,6 +28,7 @@ class QVObjESC;
 class QVObjPIACON;
 class QVObjREGIVA;
 class QVObjTABIVA;
+class QVObjCPG;
 class QVObjTIDOIVA;
 class QVTextField;
 
@@ -131,6 +132,7 @@ private:
 
     std::unique_ptr<QVObjCAUSCONT> causalTable_;
     std::unique_ptr<QVObjTIDOIVA> vatDocTypeTable_;
+    std::unique_ptr<QVObjCPG> paymentTermsTable_;
     std::unique_ptr<QVObjREGIVA> vatRegisterTable_;
     std::unique_ptr<QVObjREGIVA> linkedVatRegisterTable_;
     std::unique_ptr<QVObjPIACON> accountTable_;
