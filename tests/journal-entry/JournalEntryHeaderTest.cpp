@@ -3,6 +3,7 @@
 // check of a window opened for suppliers.
 #include "JournalEntryWindowFixture.h"
 
+#include "EntryText.h"
 #include "framework/QVAmountField.h"
 #include "framework/QVDateField.h"
 #include "framework/QVTextField.h"
@@ -52,6 +53,44 @@ TEST_P(JournalHeaderTest, TheAccountIsLookedUpAndCheckedAgainstThePartyType)
     EXPECT_TRUE(Leave(*window, HeaderPage::AccountId));
     EXPECT_EQ(header.PartyType(), "F");
     EXPECT_EQ(hookCodes, (std::vector<int>{396, 560}));
+    // The supplier's name, payment terms and counterpart account come from the master.
+    EXPECT_EQ(header.AccountDescriptionField()->GetText().substr(0, 21), "Bianchi Forniture Spa");
+    EXPECT_EQ(EntryText::TrimRight(header.PaymentTermsField()->GetText()), "B30");
+    EXPECT_EQ(header.PaymentTermsDescriptionField()->GetText().substr(0, 18), "Bonifico 30 giorni");
+    EXPECT_EQ(EntryText::TrimRight(window->RowPage().AccountField()->GetText()), company::Purchases);
+    window->ResetForm();
+}
+
+TEST_P(JournalHeaderTest, PartnersThatCannotBeUsedAreRefused)
+{
+    // An entry in two registers for a supplier that is not intra-community.
+    JournalEntryOpening opening = PurchaseInvoice();
+    opening.causalCode = "RCA";
+    opening.linkedVatRegisterCode = "V2";
+    opening.entryCase = 1;
+    auto* window = new QVWJournalEntry(opening);
+    window->Header().AccountField()->SetText(company::ForeignSupplier);
+    EXPECT_FALSE(Leave(*window, HeaderPage::AccountId));
+    EXPECT_TRUE(Shown(24967)) << ShownTexts();
+    window->Close();
+
+    // A ledger account where a supplier is expected.
+    ModalScript::Begin();
+    window = new QVWJournalEntry(PurchaseInvoice());
+    window->Header().AccountField()->SetText(company::Bank);
+    EXPECT_FALSE(Leave(*window, HeaderPage::AccountId));
+    EXPECT_TRUE(Shown(24961)) << ShownTexts();
+    window->Close();
+
+    // A supplier in the one-stop-shop regime on an ordinary register.
+    ModalScript::Begin();
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE CLIFO SET OSS_SN='S'"));
+    window = new QVWJournalEntry(PurchaseInvoice());
+    window->Header().AccountField()->SetText(company::Supplier);
+    EXPECT_FALSE(Leave(*window, HeaderPage::AccountId));
+    // The boxes show program text, in Windows-1252.
+    EXPECT_TRUE(Shown("Il Cliente \xe8 in regime OSS."));
+    EXPECT_TRUE(Shown("Non si pu\xf2 proseguire."));
 }
 
 TEST_P(JournalHeaderTest, TheDocumentTypeComesFromTheCausalAndIsLookedUp)

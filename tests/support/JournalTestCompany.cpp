@@ -11,6 +11,8 @@
 #include "tables/QVObjBOLLI.h"
 #include "tables/QVObjCPG.h"
 #include "tables/QVObjTIDOIVA.h"
+#include "vat/QVObjCFVEN.h"
+#include "vat/QVObjCLIFO.h"
 #include "warehouse/QVObjTABIVA.h"
 
 #include <cstdio>
@@ -296,6 +298,50 @@ bool AddPaymentTerms(QVDbase* db)
     return true;
 }
 
+struct Partner {
+    const char* code;
+    const char* type;
+    const char* name;
+    const char* paymentTerms;
+    const char* intraCommunity;
+    const char* oss;
+    const char* counterpart;
+};
+
+constexpr Partner Partners[] = {
+    {Customer, "C", "Rossi Mario Srl", "RD", "N", "N", Revenues},
+    {Supplier, "F", "Bianchi Forniture Spa", "B30", "S", "N", Purchases},
+    {ForeignSupplier, "F", "Schmidt GmbH", "B30", "N", "N", Services},
+};
+
+bool AddPartners(QVDbase* db)
+{
+    QVObjCLIFO partners(db, " ", NumericAccounts, AccountWidth, false);
+    QVObjCFVEN data(db);
+    if (!partners.CreateTable(0) || !data.CreateTable(0))
+        return Fail("tables of partners");
+    for (const Partner& p : Partners) {
+        std::string key = AccountKey(p.code);
+        partners.ClearRecord();
+        Put(partners.TIPO, p.type);
+        Put(partners.CODICE, key.c_str());
+        Put(partners.RAGIONESOC, p.name);
+        Put(partners.CODPAG, p.paymentTerms);
+        Put(partners.STATOINTRA, p.intraCommunity);
+        Put(partners.OSS_SN, p.oss);
+        Put(partners.STATO, "S");
+        if (!partners.Append(false))
+            return Fail(std::string("partner ") + p.code);
+        data.ClearRecord();
+        Put(data.TIPO, p.type);
+        Put(data.CODCF, key.c_str());
+        Put(p.type[0] == 'C' ? data.SC_RICAVO : data.SC_COSTO, AccountKey(p.counterpart));
+        if (!data.Append(false))
+            return Fail(std::string("partner data ") + p.code);
+    }
+    return true;
+}
+
 bool AddEuroFixing(QVDbase* db)
 {
     QVObjEUROFIX fixing(db);
@@ -323,7 +369,7 @@ bool Create(QVDbase* db)
     lastFailure.clear();
     return AddAccounts(db) && AddCausals(db) && AddRegisters(db) && AddVatCodes(db) && AddPostingParameters(db) &&
            AddFinancialYears(db) && AddDocumentTypes(db) &&
-           AddPaymentTerms(db) && AddEuroFixing(db);
+           AddPaymentTerms(db) && AddPartners(db) && AddEuroFixing(db);
 }
 
 } // namespace JournalTestCompany

@@ -3,8 +3,9 @@
 // customers, suppliers, costs, revenues, VAT, bank, cash and effects; the causals of a purchase
 // invoice, a sales invoice, a credit note, the payment of an invoice, a reverse-charge purchase and
 // a transfer; purchase, sales and linked registers with their numbering codes; the VAT codes; the
-// posting parameters; two financial years; the VAT document types; payment terms; the euro fixing of the old national currency. Account
-// codes are numeric, six digits shown.
+// posting parameters; two financial years; the VAT document types; payment terms; customers and
+// suppliers with their commercial data; the euro fixing of the old national currency. Account codes
+// are numeric, six digits shown.
 #include <string>
 
 class QVDbase;

@@ -15,6 +15,8 @@
 #include "framework/QVTextField.h"
 #include "framework/QVWindow.h"
 #include "tables/QVObjCPG.h"
+#include "vat/QVObjCFVEN.h"
+#include "vat/QVObjCLIFO.h"
 #include "tables/QVObjTIDOIVA.h"
 
 #include <cstdio>
@@ -37,6 +39,9 @@ constexpr int InactiveAccount[3] = {24962, 24963, 24964};
 constexpr int OtherPartyRefused[3] = {59819, 59820, 59821};
 constexpr int OtherPartyQuestion[4] = {25067, 25068, 25069, 25070};
 constexpr const char* DocumentDateRequired = "Inserire la data del documento";
+constexpr int NotIntraCommunity[2] = {24967, 24968};
+// Program text is Windows-1252: \xe8 and \xf2 are the accented letters.
+constexpr const char* CannotGoOn = "Non si pu\xf2 proseguire.";
 
 } // namespace
 
@@ -261,6 +266,17 @@ void HeaderPage::AccountExit()
     partyType_ = accounts.TIPOCONTO;
     accountName_ = EntryText::TrimRight(accounts.DESCRIZION);
     accountDescription_->SetText(accountName_);
+    bool partnerExpected = wanted != 'A' && wanted != 'T' && wanted != ' ';
+    if (partnerExpected && partyType_ == "A" && parts_.mode != 5) {
+        partyType_.clear();
+        if (kind < 2)
+            Refuse(UnknownAccount[kind], 0, 0, account_);
+        else
+            Focus(account_);
+        return;
+    }
+    if ((partyType_ == "C" || partyType_ == "F") && !PartnerSetUp(key))
+        return;
     if ((wanted == 'C' || wanted == 'F') && partyType_ != std::string(1, wanted)) {
         bool customer = wanted == 'C';
         if (parts_.mode == 1 || parts_.mode == 7) {
@@ -278,6 +294,54 @@ void HeaderPage::AccountExit()
     EntryText::Put(row.SOTTOCONTO, key);
     // The page has no description fields yet for the plug-in's answer to fill.
     HookSaveObject(&row, AccountRowHook);
+}
+
+bool HeaderPage::PartnerSetUp(const std::string& key)
+{
+    QVObjCLIFO& partners = parts_.partners;
+    partners.SetType(parts_.partyType.c_str());
+    if (!partners.FindByCode(key.c_str()))
+        return true;
+    bool partyIsOss = partners.OSS_SN[0] == 'S';
+    if (partyIsOss != registerIsOss_) {
+        char second[64];
+        std::snprintf(second, sizeof second, partyIsOss ? "Il registro iva %s NO" : "Il registro iva %s SI",
+                      parts_.vatRegisterCode.c_str());
+        ShowMessage(&parts_.window, partyIsOss ? "Il Cliente \xe8 in regime OSS." : "Il Cliente NON \xe8 in regime OSS.",
+                    second, CannotGoOn);
+        account_->SetText(" ");
+        partyType_.clear();
+        Focus(account_);
+        return false;
+    }
+    bool intraCheck = parts_.partyType != "A" && parts_.partyType != "T";
+    if (intraCheck && parts_.mode == 1 && !parts_.modeVariant6 && !parts_.reversalEntry &&
+        partners.STATOINTRA[0] != 'S') {
+        partyType_.clear();
+        Refuse(NotIntraCommunity[0], NotIntraCommunity[1], 0, account_);
+        return false;
+    }
+    partyType_ = std::string(1, partners.TIPO[0]);
+    accountName_ = EntryText::TrimRight(partners.RAGIONESOC);
+    accountDescription_->SetText(accountName_);
+    if (!parts_.openedEntry && paymentTerms_->IsEnabled()) {
+        paymentTerms_->SetText(partners.CODPAG);
+        CheckPaymentCode();
+    }
+    QVObjCFVEN& data = parts_.partnerData;
+    data.SetType(partyType_.c_str());
+    partyCostCentre_.clear();
+    if (!data.FindByCode(key.c_str()))
+        return true;
+    char centre[8];
+    std::snprintf(centre, sizeof centre, "%6.6s", data.CCOSTO);
+    partyCostCentre_ = EntryText::IsBlank(centre) ? std::string() : centre;
+    if (!parts_.openedEntry && proposeRowAccount) {
+        const char* counterpart = partyType_ == "C" ? data.SC_RICAVO : data.SC_COSTO;
+        if (!EntryText::IsBlank(counterpart))
+            proposeRowAccount(parts_.headerAccounts.NormalizeAccount(counterpart));
+    }
+    return true;
 }
 
 void HeaderPage::WriteHeading()

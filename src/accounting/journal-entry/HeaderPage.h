@@ -6,6 +6,8 @@ class CView;
 class QVAmountField;
 class QVDateField;
 class QVObjPIACON;
+class QVObjCFVEN;
+class QVObjCLIFO;
 class QVObjCPG;
 class QVObjTIDOIVA;
 class QVTextField;
@@ -35,8 +37,13 @@ public:
         QVObjPIACON& headerAccounts;
         QVObjTIDOIVA& documentTypes;
         QVObjCPG& paymentTerms;
+        QVObjCLIFO& partners;
+        QVObjCFVEN& partnerData;
         std::string partyType;  // the type the window was opened for: C, F, A or blank
         int mode;
+        bool modeVariant6;
+        bool reversalEntry;
+        std::string vatRegisterCode;
         bool openedEntry;
         bool numericAccounts;
         int accountWidth;
@@ -60,6 +67,13 @@ public:
     std::function<void(const std::string&)> setHeading;
     // The total changed: the totals are recomputed.
     std::function<void()> onTotals;
+    // A new entry's counterpart account proposed for the rows, from the partner's data.
+    std::function<void(const std::string&)> proposeRowAccount;
+
+    // The entry's VAT register is a one-stop-shop register (known once the causal is set up).
+    void SetRegisterIsOss(bool on) { registerIsOss_ = on; }
+    // The cost centre of the partner's commercial data, "%6.6s"; empty without one.
+    const std::string& PartyCostCentre() const { return partyCostCentre_; }
 
     QVDateField* AccrualDateField() const { return accrualDate_; }
     QVDateField* RegistrationDateField() const { return registrationDate_; }
@@ -82,6 +96,8 @@ private:
     // The payment terms typed or proposed: their description shown; false when blank or refused.
     bool CheckPaymentCode();
     void AccountExit();
+    // The customer or supplier behind the account: false when the partner is refused.
+    bool PartnerSetUp(const std::string& key);
     void DocumentDateExit();
     void TotalExit();
     void WriteHeading();
@@ -92,6 +108,8 @@ private:
     std::string partyType_;
     std::string accountName_;
     std::string heading_;
+    std::string partyCostCentre_;
+    bool registerIsOss_ = false;
 
     QVDateField* accrualDate_ = nullptr;
     QVDateField* registrationDate_ = nullptr;

@@ -37,6 +37,8 @@
 #include "tables/QVObjCPG.h"
 #include "tables/QVObjTASALSOT.h"
 #include "tables/QVObjTIDOIVA.h"
+#include "vat/QVObjCFVEN.h"
+#include "vat/QVObjCLIFO.h"
 #include "warehouse/QVObjTABIVA.h"
 
 #include <cstdio>
@@ -152,6 +154,12 @@ void QVWJournalEntry::CreateRecords()
     causalTable_ = std::make_unique<QVObjCAUSCONT>(company, common);
     vatDocTypeTable_ = std::make_unique<QVObjTIDOIVA>(common);
     paymentTermsTable_ = std::make_unique<QVObjCPG>(common);
+    // The code kind of the partners: the party type's letter, blank for any account and in mode 2.
+    std::string kind = opening_.partyType.substr(0, 1);
+    if (worked_.mode == 2 || kind == "A")
+        kind = " ";
+    partnerTable_ = std::make_unique<QVObjCLIFO>(company, kind.empty() ? " " : kind.c_str(), numeric, width, false);
+    partnerDataTable_ = std::make_unique<QVObjCFVEN>(company);
     accountTable_ = std::make_unique<QVObjPIACON>(company, numeric, width, "", false);
     headerAccountTable_ = std::make_unique<QVObjPIACON>(company, numeric, width, "", false);
     accountSpareTable_ = std::make_unique<QVObjPIACON>(company, numeric, width, "", false);
@@ -174,8 +182,13 @@ void QVWJournalEntry::BuildHeaderPage()
                             *headerAccountTable_,
                             *vatDocTypeTable_,
                             *paymentTermsTable_,
+                            *partnerTable_,
+                            *partnerDataTable_,
                             opening_.partyType,
                             worked_.mode,
+                            worked_.modeVariant6,
+                            worked_.reversalEntry,
+                            opening_.vatRegisterCode,
                             openedEntry_,
                             opening_.numericPartnerCodes,
                             opening_.accountCodeWidth,
@@ -190,6 +203,9 @@ void QVWJournalEntry::BuildHeaderPage()
         vatPage_->SetHeading(line);
     };
     header_->onTotals = [this] { RecomputeTotals(); };
+    header_->proposeRowAccount = [this](const std::string& account) {
+        rowPage_->AccountField()->SetText(account);
+    };
 }
 
 void QVWJournalEntry::BuildRowsPage()
@@ -337,6 +353,7 @@ bool QVWJournalEntry::ApplyInitialCausal()
     context_.creditNoteNumbering = causalTable_->TIPONUMERA[0] == 'C';
     context_.registerType = EntryText::IsBlank(opening_.vatRegisterCode) ? ' ' : vatRegisterTable_->TIPO[0];
     context_.rowVatCodeEnabled = causal_.rowVatCodeEnabled;
+    header_->SetRegisterIsOss(causal_.registerIsOss);
     if (!causal_.rowVatCodeEnabled)
         rowPage_->VatCodeField()->Disable();
     vatPage_->EnableEditing(causal_.vatEditingEnabled);
@@ -519,6 +536,7 @@ void QVWJournalEntry::DoCommand(int id, long argument)
     case HeaderPage::AccountId:
         header_->DoCommand(id, argument);
         rowPage_->SetHeaderAccount(header_->AccountField()->GetText());
+        context_.partyCostCentre = header_->PartyCostCentre();
         return;
     case 999:
     case 15760:

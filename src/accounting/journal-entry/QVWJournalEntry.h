@@ -28,6 +28,8 @@ class QVObjESC;
 class QVObjPIACON;
 class QVObjREGIVA;
 class QVObjTABIVA;
+class QVObjCFVEN;
+class QVObjCLIFO;
 class QVObjCPG;
 class QVObjTIDOIVA;
 class QVTextField;
@@ -133,6 +135,8 @@ private:
     std::unique_ptr<QVObjCAUSCONT> causalTable_;
     std::unique_ptr<QVObjTIDOIVA> vatDocTypeTable_;
     std::unique_ptr<QVObjCPG> paymentTermsTable_;
+    std::unique_ptr<QVObjCLIFO> partnerTable_;
+    std::unique_ptr<QVObjCFVEN> partnerDataTable_;
     std::unique_ptr<QVObjREGIVA> vatRegisterTable_;
     std::unique_ptr<QVObjREGIVA> linkedVatRegisterTable_;
     std::unique_ptr<QVObjPIACON> accountTable_;
