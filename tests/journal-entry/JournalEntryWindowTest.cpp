@@ -50,6 +50,8 @@ TEST_P(JournalEntryWindowTest, APurchaseInvoiceOpensOnItsCausalRegisterAndYear)
     EXPECT_DOUBLE_EQ(window->RowsImbalanceField()->GetNumber(), 0);
     EXPECT_TRUE(ModalScript::Shown().empty());
     EXPECT_TRUE(Errors().empty());
+    // Without VAT on a cash basis there is no list of VAT amounts.
+    EXPECT_EQ(window->VatAdjustmentList(), nullptr);
 }
 
 TEST_P(JournalEntryWindowTest, EntryCasesSixAndSevenAreWorkedAsOne)
@@ -134,10 +136,14 @@ TEST_P(JournalEntryWindowTest, ACausalSetUpThatRefusesClosesTheWindowAtOnce)
 
 TEST_P(JournalEntryWindowTest, AnInactiveCashBasisCausalOpensForViewingOnly)
 {
+    // VAT on a cash basis in the company.
+    ApplicationState::Current().CompanyOptions().SetFlag(10253, true);
     JournalEntryOpening opening = PurchaseInvoice();
     opening.causalCode = "CAS";
     auto* window = new QVWJournalEntry(opening);
     ASSERT_FALSE(window->ClosedAtOnce());
+    ASSERT_NE(window->VatAdjustmentList(), nullptr);
+    EXPECT_TRUE(window->CausalSettings().cashVatEntry);
     EXPECT_TRUE(Shown(59822));
     EXPECT_FALSE(window->SaveButton()->IsEnabled());
     EXPECT_FALSE(window->DeleteButton()->IsEnabled());

@@ -94,6 +94,8 @@ QVWJournalEntry::QVWJournalEntry(const JournalEntryOpening& opening)
     openedEntry_ = !EntryText::IsBlank(opening_.entryNumber);
     context_.costCentresEnabled = opening_.options.costCentresEnabled != 0;
     context_.newEntry = !openedEntry_;
+    if (ApplicationState::Current().CompanyOptions().Flag(CashVatSwitch))
+        vatAdjustmentList_ = std::make_unique<QVVatCodeAmounts>();
     SetUpCurrency();
     CreateRecords();
     if (opening_.callerNotify && opening_.callerNotifyTarget != nullptr)

@@ -8,6 +8,7 @@
 #include "JournalEntryAmounts.h"
 #include "JournalEntryCausalSetup.h"
 #include "JournalEntryOpening.h"
+#include "QVVatCodeAmounts.h"
 #include "VatRowPage.h"
 #include "VatRowStore.h"
 #include "accounting/FinancialYear.h"
@@ -84,6 +85,8 @@ public:
     AccountRowStore& AccountRows() { return *accountRows_; }
     VatRowStore& VatRows() { return *vatRows_; }
     const FinancialYearList& FinancialYears() const { return years_; }
+    // The VAT amounts of a cash-basis registration; null unless VAT on a cash basis is on.
+    QVVatCodeAmounts* VatAdjustmentList() const { return vatAdjustmentList_.get(); }
     const FinancialYear& EntryYear() const { return entryYear_; }
     double DebitTotal() const { return context_.debitTotal; }
     double CreditTotal() const { return context_.creditTotal; }
@@ -160,6 +163,7 @@ private:
     FinancialYear entryYear_;
     FinancialYear secondYear_;
     JournalEntryCausalSetup::Result causal_;
+    std::unique_ptr<QVVatCodeAmounts> vatAdjustmentList_;
     bool conversionReported_ = false;
 
     QVAmountField* rowsImbalance_ = nullptr;
