@@ -15,6 +15,7 @@ namespace {
 
 constexpr double Exact = 1e-9;
 
+
 // The euro fixing of the old national currency, its changeover date and one listed currency; the
 // entry in one currency with two decimals until a test switches to the dual-currency mode.
 class EntryAmountsTest : public ::testing::Test {
@@ -600,4 +601,45 @@ TEST_F(EntryAmountsTest, DueDateColumnsFromTheTypedAmount)
     EXPECT_NEAR(due.currencyAmount, 900, Exact);
     EXPECT_NEAR(due.nationalAmount, 1936270, Exact);
     EXPECT_NEAR(due.euroAmount, 1000, Exact);
+}
+
+TEST_F(EntryAmountsTest, AllRowsWorkedAgainAfterTheRateChanged)
+{
+    DualLire();
+    Currency("USD", 1, 0.9, "20020301");
+    AccountRow row;
+    amounts.SetRowAmount(row, 900);
+    row.vatRate = 22;
+    VatRow vat;
+    vat.taxable = 900;
+    vat.rate = 22;
+    amounts.SetVatRowTaxable(900, ' ', vat);
+    DueDate due;
+    due.amount = 900;
+    AccountRow* rows[] = {&row};
+    VatRow* vats[] = {&vat};
+    DueDate* dues[] = {&due};
+    JournalEntryAmounts::EntryRows entry{rows, 1, vats, nullptr, 1, dues, 1};
+
+    // Without the rate field nothing moves.
+    fields.rate = 0.8;
+    amounts.RecomputeAllRows(entry, false);
+    EXPECT_NEAR(row.nationalNet, 1936270, Exact);
+    // At 0.8 dollars per euro the 900 dollars are 1,125 euro.
+    amounts.RecomputeAllRows(entry, true);
+    EXPECT_NEAR(row.currencyNet, 900, Exact);
+    EXPECT_NEAR(row.euroNet, 1125, Exact);
+    EXPECT_NEAR(amounts.GetRowAmount(row), 900, Exact);
+    EXPECT_NEAR(vat.taxableEuro, 1125, Exact);
+    // A due date typed in lire: its euro and its dollars at the new rate.
+    EXPECT_NEAR(due.nationalAmount, 900, Exact);
+    EXPECT_NEAR(due.euroAmount, 0.46, Exact);
+    EXPECT_NEAR(due.currencyAmount, 0.37, Exact);
+
+    // The entry of the year's currency carries no document-currency amount.
+    fields.currencyIndex = fields.yearCurrencyIndex;
+    amounts.ConvertDueDateRows(dues, 1);
+    EXPECT_NEAR(due.nationalAmount, 900, Exact);
+    EXPECT_NEAR(due.euroAmount, 0.46, Exact);
+    EXPECT_EQ(due.currencyAmount, 0);
 }

@@ -676,6 +676,55 @@ void JournalEntryAmounts::SetDueDateColumns(DueDate& due)
     }
 }
 
+void JournalEntryAmounts::RecomputeAllRows(const EntryRows& rows, bool rateEnabled)
+{
+    if (!fields_.dualCurrency || !rateEnabled)
+        return;
+    int kind = GetAmountKind();
+    for (int i = 0; i < rows.accountCount; ++i) {
+        AccountRow& row = *rows.accountRows[i];
+        SetRowAmount(row, ValueOfKind(Columns{row.nationalNet, row.euroNet, row.currencyNet}, kind));
+        SetRowSecondAmount(row, ValueOfKind(Columns{row.nationalGross, row.euroGross, row.currencyGross}, kind));
+        ComputeRowVat(row, ValueOfKind(Columns{row.nationalTax, row.euroTax, row.currencyTax}, kind), row.vatRate);
+    }
+    for (int i = 0; i < rows.vatCount; ++i) {
+        for (VatRow* const* set : {rows.vatRows, rows.savedVatRows}) {
+            if (set == nullptr)
+                continue;
+            VatRow& row = *set[i];
+            SetVatRowTaxable(row.taxable, ' ', row);
+            ComputeVatRowTax(row);
+        }
+    }
+    for (int i = 0; i < rows.dueDateCount; ++i)
+        SetDueDateColumns(*rows.dueDates[i]);
+}
+
+void JournalEntryAmounts::ConvertDueDateRows(DueDate* const* dueDates, int count)
+{
+    if (!fields_.dualCurrency)
+        return;
+    bool yearCurrency = fields_.currencyIndex == fields_.yearCurrencyIndex;
+    for (int i = 0; i < count; ++i) {
+        DueDate& due = *dueDates[i];
+        if (!yearCurrency) {
+            SetDueDateColumns(due);
+        } else if (fields_.euroYear) {
+            due.nationalAmount = FromBase(due.amount), due.euroAmount = due.amount, due.currencyAmount = 0;
+        } else {
+            due.nationalAmount = due.amount, due.euroAmount = ToBase(due.amount), due.currencyAmount = 0;
+        }
+    }
+}
+
+double JournalEntryAmounts::GetRowAmount(const AccountRow& row) const
+{
+    int kind = GetAmountKind();
+    if (kind < National || kind > Document)
+        return -1;
+    return ValueOfKind(Columns{row.nationalNet, row.euroNet, row.currencyNet}, kind);
+}
+
 double JournalEntryAmounts::SumVat(VatRow* const* rows, int count, bool euro, int choice) const
 {
     double all = 0, plain = 0, vatAccount = 0;

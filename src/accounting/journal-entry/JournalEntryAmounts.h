@@ -105,6 +105,24 @@ public:
 
     // The columns of a due date from its typed amount, after a change of rate or date.
     void SetDueDateColumns(DueDate& due);
+    // After a change of rate or date, in dual currency while the rate can be typed: every row's
+    // columns worked again from its amounts as typed (accounting rows, the shown VAT rows and
+    // their reference rows, due dates).
+    struct EntryRows {
+        AccountRow* const* accountRows;
+        int accountCount;
+        VatRow* const* vatRows;
+        VatRow* const* savedVatRows;
+        int vatCount;
+        DueDate* const* dueDates;
+        int dueDateCount;
+    };
+    void RecomputeAllRows(const EntryRows& rows, bool rateEnabled);
+    // The due dates' columns again, after the currency changed; the entry of the year's currency
+    // takes no document-currency amount.
+    void ConvertDueDateRows(DueDate* const* dueDates, int count);
+    // The net of an accounting row in the columns of the current kind; -1 for another kind.
+    double GetRowAmount(const AccountRow& row) const;
 
     // VAT sums over the first count rows: euro column or that of the current kind.
     double SumVat(VatRow* const* rows, int count, bool euro, int choice) const;
