@@ -208,6 +208,26 @@ TEST_P(JournalRowsTest, AChosenRowIsRemovedAndFineThenAsks)
     window->ResetForm();
 }
 
+TEST_P(JournalRowsTest, AnEntryFilledByProgramAsksBeforeItIsDropped)
+{
+    auto* window = new QVWJournalEntry(PurchaseInvoice());
+    // A program fills the editor and sends the exits and the confirmation with -999.
+    AccountRowPage& page = window->RowPage();
+    page.AccountField()->SetText(company::Purchases);
+    window->DoCommand(AccountRowPage::AccountId, -999);
+    page.AmountField()->SetNumber(50);
+    window->DoCommand(AccountRowPage::AmountId, -999);
+    window->DoCommand(AccountRowPage::ConfirmCommand, -999);
+    ASSERT_EQ(window->AccountRows().Count(), 1);
+    EXPECT_EQ(window->IsModified(), 0);
+    EXPECT_TRUE(window->IsChanged());
+    ModalScript::Answer({ModalAction::Button(No)});
+    window->DoKey(Key::Escape, false, false);
+    EXPECT_TRUE(Shown(6));
+    EXPECT_EQ(window->AccountRows().Count(), 1);
+    window->ResetForm();
+}
+
 TEST_P(JournalRowsTest, ARefusingHookStopsTheRowAccount)
 {
     QVWJournalEntry* window = OpenOnRowsPage();
