@@ -12,7 +12,9 @@
 #include "framework/FormFixture.h"
 #include "framework/QVAmountField.h"
 #include "framework/QVButton.h"
+#include "framework/QVCheckBox.h"
 #include "framework/QVListBox.h"
+#include "framework/QVListButton.h"
 #include "framework/QVTextField.h"
 #include "kit/Key.h"
 #include "RegisterJournalEntryWindows.h"
@@ -52,6 +54,29 @@ TEST_P(JournalEntryWindowTest, APurchaseInvoiceOpensOnItsCausalRegisterAndYear)
     EXPECT_TRUE(Errors().empty());
     // Without VAT on a cash basis there is no list of VAT amounts.
     EXPECT_EQ(window->VatAdjustmentList(), nullptr);
+}
+
+TEST_P(JournalEntryWindowTest, TheDueDatePageStartsAsTheCausalAndThePartyAllow)
+{
+    auto* window = new QVWJournalEntry(PurchaseInvoice());
+    DueDatePage& page = window->DueDates();
+    EXPECT_EQ(page.PaymentKindList()->Count(), 13);
+    EXPECT_TRUE(page.BlockedDueDateCheck()->IsEnabled());
+    EXPECT_FALSE(page.SelectedVatRowsCheck()->IsEnabled());
+    // The causal does not pay third parties: no advance.
+    EXPECT_FALSE(page.AdvancePaymentField()->IsEnabled());
+    window->Close();
+
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE CAUSCONT SET COMPATERZI='S' WHERE CODICE='FAV'"));
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE CONTROPA SET GIROC_PAG='S'"));
+    JournalEntryOpening sale = PurchaseInvoice();
+    sale.causalCode = "FAV";
+    sale.vatRegisterCode = "V1";
+    sale.partyType = "C";
+    window = new QVWJournalEntry(sale);
+    EXPECT_TRUE(window->DueDates().AdvancePaymentField()->IsEnabled());
+    EXPECT_TRUE(window->DueDates().ImmediatePaymentAllowed());
+    EXPECT_FALSE(window->DueDates().BlockedDueDateCheck()->IsEnabled());
 }
 
 TEST_P(JournalEntryWindowTest, EntryCasesSixAndSevenAreWorkedAsOne)

@@ -112,7 +112,7 @@ QVWJournalEntry::QVWJournalEntry(const JournalEntryOpening& opening)
     AttachPagePanel(0, header_->AccountField());
     AttachPagePanel(1, rowPage_->AccountField());
     AttachPagePanel(2, vatPage_->TaxableField());
-    AttachPagePanel(3, paymentKindList_);
+    AttachPagePanel(3, dueDatePage_->PaymentKindList());
     AttachPagePanel(4, save_);
     // The controls are laid out: the buttons draw themselves from now on.
     SetLayoutInProgress(false);
@@ -272,9 +272,17 @@ void QVWJournalEntry::BuildVatPage()
 void QVWJournalEntry::BuildDueDatePage()
 {
     AddTab(EntryText::Message(DueDatesCaption));
-    paymentKindList_ = new QVListButton(this, QVCharRect(1, 2, 30, 10), {""}, 0);
-    paymentKindList_->SetId(PaymentKindListId);
-    AddToPage(3, paymentKindList_);
+    DueDatePage::Parts parts{*this,
+                             *paymentTermsTable_,
+                             *causalTable_,
+                             *postingParametersTable_,
+                             opening_.causalCode,
+                             opening_.partyType.substr(0, 1),
+                             openedEntry_,
+                             opening_.accountCodeWidth,
+                             fields_.natDec};
+    dueDatePage_ = std::make_unique<DueDatePage>(parts);
+    dueDatePage_->Build();
 }
 
 void QVWJournalEntry::BuildDocumentsPage()

@@ -1,6 +1,7 @@
 #pragma once
 #include "AccountRowPage.h"
 #include "AccountRowStore.h"
+#include "DueDatePage.h"
 #include "EntryCurrencyFields.h"
 #include "EntryRowContext.h"
 #include "FinancialYearList.h"
@@ -100,6 +101,7 @@ public:
     QVAmountField* RowsImbalanceField() const { return rowsImbalance_; }
     QVAmountField* VatImbalanceField() const { return vatImbalance_; }
     VatRowPage& VatPage() { return *vatPage_; }
+    DueDatePage& DueDates() { return *dueDatePage_; }
     QVAmountField* VatTaxableField() const { return vatPage_->TaxableField(); }
     QVListBox* RowsList() const { return rowPage_->RowsList(); }
     QVListBox* VatRowsList() const { return vatPage_->RowsList(); }
@@ -159,6 +161,7 @@ private:
     std::unique_ptr<HeaderPage> header_;
     std::unique_ptr<AccountRowPage> rowPage_;
     std::unique_ptr<VatRowPage> vatPage_;
+    std::unique_ptr<DueDatePage> dueDatePage_;
     FinancialYearList years_;
     FinancialYear entryYear_;
     FinancialYear secondYear_;
@@ -168,7 +171,6 @@ private:
 
     QVAmountField* rowsImbalance_ = nullptr;
     QVAmountField* vatImbalance_ = nullptr;
-    QVListButton* paymentKindList_ = nullptr;
     QVButton* save_ = nullptr;
     QVButton* new_ = nullptr;
     QVButton* delete_ = nullptr;
