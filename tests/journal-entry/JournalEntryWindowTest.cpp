@@ -79,6 +79,32 @@ TEST_P(JournalEntryWindowTest, TheDueDatePageStartsAsTheCausalAndThePartyAllow)
     EXPECT_FALSE(window->DueDates().BlockedDueDateCheck()->IsEnabled());
 }
 
+TEST_P(JournalEntryWindowTest, TheDocumentsPageFollowsTheOptionsAndTheCausal)
+{
+    // No office switch: only the contact buttons that need none and the link buttons.
+    auto* window = new QVWJournalEntry(PurchaseInvoice());
+    DocumentsPage& page = window->Documents();
+    EXPECT_FALSE(page.EntryWordPadButton()->IsEnabled());
+    EXPECT_FALSE(page.PartnerPhoneButton()->IsEnabled());
+    EXPECT_FALSE(page.IntegrationTypeList()->IsEnabled());
+    // A purchase invoice refers to no other invoice.
+    EXPECT_FALSE(page.LinkInvoiceButton()->IsEnabled());
+    EXPECT_FALSE(page.ReferencedRegisterField()->IsEnabled());
+    window->Close();
+
+    JournalEntryOpening payment = PurchaseInvoice();
+    payment.causalCode = "PAG";
+    payment.vatRegisterCode = "";
+    payment.entryCase = 2;
+    payment.options.wordPadEnabled = 1;
+    payment.options.phoneEnabled = 2;
+    window = new QVWJournalEntry(payment);
+    EXPECT_TRUE(window->Documents().EntryWordPadButton()->IsEnabled());
+    EXPECT_TRUE(window->Documents().PartnerPhoneButton()->IsEnabled());
+    EXPECT_TRUE(window->Documents().LinkInvoiceButton()->IsEnabled());
+    EXPECT_FALSE(window->Documents().UnlinkInvoiceButton()->IsEnabled());
+}
+
 TEST_P(JournalEntryWindowTest, EntryCasesSixAndSevenAreWorkedAsOne)
 {
     struct Case {

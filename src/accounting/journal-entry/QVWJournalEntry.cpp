@@ -288,6 +288,10 @@ void QVWJournalEntry::BuildDueDatePage()
 void QVWJournalEntry::BuildDocumentsPage()
 {
     AddTab(EntryText::Message(DocumentsCaption));
+    bool invoiceNumbering = causalTable_->FindByCode(opening_.causalCode.c_str()) && causalTable_->TIPONUMERA[0] == 'F';
+    DocumentsPage::Parts parts{*this, opening_.options, invoiceNumbering, openedEntry_, opening_.vatRegisterCode};
+    documentsPage_ = std::make_unique<DocumentsPage>(parts);
+    documentsPage_->Build();
 }
 
 void QVWJournalEntry::BuildButtons()

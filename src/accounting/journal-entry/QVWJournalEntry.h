@@ -1,6 +1,7 @@
 #pragma once
 #include "AccountRowPage.h"
 #include "AccountRowStore.h"
+#include "DocumentsPage.h"
 #include "DueDatePage.h"
 #include "EntryCurrencyFields.h"
 #include "EntryRowContext.h"
@@ -102,6 +103,7 @@ public:
     QVAmountField* VatImbalanceField() const { return vatImbalance_; }
     VatRowPage& VatPage() { return *vatPage_; }
     DueDatePage& DueDates() { return *dueDatePage_; }
+    DocumentsPage& Documents() { return *documentsPage_; }
     QVAmountField* VatTaxableField() const { return vatPage_->TaxableField(); }
     QVListBox* RowsList() const { return rowPage_->RowsList(); }
     QVListBox* VatRowsList() const { return vatPage_->RowsList(); }
@@ -162,6 +164,7 @@ private:
     std::unique_ptr<AccountRowPage> rowPage_;
     std::unique_ptr<VatRowPage> vatPage_;
     std::unique_ptr<DueDatePage> dueDatePage_;
+    std::unique_ptr<DocumentsPage> documentsPage_;
     FinancialYearList years_;
     FinancialYear entryYear_;
     FinancialYear secondYear_;
