@@ -1,11 +1,26 @@
 # telvo_folder(NAME [DEPS...]): the static library telvo_NAME from every .cpp of src/NAME
 # (a file named main.cpp is a program's main routine and stays out). A folder without sources
 # yet becomes an interface library so that targets above it can already name it.
+# A subfolder with a CMakeLists.txt of its own is a library of its own (telvo_subfolder) and stays
+# out of the folder's library.
 function(telvo_folder name)
-  set(dir ${CMAKE_SOURCE_DIR}/src/${name})
+  telvo_library(telvo_${name} ${CMAKE_SOURCE_DIR}/src/${name} ${ARGN})
+endfunction()
+
+# telvo_subfolder(NAME [DEPS...]), called from the subfolder's CMakeLists.txt: the static library
+# telvo_NAME from every .cpp of that subfolder.
+function(telvo_subfolder name)
+  telvo_library(telvo_${name} ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
+endfunction()
+
+function(telvo_library target dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  set(target telvo_${name})
+  file(GLOB_RECURSE own_lists ${dir}/*/CMakeLists.txt)
+  foreach(own_list ${own_lists})
+    get_filename_component(own_dir ${own_list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${own_dir}/")
+  endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${dir} ${CMAKE_SOURCE_DIR}/src)

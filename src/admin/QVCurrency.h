@@ -62,6 +62,8 @@ public:
     // half; a negative n rounds the magnitude up unless the excess is below a tenth of the last
     // unit; -10 and -11 are ceilings to the whole unit, -99999 leaves the value unchanged.
     static double Round(double value, int decimals);
+    // The half-away-from-zero rounding that the amount routines name: the same rule as Round.
+    static double RoundHalfAway(double value, int decimals) { return Round(value, decimals); }
     double RoundByType(double value, int type, int decimals) const;
     double PercentOf(double amount, double percent, int type, int decimals) const;
     static double Truncate(double value, int decimals);

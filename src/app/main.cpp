@@ -8,6 +8,7 @@
 #include "ProgramServices.h"
 #include "QVApplication.h"
 
+#include "accounting/journal-entry/RegisterJournalEntryWindows.h"
 #include "codetables/RegisterCodetablesWindows.h"
 
 #include "QVAppearance.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     ErrorSink::SetHandler([](const std::string& text) { std::fprintf(stderr, "telvo32: %s\n", text.c_str()); });
     OpenMessageCatalogue();
     RegisterCodetablesWindows(LauncherRegistry::Program());
+    RegisterJournalEntryWindows(LauncherRegistry::Program());
     ProgramServices::InstallPrintWindows();
     ProgramServices::StartPrintingLibrary();
     QVDbEnvironment environment;

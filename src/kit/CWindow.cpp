@@ -54,7 +54,7 @@ protected:
         e->ignore();
         if (view) {
             EventDispatch guard;
-            static_cast<CWindow*>(view)->Close();
+            static_cast<CWindow*>(view)->CloseRequested();
         }
     }
 };

@@ -31,6 +31,9 @@ public:
     virtual void DoKey(int key, bool shift, bool control);
     // Closes and destroys the window.
     virtual void Close();
+    // The window manager's close box: by default Close; a window that asks before it closes
+    // overrides it.
+    virtual void CloseRequested() { Close(); }
     // A message that the program sends to the window, answered at once: by default the command
     // (message, first) of DoCommand, answered 0; windows that take both parameters override it.
     virtual long DoMessage(int message, long first, long second);

@@ -1,0 +1,8 @@
+#include "AccrualPeriod.h"
+
+#include <cstring>
+
+void AccrualPeriod::Clear()
+{
+    std::memset(static_cast<void*>(this), 0, sizeof *this);
+}
