@@ -1,0 +1,57 @@
+#include "InvoicePostingDeletion.h"
+
+#include "QVObjDocumentEngine.h"
+#include "accounting/QVObjMOVCO.h"
+#include "db/ErrorSink.h"
+#include "db/MessageCatalogue.h"
+#include "db/TransactionScope.h"
+#include "platform/PrintfFormat.h"
+#include "vat/QVObjMOVIVA.h"
+
+#include <cstring>
+
+namespace {
+constexpr unsigned short NotDeleted = 64763;
+
+bool Blank(const char* text) {
+    for (; text && *text; ++text)
+        if (*text != ' ') return false;
+    return true;
+}
+}  // namespace
+
+InvoicePostingDeletion::InvoicePostingDeletion(QVObjDocumentEngine& engine)
+    : engine_(engine), journal_(*engine.Journal()) {}
+
+bool InvoicePostingDeletion::Fail(const char* registration) {
+    ErrorSink::Post(PrintfFormat::Format(GetMessageText(NotDeleted), registration));
+    return false;
+}
+
+bool InvoicePostingDeletion::Run(const char* registration) {
+    if (Blank(registration)) return true;
+    TransactionScope scope(journal_.GetConnection());
+    std::vector<RowKey> rows, referring;
+    bool deleted = journal_.VatRows()->DeleteByNumber(registration) && ReadRows(registration, 3101, rows) &&
+                   ReadRows(registration, 33, referring) && DeleteRows(rows) && DeleteRows(referring);
+    if (!deleted || !scope.Commit()) {
+        scope.Rollback();
+        return Fail(registration);
+    }
+    return true;
+}
+
+bool InvoicePostingDeletion::ReadRows(const char* number, int kind, std::vector<RowKey>& rows) {
+    if (!journal_.BrowseRange(number, number, kind)) return journal_.GetErrorCode() == QVObject::ErrNone;
+    do rows.emplace_back(journal_.NUMERO, journal_.RIGA);
+    while (journal_.Fetch());
+    return journal_.GetErrorCode() == QVObject::ErrNone;
+}
+
+bool InvoicePostingDeletion::DeleteRows(const std::vector<RowKey>& rows) {
+    for (const RowKey& row : rows) {
+        std::string code = row.first + row.second;
+        if (!journal_.FindByCode(code.c_str()) || !journal_.Delete(false)) return false;
+    }
+    return true;
+}

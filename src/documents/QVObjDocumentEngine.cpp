@@ -1,0 +1,359 @@
+#include "QVObjDocumentEngine.h"
+
+#include "InvoicePosting.h"
+#include "InvoicePostingDeletion.h"
+#include "QVObjCONTROPA.h"
+#include "QVObjTESDOCUM.h"
+#include "QVObjTESDOCUMPrint.h"
+#include "accounting/QVObjMOVCO.h"
+#include "admin-apps/QVObjMOVCOCreditLimit.h"
+#include "admin/QVObjDITTE.h"
+#include "appstate/ApplicationState.h"
+#include "coretables/QVObjBANCHE.h"
+#include "coretables/QVObjCAUSCONT.h"
+#include "coretables/QVObjCENTRCOS.h"
+#include "coretables/QVObjESC.h"
+#include "coretables/QVObjGRUPMERC.h"
+#include "coretables/QVObjGRUPMERCFamily.h"
+#include "coretables/QVObjGRUPMERCSubfamily.h"
+#include "coretables/QVObjREGIVA.h"
+#include "db/ErrorSink.h"
+#include "db/MessageCatalogue.h"
+#include "platform/Folders.h"
+#include "platform/PrintfFormat.h"
+#include "tables/QVObjAGENTI.h"
+#include "tables/QVObjMOVITAG.h"
+#include "tables/QVObjNOTE.h"
+#include "tables/QVObjSTATIEST.h"
+#include "tables/QVObjTABCAMBI.h"
+#include "tables/QVObjTABCONT.h"
+#include "tables/QVObjTAGLIE.h"
+#include "tables/QVObjTIDOIVA.h"
+#include "tables/QVObjTMARCHI.h"
+#include "vat/QVObjTABVALUT.h"
+#include "warehouse/QVObjCAUSMAGA.h"
+#include "warehouse/QVObjDESARTLI.h"
+#include "warehouse/QVObjTABIVACodeTable.h"
+#include "warehouse/QVObjTABMAGAZ.h"
+#include "warehouse/QVObjTABUBICA.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+constexpr long GroupOptions[] = {10005, 10006, 10007};
+constexpr long AlternativeCausalsOption = 10101;
+constexpr long ExtendedDescriptionsOption = 10228;
+constexpr long DualCurrencyOption = 50000;
+constexpr long EInvoiceOption = 90520;
+constexpr long ExtendedCodingOptions[] = {90530, 10328};
+constexpr unsigned short ContabNotOpened = 25102;
+constexpr unsigned short ContabNotOpenedHint = 25103;
+
+bool Option(long code) { return ApplicationState::Current().CompanyOptions().Flag(code); }
+
+void Copy(char* target, size_t size, const char* value) { std::snprintf(target, size, "%s", value ? value : ""); }
+
+bool Blank(const char* text) {
+    for (; text && *text; ++text)
+        if (*text != ' ') return false;
+    return true;
+}
+
+template <typename Record>
+void Clear(const std::unique_ptr<Record>& record) {
+    if (record) record->ClearRecord();
+}
+}  // namespace
+
+QVObjDocumentEngine::QVObjDocumentEngine(const Settings& settings)
+    : QVObjMOVIMAG(settings.company, settings.year, settings.date, settings.priceDecimals, settings.currencyDecimals,
+                   settings.quantityDecimals, settings.fourthDecimals, settings.user, 0, true, false),
+      settings_(settings) {
+    Copy(year_, sizeof year_, settings.year);
+    Copy(date_, sizeof date_, settings.date);
+    Copy(user_, sizeof user_, settings.user);
+    settings_.year = year_;
+    settings_.date = date_;
+    settings_.user = user_;
+    if (settings_.sizes < 0) settings_.sizes = 0;
+    if (settings_.sizes > Sizes) settings_.sizes = Sizes;
+    extendedDescriptions_ = Option(ExtendedDescriptionsOption);
+    extendedCoding_ = Option(ExtendedCodingOptions[0]) && Option(ExtendedCodingOptions[1]);
+    DeclareJoinedColumns();
+    for (long option : GroupOptions)
+        if (Option(option)) ++groupLevel_;
+    CreateLookupRecords();
+    SizeLabel.assign(settings_.sizes, std::string());
+    SizeQuantity.assign(settings_.sizes, 0);
+    ResetTotals();
+    ClearRecord();
+}
+
+QVObjDocumentEngine::~QVObjDocumentEngine() { CloseContabFile(); }
+
+void QVObjDocumentEngine::DeclareJoinedColumns() {
+    SetTableName("TESDOCUM", false);
+    int header = GetTableCount() - 1;
+    Column(header, "NUMERO", TESDOCUM_NUMERO);
+    Column(header, "C_F", TESDOCUM_C_F);
+    Column(header, "CLI_FOR", TESDOCUM_CLI_FOR);
+    Column(header, "DESTINATAR", TESDOCUM_DESTINATAR);
+    Column(header, "LUOGO_DEST", TESDOCUM_LUOGO_DEST);
+    Column(header, "STAES_DEST", TESDOCUM_STAES_DEST);
+    Column(header, "VALCONT", TESDOCUM_VALCONT);
+    Column(header, "DATAPROTOC", TESDOCUM_DATAPROTOC);
+    Column(header, "NUMEPROTOC", TESDOCUM_NUMEPROTOC);
+    SetTableName("ANAMAGA", false);
+    int article = GetTableCount() - 1;
+    Column(article, "CODICE", ANAMAGA_CODICE);
+    Column(article, "DESCRIZION", ANAMAGA_DESCRIZ);
+    Column(article, "GRUPPOMERC", ANAMAGA_GRUPPOMERC);
+    Column(article, "CLASDOGANA", ANAMAGA_CLASDOGANA);
+    Column(article, "PESOKG", ANAMAGA_PESOKG);
+    Column(article, "CODTAGLIA", ANAMAGA_CODTAGLIA);
+    Column(article, "COEFINTRA", ANAMAGA_COEFINTRA);
+    Column(article, "CODICERICE", ANAMAGA_CODICERICE);
+    Column(article, "CONTRASIVA", ANAMAGA_CONTRASIVA);
+    Column(article, "CODICEUBIC", ANAMAGA_CODICEUBIC);
+    Column(article, "MARCHIO", ANAMAGA_MARCHIO);
+    Column(article, "SOLOQT_SN", ANAMAGA_SOLOQT_SN);
+    Column(article, "COEFACQVEN", ANAMAGA_COEFACQVEN);
+    Column(article, "SERVIZI_SN", ANAMAGA_SERVIZI_SN);
+    Column(article, "COD_SERVIZ", ANAMAGA_COD_SERVIZ);
+    Column(article, "EROGAZIONE", ANAMAGA_EROGAZIONE);
+    if (extendedDescriptions_) {
+        Column(article, "DESARCOMPL", ANAMAGA_DESARCOMPL);
+        Column(article, "DESCRART01", ANAMAGA_DESCRART01);
+        Column(article, "DESCRART02", ANAMAGA_DESCRART02);
+    }
+    Column(article, "PER_FATPA", ANAMAGA_PER_FATPA);
+    Column(article, "RIF_AM_PAR", ANAMAGA_RIF_AM_PAR);
+    SetTableName("CLIFO", false);
+    int customer = GetTableCount() - 1;
+    Column(customer, "TIPO", CLIFO_TIPO);
+    Column(customer, "CODICE", CLIFO_CODICE);
+}
+
+void QVObjDocumentEngine::CreateLookupRecords() {
+    QVDbase* company = settings_.company;
+    QVDbase* common = settings_.common ? settings_.common : company;
+    bool numeric = settings_.numericCustomerCodes;
+    int width = settings_.customerCodeWidth;
+    switch (groupLevel_) {
+    case 1: group_ = std::make_unique<QVObjGRUPMERC>(company, numeric, width, ""); break;
+    case 2: group_ = std::make_unique<QVObjGRUPMERCFamily>(company, numeric, width, ""); break;
+    case 3: group_ = std::make_unique<QVObjGRUPMERCSubfamily>(company, numeric, width, ""); break;
+    default: break;
+    }
+    notes_ = std::make_unique<QVObjNOTE>(company, year_);
+    stockCausals_ = std::make_unique<QVObjCAUSMAGA>(company, false, false);
+    warehouses_ = std::make_unique<QVObjTABMAGAZ>(company, false, false);
+    sizeTables_ = std::make_unique<QVObjTAGLIE>(company);
+    locations_ = std::make_unique<QVObjTABUBICA>(company, false, false);
+    vatCodes_ = std::make_unique<QVObjTABIVACodeTable>(common);
+    exchangeRates_ = std::make_unique<QVObjTABCAMBI>(common);
+    currencies_ = std::make_unique<QVObjTABVALUT>(common);
+    sizeQuantities_ = std::make_unique<QVObjMOVITAG>(company, year_, date_, user_, false);
+    parameters_ = std::make_unique<QVObjCONTROPA>(company);
+    parametersRead_ = Option(AlternativeCausalsOption) ? parameters_->ReadWithAlternativeEffectCausals()
+                                                       : parameters_->FindByCode("");
+    if (!parametersRead_) parameters_->ClearRecord();
+    accountingTables_ = std::make_unique<QVObjTABCONT>(company);
+    header_ = std::make_unique<QVObjTESDOCUM>(company, common, year_);
+    languageDescriptions_ = std::make_unique<QVObjDESARTLI>(company, common, settings_.articleCodeWidth,
+                                                            settings_.numericArticleCodes);
+    agent_ = std::make_unique<QVObjAGENTI>(company, numeric, width);
+    areaManager_ = std::make_unique<QVObjAGENTI>(company, numeric, width);
+    journal_ = std::make_unique<QVObjMOVCO>(company, year_, date_, user_, false, false);
+    registers_ = std::make_unique<QVObjREGIVA>(company, numeric, width);
+    years_ = std::make_unique<QVObjESC>(company);
+    if (years_->FindByCode(year_) && !years_->IsEOF()) {
+        if (Option(DualCurrencyOption) && settings_.document)
+            Copy(settings_.document->EURO_SN, sizeof settings_.document->EURO_SN, years_->EURO_SN);
+    } else {
+        years_->ClearRecord();
+    }
+    countries_ = std::make_unique<QVObjSTATIEST>(common);
+    company_ = std::make_unique<QVObjDITTE>(common);
+    const std::string& companyCode = ApplicationState::Current().CompanyCode();
+    if (!company_->FindByCode(companyCode.c_str()) || company_->IsEOF()) company_->ClearRecord();
+    static const char* const captions[QVObjCENTRCOS::MaxLevels] = {"", "", "", "", "", ""};
+    costCentres_ = std::make_unique<QVObjCENTRCOS>(company, numeric, width, 1, captions);
+    brands_ = std::make_unique<QVObjTMARCHI>(company);
+    creditLimit_ = std::make_unique<QVObjMOVCOCreditLimit>(company, 2, false, numeric, width);
+    causals_ = std::make_unique<QVObjCAUSCONT>(company, common);
+    giftCausal_ = std::make_unique<QVObjCAUSCONT>(company, common);
+    if (Blank(parameters_->CAUOMAGGI) || !giftCausal_->FindByCode(parameters_->CAUOMAGGI) || giftCausal_->IsEOF())
+        giftCausal_->ClearRecord();
+    vatDocumentTypes_ = std::make_unique<QVObjTIDOIVA>(company);
+    banks_ = std::make_unique<QVObjBANCHE>(company, common, numeric, width, false);
+}
+
+void QVObjDocumentEngine::ClearJoinedColumns() {
+    for (char* text : {TESDOCUM_NUMERO, TESDOCUM_C_F, TESDOCUM_CLI_FOR, TESDOCUM_DESTINATAR, TESDOCUM_LUOGO_DEST,
+                       TESDOCUM_STAES_DEST, TESDOCUM_VALCONT, TESDOCUM_DATAPROTOC, TESDOCUM_NUMEPROTOC, ANAMAGA_CODICE,
+                       ANAMAGA_DESCRIZ, ANAMAGA_GRUPPOMERC, ANAMAGA_CLASDOGANA, ANAMAGA_CODTAGLIA, ANAMAGA_CODICERICE,
+                       ANAMAGA_CONTRASIVA, ANAMAGA_CODICEUBIC, ANAMAGA_MARCHIO, ANAMAGA_SOLOQT_SN,
+                       ANAMAGA_SERVIZI_SN, ANAMAGA_COD_SERVIZ, ANAMAGA_EROGAZIONE, ANAMAGA_DESARCOMPL,
+                       ANAMAGA_DESCRART01, ANAMAGA_DESCRART02, ANAMAGA_PER_FATPA, ANAMAGA_RIF_AM_PAR, CLIFO_TIPO,
+                       CLIFO_CODICE})
+        text[0] = '\0';
+    ANAMAGA_PESOKG = ANAMAGA_COEFINTRA = ANAMAGA_COEFACQVEN = 0;
+}
+
+// The lookups of a row; all: also the records that hold the document's posting context.
+void QVObjDocumentEngine::ClearLookupRecords(bool all) {
+    Clear(notes_);
+    Clear(stockCausals_);
+    Clear(warehouses_);
+    Clear(currencies_);
+    Clear(locations_);
+    Clear(sizeTables_);
+    Clear(exchangeRates_);
+    Clear(accountingTables_);
+    Clear(languageDescriptions_);
+    Clear(agent_);
+    Clear(areaManager_);
+    Clear(countries_);
+    Clear(brands_);
+    Clear(costCentres_);
+    if (!all) return;
+    Clear(group_);
+    Clear(vatCodes_);
+    Clear(sizeQuantities_);
+    Clear(header_);
+    Clear(registers_);
+    Clear(causals_);
+    Clear(vatDocumentTypes_);
+    Clear(banks_);
+}
+
+void QVObjDocumentEngine::ClearRecord() {
+    QVObjMOVIMAG::ClearRecord();
+    Posting = false;
+    ContabOpenFailed = false;
+    FaxRecipientsOnly = MailRecipientsOnly = NoFaxNoMail = false;
+    ClearJoinedColumns();
+    ClearLookupRecords(true);
+    ResetTotals();
+}
+
+void QVObjDocumentEngine::ResetLookupsAndTotals() {
+    ClearLookupRecords(false);
+    ResetTotals();
+}
+
+void QVObjDocumentEngine::ResetTotals() {
+    for (VatEntry& entry : Vat) entry = VatEntry{};
+    for (AccountEntry& entry : Accounts) entry = AccountEntry{};
+    for (CostCentreEntry& entry : CostCentres) entry = CostCentreEntry{};
+    for (GiftEntry& entry : Gifts) entry = GiftEntry{};
+    for (Instalment& entry : Instalments) entry = Instalment{};
+    QVObjTESDOCUMPrint* document = settings_.document;
+    if (!document || document->AgentCommissions || document->AreaCommissions)
+        for (CommissionEntry& entry : Commissions) entry = CommissionEntry{};
+    for (std::string& label : SizeLabel) label.clear();
+    for (double& quantity : SizeQuantity) quantity = 0;
+    DocumentTotals = Totals{};
+    VatLineTotal = 0;
+    VatOverflow = AccountOverflow = CommissionOverflow = false;
+    RowDescription[0] = RowLongDescription[0] = EncodedQuantity[0] = '\0';
+    if (document) document->ProtocolNumberText[0] = '\0';
+    EInvoiceLineCount = 0;
+}
+
+// ---------------------------------------------------------------- predicates and setters
+
+bool QVObjDocumentEngine::IsToBePosted() const {
+    const QVObjTESDOCUMPrint* document = settings_.document;
+    if (!Posting || !document) return false;
+    char kind = document->DocumentKind[0];
+    if (QVObjTESDOCUMPrint::IsInvoiceDocumentKind(kind)) return true;
+    return document->NumberAtPosting && document->Registration && kind != 'P';
+}
+
+bool QVObjDocumentEngine::IsShippingDocument() const {
+    const QVObjTESDOCUMPrint* document = settings_.document;
+    if (!document || document->NumberAtPosting) return false;
+    char kind = document->TIPODOCUM[0];
+    return kind == 'G' || kind == 'B' || kind == 'A';
+}
+
+bool QVObjDocumentEngine::IsRowFulfilled() {
+    if (std::strcmp(TIPOEFFET, "O") != 0 && std::strcmp(TIPOEFFET, "T") != 0) return false;
+    bool forced = std::strcmp(EVASION_SN, "S") == 0;
+    if (QUANTITA == 0 && std::strcmp(EVASION_SN, "N") == 0) return false;
+    double ordered = QUANTITA;
+    QUANTITA -= EVASO;
+    if (forced) return true;
+    return ordered > 0 ? !(QUANTITA > 0) : !(QUANTITA < 0);
+}
+
+bool QVObjDocumentEngine::CustomerColumnForKind(const char* kind, char* column, size_t size) {
+    char letter = kind ? kind[0] : '\0';
+    if (letter != '\0' && std::strchr("ACFNPRSUV", letter)) {
+        Copy(column, size, "TESDOCUM.DESTINATAR");
+        return false;
+    }
+    Copy(column, size, "TESDOCUM.CLI_FOR");
+    return true;
+}
+
+bool QVObjDocumentEngine::GetPostingSides(char* defaultAccount, char* numberingCode) const {
+    Copy(numberingCode, 4, registers_->NUMFAT);
+    char kind = settings_.document ? settings_.document->DocumentKind[0] : '\0';
+    if (kind != '\0' && std::strchr("BMN", kind)) {
+        if (Blank(defaultAccount)) Copy(defaultAccount, 11, parameters_->CONTROACQ);
+        if (kind == 'N') Copy(numberingCode, 4, registers_->NUMNDC);
+        return false;
+    }
+    if (kind != '\0' && std::strchr("GFRPCOATVUS", kind) && Blank(defaultAccount))
+        Copy(defaultAccount, 11, parameters_->CONTROVEN);
+    return true;
+}
+
+bool QVObjDocumentEngine::IsEInvoiceDocument(const char* date) const {
+    const QVObjTESDOCUMPrint* document = settings_.document;
+    if (!document || !Option(EInvoiceOption) || std::strcmp(document->FATTPA_SN, "S") != 0) return false;
+    if (!IsToBePosted() || document->SkipHooks || Blank(document->DT_AT_FTPA)) return false;
+    return std::strcmp(document->DT_AT_FTPA, date ? date : "") <= 0;
+}
+
+void QVObjDocumentEngine::SetLayoutKind(const char* kind) { Copy(LayoutKind, sizeof LayoutKind, kind); }
+
+void QVObjDocumentEngine::SetVatCompetenceYear(double year) {
+    std::snprintf(VatCompetenceYear, sizeof VatCompetenceYear, "%04.0f", year);
+}
+
+void QVObjDocumentEngine::SetVatCompetenceMonth(double month) {
+    std::snprintf(VatCompetenceMonth, sizeof VatCompetenceMonth, "%02.0f", month);
+}
+
+bool QVObjDocumentEngine::OpenContabFile() {
+    CloseContabFile();
+    std::string path = Folders::Documents() + "/contab.txt";
+    contab_ = std::fopen(path.c_str(), "a");
+    if (contab_) return false;
+    ErrorSink::Post(PrintfFormat::Format(GetMessageText(ContabNotOpened), path.c_str()) + " " +
+                    GetMessageText(ContabNotOpenedHint));
+    return true;
+}
+
+void QVObjDocumentEngine::CloseContabFile() {
+    if (contab_) std::fclose(contab_);
+    contab_ = nullptr;
+}
+
+// ---------------------------------------------------------------- posting
+
+bool QVObjDocumentEngine::PostInvoice() {
+    InvoicePosting posting(*this);
+    return posting.Run();
+}
+
+bool QVObjDocumentEngine::DeleteInvoicePosting(const char*, const char*, const char*, const char*, const char*,
+                                               const char* registration, const char*) {
+    InvoicePostingDeletion deletion(*this);
+    return deletion.Run(registration);
+}

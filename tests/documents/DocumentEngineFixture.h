@@ -1,0 +1,195 @@
+#pragma once
+// The document engine's test company on each database: the posting parameters, causals, VAT
+// registers, counters, financial year, one customer and one supplier, the journal, VAT-row and
+// balance tables, and a document print record the tests fill as the loading of a document would.
+// The engine's totals are filled by the tests.
+#include "accounting/QVObjMOVCO.h"
+#include "admin/QVObjDITTE.h"
+#include "admin/QVObjQVCONFIG.h"
+#include "appstate/ApplicationState.h"
+#include "coretables/QVObjBANCHE.h"
+#include "coretables/QVObjCAUSCONT.h"
+#include "coretables/QVObjESC.h"
+#include "coretables/QVObjREGIVA.h"
+#include "coretables/QVObjTIPODOCU.h"
+#include "db/RecordSettings.h"
+#include "documents/QVObjCONTROPA.h"
+#include "documents/QVObjDocumentEngine.h"
+#include "documents/QVObjTESDOCUMPrint.h"
+#include "support/RecordTest.h"
+#include "tables/QVObjNUMERAT.h"
+#include "tables/QVObjTASALSOT.h"
+#include "tables/QVObjTIDOIVA.h"
+#include "vat/QVObjCFVEN.h"
+#include "vat/QVObjCLIFO.h"
+#include "vat/QVObjMOVIVA.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DocumentEngineTest : public RecordTest {
+protected:
+    template <size_t N>
+    static void Put(char (&field)[N], const char* text) {
+        std::snprintf(field, N, "%s", text);
+    }
+
+    void SetUp() override {
+        RecordTest::SetUp();
+        if (HasFatalFailure()) return;
+        NationalDecimals = 2;
+        ApplicationState& state = ApplicationState::Current();
+        state.CompanyOptions().Clear();
+        state.SetCompanyCode("01");
+        QVObjTESDOCUM headers(Db(), Db(), "2024");
+        ASSERT_TRUE(headers.CreateTable(0));
+        QVObjTIPODOCU types(Db(), Db(), "2024");
+        ASSERT_TRUE(types.CreateTable(0));
+        QVObjNUMERAT numbering(Db(), "2024");
+        ASSERT_TRUE(numbering.CreateTable(0));
+        QVObjCLIFO partners(Db(), "C", false, 10, false);
+        ASSERT_TRUE(partners.CreateTable(0));
+        QVObjCFVEN sales(Db());
+        ASSERT_TRUE(sales.CreateTable(0));
+        QVObjCONTROPA parameters(Db());
+        ASSERT_TRUE(parameters.CreateTable(0));
+        QVObjCAUSCONT causals(Db(), Db());
+        ASSERT_TRUE(causals.CreateTable(0));
+        QVObjREGIVA registers(Db(), false, 10);
+        ASSERT_TRUE(registers.CreateTable(0));
+        QVObjTIDOIVA vatTypes(Db());
+        ASSERT_TRUE(vatTypes.CreateTable(0));
+        QVObjBANCHE banks(Db(), Db(), false, 10, false);
+        ASSERT_TRUE(banks.CreateTable(0));
+        QVObjESC years(Db());
+        ASSERT_TRUE(years.CreateTable(0));
+        QVObjDITTE companies(Db());
+        ASSERT_TRUE(companies.CreateTable(0));
+        QVObjQVCONFIG counters(Db());
+        ASSERT_TRUE(counters.CreateTable(0));
+        QVObjMOVCO journal(Db(), "2024", "20240131", "ROSSI", false, false);
+        ASSERT_TRUE(journal.CreateTable(0));
+        ASSERT_TRUE(journal.Balance()->CreateTable(0));
+        ASSERT_TRUE(journal.Balance()->RebuildIndexes());
+        QVObjMOVIVA vatRows(Db(), "2024");
+        ASSERT_TRUE(vatRows.CreateTable(0));
+        Sql("UPDATE CONTROPA SET CONTROVEN='4000', CONTROACQ='5000', CENTROCOST='GEN', EFFETTI='1490', CASSA='1000', "
+            "RDASOTTOCO='2600', OMAGG_MERC='4100', OMAGG_IVA='4200', CAUOMAGGI='OMA', RIMESSADIR='RD', "
+            "STRIMESSAD='1400', STRIMESD_P='2400', RIBA='RB', STRIBA='1410', STRIBA_P='2410'");
+        for (const char* row : {"'FTV','V1','FT','F'", "'NCV','V1','NC','C'", "'FTA','A1','FA','F'",
+                                "'RD','','',''", "'RB','','',''", "'OMA','','',''"})
+            Sql(std::string("INSERT INTO CAUSCONT (CODICE, REGISTRIVA, TIPODOCIVA, TIPONUMERA, STATO) VALUES (") + row +
+                ",'S')");
+        Sql("INSERT INTO REGIVA (CODICE, CODSOTIVA, NUMFAT, NUMNDC, NUMNDD, STATO) VALUES ('V1','2500','FV','NC','ND','S')");
+        Sql("INSERT INTO REGIVA (CODICE, CODSOTIVA, NUMFAT, NUMNDC, NUMNDD, STATO) VALUES ('A1','1600','FA','NA','DA','S')");
+        Sql("INSERT INTO REGIVA (CODICE, CODSOTIVA, STATO) VALUES ('V9','','S')");
+        Sql("INSERT INTO ESC (CODICE, INIZIOESER, FINEESER) VALUES ('2024','20240101','20241231')");
+        Sql("INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC) VALUES ('C','CLI1','Rossi Srl')");
+        Sql("INSERT INTO CFVEN (TIPO, CODCF) VALUES ('C','CLI1')");
+        Sql("INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC) VALUES ('F','FOR1','Bianchi Spa')");
+        Sql("INSERT INTO CFVEN (TIPO, CODCF) VALUES ('F','FOR1')");
+        Sql("UPDATE QVCONFIG SET NDATA=1 WHERE CODICE=90002");
+        Sql("UPDATE QVCONFIG SET NDATA=1 WHERE CODICE=90000");
+        document_ = std::make_unique<QVObjTESDOCUMPrint>(Db(), Db(), "2024");
+    }
+    void TearDown() override {
+        engine_.reset();
+        document_.reset();
+        ApplicationState::Current().CompanyOptions().Clear();
+        RecordTest::TearDown();
+    }
+
+    void Sql(const std::string& statement) { ASSERT_TRUE(Db()->ExecuteDirect(statement.c_str())) << statement; }
+
+    QVObjDocumentEngine& Engine(int postingOption = 0) {
+        QVObjDocumentEngine::Settings settings;
+        settings.company = Db();
+        settings.common = Db();
+        settings.year = "2024";
+        settings.date = "20240131";
+        settings.document = document_.get();
+        settings.user = "ROSSI";
+        settings.postingOption = postingOption;
+        engine_ = std::make_unique<QVObjDocumentEngine>(settings);
+        engine_->Posting = true;
+        return *engine_;
+    }
+
+    // The document as the print record holds it after loading: a sales invoice of CLI1.
+    void SalesInvoice(const char* number = "0000012", const char* date = "20240115") {
+        QVObjTESDOCUMPrint& d = *document_;
+        d.ClearRecord();
+        Put(d.NUMERO, "0000100");
+        Put(d.C_F, "C");
+        Put(d.DESTINATAR, "CLI1");
+        Put(d.CLI_FOR, "CLI1");
+        Put(d.RAGIONESOC, "Rossi Srl");
+        Put(d.PAGAMENTO, "R30");
+        Put(d.RDA_SN, "N");
+        Put(d.FATIVASOSP, "N");
+        Put(d.SPLITPA_SN, "N");
+        Put(d.ProtocolNumber, number);
+        Put(d.ProtocolDate, date);
+        Put(d.ProtocolType, "FA");
+        Put(d.ProtocolYear, "2024");
+        Put(d.AccountingCausal, "FTV");
+        Put(d.DocumentKind, "F");
+    }
+
+    static void Vat(QVObjDocumentEngine& e, int i, const char* code, double taxable, double tax) {
+        Put(e.Vat[i].code, code);
+        e.Vat[i].taxable = taxable;
+        e.Vat[i].tax = tax;
+    }
+    static void Account(QVObjDocumentEngine& e, int i, const char* key, double amount) {
+        Put(e.Accounts[i].key, key);
+        e.Accounts[i].amount = amount;
+    }
+    static void Instalment(QVObjDocumentEngine& e, int i, const char* date, const char* type, double amount) {
+        Put(e.Instalments[i].dueDate, date);
+        Put(e.Instalments[i].paymentType, type);
+        e.Instalments[i].amount = amount;
+        e.DocumentTotals.instalmentCount = i + 1;
+    }
+
+    // The rows of one registration: "RIGA SOTTOCONTO C_F SEGNO IMPORTO CONTROPART CCOSTO".
+    std::vector<std::string> Rows(const std::string& number) {
+        QVObjMOVCO rows(Db(), "2024", "20240131", "ROSSI", false, false);
+        std::vector<std::string> lines;
+        if (!rows.BrowseRange(number.c_str(), number.c_str(), 3101)) return lines;
+        do {
+            char line[160];
+            std::snprintf(line, sizeof line, "%s %s %s %s %.2f %s %s", rows.RIGA, Trim(rows.SOTTOCONTO).c_str(),
+                          rows.C_F, rows.SEGNO, rows.IMPORTO, Trim(rows.CONTROPART).c_str(), Trim(rows.CCOSTO).c_str());
+            lines.push_back(Trim(line));
+        } while (rows.Fetch());
+        return lines;
+    }
+    static std::string Trim(std::string text) {
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    }
+    double Count(const std::string& table) { return QueryNumber("SELECT COUNT(*) FROM " + table); }
+    double Balance(const char* account, const char* column) {
+        return QueryNumber(std::string("SELECT COALESCE(SUM(") + column + "),0) FROM TASALSOT WHERE CODSOTT='" +
+                           account + "'");
+    }
+    double Counter(long code) { return QueryNumber("SELECT NDATA FROM QVCONFIG WHERE CODICE=" + std::to_string(code)); }
+    // A trigger that refuses every insert (or delete) on the table, or only the rows of a condition.
+    void Refuse(const std::string& table, const std::string& event, const std::string& when = "") {
+        if (IsPostgres()) {
+            Sql("CREATE FUNCTION refuse_" + table + "() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END; "
+                "$$ LANGUAGE plpgsql");
+            Sql("CREATE TRIGGER refuse_" + table + " BEFORE " + event + " ON " + table + " FOR EACH ROW " +
+                (when.empty() ? "" : "WHEN (" + when + ") ") + "EXECUTE FUNCTION refuse_" + table + "()");
+        } else {
+            Sql("CREATE TRIGGER refuse_" + table + " BEFORE " + event + " ON " + table + " " +
+                (when.empty() ? "" : "WHEN " + when + " ") + "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        }
+    }
+
+    std::unique_ptr<QVObjTESDOCUMPrint> document_;
+    std::unique_ptr<QVObjDocumentEngine> engine_;
+};

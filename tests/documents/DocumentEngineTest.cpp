@@ -1,0 +1,122 @@
+// The document engine's frame: its lookups and summaries after construction and reset, and its
+// predicates and setters on tables of cases.
+#include "DocumentEngineFixture.h"
+
+#include "coretables/QVObjGRUPMERCFamily.h"
+#include "db/MessageCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+class DocumentEngineFrameTest : public DocumentEngineTest {};
+
+TEST_P(DocumentEngineFrameTest, ConstructionAndReset) {
+    SalesInvoice();
+    QVObjDocumentEngine& e = Engine();
+    EXPECT_TRUE(e.PostingParametersRead());
+    EXPECT_EQ(e.GroupRecord(), nullptr);
+    EXPECT_EQ(e.GroupLevel(), 0);
+    EXPECT_EQ(Trim(e.GiftCausal()->CODICE), "OMA");
+    EXPECT_EQ(e.SizeLabel.size(), 0u);
+    Vat(e, 0, "22", 1, 2);
+    Account(e, 0, "      4000", 3);
+    e.DocumentTotals.document = 5;
+    e.VatOverflow = true;
+    e.ResetLookupsAndTotals();
+    EXPECT_STREQ(e.Vat[0].code, "");
+    EXPECT_STREQ(e.Accounts[0].key, "");
+    EXPECT_EQ(e.DocumentTotals.document, 0);
+    EXPECT_FALSE(e.VatOverflow);
+    e.ClearRecord();
+    EXPECT_FALSE(e.Posting);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    // Options 10005 and 10007 on, 10006 off: the group record of level 2.
+    ApplicationState::Current().CompanyOptions().SetFlag(10005, true);
+    ApplicationState::Current().CompanyOptions().SetFlag(10007, true);
+    QVObjDocumentEngine& grouped = Engine();
+    EXPECT_EQ(grouped.GroupLevel(), 2);
+    EXPECT_NE(dynamic_cast<QVObjGRUPMERCFamily*>(grouped.GroupRecord()), nullptr);
+}
+
+TEST_P(DocumentEngineFrameTest, RowFulfilment) {
+    struct Case {
+        const char* kind;
+        const char* forced;
+        double quantity, fulfilled;
+        bool answer;
+        double remaining;
+    };
+    const Case cases[] = {{"O", "N", 10, 10, true, 0},  {"O", "N", 10, 4, false, 6}, {"T", "S", 10, 4, true, 6},
+                          {"F", "N", 10, 10, false, 10}, {"O", "N", 0, 0, false, 0},  {"O", "N", -5, -5, true, 0},
+                          {"O", "N", -5, -2, false, -3}};
+    QVObjDocumentEngine& e = Engine();
+    for (const Case& c : cases) {
+        Put(e.TIPOEFFET, c.kind);
+        Put(e.EVASION_SN, c.forced);
+        e.QUANTITA = c.quantity;
+        e.EVASO = c.fulfilled;
+        EXPECT_EQ(e.IsRowFulfilled(), c.answer) << c.kind << c.quantity << "/" << c.fulfilled;
+        EXPECT_EQ(e.QUANTITA, c.remaining);
+    }
+}
+
+TEST_P(DocumentEngineFrameTest, PostingSidesAndColumns) {
+    QVObjDocumentEngine& e = Engine();
+    ASSERT_TRUE(e.VatRegisters()->FindByCode("V1"));
+    struct Case {
+        const char* kind;
+        bool answer;
+        const char* account;
+        const char* numbering;
+    };
+    const Case cases[] = {{"N", false, "5000", "NC"}, {"B", false, "5000", "FV"}, {"F", true, "4000", "FV"},
+                          {"X", true, "", "FV"}};
+    for (const Case& c : cases) {
+        Put(document_->DocumentKind, c.kind);
+        char account[11] = "", numbering[4] = "";
+        EXPECT_EQ(e.GetPostingSides(account, numbering), c.answer) << c.kind;
+        EXPECT_EQ(Trim(account), c.account) << c.kind;
+        EXPECT_EQ(Trim(numbering), c.numbering) << c.kind;
+    }
+    char account[11] = "1234", numbering[4] = "";
+    e.GetPostingSides(account, numbering);
+    EXPECT_STREQ(account, "1234");
+    char column[32];
+    EXPECT_TRUE(QVObjDocumentEngine::CustomerColumnForKind("O", column, sizeof column));
+    EXPECT_STREQ(column, "TESDOCUM.CLI_FOR");
+    EXPECT_FALSE(QVObjDocumentEngine::CustomerColumnForKind("F", column, sizeof column));
+    EXPECT_STREQ(column, "TESDOCUM.DESTINATAR");
+    e.SetVatCompetenceYear(2024);
+    e.SetVatCompetenceMonth(3);
+    EXPECT_STREQ(e.VatCompetenceYear, "2024");
+    EXPECT_STREQ(e.VatCompetenceMonth, "03");
+}
+
+TEST_P(DocumentEngineFrameTest, ToBePostedAndEInvoice) {
+    SalesInvoice();
+    QVObjDocumentEngine& e = Engine();
+    EXPECT_TRUE(e.IsToBePosted());
+    Put(document_->DocumentKind, "B");
+    EXPECT_FALSE(e.IsToBePosted());
+    document_->NumberAtPosting = document_->Registration = true;
+    EXPECT_TRUE(e.IsToBePosted());
+    Put(document_->DocumentKind, "P");
+    EXPECT_FALSE(e.IsToBePosted());
+    Put(document_->DocumentKind, "F");
+    e.Posting = false;
+    EXPECT_FALSE(e.IsToBePosted());
+    e.Posting = true;
+    // The e-invoice: the option, the customer's flag and a start date not after the document's.
+    Put(document_->FATTPA_SN, "S");
+    Put(document_->DT_AT_FTPA, "20240110");
+    EXPECT_FALSE(e.IsEInvoiceDocument("20240115"));
+    ApplicationState::Current().CompanyOptions().SetFlag(90520, true);
+    EXPECT_TRUE(e.IsEInvoiceDocument("20240115"));
+    EXPECT_TRUE(e.IsEInvoiceDocument("20240110"));
+    EXPECT_FALSE(e.IsEInvoiceDocument("20240109"));
+    document_->SkipHooks = true;
+    EXPECT_FALSE(e.IsEInvoiceDocument("20240115"));
+}
+
+TELVO_DB_TEST_SUITE(DocumentEngineFrameTest);
