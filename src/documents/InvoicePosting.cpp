@@ -4,6 +4,7 @@
 #include "QVObjDocumentEngine.h"
 #include "QVObjTESDOCUMPrint.h"
 #include "accounting/QVObjMOVCO.h"
+#include "accounting/TransferFileLock.h"
 #include "admin-apps/QVObjMOVCOCreditLimit.h"
 #include "admin/DateFunctions.h"
 #include "appstate/ApplicationState.h"
@@ -17,6 +18,7 @@
 #include "db/RecordSettings.h"
 #include "db/TransactionScope.h"
 #include "framework/CustomisationHooks.h"
+#include "platform/Folders.h"
 #include "platform/PrintfFormat.h"
 #include "tables/QVObjNUMERAT.h"
 #include "tables/QVObjTIDOIVA.h"
@@ -26,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 #include <algorithm>
@@ -42,6 +45,8 @@ constexpr long SuspendInstalmentsOption = 10101;
 constexpr long NoDestinationOption = 10109;
 constexpr long DefaultVatCodeOption = 10210;
 constexpr long CreditLimitOption = 10079;
+constexpr long TransferOption = 10064;
+constexpr long TransferReferenceOption = 10100;
 
 // Hooks offered the journal record.
 constexpr int CompetenceHook = 234;
@@ -71,6 +76,9 @@ constexpr unsigned short TooManyAccounts = 64761;
 constexpr unsigned short TooManyCommissions = 64762;
 constexpr unsigned short CreditNotUpdated = 64764;
 constexpr unsigned short CommitFailed = 64765;
+constexpr unsigned short TransferUnavailable = 64766;
+constexpr unsigned short TransferNumbersUsedUp = 64767;
+constexpr unsigned short TransferNotWritten = 64768;
 
 constexpr double Cent = 0.005;
 
@@ -116,7 +124,16 @@ bool InvoicePosting::Refuse(unsigned short message, const char* detail) {
 
 bool InvoicePosting::Run() {
     engine_.PostedNumbers.clear();
+    transfer_ = Option(TransferOption);
     if (!Check() || !Prepare()) return false;
+    std::unique_ptr<TransferFileLock> lock;
+    long counter = engine_.TransferCounter;
+    if (transfer_) {
+        if (!OpenTransferFiles()) return false;
+        lock = std::make_unique<TransferFileLock>(journalFile_);
+        if (!lock->Held()) return Refuse(TransferUnavailable, journalFile_.c_str());
+        engine_.TransferCounter = TransferFileBlock::LastNumber(journalFile_);
+    }
     TransactionScope scope(journal_.GetConnection());
     bool written = DrawNumber() && ProtocolNumber();
     if (written) {
@@ -124,13 +141,29 @@ bool InvoicePosting::Run() {
         written = WriteCustomerRow() && WriteCounterpartRows() && WriteAdvanceRows() && WriteWithholdingRows() &&
                   WriteVatAccountRow() && RoundingDifference() && WriteVatRows() && WriteDueDates() && WriteGift();
     }
+    std::string failedFile;
+    bool appended = false;
+    if (written && transfer_ && !block_.Empty()) {
+        appended = block_.Append(failedFile);
+        if (!appended) written = Refuse(TransferNotWritten, failedFile.c_str());
+    }
     if (!written || !scope.Commit()) {
         scope.Rollback();
+        if (appended) block_.Undo();
         engine_.PostedNumbers.clear();
+        engine_.TransferCounter = counter;
         if (written) Refuse(CommitFailed);
         return false;
     }
     Copy(engine_.ExtendedNumber, sizeof engine_.ExtendedNumber, extended_);
+    return true;
+}
+
+bool InvoicePosting::OpenTransferFiles() {
+    std::string folder = Folders::Documents();
+    if (folder.empty()) return Refuse(TransferUnavailable, "XMOVCO.TXT");
+    journalFile_ = folder + "/XMOVCO.TXT";
+    vatFile_ = folder + "/XMOVIV.TXT";
     return true;
 }
 
@@ -204,8 +237,20 @@ bool InvoicePosting::DrawNumber() {
     journal_.ClearRecord();
     journal_.AssignNewNumber(true);
     if (Blank(journal_.NUMERO) || journal_.FILE1[0] == '-') return Refuse(NoRegistrationNumber);
-    Set(reference_, journal_.NUMERO);
+    char drawn[8];
+    Set(drawn, journal_.NUMERO);
+    if (!TransferNumber()) return false;
+    Set(reference_, transfer_ && Option(TransferReferenceOption) ? drawn : journal_.NUMERO);
     engine_.PostedNumbers.emplace_back(journal_.NUMERO);
+    return true;
+}
+
+// In transfer mode the registration takes the next number of the transfer files; the seven
+// characters of the line hold no more than 9,999,999.
+bool InvoicePosting::TransferNumber() {
+    if (!transfer_) return true;
+    if (engine_.TransferCounter >= QVObjMOVCO::MaxTransferNumber) return Refuse(TransferNumbersUsedUp);
+    std::snprintf(journal_.NUMERO, sizeof journal_.NUMERO, "%07ld", ++engine_.TransferCounter);
     return true;
 }
 
@@ -299,6 +344,11 @@ bool InvoicePosting::Post(const char* sign, bool negate, bool invoiceAmounts) {
             j.IMPFATTURA = -j.IMPFATTURA;
             j.EIMPFATTUR = -j.EIMPFATTUR;
         }
+    }
+    if (transfer_) {
+        std::snprintf(j.RIGA, sizeof j.RIGA, "%05ld", j.theRowCounter++);
+        QVObjDocumentEngine::WriteTransferRecord(block_, journalFile_, j, 1);
+        return true;
     }
     int result = j.PostRow(true);
     if (result != QVObjMOVCO::Posted) return Refuse(RowNotPosted, j.SOTTOCONTO);
@@ -428,7 +478,7 @@ bool InvoicePosting::WriteWithholdingRows() {
 
 bool InvoicePosting::WriteVatAccountRow() {
     const QVObjDocumentEngine::Totals& totals = engine_.DocumentTotals;
-    if (totals.vat == 0 && totals.foreignVat == 0) return true;
+    if (totals.vat == 0 && totals.foreignVat == 0 && !transfer_) return true;
     QVObjMOVCO& j = journal_;
     Set(j.SOTTOCONTO, vatAccount_);
     Set(j.C_F, "A");
@@ -443,7 +493,7 @@ bool InvoicePosting::WriteVatAccountRow() {
 }
 
 bool InvoicePosting::RoundingDifference() {
-    if (dualCurrency_) journal_.PostRoundingDifference();
+    if (dualCurrency_ && !transfer_) journal_.PostRoundingDifference();
     return true;
 }
 
@@ -462,6 +512,7 @@ bool InvoicePosting::WriteVatRows() {
     double sign = creditNote ? -1 : 1;
     QVObjMOVIVA& v = vatRows_;
     v.ClearRecord();
+    vatRow_ = 0;
     for (int i = 0; i < QVObjDocumentEngine::VatEntries && !Blank(entries[i].code); ++i) {
         const QVObjDocumentEngine::VatEntry& entry = entries[i];
         Set(v.NUMERO, reference_);
@@ -509,7 +560,12 @@ bool InvoicePosting::WriteVatRows() {
         if (Is(document_.FATIVASOSP, "S") && Is(document_.SPLITPA_SN, "S") &&
             std::strcmp(document_.ProtocolDate, "20150101") >= 0 && !Is(document_.RDA_SN, "S"))
             Set(v.SPLITPA_SN, "S");
-        if (!v.Insert(false)) return Refuse(VatRowNotWritten, entry.code);
+        if (transfer_) {
+            std::snprintf(v.RIGA, sizeof v.RIGA, "%03d", vatRow_++);
+            QVObjDocumentEngine::WriteTransferRecord(block_, vatFile_, v, 2);
+        } else if (!v.Insert(false)) {
+            return Refuse(VatRowNotWritten, entry.code);
+        }
     }
     return true;
 }
@@ -531,6 +587,7 @@ bool InvoicePosting::WriteDueDate(int index, int count) {
     const QVObjDocumentEngine::Instalment& instalment = engine_.Instalments[index];
     j.AssignNewNumber(true);
     if (Blank(j.NUMERO) || j.FILE1[0] == '-') return Refuse(NoRegistrationNumber);
+    if (!TransferNumber()) return false;
     engine_.PostedNumbers.emplace_back(j.NUMERO);
     Set(j.CASO, "4");
     Set(j.NUMEFFETTO, j.NUMERO);
@@ -610,6 +667,7 @@ bool InvoicePosting::WriteGift() {
     j.ClearRecord();
     j.AssignNewNumber(true);
     if (Blank(j.NUMERO) || j.FILE1[0] == '-') return Refuse(NoRegistrationNumber);
+    if (!TransferNumber()) return false;
     engine_.PostedNumbers.emplace_back(j.NUMERO);
     Set(j.VALCONT_SN, valcont);
     Set(vatRows_.NUMERO, vatNumber);

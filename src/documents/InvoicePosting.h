@@ -1,4 +1,6 @@
 #pragma once
+#include "TransferFileBlock.h"
+
 #include <string>
 
 class QVObjDocumentEngine;
@@ -24,6 +26,8 @@ private:
     bool Check();
     bool Prepare();
     bool DrawNumber();
+    bool TransferNumber();
+    bool OpenTransferFiles();
     bool ProtocolNumber();
     void SetCommonColumns();
     bool Post(const char* sign, bool negate, bool invoiceAmounts = false);
@@ -67,4 +71,10 @@ private:
     char causalSuspended_[2] = "";
     char vatAccount_[11] = "";
     bool dualCurrency_ = false;
+    // Transfer mode: the lines of the document, appended to the transfer files at the end.
+    bool transfer_ = false;
+    TransferFileBlock block_;
+    std::string journalFile_;
+    std::string vatFile_;
+    int vatRow_ = 0;
 };

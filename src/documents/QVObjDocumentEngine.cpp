@@ -5,8 +5,10 @@
 #include "QVObjCONTROPA.h"
 #include "QVObjTESDOCUM.h"
 #include "QVObjTESDOCUMPrint.h"
+#include "TransferFileBlock.h"
 #include "accounting/QVObjMOVCO.h"
 #include "admin-apps/QVObjMOVCOCreditLimit.h"
+#include "admin/QVCurrency.h"
 #include "admin/QVObjDITTE.h"
 #include "appstate/ApplicationState.h"
 #include "coretables/QVObjBANCHE.h"
@@ -17,6 +19,7 @@
 #include "coretables/QVObjGRUPMERCFamily.h"
 #include "coretables/QVObjGRUPMERCSubfamily.h"
 #include "coretables/QVObjREGIVA.h"
+#include "db/DbCType.h"
 #include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
 #include "platform/Folders.h"
@@ -37,7 +40,10 @@
 #include "warehouse/QVObjTABMAGAZ.h"
 #include "warehouse/QVObjTABUBICA.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -356,4 +362,51 @@ bool QVObjDocumentEngine::DeleteInvoicePosting(const char*, const char*, const c
                                                const char* registration, const char*) {
     InvoicePostingDeletion deletion(*this);
     return deletion.Run(registration);
+}
+
+// ---------------------------------------------------------------- transfer files
+
+// Texts right-aligned in their declared width, amounts "%19.5f" rounded to the five decimals
+// first (so that printf's rounding of the binary value never decides, and no "-0" is written),
+// MOTBLOCCO followed by 19 blanks; the columns the receiving side does not know, and numbers other
+// than doubles, are left out. A control character in a text would split the line: it becomes a blank.
+std::string QVObjDocumentEngine::TransferRecordLine(const QVObject& record, int kind) {
+    static const char* const NotWritten[] = {"EXTNUMBER", "TRANSF_NR", "TRANSF_DT", "MAG_NUMERO", "MAG_RIGA"};
+    std::string line;
+    char field[1100];
+    QVObject::ColumnView column{};
+    if (!record.GetColumn(0, column)) return line;
+    std::string mainTable = column.table;
+    for (int index = 0; record.GetColumn(index, column); ++index) {
+        if (mainTable != column.table) break;
+        if (std::any_of(std::begin(NotWritten), std::end(NotWritten),
+                        [&](const char* name) { return std::strcmp(name, column.name) == 0; }))
+            continue;
+        if (kind == 2 && std::strcmp(column.name, "TIPONUMERA") == 0) continue;
+        if (column.cType == DbCType::Double) {
+            double value = QVCurrency::Round(*static_cast<const double*>(column.buffer), 5);
+            if (value == 0) value = 0;  // no negative zero
+            std::snprintf(field, sizeof field, "%19.5f", value);
+        } else if (column.cType == DbCType::Char) {
+            // A value read back keeps the blanks that pad it to its column: the text is what comes
+            // before them, right-aligned as the layout asks.
+            int width = column.bufferLength - 1;
+            const char* text = static_cast<const char*>(column.buffer);
+            int length = static_cast<int>(strnlen(text, static_cast<size_t>(width)));
+            while (length > 0 && text[length - 1] == ' ') --length;
+            std::snprintf(field, sizeof field, "%*.*s", width, length, text);
+            for (char* at = field; *at; ++at)
+                if (static_cast<unsigned char>(*at) < 0x20) *at = ' ';
+        } else {
+            continue;
+        }
+        line += field;
+        if (std::strcmp(column.name, "MOTBLOCCO") == 0) line.append(19, ' ');
+    }
+    return line;
+}
+
+void QVObjDocumentEngine::WriteTransferRecord(TransferFileBlock& block, const std::string& path, const QVObject& record,
+                                              int kind) {
+    block.AddLine(path, TransferRecordLine(record, kind));
 }

@@ -34,6 +34,8 @@ class QVObjMOVCOCreditLimit;
 class QVObjCAUSCONT;
 class QVObjTIDOIVA;
 class QVObjBANCHE;
+class QVObject;
+class TransferFileBlock;
 
 // The record object through which the printing, invoicing and posting programs walk the rows of
 // sales and purchase documents: the stock-movement row widened by columns of the document header,
@@ -162,6 +164,12 @@ public:
     bool DeleteInvoicePosting(const char* protocolType, const char* invoiceNumber, const char* invoiceDate,
                               const char* unused1, const char* unused2, const char* registration,
                               const char* registrationDate);
+
+    // One line of an accounting transfer file from the record's own columns in their order (kind 1
+    // a journal row of "XMOVCO.TXT", kind 2 a VAT row of "XMOVIV.TXT"), added to the file's block.
+    static void WriteTransferRecord(TransferFileBlock& block, const std::string& path, const QVObject& record,
+                                    int kind);
+    static std::string TransferRecordLine(const QVObject& record, int kind);
 
     // ------------------------------------------------------------ summaries and totals
     VatEntry Vat[VatEntries];
