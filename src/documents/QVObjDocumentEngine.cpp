@@ -5,6 +5,7 @@
 #include "QVObjCONTROPA.h"
 #include "QVObjTESDOCUM.h"
 #include "QVObjTESDOCUMPrint.h"
+#include "RegisteredInvoiceRecord.h"
 #include "TransferFileBlock.h"
 #include "accounting/QVObjMOVCO.h"
 #include "admin-apps/QVObjMOVCOCreditLimit.h"
@@ -362,6 +363,11 @@ bool QVObjDocumentEngine::DeleteInvoicePosting(const char*, const char*, const c
                                                const char* registration, const char*) {
     InvoicePostingDeletion deletion(*this);
     return deletion.Run(registration);
+}
+
+bool QVObjDocumentEngine::WriteRegisteredInvoiceRecord() {
+    RegisteredInvoiceRecord record(*this);
+    return record.Write();
 }
 
 // ---------------------------------------------------------------- transfer files

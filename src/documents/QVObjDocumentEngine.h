@@ -118,6 +118,7 @@ public:
         double giftTaxable, giftVat, foreignGiftTaxable, foreignGiftVat;
         double withholding, foreignWithholding;
         double creditExposure[2];
+        double stampDutyAmount;  // the amount subject to stamp duty
         int instalmentCount;
     };
 
@@ -171,6 +172,9 @@ public:
                                     int kind);
     static std::string TransferRecordLine(const QVObject& record, int kind);
 
+    // The header of kind "R" of a document numbered at posting (see RegisteredInvoiceRecord).
+    bool WriteRegisteredInvoiceRecord();
+
     // ------------------------------------------------------------ summaries and totals
     VatEntry Vat[VatEntries];
     AccountEntry Accounts[AccountEntries];
@@ -186,6 +190,8 @@ public:
     bool CommissionOverflow = false;
     // The completion balanced the account summary against the taxable total.
     bool BalanceAccounts = false;
+    // The registered record is that of a credit note of VAT alone under cash VAT.
+    bool VatOnlyCreditNote = false;
     // Dual-currency: the other-currency values are not adjusted.
     bool NoEuroAdjustment = false;
     int MonthLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -24,6 +24,7 @@ QVObjTESDOCUMPrint::QVObjTESDOCUMPrint(QVDbase* main, QVDbase* second, const cha
     Column(clifo, "RDASOTTOCO", CLIFO_RDASOTTOCO);
     Column(clifo, "STATOINTRA", STATOINTRA);
     Column(clifo, "COD_NAZION", COD_NAZION);
+    Column(clifo, "XMLCBI2_SN", XMLCBI2_SN);
     SetTableName("CFVEN", false);
     int cfven = GetTableCount() - 1;
     Column(cfven, "CONTCORR", CONTCORR);

@@ -30,6 +30,7 @@ public:
     char CLIFO_RDASOTTOCO[11];
     char STATOINTRA[2];
     char COD_NAZION[4];
+    char XMLCBI2_SN[2];
     // CFVEN.
     char CONTCORR[16];
     char CODABIPR[6];
