@@ -1,5 +1,6 @@
 #include "QVObjDocumentEngine.h"
 
+#include "ContabRecords.h"
 #include "InvoicePosting.h"
 #include "InvoicePostingDeletion.h"
 #include "QVObjCONTROPA.h"
@@ -8,6 +9,7 @@
 #include "RegisteredInvoiceRecord.h"
 #include "TransferFileBlock.h"
 #include "accounting/QVObjMOVCO.h"
+#include "accounting/TransferFileLock.h"
 #include "admin-apps/QVObjMOVCOCreditLimit.h"
 #include "admin/QVCurrency.h"
 #include "admin/QVObjDITTE.h"
@@ -339,9 +341,13 @@ void QVObjDocumentEngine::SetVatCompetenceMonth(double month) {
 
 bool QVObjDocumentEngine::OpenContabFile() {
     CloseContabFile();
-    std::string path = Folders::Documents() + "/contab.txt";
+    std::string folder = Folders::Documents();
+    std::string path = (folder.empty() ? std::string(".") : folder) + "/contab.txt";
     contab_ = std::fopen(path.c_str(), "a");
-    if (contab_) return false;
+    if (contab_) {
+        contabPath_ = path;
+        return false;
+    }
     ErrorSink::Post(PrintfFormat::Format(GetMessageText(ContabNotOpened), path.c_str()) + " " +
                     GetMessageText(ContabNotOpenedHint));
     return true;
@@ -350,6 +356,20 @@ bool QVObjDocumentEngine::OpenContabFile() {
 void QVObjDocumentEngine::CloseContabFile() {
     if (contab_) std::fclose(contab_);
     contab_ = nullptr;
+}
+
+bool QVObjDocumentEngine::WriteContabRecords() {
+    if (!contab_) return true;
+    ContabRecords records(*this);
+    TransferFileBlock block;
+    block.AddText(contabPath_, records.Build());
+    TransferFileLock lock(contabPath_);
+    std::string failed;
+    if (!lock.Held() || !block.Append(failed)) {
+        ErrorSink::Post(PrintfFormat::Format(GetMessageText(ContabNotOpened), contabPath_.c_str()));
+        return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- posting

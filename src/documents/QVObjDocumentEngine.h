@@ -113,7 +113,7 @@ public:
     };
     // The document totals the completion computes and the posting reads.
     struct Totals {
-        double taxable, vat, document, foreignVat, foreignDocument;
+        double taxable, vat, document, foreignTaxable, foreignVat, foreignDocument;
         double otherDocument;  // the document total in the other currency (dual-currency mode)
         double giftTaxable, giftVat, foreignGiftTaxable, foreignGiftVat;
         double withholding, foreignWithholding;
@@ -151,6 +151,10 @@ public:
     // True when contab.txt could NOT be opened (reported once); false when it is open.
     bool OpenContabFile();
     void CloseContabFile();
+    // Appends the document's records to contab.txt (see ContabRecords) in one write under the
+    // file's lock. True when they could NOT be written (the file is not open, or the write
+    // failed), false when they were.
+    bool WriteContabRecords();
 
     // ------------------------------------------------------------ posting
     // Posts the totalled document: invoice registration, due-date registrations and gift
@@ -309,6 +313,7 @@ private:
     int groupLevel_ = 0;
     void* printLayout_ = nullptr;
     FILE* contab_ = nullptr;
+    std::string contabPath_;
 
     std::unique_ptr<QVTableRecord> group_;
     std::unique_ptr<QVObjNOTE> notes_;

@@ -52,7 +52,9 @@ long TransferFileBlock::LastNumber(const std::string& path) {
     return number;
 }
 
-void TransferFileBlock::AddLine(const std::string& path, const std::string& line) {
+void TransferFileBlock::AddLine(const std::string& path, const std::string& line) { AddText(path, line + "\r\n"); }
+
+void TransferFileBlock::AddText(const std::string& path, const std::string& text) {
     File* file = nullptr;
     for (File& f : files_)
         if (f.path == path) file = &f;
@@ -60,8 +62,7 @@ void TransferFileBlock::AddLine(const std::string& path, const std::string& line
         files_.push_back({path, std::string()});
         file = &files_.back();
     }
-    file->block += line;
-    file->block += "\r\n";
+    file->block += text;
 }
 
 bool TransferFileBlock::Append(std::string& failedPath) {

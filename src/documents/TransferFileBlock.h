@@ -16,6 +16,8 @@ public:
 
     // Adds a line (the line end is added) to the block of the file.
     void AddLine(const std::string& path, const std::string& line);
+    // Adds text (its lines ended already) to the block of the file.
+    void AddText(const std::string& path, const std::string& text);
     bool Empty() const { return files_.empty(); }
     // Appends each file's block. False, every file as it was and failedPath naming the file that
     // could not be written, on any failure.
