@@ -29,6 +29,53 @@
 #include <string>
 #include <vector>
 
+// The document as the print record holds it after loading: a sales invoice of CLI1.
+inline void FillSalesInvoice(QVObjTESDOCUMPrint& d, const char* number, const char* date) {
+    auto put = [](char* field, size_t size, const char* text) { std::snprintf(field, size, "%s", text); };
+    d.ClearRecord();
+    put(d.NUMERO, sizeof d.NUMERO, "0000100");
+    put(d.C_F, sizeof d.C_F, "C");
+    put(d.DESTINATAR, sizeof d.DESTINATAR, "CLI1");
+    put(d.CLI_FOR, sizeof d.CLI_FOR, "CLI1");
+    put(d.RAGIONESOC, sizeof d.RAGIONESOC, "Rossi Srl");
+    put(d.PAGAMENTO, sizeof d.PAGAMENTO, "R30");
+    put(d.RDA_SN, sizeof d.RDA_SN, "N");
+    put(d.FATIVASOSP, sizeof d.FATIVASOSP, "N");
+    put(d.SPLITPA_SN, sizeof d.SPLITPA_SN, "N");
+    put(d.ProtocolNumber, sizeof d.ProtocolNumber, number);
+    put(d.ProtocolDate, sizeof d.ProtocolDate, date);
+    put(d.ProtocolType, sizeof d.ProtocolType, "FA");
+    put(d.ProtocolYear, sizeof d.ProtocolYear, "2024");
+    put(d.AccountingCausal, sizeof d.AccountingCausal, "FTV");
+    put(d.DocumentKind, sizeof d.DocumentKind, "F");
+}
+
+// The totals of an invoice of counterparts accounts on two VAT codes and instalments due dates.
+inline void FillTotals(QVObjDocumentEngine& e, int counterparts, int instalments) {
+    e.ResetTotals();
+    std::snprintf(e.Vat[0].code, sizeof e.Vat[0].code, "22");
+    std::snprintf(e.Vat[1].code, sizeof e.Vat[1].code, "10");
+    double taxable = 0;
+    for (int i = 0; i < counterparts; ++i) {
+        std::snprintf(e.Accounts[i].key, sizeof e.Accounts[i].key, "      %04d", 4000 + i);
+        e.Accounts[i].amount = 100;
+        taxable += 100;
+    }
+    e.Vat[0].taxable = taxable - 100;
+    e.Vat[0].tax = (taxable - 100) * 0.22;
+    e.Vat[1].taxable = 100;
+    e.Vat[1].tax = 10;
+    e.DocumentTotals.taxable = taxable;
+    e.DocumentTotals.vat = e.Vat[0].tax + e.Vat[1].tax;
+    e.DocumentTotals.document = taxable + e.DocumentTotals.vat;
+    for (int i = 0; i < instalments; ++i) {
+        std::snprintf(e.Instalments[i].dueDate, sizeof e.Instalments[i].dueDate, "202402%02d", i + 1);
+        std::snprintf(e.Instalments[i].paymentType, sizeof e.Instalments[i].paymentType, "7");
+        e.Instalments[i].amount = e.DocumentTotals.document / instalments;
+    }
+    e.DocumentTotals.instalmentCount = instalments;
+}
+
 class DocumentEngineTest : public RecordTest {
 protected:
     template <size_t N>
@@ -117,25 +164,8 @@ protected:
         return *engine_;
     }
 
-    // The document as the print record holds it after loading: a sales invoice of CLI1.
     void SalesInvoice(const char* number = "0000012", const char* date = "20240115") {
-        QVObjTESDOCUMPrint& d = *document_;
-        d.ClearRecord();
-        Put(d.NUMERO, "0000100");
-        Put(d.C_F, "C");
-        Put(d.DESTINATAR, "CLI1");
-        Put(d.CLI_FOR, "CLI1");
-        Put(d.RAGIONESOC, "Rossi Srl");
-        Put(d.PAGAMENTO, "R30");
-        Put(d.RDA_SN, "N");
-        Put(d.FATIVASOSP, "N");
-        Put(d.SPLITPA_SN, "N");
-        Put(d.ProtocolNumber, number);
-        Put(d.ProtocolDate, date);
-        Put(d.ProtocolType, "FA");
-        Put(d.ProtocolYear, "2024");
-        Put(d.AccountingCausal, "FTV");
-        Put(d.DocumentKind, "F");
+        FillSalesInvoice(*document_, number, date);
     }
 
     static void Vat(QVObjDocumentEngine& e, int i, const char* code, double taxable, double tax) {

@@ -4,6 +4,7 @@
 #include "DocumentEngineFixture.h"
 
 #include "documents/TransferFileBlock.h"
+#include "support/WorkerProcesses.h"
 
 #include <gtest/gtest.h>
 
@@ -190,4 +191,58 @@ TEST_P(TransferPostingTest, LastNumberFromTheEnd) {
     }
 }
 
+// Two workstations posting at once in transfer mode: every registration number is written once,
+// and the lines of one document are never split by another's.
+TEST_P(TransferPostingTest, TwoWorkstationsShareTheFiles) {
+    const int documents = 15;
+    std::vector<NumberWorker> workers;
+    for (int worker = 0; worker < 2; ++worker)
+        workers.push_back({ConnectString(), WorkFolder() + "/posted" + std::to_string(worker), documents, false});
+    ASSERT_TRUE(RunWorkers("TransferPostingWorker.DISABLED_PostInvoices", "TELVO_TRANSFER", workers));
+    std::vector<long> first = ReadNumbers(workers);
+    ASSERT_EQ(first.size(), 2u * documents);
+    std::vector<std::string> lines = FileLines(journalFile_);
+    // Each document: the invoice registration (customer, two counterparts, VAT account) and two
+    // due-date registrations of two rows.
+    ASSERT_EQ(lines.size(), 2u * documents * 8);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        long expected = static_cast<long>(i / 8) * 3 + 1 + (i % 8 < 4 ? 0 : (i % 8 < 6 ? 1 : 2));
+        ASSERT_EQ(std::stol(Field(lines[i], 1, 7)), expected) << "line " << i;
+    }
+    std::sort(first.begin(), first.end());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], static_cast<long>(i) * 3 + 1);
+    EXPECT_EQ(FileLines(vatFile_).size(), 2u * documents * 2);
+}
+
 TELVO_DB_TEST_SUITE(TransferPostingTest);
+
+// One workstation of the test above: it posts its documents in transfer mode and writes down the
+// number of each invoice registration.
+TEST(TransferPostingWorker, DISABLED_PostInvoices) {
+    NumberWorker worker;
+    ASSERT_TRUE(ReadNumberWorker("TELVO_TRANSFER", worker));
+    QVDbEnvironment environment;
+    std::unique_ptr<QVDbase> db = ConnectWorker(environment, worker);
+    ASSERT_TRUE(db);
+    OpenMessageCatalogue();
+    NationalDecimals = 2;
+    ApplicationState::Current().CompanyOptions().SetFlag(10064, true);
+    QVObjTESDOCUMPrint document(db.get(), db.get(), "2024");
+    QVObjDocumentEngine::Settings settings;
+    settings.company = settings.common = db.get();
+    settings.year = "2024";
+    settings.date = "20240131";
+    settings.document = &document;
+    settings.user = "ROSSI";
+    QVObjDocumentEngine engine(settings);
+    engine.Posting = true;
+    EXPECT_LT(DrawNumbers(*db, worker,
+                          [&] {
+                              FillSalesInvoice(document, "0000001", "20240115");
+                              FillTotals(engine, 2, 2);
+                              if (!engine.PostInvoice()) return -1L;
+                              return std::stol(engine.PostedNumbers.front());
+                          }),
+              100);
+    CloseMessageCatalogue();
+}
