@@ -1,6 +1,8 @@
 #include "InvoicePostingDeletion.h"
 
 #include "QVObjDocumentEngine.h"
+#include "QVObjTESDOCUMPrint.h"
+#include "sales/QVObjPROVAGEN.h"
 #include "accounting/QVObjMOVCO.h"
 #include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
@@ -28,15 +30,20 @@ bool InvoicePostingDeletion::Fail(const char* registration) {
     return false;
 }
 
-bool InvoicePostingDeletion::Run(const char* registration) {
-    if (Blank(registration)) return true;
+bool InvoicePostingDeletion::Run(const char* protocolType, const char* invoiceNumber, const char* invoiceDate,
+                                 const char* registration, const char* registrationDate) {
     TransactionScope scope(journal_.GetConnection());
+    const QVObjTESDOCUMPrint* document = engine_.Document();
+    bool commissions = document && (document->AgentCommissions || document->AreaCommissions);
+    bool deleted = !commissions || engine_.CommissionRows()->DeleteByInvoice(protocolType, invoiceNumber, invoiceDate,
+                                                                             registrationDate);
     std::vector<RowKey> rows, referring;
-    bool deleted = journal_.VatRows()->DeleteByNumber(registration) && ReadRows(registration, 3101, rows) &&
-                   ReadRows(registration, 33, referring) && DeleteRows(rows) && DeleteRows(referring);
+    if (deleted && !Blank(registration))
+        deleted = journal_.VatRows()->DeleteByNumber(registration) && ReadRows(registration, 3101, rows) &&
+                  ReadRows(registration, 33, referring) && DeleteRows(rows) && DeleteRows(referring);
     if (!deleted || !scope.Commit()) {
         scope.Rollback();
-        return Fail(registration);
+        return Fail(Blank(registration) ? invoiceNumber : registration);
     }
     return true;
 }

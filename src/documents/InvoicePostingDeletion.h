@@ -13,8 +13,10 @@ class QVObjMOVCO;
 class InvoicePostingDeletion {
 public:
     explicit InvoicePostingDeletion(QVObjDocumentEngine& engine);
-    // registration: NUMERO of the invoice registration; blank: nothing was posted (true).
-    bool Run(const char* registration);
+    // The invoice's commissions (when the document's commission flags are on), then its
+    // registration NUMERO with what refers to it; a blank registration: only the commissions.
+    bool Run(const char* protocolType, const char* invoiceNumber, const char* invoiceDate, const char* registration,
+             const char* registrationDate);
 
 private:
     using RowKey = std::pair<std::string, std::string>;

@@ -1,5 +1,6 @@
 #include "QVObjDocumentEngine.h"
 
+#include "AgentCommissions.h"
 #include "ContabRecords.h"
 #include "InvoicePosting.h"
 #include "InvoicePostingDeletion.h"
@@ -26,6 +27,7 @@
 #include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
 #include "platform/Folders.h"
+#include "sales/QVObjPROVAGEN.h"
 #include "platform/PrintfFormat.h"
 #include "tables/QVObjAGENTI.h"
 #include "tables/QVObjMOVITAG.h"
@@ -56,6 +58,11 @@ constexpr long ExtendedDescriptionsOption = 10228;
 constexpr long DualCurrencyOption = 50000;
 constexpr long EInvoiceOption = 90520;
 constexpr long ExtendedCodingOptions[] = {90530, 10328};
+constexpr long CostCentreOption = 10029;
+constexpr long DescriptionsOption = 10053;
+constexpr long StampExclusionOption = 10189;
+constexpr long ExcludedKindOption = 10291;
+constexpr unsigned short TooManyCommissionKeys = 64762;
 constexpr unsigned short ContabNotOpened = 25102;
 constexpr unsigned short ContabNotOpenedHint = 25103;
 
@@ -197,6 +204,7 @@ void QVObjDocumentEngine::CreateLookupRecords() {
         giftCausal_->ClearRecord();
     vatDocumentTypes_ = std::make_unique<QVObjTIDOIVA>(company);
     banks_ = std::make_unique<QVObjBANCHE>(company, common, numeric, width, false);
+    commissions_ = std::make_unique<QVObjPROVAGEN>(company);
 }
 
 void QVObjDocumentEngine::ClearJoinedColumns() {
@@ -227,6 +235,7 @@ void QVObjDocumentEngine::ClearLookupRecords(bool all) {
     Clear(countries_);
     Clear(brands_);
     Clear(costCentres_);
+    Clear(commissions_);
     if (!all) return;
     Clear(group_);
     Clear(vatCodes_);
@@ -267,6 +276,7 @@ void QVObjDocumentEngine::ResetTotals() {
     DocumentTotals = Totals{};
     VatLineTotal = 0;
     VatOverflow = AccountOverflow = CommissionOverflow = false;
+    StampLiableTotal = ExcludedVatTotal = ExcludedVatTotalForeign = 0;
     RowDescription[0] = RowLongDescription[0] = EncodedQuantity[0] = '\0';
     if (document) document->ProtocolNumberText[0] = '\0';
     EInvoiceLineCount = 0;
@@ -372,6 +382,100 @@ bool QVObjDocumentEngine::WriteContabRecords() {
     return false;
 }
 
+// ---------------------------------------------------------------- summaries
+
+void QVObjDocumentEngine::AddToVatSummary(double amount, double foreignAmount, const char* vatCode, bool gift) {
+    QVObjTABIVACodeTable& code = *vatCodes_;
+    if (std::strcmp(code.CODICE, vatCode ? vatCode : "") != 0 &&
+        (Blank(vatCode) || !code.FindByCode(vatCode) || code.IsEOF()))
+        code.ClearRecord();
+    if (code.PERCENTIVA == 0 && std::strcmp(code.BOLLO_SN, "S") == 0) StampLiableTotal += amount;
+    bool excluded = std::strcmp(code.EXCXML_SN, "S") == 0 ||
+                    (std::strcmp(code.TIPOCODICE, "3") == 0 && Option(ExcludedKindOption));
+    if (StampStep) excluded = std::strcmp(code.EXCXML_SN, "S") == 0 && !Option(StampExclusionOption);
+    if (excluded) {
+        ExcludedVatTotal += amount;
+        ExcludedVatTotalForeign += foreignAmount;
+    }
+    for (VatEntry& entry : Vat) {
+        bool free = Blank(entry.code);
+        if (!free && std::strcmp(entry.code, vatCode) != 0) continue;
+        if (free) {
+            entry = VatEntry{};
+            Copy(entry.code, sizeof entry.code, vatCode);
+            std::snprintf(entry.nature, sizeof entry.nature, "%-4.4s", code.NATURAEX);
+            entry.rate = code.PERCENTIVA;
+            if (entry.rate == 0 || Option(DescriptionsOption)) Copy(entry.description, sizeof entry.description, code.DESCRIZION);
+        }
+        entry.taxable += amount;
+        entry.foreignTaxable += foreignAmount;
+        if (gift) {
+            entry.giftTaxable += amount;
+            entry.foreignGiftTaxable += foreignAmount;
+        }
+        return;
+    }
+    VatOverflow = true;
+}
+
+void QVObjDocumentEngine::AddToAccountSummary(const char* account, double amount, double foreignAmount, const char*,
+                                              const char* costCentre) {
+    char code[11], numbering[4];
+    std::snprintf(code, sizeof code, "%10.10s", account ? account : "");
+    GetPostingSides(code, numbering);
+    char key[27];
+    std::snprintf(key, sizeof key, "%6.6s%10.10s", Option(CostCentreOption) && costCentre ? costCentre : " ", code);
+    for (AccountEntry& entry : Accounts) {
+        bool free = Blank(entry.key);
+        if (!free && std::strcmp(entry.key, key) != 0) continue;
+        if (free) {
+            entry = AccountEntry{};
+            Copy(entry.key, sizeof entry.key, key);
+        }
+        entry.amount += amount;
+        entry.foreignAmount += foreignAmount;
+        return;
+    }
+    AccountOverflow = true;
+}
+
+void QVObjDocumentEngine::AddToCommissionSummary(double gross, double net, double foreignGross, double foreignNet) {
+    char key[30];
+    std::snprintf(key, sizeof key, "%5.5s%5.2f%5.5s%5.2f", AGENTE, PROVAGENTE, CAPOZONA, PROVCAPOZO);
+    for (CommissionEntry& entry : Commissions) {
+        bool free = Blank(entry.key);
+        if (!free && std::strcmp(entry.key, key) != 0) continue;
+        if (free) {
+            entry = CommissionEntry{};
+            Copy(entry.key, sizeof entry.key, key);
+        }
+        entry.amounts[0] += gross;
+        entry.amounts[1] += net;
+        entry.amounts[2] += foreignGross;
+        entry.amounts[3] += foreignNet;
+        return;
+    }
+    CommissionOverflow = true;
+}
+
+bool QVObjDocumentEngine::RowHasCommission() const {
+    bool earns = (!Blank(AGENTE) && PROVAGENTE > 0) || (!Blank(CAPOZONA) && PROVCAPOZO > 0);
+    const QVObjTESDOCUMPrint* document = settings_.document;
+    if (!earns || !document) return false;
+    if (document->NumberAtPosting) return true;
+    return QVObjTESDOCUMPrint::IsInvoiceDocumentKind(TIPOEFFET[0]) && TIPOEFFET[1] == '\0' &&
+           (document->AgentCommissions || document->AreaCommissions);
+}
+
+bool QVObjDocumentEngine::RecordAgentCommissions() {
+    if (CommissionOverflow) {
+        ErrorSink::Post(GetMessageText(TooManyCommissionKeys));
+        return false;
+    }
+    AgentCommissions commissions(*this);
+    return commissions.Record();
+}
+
 // ---------------------------------------------------------------- posting
 
 bool QVObjDocumentEngine::PostInvoice() {
@@ -379,10 +483,11 @@ bool QVObjDocumentEngine::PostInvoice() {
     return posting.Run();
 }
 
-bool QVObjDocumentEngine::DeleteInvoicePosting(const char*, const char*, const char*, const char*, const char*,
-                                               const char* registration, const char*) {
+bool QVObjDocumentEngine::DeleteInvoicePosting(const char* protocolType, const char* invoiceNumber,
+                                               const char* invoiceDate, const char*, const char*,
+                                               const char* registration, const char* registrationDate) {
     InvoicePostingDeletion deletion(*this);
-    return deletion.Run(registration);
+    return deletion.Run(protocolType, invoiceNumber, invoiceDate, registration, registrationDate);
 }
 
 bool QVObjDocumentEngine::WriteRegisteredInvoiceRecord() {

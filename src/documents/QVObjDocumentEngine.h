@@ -34,6 +34,7 @@ class QVObjMOVCOCreditLimit;
 class QVObjCAUSCONT;
 class QVObjTIDOIVA;
 class QVObjBANCHE;
+class QVObjPROVAGEN;
 class QVObject;
 class TransferFileBlock;
 
@@ -83,6 +84,8 @@ public:
         double taxable, tax;                // document currency
         double otherTaxable, otherTax;      // the second currency (dual-currency mode)
         double foreignTaxable, foreignTax;  // the document's foreign currency
+        double giftTaxable, foreignGiftTaxable;
+        double rate;
         double lineTotal;
         char nature[8];
         char natureText[51];
@@ -119,6 +122,7 @@ public:
         double withholding, foreignWithholding;
         double creditExposure[2];
         double stampDutyAmount;  // the amount subject to stamp duty
+        double netToPay;         // the net to pay that the instalments divide
         int instalmentCount;
     };
 
@@ -180,6 +184,25 @@ public:
     bool WriteRegisteredInvoiceRecord();
 
     // ------------------------------------------------------------ summaries and totals
+    // A taxable amount (and its foreign twin) under a VAT code: the entry of the code, or the next
+    // free one of the ten; an eleventh code is refused and VatOverflow set. A code of rate 0 that is
+    // stamp-liable also adds to StampLiableTotal, an excluded one to ExcludedVatTotal.
+    void AddToVatSummary(double amount, double foreignAmount, const char* vatCode, bool gift);
+    // An amount under a cost centre and account (per account only without cost-centre analysis,
+    // option 10029); a blank account is the default account of the document kind. A 101st key is
+    // refused and AccountOverflow set.
+    void AddToAccountSummary(const char* account, double amount, double foreignAmount, const char* vatCode,
+                             const char* costCentre);
+    // The current row's commissionable amounts under its agent and area manager.
+    void AddToCommissionSummary(double gross, double net, double foreignGross, double foreignNet);
+    bool RowHasCommission() const;
+    // The commission rows of the document (see AgentCommissions); false, nothing written, on failure.
+    bool RecordAgentCommissions();
+    double StampLiableTotal = 0;
+    double ExcludedVatTotal = 0;
+    double ExcludedVatTotalForeign = 0;
+    // The summary step of the invoice's stamp duty is running.
+    bool StampStep = false;
     VatEntry Vat[VatEntries];
     AccountEntry Accounts[AccountEntries];
     CostCentreEntry CostCentres[CostCentreEntries];
@@ -295,6 +318,7 @@ public:
     QVObjBANCHE* Banks() const { return banks_.get(); }
     QVObjMOVCOCreditLimit* CreditLimit() const { return creditLimit_.get(); }
     QVObjTABIVACodeTable* VatCodes() const { return vatCodes_.get(); }
+    QVObjPROVAGEN* CommissionRows() const { return commissions_.get(); }
     bool ExtendedCoding() const { return extendedCoding_; }
 
 private:
@@ -343,4 +367,5 @@ private:
     std::unique_ptr<QVObjCAUSCONT> giftCausal_;
     std::unique_ptr<QVObjTIDOIVA> vatDocumentTypes_;
     std::unique_ptr<QVObjBANCHE> banks_;
+    std::unique_ptr<QVObjPROVAGEN> commissions_;
 };
