@@ -24,6 +24,7 @@
 #include "coretables/QVObjTESCLCOS.h"
 #include "documents/QVObjCONTROPA.h"
 #include "print/QVObjDISDOCGR.h"
+#include "sales/QVObjPROVAGEN.h"
 #include "tables/QVObjABICAB.h"
 #include "tables/QVObjAGENTI.h"
 #include "tables/QVObjARTFATPA.h"
@@ -293,6 +294,7 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"UNIMISUR", D::Company, Plain<QVObjUNIMISUR>},
         {"UMENU", D::Company, Plain<QVObjUMENU>},
         {"MOVIVA", D::Company, Plain<QVObjMOVIVA>},
+        {"PROVAGEN", D::Company, Plain<QVObjPROVAGEN>},
         {"AGENTI", D::Company, Agents},
         {"VETTORI", D::Company, Carriers},
         {"CAUSCONT", D::Company, Causals},
