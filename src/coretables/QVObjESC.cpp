@@ -58,6 +58,11 @@ bool QVObjESC::FindByCode(const char* code) {
     return SelectWhere(SqlCondition("CODICE='%s'", code ? code : ""), true);
 }
 
+bool QVObjESC::FindByDate(const char* date) {
+    const char* day = date ? date : "";
+    return SelectWhere(SqlCondition("INIZIOESER<='%s' AND FINEESER>='%s' ORDER BY CODICE", day, day), false);
+}
+
 bool QVObjESC::FormatBrowseLine(char* buffer, int key) {
     if (key != 0) return false;
     char first[16];

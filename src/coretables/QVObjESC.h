@@ -20,6 +20,8 @@ public:
     bool BrowseFrom(const char* value, int key) override;
     bool FormatBrowseLine(char* buffer, int key) override;
     bool FindByCode(const char* code) override;
+    // The financial year whose first and last days enclose the date (YYYYMMDD); false when none.
+    bool FindByDate(const char* date);
     bool BrowseRange(const char* from, const char* to, int key) override;
     void ClearRecord() override { ClearColumns(); }
 

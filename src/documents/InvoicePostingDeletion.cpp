@@ -2,6 +2,7 @@
 
 #include "QVObjDocumentEngine.h"
 #include "QVObjTESDOCUMPrint.h"
+#include "intrastat/QVObjINTRA.h"
 #include "sales/QVObjPROVAGEN.h"
 #include "accounting/QVObjMOVCO.h"
 #include "db/ErrorSink.h"
@@ -35,8 +36,10 @@ bool InvoicePostingDeletion::Run(const char* protocolType, const char* invoiceNu
     TransactionScope scope(journal_.GetConnection());
     const QVObjTESDOCUMPrint* document = engine_.Document();
     bool commissions = document && (document->AgentCommissions || document->AreaCommissions);
-    bool deleted = !commissions || engine_.CommissionRows()->DeleteByInvoice(protocolType, invoiceNumber, invoiceDate,
-                                                                             registrationDate);
+    bool deleted =
+        engine_.IntrastatRows()->DeleteForInvoice(protocolType, invoiceNumber, invoiceDate, registrationDate) &&
+        (!commissions ||
+         engine_.CommissionRows()->DeleteByInvoice(protocolType, invoiceNumber, invoiceDate, registrationDate));
     std::vector<RowKey> rows, referring;
     if (deleted && !Blank(registration))
         deleted = journal_.VatRows()->DeleteByNumber(registration) && ReadRows(registration, 3101, rows) &&

@@ -13,7 +13,7 @@ class QVObjMOVCO;
 class InvoicePostingDeletion {
 public:
     explicit InvoicePostingDeletion(QVObjDocumentEngine& engine);
-    // The invoice's commissions (when the document's commission flags are on), then its
+    // The invoice's Intrastat rows and commissions (when the document's commission flags are on), then its
     // registration NUMERO with what refers to it; a blank registration: only the commissions.
     bool Run(const char* protocolType, const char* invoiceNumber, const char* invoiceDate, const char* registration,
              const char* registrationDate);

@@ -2,6 +2,7 @@
 
 #include "AgentCommissions.h"
 #include "ContabRecords.h"
+#include "IntrastatRow.h"
 #include "InvoicePosting.h"
 #include "InvoicePostingDeletion.h"
 #include "QVObjCONTROPA.h"
@@ -24,6 +25,7 @@
 #include "coretables/QVObjGRUPMERCSubfamily.h"
 #include "coretables/QVObjREGIVA.h"
 #include "db/DbCType.h"
+#include "intrastat/QVObjINTRA.h"
 #include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
 #include "platform/Folders.h"
@@ -107,6 +109,7 @@ QVObjDocumentEngine::QVObjDocumentEngine(const Settings& settings)
 }
 
 QVObjDocumentEngine::~QVObjDocumentEngine() { CloseContabFile(); }
+
 
 void QVObjDocumentEngine::DeclareJoinedColumns() {
     SetTableName("TESDOCUM", false);
@@ -205,6 +208,8 @@ void QVObjDocumentEngine::CreateLookupRecords() {
     vatDocumentTypes_ = std::make_unique<QVObjTIDOIVA>(company);
     banks_ = std::make_unique<QVObjBANCHE>(company, common, numeric, width, false);
     commissions_ = std::make_unique<QVObjPROVAGEN>(company);
+    intrastat_ = std::make_unique<QVObjINTRA>(company);
+    intrastat_->SetCounterSource(journal_->Counter());
 }
 
 void QVObjDocumentEngine::ClearJoinedColumns() {
@@ -488,6 +493,11 @@ bool QVObjDocumentEngine::DeleteInvoicePosting(const char* protocolType, const c
                                                const char* registration, const char* registrationDate) {
     InvoicePostingDeletion deletion(*this);
     return deletion.Run(protocolType, invoiceNumber, invoiceDate, registration, registrationDate);
+}
+
+bool QVObjDocumentEngine::WriteIntrastatRow() {
+    if (!intrastatWriter_) intrastatWriter_ = std::make_unique<IntrastatRow>(*this);
+    return intrastatWriter_->Write();
 }
 
 bool QVObjDocumentEngine::WriteRegisteredInvoiceRecord() {

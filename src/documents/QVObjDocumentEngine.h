@@ -35,6 +35,8 @@ class QVObjCAUSCONT;
 class QVObjTIDOIVA;
 class QVObjBANCHE;
 class QVObjPROVAGEN;
+class QVObjINTRA;
+class IntrastatRow;
 class QVObject;
 class TransferFileBlock;
 
@@ -180,6 +182,13 @@ public:
                                     int kind);
     static std::string TransferRecordLine(const QVObject& record, int kind);
 
+    // The Intrastat row of the current document row (see IntrastatRow): true when written or not
+    // due, false when it could not be written.
+    bool WriteIntrastatRow();
+    // The current row's amount and its foreign twin, as the row pass computes them.
+    double RowAmount = 0;
+    double RowAmountForeign = 0;
+
     // The header of kind "R" of a document numbered at posting (see RegisteredInvoiceRecord).
     bool WriteRegisteredInvoiceRecord();
 
@@ -319,6 +328,8 @@ public:
     QVObjMOVCOCreditLimit* CreditLimit() const { return creditLimit_.get(); }
     QVObjTABIVACodeTable* VatCodes() const { return vatCodes_.get(); }
     QVObjPROVAGEN* CommissionRows() const { return commissions_.get(); }
+    QVObjINTRA* IntrastatRows() const { return intrastat_.get(); }
+    QVObjSTATIEST* Countries() const { return countries_.get(); }
     bool ExtendedCoding() const { return extendedCoding_; }
 
 private:
@@ -368,4 +379,6 @@ private:
     std::unique_ptr<QVObjTIDOIVA> vatDocumentTypes_;
     std::unique_ptr<QVObjBANCHE> banks_;
     std::unique_ptr<QVObjPROVAGEN> commissions_;
+    std::unique_ptr<QVObjINTRA> intrastat_;
+    std::unique_ptr<IntrastatRow> intrastatWriter_;
 };

@@ -118,10 +118,7 @@ bool QVObjPROVAGEN::DeleteByInvoice(const char* protocolType, const char* invoic
     bool byProtocol = ApplicationState::Current().CompanyOptions().Flag(RegistrationDateOption) && !Blank(protocolDate);
     const char* date = byProtocol ? protocolDate : invoiceDate ? invoiceDate : "";
     QVObjESC years(GetConnection());
-    bool found = false;
-    if (years.BrowseRange("", "", 0))
-        do found = std::strcmp(years.INIZIOESER, date) <= 0 && std::strcmp(date, years.FINEESER) <= 0;
-        while (!found && years.Fetch());
+    bool found = years.FindByDate(date);
     SqlCondition statement("DELETE FROM PROVAGEN WHERE TIPOPROTOC='%s' AND NUMEROFATT='%s'", protocolType ? protocolType : "",
                            invoiceNumber ? invoiceNumber : "");
     if (!found) statement.Add(" AND DATAFATT='%s'", invoiceDate ? invoiceDate : "");

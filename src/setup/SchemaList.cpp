@@ -23,6 +23,7 @@
 #include "coretables/QVObjSCMINMAG.h"
 #include "coretables/QVObjTESCLCOS.h"
 #include "documents/QVObjCONTROPA.h"
+#include "intrastat/QVObjINTRA.h"
 #include "print/QVObjDISDOCGR.h"
 #include "sales/QVObjPROVAGEN.h"
 #include "tables/QVObjABICAB.h"
@@ -295,6 +296,7 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"UMENU", D::Company, Plain<QVObjUMENU>},
         {"MOVIVA", D::Company, Plain<QVObjMOVIVA>},
         {"PROVAGEN", D::Company, Plain<QVObjPROVAGEN>},
+        {"INTRA", D::Company, Plain<QVObjINTRA>},
         {"AGENTI", D::Company, Agents},
         {"VETTORI", D::Company, Carriers},
         {"CAUSCONT", D::Company, Causals},

@@ -16,6 +16,7 @@
 #include "documents/QVObjCONTROPA.h"
 #include "documents/QVObjDocumentEngine.h"
 #include "documents/QVObjTESDOCUMPrint.h"
+#include "intrastat/QVObjINTRA.h"
 #include "sales/QVObjPROVAGEN.h"
 #include "support/RecordTest.h"
 #include "tables/QVObjNUMERAT.h"
@@ -125,6 +126,8 @@ protected:
         ASSERT_TRUE(vatRows.CreateTable(0));
         QVObjPROVAGEN commissions(Db());
         ASSERT_TRUE(commissions.CreateTable(0));
+        QVObjINTRA intrastat(Db());
+        ASSERT_TRUE(intrastat.CreateTable(0));
         Sql("UPDATE CONTROPA SET CONTROVEN='4000', CONTROACQ='5000', CENTROCOST='GEN', EFFETTI='1490', CASSA='1000', "
             "RDASOTTOCO='2600', OMAGG_MERC='4100', OMAGG_IVA='4200', CAUOMAGGI='OMA', RIMESSADIR='RD', "
             "STRIMESSAD='1400', STRIMESD_P='2400', RIBA='RB', STRIBA='1410', STRIBA_P='2410'");

@@ -275,10 +275,18 @@ TEST_P(InvoicePostingTest, JoinsTheCallersTransaction) {
 TEST_P(InvoicePostingTest, DeletionTakesEverythingBack) {
     QVObjDocumentEngine& e = FullInvoice();
     ASSERT_TRUE(e.PostInvoice());
+    // The invoice's Intrastat row and commission row.
+    document_->AgentCommissions = true;
+    Sql("INSERT INTO INTRA (NUMERO, TIPOPROTOC, NUMFATTU, ESERCIZIO, DATAFATT) VALUES "
+        "('0000001','FA','0000012','2024','20240115')");
+    Sql("INSERT INTO PROVAGEN (NUMERO, TIPOPROTOC, NUMEROFATT, ESERCIZIO, DATAFATT) VALUES "
+        "('0000001','FA','0000012','2024','20240115')");
     Refuse("MOVCO", "DELETE", "OLD.NUMERO='0000003'");
     EXPECT_FALSE(e.DeleteInvoicePosting("FA", "0000012", "20240115", "", "", "0000001", "20240115"));
     EXPECT_EQ(Count("MOVCO"), 17);
     EXPECT_EQ(Count("MOVIVA"), 2);
+    EXPECT_EQ(Count("INTRA"), 1);
+    EXPECT_EQ(Count("PROVAGEN"), 1);
     EXPECT_DOUBLE_EQ(Balance("CLI1", "DARE"), 1330);
     Sql(IsPostgres() ? "DROP TRIGGER refuse_MOVCO ON MOVCO" : "DROP TRIGGER refuse_MOVCO");
     Errors().clear();
@@ -286,6 +294,8 @@ TEST_P(InvoicePostingTest, DeletionTakesEverythingBack) {
     EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(Count("MOVCO"), 0);
     EXPECT_EQ(Count("MOVIVA"), 0);
+    EXPECT_EQ(Count("INTRA"), 0);
+    EXPECT_EQ(Count("PROVAGEN"), 0);
     EXPECT_NEAR(QueryNumber("SELECT COALESCE(SUM(ABS(DARE))+SUM(ABS(AVERE)),0) FROM TASALSOT"), 0, 1e-9);
     EXPECT_TRUE(e.DeleteInvoicePosting("FA", "0000012", "20240115", "", "", "", ""));
 }
