@@ -5,6 +5,7 @@
 #include "QVObjTESDOCUMPrint.h"
 #include "accounting/QVObjMOVCO.h"
 #include "accounting/TransferFileLock.h"
+#include "admin-apps/QVObjDwExport.h"
 #include "admin-apps/QVObjMOVCOCreditLimit.h"
 #include "admin/DateFunctions.h"
 #include "appstate/ApplicationState.h"
@@ -47,6 +48,7 @@ constexpr long DefaultVatCodeOption = 10210;
 constexpr long CreditLimitOption = 10079;
 constexpr long TransferOption = 10064;
 constexpr long TransferReferenceOption = 10100;
+constexpr long DataWarehouseOption = 10281;
 
 // Hooks offered the journal record.
 constexpr int CompetenceHook = 234;
@@ -79,6 +81,7 @@ constexpr unsigned short CommitFailed = 64765;
 constexpr unsigned short TransferUnavailable = 64766;
 constexpr unsigned short TransferNumbersUsedUp = 64767;
 constexpr unsigned short TransferNotWritten = 64768;
+constexpr unsigned short NotExported = 64775;
 
 constexpr double Cent = 0.005;
 
@@ -139,7 +142,8 @@ bool InvoicePosting::Run() {
     if (written) {
         SetCommonColumns();
         written = WriteCustomerRow() && WriteCounterpartRows() && WriteAdvanceRows() && WriteWithholdingRows() &&
-                  WriteVatAccountRow() && RoundingDifference() && WriteVatRows() && WriteDueDates() && WriteGift();
+                  WriteVatAccountRow() && RoundingDifference() && WriteVatRows() && WriteDueDates() && WriteGift() &&
+                  ExportToDataWarehouse();
     }
     std::string failedFile;
     bool appended = false;
@@ -156,6 +160,18 @@ bool InvoicePosting::Run() {
         return false;
     }
     Copy(engine_.ExtendedNumber, sizeof engine_.ExtendedNumber, extended_);
+    return true;
+}
+
+// The registrations written, added to the data warehouse inside the posting's transaction.
+bool InvoicePosting::ExportToDataWarehouse() {
+    if (transfer_ || !Option(DataWarehouseOption)) return true;
+    QVDbase* company = journal_.GetConnection();
+    QVDbase* common = engine_.GetSettings().common ? engine_.GetSettings().common : company;
+    for (const std::string& number : engine_.PostedNumbers) {
+        QVObjDwExport exported(company, common, 102, number.c_str(), "", "", "", "", "", "", "", "", true);
+        if (!exported.Succeeded()) return Refuse(NotExported, number.c_str());
+    }
     return true;
 }
 

@@ -28,6 +28,7 @@ private:
     bool DrawNumber();
     bool TransferNumber();
     bool OpenTransferFiles();
+    bool ExportToDataWarehouse();
     bool ProtocolNumber();
     void SetCommonColumns();
     bool Post(const char* sign, bool negate, bool invoiceAmounts = false);

@@ -300,4 +300,16 @@ TEST_P(InvoicePostingTest, DeletionTakesEverythingBack) {
     EXPECT_TRUE(e.DeleteInvoicePosting("FA", "0000012", "20240115", "", "", "", ""));
 }
 
+// With the data warehouse kept, every registration of the posting is added to it in the posting's
+// transaction: an export that fails (here the warehouse refuses common data kept in the company's
+// database) refuses the whole posting.
+TEST_P(InvoicePostingTest, DataWarehouseExportFailureRefusesThePosting) {
+    ApplicationState::Current().CompanyOptions().SetFlag(10281, true);
+    QVObjDocumentEngine& e = FullInvoice();
+    EXPECT_FALSE(e.PostInvoice());
+    ASSERT_FALSE(Errors().empty());
+    EXPECT_NE(Errors().back().find(Trim(GetMessageText(64750)).substr(0, 9)), std::string::npos) << Errors().back();
+    ExpectNothingPosted();
+}
+
 TELVO_DB_TEST_SUITE(InvoicePostingTest);
