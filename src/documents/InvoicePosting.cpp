@@ -8,6 +8,7 @@
 #include "admin-apps/QVObjDwExport.h"
 #include "admin-apps/QVObjMOVCOCreditLimit.h"
 #include "admin/DateFunctions.h"
+#include "admin/QVCurrency.h"
 #include "appstate/ApplicationState.h"
 #include "coretables/QVObjBANCHE.h"
 #include "coretables/QVObjCAUSCONT.h"
@@ -245,6 +246,7 @@ bool InvoicePosting::Prepare() {
             Set(competenceDate_, journal_.DATACOMPET);
     }
     dualCurrency_ = EuroPrint;
+    if (dualCurrency_) journal_.euroMode = document_.EuroDocument;
     return true;
 }
 
@@ -371,13 +373,83 @@ bool InvoicePosting::Post(const char* sign, bool negate, bool invoiceAmounts) {
     return true;
 }
 
-bool InvoicePosting::WriteCustomerRow() {
+// Dual currency: the difference W between the other-currency document total and the sums of the
+// other-currency taxables and taxes goes into the first VAT entry that can take it, else into the
+// first counterpart of the account summary.
+void InvoicePosting::AbsorbDifference() {
+    wIntoVat_ = false;
+    otherVat_ = 0;
+    if (!dualCurrency_) return;
+    QVObjDocumentEngine::VatEntry* entries = engine_.Vat;
+    int count = 0;
+    double taxables = 0;
+    while (count < QVObjDocumentEngine::VatEntries && !Blank(entries[count].code)) {
+        taxables += entries[count].otherTaxable;
+        otherVat_ += entries[count].otherTax;
+        ++count;
+    }
+    if (engine_.NoEuroAdjustment) return;
+    double difference = engine_.DocumentTotals.otherDocument - (taxables + otherVat_);
+    if (std::fabs(difference) < 1e-9) return;
+    if (otherVat_ > 0 && difference > 0)
+        for (int i = 0; i < count && !wIntoVat_; ++i)
+            if (entries[i].otherTax > 0) {
+                entries[i].otherTax += difference;
+                otherVat_ += difference;
+                wIntoVat_ = true;
+            }
+    for (int i = 0; i < count && !wIntoVat_; ++i)
+        if (entries[i].otherTaxable != 0) {
+            entries[i].otherTaxable += difference;
+            wIntoVat_ = true;
+        }
+    if (wIntoVat_) return;
+    const QVCurrency& currency = QVCurrency::Application();
+    bool placed = false;
+    for (QVObjDocumentEngine::AccountEntry& entry : engine_.Accounts) {
+        if (Blank(entry.key)) break;
+        entry.otherAmount = document_.EuroDocument ? currency.FromBase(entry.amount, NationalDecimals)
+                                                   : currency.ToBase(entry.amount, 2);
+        if (!placed && entry.amount != 0) {
+            entry.otherAmount += entry.amount > 0 ? difference : -difference;
+            placed = true;
+        }
+    }
+}
+
+// The row's amount in the document's currency (own) and in the other one: a document kept in
+// euro has its own amount in the euro column. Convert::On lets the row writer work the other
+// column out, Off writes both as given, Keep leaves the choice of the previous row.
+void InvoicePosting::SetAmounts(double own, double other, Convert convert) {
+    QVObjMOVCO& j = journal_;
+    if (!dualCurrency_) {
+        j.IMPORTO = own;
+        j.EIMPORTO = 0;
+        return;
+    }
+    if (convert != Convert::Keep) convert_ = convert == Convert::On;
+    bool euro = document_.EuroDocument;
+    (euro ? j.EIMPORTO : j.IMPORTO) = own;
+    (euro ? j.IMPORTO : j.EIMPORTO) = convert_ ? 0 : other;
+    j.theConvertAmounts = convert_;
+}
+
+// IMPFATTURA and EIMPFATTUR: the document total in both currencies.
+void InvoicePosting::SetInvoiceAmounts() {
     QVObjMOVCO& j = journal_;
     const QVObjDocumentEngine::Totals& totals = engine_.DocumentTotals;
-    j.IMPORTO = totals.document;
-    j.IMPFATTURA = totals.document;
+    bool euro = dualCurrency_ && document_.EuroDocument;
+    (euro ? j.EIMPFATTUR : j.IMPFATTURA) = totals.document;
+    (euro ? j.IMPFATTURA : j.EIMPFATTUR) = dualCurrency_ ? totals.otherDocument : 0;
+}
+
+bool InvoicePosting::WriteCustomerRow() {
+    QVObjMOVCO& j = journal_;
+    AbsorbDifference();
+    const QVObjDocumentEngine::Totals& totals = engine_.DocumentTotals;
+    SetAmounts(totals.document, totals.otherDocument, Convert::Off);
+    SetInvoiceAmounts();
     j.IMPVALUTA = totals.foreignDocument;
-    j.EIMPORTO = j.EIMPFATTUR = 0;
     Set(j.DESCRAGG, description_);
     j.DESLINGUA[0] = '\0';
     const QVObjDocumentEngine::AccountEntry* accounts = engine_.Accounts;
@@ -412,9 +484,9 @@ bool InvoicePosting::WriteCounterpartRows() {
         Set(j.SOTTOCONTO, KeyAccount(entry.key).c_str());
         Set(j.C_F, "A");
         Set(j.CONTROPART, document_.DESTINATAR);
-        j.IMPORTO = entry.amount;
+        bool convert = engine_.NoEuroAdjustment || wIntoVat_;
+        SetAmounts(entry.amount, entry.otherAmount, convert ? Convert::On : Convert::Off);
         j.IMPVALUTA = entry.foreignAmount;
-        j.EIMPORTO = 0;
         if (!document_.SkipHooks) HookSaveObject(&j, CounterpartHook);
         if (!Post(entry.amount > 0 ? otherSide_ : customerSide_, !(entry.amount > 0))) return false;
         written = true;
@@ -424,7 +496,8 @@ bool InvoicePosting::WriteCounterpartRows() {
         std::snprintf(j.SOTTOCONTO, sizeof j.SOTTOCONTO, "%10.10s", parameters_.CONTROVEN);
         Set(j.C_F, "A");
         Set(j.CONTROPART, document_.DESTINATAR);
-        j.IMPORTO = j.IMPVALUTA = j.EIMPORTO = 0;
+        SetAmounts(0, 0, Convert::On);
+        j.IMPVALUTA = 0;
         if (!Post(otherSide_, false)) return false;
     }
     j.CCOSTO[0] = '\0';
@@ -444,17 +517,15 @@ bool InvoicePosting::WritePairedRows(const char* account, double amount, double 
     Set(j.SOTTOCONTO, document_.DESTINATAR);
     Set(j.CONTROPART, account);
     if (vatDescription) Set(j.DESCRAGG, description_);
-    j.IMPORTO = amount;
+    SetAmounts(amount, 0, Convert::Keep);
     j.IMPVALUTA = foreignAmount;
-    j.EIMPORTO = 0;
     if (!Post(positive ? otherSide_ : customerSide_, !positive)) return false;
     Set(j.SOTTOCONTO, account);
     Set(j.C_F, "A");
     Set(j.CONTROPART, document_.DESTINATAR);
     if (vatDescription) Set(j.DESCRAGG, companyName_);
-    j.IMPORTO = amount;
+    SetAmounts(amount, 0, Convert::Keep);
     j.IMPVALUTA = foreignAmount;
-    j.EIMPORTO = 0;
     return Post(positive ? customerSide_ : otherSide_, !positive);
 }
 
@@ -475,18 +546,16 @@ bool InvoicePosting::WriteWithholdingRows() {
     Set(j.DISTCTERZ, "RDA4");
     Set(j.CONTROPART, account);
     Set(j.DESLINGUA, account);
-    j.IMPORTO = totals.withholding;
+    SetAmounts(totals.withholding, 0, Convert::Keep);
     j.IMPVALUTA = totals.foreignWithholding;
-    j.EIMPORTO = 0;
     if (!Post(positive ? otherSide_ : customerSide_, !positive)) return false;
     j.DISTCTERZ[0] = '\0';
     Set(j.SOTTOCONTO, account);
     Set(j.C_F, "A");
     Set(j.CONTROPART, document_.DESTINATAR);
     Set(j.DESLINGUA, document_.DESTINATAR);
-    j.IMPORTO = totals.withholding;
+    SetAmounts(totals.withholding, 0, Convert::Keep);
     j.IMPVALUTA = totals.foreignWithholding;
-    j.EIMPORTO = 0;
     bool posted = Post(positive ? customerSide_ : otherSide_, !positive);
     j.DESLINGUA[0] = '\0';
     return posted;
@@ -499,9 +568,9 @@ bool InvoicePosting::WriteVatAccountRow() {
     Set(j.SOTTOCONTO, vatAccount_);
     Set(j.C_F, "A");
     Set(j.CONTROPART, document_.DESTINATAR);
-    j.IMPORTO = totals.vat;
+    bool convert = engine_.NoEuroAdjustment;
+    SetAmounts(totals.vat, otherVat_, convert ? Convert::On : Convert::Off);
     j.IMPVALUTA = totals.foreignVat;
-    j.EIMPORTO = 0;
     Set(j.MOV_IVA_SN, "S");
     bool posted = totals.vat != 0 ? Post(otherSide_, false) : Post(customerSide_, true);
     Set(j.MOV_IVA_SN, "N");
@@ -556,6 +625,19 @@ bool InvoicePosting::WriteVatRows() {
         v.VIMPONIBIL = sign * entry.foreignTaxable;
         v.VIMPOSTA = sign * entry.foreignTax;
         v.ETOTFATTUR = v.EIMPONIBIL = v.EIMPOSTA = 0;
+        if (dualCurrency_) {
+            // The other-currency columns from the totals; the row is written as it stands.
+            bool euro = document_.EuroDocument;
+            double own[] = {v.TOTFATTURA, v.IMPONIBILE, v.IMPOSTA};
+            double other[] = {sign * totals.otherDocument, sign * entry.otherTaxable, sign * entry.otherTax};
+            double* national[] = {&v.TOTFATTURA, &v.IMPONIBILE, &v.IMPOSTA};
+            double* euroColumns[] = {&v.ETOTFATTUR, &v.EIMPONIBIL, &v.EIMPOSTA};
+            for (int k = 0; k < 3; ++k) {
+                *(euro ? euroColumns[k] : national[k]) = own[k];
+                *(euro ? national[k] : euroColumns[k]) = other[k];
+            }
+            v.convert = false;
+        }
         if (fromRegistration) {
             std::snprintf(v.ANNOCOMPET, sizeof v.ANNOCOMPET, "%4.4s", documentDate_);
             std::snprintf(v.MESECOMPET, sizeof v.MESECOMPET, "%2.2s", std::strlen(documentDate_) > 4 ? documentDate_ + 4 : "");
@@ -647,10 +729,10 @@ bool InvoicePosting::WriteDueDate(int index, int count) {
     else if (!Blank(document_.CODABIPR) && !Blank(document_.CODCABPR))
         std::snprintf(j.CODBANCA, sizeof j.CODBANCA, "%s.%s", document_.CODABIPR, document_.CODCABPR);
     bool positive = instalment.amount > 0;
-    j.IMPORTO = positive ? instalment.amount : -instalment.amount;
-    j.IMPFATTURA = engine_.DocumentTotals.document;
+    SetAmounts(positive ? instalment.amount : -instalment.amount,
+               positive ? instalment.otherAmount : -instalment.otherAmount, Convert::Off);
+    SetInvoiceAmounts();
     j.IMPVALUTA = instalment.foreignAmount;
-    j.EIMPORTO = j.EIMPFATTUR = 0;
     Set(j.RIFENUMERO, reference_);
     Set(j.DESCRAGG, description_);
     if (!Option(NoDestinationOption)) Set(j.DOCUM_DEST, document_.DOCUM_DEST);
@@ -659,9 +741,9 @@ bool InvoicePosting::WriteDueDate(int index, int count) {
     Set(j.SOTTOCONTO, counterpart);
     Set(j.C_F, "A");
     Set(j.CONTROPART, document_.DESTINATAR);
-    j.IMPORTO = positive ? instalment.amount : -instalment.amount;
+    SetAmounts(positive ? instalment.amount : -instalment.amount,
+               positive ? instalment.otherAmount : -instalment.otherAmount, Convert::Off);
     j.IMPVALUTA = instalment.foreignAmount;
-    j.EIMPORTO = 0;
     Set(j.PAGE_C_SN, instalment.statementFlag);
     Set(j.SCADENZ_SN, "N");
     j.ATT_PASSIV[0] = '\0';
@@ -725,13 +807,13 @@ bool InvoicePosting::WriteGift() {
         Set(j.CUP, document_.CUP);
     }
     double amount = totals.giftTaxable + totals.giftVat;
-    j.IMPORTO = amount;
+    SetAmounts(amount, 0, Convert::On);
     j.IMPVALUTA = totals.foreignGiftTaxable + totals.foreignGiftVat;
-    j.EIMPORTO = 0;
     if (amount != 0) {
         if (!Post(otherSide_, false)) return false;
     } else {
         j.IMPORTO = std::fabs(j.IMPORTO);
+        j.EIMPORTO = std::fabs(j.EIMPORTO);
         if (!Post(customerSide_, false)) return false;
     }
     if (!WriteGiftGoodsRows()) return false;
@@ -743,9 +825,8 @@ bool InvoicePosting::WriteGift() {
     Set(j.C_F, "A");
     Set(j.CONTROPART, document_.DESTINATAR);
     bool positive = totals.giftVat > 0;
-    j.IMPORTO = std::fabs(totals.giftVat);
+    SetAmounts(std::fabs(totals.giftVat), std::fabs(totals.otherGiftVat), Convert::Off);
     j.IMPVALUTA = positive ? totals.foreignGiftVat : std::fabs(totals.foreignGiftVat);
-    j.EIMPORTO = 0;
     if (!Post(positive ? customerSide_ : otherSide_, false) || !RoundingDifference()) return false;
     if (!document_.SkipHooks) HookSaveObject(&j, GiftVatHook);
     return true;
@@ -789,9 +870,8 @@ bool InvoicePosting::WriteGiftGoodsRows() {
         Set(j.C_F, "A");
         Set(j.CONTROPART, document_.DESTINATAR);
         bool positive = e.amount > 0;
-        j.IMPORTO = std::fabs(e.amount);
+        SetAmounts(std::fabs(e.amount), 0, Convert::On);
         j.IMPVALUTA = e.foreignAmount;
-        j.EIMPORTO = 0;
         if (!Post(positive ? customerSide_ : otherSide_, false)) return false;
     }
     j.CCOSTO[0] = '\0';

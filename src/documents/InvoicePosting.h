@@ -32,6 +32,10 @@ private:
     bool ProtocolNumber();
     void SetCommonColumns();
     bool Post(const char* sign, bool negate, bool invoiceAmounts = false);
+    enum class Convert { On, Off, Keep };
+    void AbsorbDifference();
+    void SetAmounts(double own, double other, Convert convert);
+    void SetInvoiceAmounts();
     bool WriteCustomerRow();
     bool WriteCounterpartRows();
     bool WritePairedRows(const char* account, double amount, double foreignAmount, bool vatDescription);
@@ -72,6 +76,9 @@ private:
     char causalSuspended_[2] = "";
     char vatAccount_[11] = "";
     bool dualCurrency_ = false;
+    bool wIntoVat_ = false;
+    bool convert_ = true;
+    double otherVat_ = 0;
     // Transfer mode: the lines of the document, appended to the transfer files at the end.
     bool transfer_ = false;
     TransferFileBlock block_;

@@ -121,6 +121,7 @@ public:
         double taxable, vat, document, foreignTaxable, foreignVat, foreignDocument;
         double otherDocument;  // the document total in the other currency (dual-currency mode)
         double giftTaxable, giftVat, foreignGiftTaxable, foreignGiftVat;
+        double otherGiftVat;  // the gift VAT in the other currency (dual-currency mode)
         double withholding, foreignWithholding;
         double creditExposure[2];
         double stampDutyAmount;  // the amount subject to stamp duty
