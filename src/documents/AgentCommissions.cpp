@@ -4,6 +4,7 @@
 #include "QVObjTESDOCUMPrint.h"
 #include "admin/QVCurrency.h"
 #include "appstate/ApplicationState.h"
+#include "db/TextAndAmount.h"
 #include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
 #include "db/TransactionScope.h"
@@ -25,11 +26,6 @@ void Set(char (&target)[N], const char* value) {
     std::snprintf(target, N, "%s", value ? value : "");
 }
 
-bool Blank(const char* text) {
-    for (; text && *text; ++text)
-        if (*text != ' ') return false;
-    return true;
-}
 
 // Characters from..from+width of the key, and the rate written there.
 std::string Part(const char* key, size_t from, size_t width) {
@@ -53,7 +49,7 @@ bool AgentCommissions::Record() {
     TransactionScope scope(rows_.GetConnection());
     bool written = true;
     for (const QVObjDocumentEngine::CommissionEntry& entry : engine_.Commissions) {
-        if (Blank(entry.key)) break;
+        if (IsBlank(entry.key)) break;
         if (!(written = WriteEntry(entry.key, entry.amounts))) break;
     }
     if (!written || !scope.Commit()) {

@@ -1,4 +1,5 @@
 #include "ContabRecords.h"
+#include "db/TextAndAmount.h"
 
 #include "QVObjDocumentEngine.h"
 #include "QVObjTESDOCUMPrint.h"
@@ -17,11 +18,6 @@
 namespace {
 constexpr double Cent = 0.005;
 
-bool Blank(const char* text) {
-    for (; text && *text; ++text)
-        if (*text != ' ') return false;
-    return true;
-}
 
 // A text right-aligned in its width, cut at it (its padding blanks left out first).
 std::string Text(const char* value, int width) {
@@ -55,15 +51,15 @@ std::string ContabRecords::Build() {
     }
     QVObjCAUSCONT& causal = *engine_.Causals();
     if (std::strcmp(causal.CODICE, d.AccountingCausal) != 0 &&
-        (Blank(d.AccountingCausal) || !causal.FindByCode(d.AccountingCausal) || causal.IsEOF()))
+        (IsBlank(d.AccountingCausal) || !causal.FindByCode(d.AccountingCausal) || causal.IsEOF()))
         causal.ClearRecord();
     std::snprintf(register_, sizeof register_, "%s", causal.REGISTRIVA);
     const QVObjTIPODOCU* types = d.DocumentTypes();
-    if (std::strcmp(d.FATIVASOSP, "S") == 0 && types && !Blank(types->REGIVASOSP))
+    if (std::strcmp(d.FATIVASOSP, "S") == 0 && types && !IsBlank(types->REGIVASOSP))
         std::snprintf(register_, sizeof register_, "%s", types->REGIVASOSP);
     QVObjREGIVA& registers = *engine_.VatRegisters();
     if (std::strcmp(registers.CODICE, register_) != 0 &&
-        (Blank(register_) || !registers.FindByCode(register_) || registers.IsEOF()))
+        (IsBlank(register_) || !registers.FindByCode(register_) || registers.IsEOF()))
         registers.ClearRecord();
     std::snprintf(vatAccount_, sizeof vatAccount_, "%s", registers.CODSOTIVA);
     return Header() + Counterparts() + VatRecords() + Instalments();
@@ -90,7 +86,7 @@ std::string ContabRecords::Currency() const {
 std::string ContabRecords::Header() const {
     const QVObjTESDOCUMPrint& d = *engine_.Document();
     const QVObjDocumentEngine::Totals& t = engine_.DocumentTotals;
-    bool ownBank = !Blank(d.ABI) && !Blank(d.CAB);
+    bool ownBank = !IsBlank(d.ABI) && !IsBlank(d.CAB);
     return Common('0') + Amounts(t.document, t.foreignDocument) + Amounts(t.taxable, t.foreignTaxable) +
            Amounts(t.vat, t.foreignVat) + Text(d.AccountingCausal, 4) + Currency() + Text(d.PAGAMENTO, 4) + Text(ownBank ? d.ABI : d.CODABIPR, 5) +
            Text(ownBank ? d.CAB : d.CODCABPR, 5) + customerSide_ + Text(vatAccount_, 10) + Text(register_, 2) + "\r\n";
@@ -99,7 +95,7 @@ std::string ContabRecords::Header() const {
 std::string ContabRecords::Counterparts() const {
     std::string lines;
     for (const QVObjDocumentEngine::AccountEntry& entry : engine_.Accounts) {
-        if (Blank(entry.key)) break;
+        if (IsBlank(entry.key)) break;
         size_t length = std::strlen(entry.key);
         std::string centre(entry.key, std::min<size_t>(6, length));
         std::string account = length > 6 ? std::string(entry.key + 6, std::min<size_t>(10, length - 6)) : "";
@@ -119,7 +115,7 @@ std::string ContabRecords::VatRecords() const {
                             ? engine_.VatCompetenceMonth
                             : (std::strlen(d.ProtocolDate) >= 6 ? std::string(d.ProtocolDate + 4, 2) : "");
     std::string lines;
-    for (int i = 0; i < QVObjDocumentEngine::VatEntries && !Blank(engine_.Vat[i].code); ++i) {
+    for (int i = 0; i < QVObjDocumentEngine::VatEntries && !IsBlank(engine_.Vat[i].code); ++i) {
         const QVObjDocumentEngine::VatEntry& entry = engine_.Vat[i];
         double rate = codes.FindByCode(entry.code) && !codes.IsEOF() ? codes.PERCENTIVA : 0;
         lines += Common('2') + Amounts(entry.taxable, entry.foreignTaxable) + Amounts(entry.tax, entry.foreignTax) +

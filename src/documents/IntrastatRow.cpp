@@ -7,6 +7,7 @@
 #include "admin/QVObjDITTE.h"
 #include "appstate/ApplicationState.h"
 #include "coretables/QVObjESC.h"
+#include "db/TextAndAmount.h"
 #include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
 #include "db/TransactionScope.h"
@@ -37,11 +38,6 @@ void Set(char (&target)[N], const char* value) {
     std::snprintf(target, N, "%s", value ? value : "");
 }
 
-bool Blank(const char* text) {
-    for (; text && *text; ++text)
-        if (*text != ' ') return false;
-    return true;
-}
 
 bool Is(const char* flag, const char* value) { return std::strcmp(flag, value) == 0; }
 
@@ -51,8 +47,8 @@ bool Option(long code) { return ApplicationState::Current().CompanyOptions().Fla
 // not found.
 template <typename Record>
 void LookUp(Record& record, const char* held, const char* key) {
-    if (std::strcmp(held, key ? key : "") == 0 && !Blank(key)) return;
-    if (Blank(key) || !record.FindByCode(key) || record.IsEOF()) record.ClearRecord();
+    if (std::strcmp(held, key ? key : "") == 0 && !IsBlank(key)) return;
+    if (IsBlank(key) || !record.FindByCode(key) || record.IsEOF()) record.ClearRecord();
 }
 }  // namespace
 
@@ -89,13 +85,13 @@ bool IntrastatRow::Write() {
     Set(reference, r.DATAFATT);
     Set(current, r.DATAFATT);
     bool creditNote = d.TIPODOCUM[0] == 'N' || (d.TIPODOCUM[0] == 'B' && d.NumberAtPosting);
-    if (creditNote && !Blank(d.DATADOCUME)) Set(reference, d.DATADOCUME);
+    if (creditNote && !IsBlank(d.DATADOCUME)) Set(reference, d.DATADOCUME);
     Set(r.SERVIZI_SN, Is(e.ANAMAGA_SERVIZI_SN, "S") ? "S" : "N");
     bool service = Is(r.SERVIZI_SN, "S");
     bool rectification = Is(e.RETSERV_SN, "S") || Is(e.RETSERV_SN, "C");
     if (service) {
         if (rectification) {
-            if (Blank(e.DATA_RET) || Blank(e.NUMERO_RET)) return true;
+            if (IsBlank(e.DATA_RET) || IsBlank(e.NUMERO_RET)) return true;
             Set(reference, e.DATA_RET);
         } else if (creditNote) {
             return true;
@@ -194,12 +190,12 @@ void IntrastatRow::FillCodes() {
     Set(r.PROVPART, e.Company()->PROVINCIA);
     // The destination state: the row's, else the delivery address's, else the customer's.
     const char* state = e.TESDOCUM_STAES_DEST;
-    if (Blank(state) || std::atoi(state) == 0) {
+    if (IsBlank(state) || std::atoi(state) == 0) {
         QVObjINDSPED& address = *addresses_;
         address.SetPartyType(d.C_F);
         address.SetPartyCode(d.DESTINATAR);
-        if (Blank(d.LUOGO_DEST) || !address.FindByCode(d.LUOGO_DEST) || address.IsEOF()) address.ClearRecord();
-        state = !Blank(address.STATOES) && std::atoi(address.STATOES) != 0 ? address.STATOES : d.COD_NAZION;
+        if (IsBlank(d.LUOGO_DEST) || !address.FindByCode(d.LUOGO_DEST) || address.IsEOF()) address.ClearRecord();
+        state = !IsBlank(address.STATOES) && std::atoi(address.STATOES) != 0 ? address.STATOES : d.COD_NAZION;
     }
     QVObjSTATIEST& countries = *e.Countries();
     LookUp(countries, countries.CODICE, state);
@@ -221,10 +217,10 @@ bool IntrastatRow::FillServiceRectification(bool earlierPeriod) {
     QVObjINTRA& r = *e.IntrastatRows();
     Set(r.DATA_RET, e.DATA_RET);
     Set(r.NUMERO_RET, e.NUMERO_RET);
-    if (Blank(r.DATA_RET) || Blank(r.NUMERO_RET)) return false;
+    if (IsBlank(r.DATA_RET) || IsBlank(r.NUMERO_RET)) return false;
     if (!earlierPeriod) return true;
-    if ((Is(e.RETSERV_SN, "S") && std::fabs(e.EIMPSRVRET) < 0.005) || Blank(e.SEZDOGAN) || Blank(e.PROTINVIO) ||
-        Blank(e.PROGSEZIO))
+    if ((Is(e.RETSERV_SN, "S") && std::fabs(e.EIMPSRVRET) < 0.005) || IsBlank(e.SEZDOGAN) || IsBlank(e.PROTINVIO) ||
+        IsBlank(e.PROGSEZIO))
         return false;
     Set(r.RETSERV_SN, "S");
     Set(r.CANSERV_SN, Is(e.RETSERV_SN, "C") ? "S" : "N");

@@ -15,6 +15,7 @@
 #include "coretables/QVObjESC.h"
 #include "coretables/QVObjREGIVA.h"
 #include "coretables/QVObjTIPODOCU.h"
+#include "db/TextAndAmount.h"
 #include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
 #include "db/RecordSettings.h"
@@ -94,11 +95,6 @@ void Set(char (&target)[N], const char* value) {
     Copy(target, N, value);
 }
 
-bool Blank(const char* text) {
-    for (; text && *text; ++text)
-        if (*text != ' ') return false;
-    return true;
-}
 
 bool Is(const char* flag, const char* value) { return std::strcmp(flag, value) == 0; }
 
@@ -190,21 +186,21 @@ bool InvoicePosting::Check() {
     if (engine_.AccountOverflow) return Refuse(TooManyAccounts);
     if (engine_.CommissionOverflow) return Refuse(TooManyCommissions);
     if (!engine_.PostingParametersRead()) return Refuse(NoParameters);
-    if (Blank(document_.DESTINATAR)) return Refuse(NoCustomerAccount);
+    if (IsBlank(document_.DESTINATAR)) return Refuse(NoCustomerAccount);
     Set(causalCode_, document_.AccountingCausal);
-    if (Blank(causalCode_) || !causal_.FindByCode(causalCode_) || causal_.IsEOF()) {
+    if (IsBlank(causalCode_) || !causal_.FindByCode(causalCode_) || causal_.IsEOF()) {
         causal_.ClearRecord();
         return Refuse(NoCausal, causalCode_);
     }
     Set(register_, causal_.REGISTRIVA);
     QVObjTIPODOCU* types = document_.DocumentTypes();
-    if (!Option(SuspendedRegisterOption) && Is(document_.FATIVASOSP, "S") && types && !Blank(types->REGIVASOSP))
+    if (!Option(SuspendedRegisterOption) && Is(document_.FATIVASOSP, "S") && types && !IsBlank(types->REGIVASOSP))
         Set(register_, types->REGIVASOSP);
-    if (Blank(register_) || !registers_.FindByCode(register_) || registers_.IsEOF()) {
+    if (IsBlank(register_) || !registers_.FindByCode(register_) || registers_.IsEOF()) {
         registers_.ClearRecord();
         return Refuse(NoRegister, register_);
     }
-    if (Blank(registers_.CODSOTIVA)) return Refuse(NoVatAccount, register_);
+    if (IsBlank(registers_.CODSOTIVA)) return Refuse(NoVatAccount, register_);
     Set(vatAccount_, registers_.CODSOTIVA);
     return true;
 }
@@ -215,7 +211,7 @@ bool InvoicePosting::Prepare() {
     Set(causalSuspended_, causal_.IVASOSP_SN);
     char defaultAccount[11] = "";
     bool customerDebit = engine_.GetPostingSides(defaultAccount, numbering_);
-    if (!Blank(causal_.SEGNOPERPA) && !Is(causal_.SEGNOPERPA, "N")) customerDebit = Is(causal_.SEGNOPERPA, "D");
+    if (!IsBlank(causal_.SEGNOPERPA) && !Is(causal_.SEGNOPERPA, "N")) customerDebit = Is(causal_.SEGNOPERPA, "D");
     Set(customerSide_, customerDebit ? "D" : "A");
     Set(otherSide_, customerDebit ? "A" : "D");
     bool fromRegistration = Option(RegistrationDateOption) && document_.NumberAtPosting;
@@ -239,7 +235,7 @@ bool InvoicePosting::Prepare() {
     Set(competenceDate_, document_.ProtocolDate);
     journal_.ClearRecord();
     Set(journal_.NUMERO, document_.NUMERO);
-    if (!document_.SkipHooks && !HookSaveObject(&journal_, CompetenceHook) && !Blank(journal_.DATACOMPET)) {
+    if (!document_.SkipHooks && !HookSaveObject(&journal_, CompetenceHook) && !IsBlank(journal_.DATACOMPET)) {
         QVObjESC* years = engine_.Years();
         if (std::strcmp(journal_.DATACOMPET, years->INIZIOESER) >= 0 &&
             std::strcmp(journal_.DATACOMPET, years->FINEESER) <= 0)
@@ -254,7 +250,7 @@ bool InvoicePosting::Prepare() {
 bool InvoicePosting::DrawNumber() {
     journal_.ClearRecord();
     journal_.AssignNewNumber(true);
-    if (Blank(journal_.NUMERO) || journal_.FILE1[0] == '-') return Refuse(NoRegistrationNumber);
+    if (IsBlank(journal_.NUMERO) || journal_.FILE1[0] == '-') return Refuse(NoRegistrationNumber);
     char drawn[8];
     Set(drawn, journal_.NUMERO);
     if (!TransferNumber()) return false;
@@ -383,7 +379,7 @@ void InvoicePosting::AbsorbDifference() {
     QVObjDocumentEngine::VatEntry* entries = engine_.Vat;
     int count = 0;
     double taxables = 0;
-    while (count < QVObjDocumentEngine::VatEntries && !Blank(entries[count].code)) {
+    while (count < QVObjDocumentEngine::VatEntries && !IsBlank(entries[count].code)) {
         taxables += entries[count].otherTaxable;
         otherVat_ += entries[count].otherTax;
         ++count;
@@ -407,7 +403,7 @@ void InvoicePosting::AbsorbDifference() {
     const QVCurrency& currency = QVCurrency::Application();
     bool placed = false;
     for (QVObjDocumentEngine::AccountEntry& entry : engine_.Accounts) {
-        if (Blank(entry.key)) break;
+        if (IsBlank(entry.key)) break;
         entry.otherAmount = document_.EuroDocument ? currency.FromBase(entry.amount, NationalDecimals)
                                                    : currency.ToBase(entry.amount, 2);
         if (!placed && entry.amount != 0) {
@@ -453,11 +449,11 @@ bool InvoicePosting::WriteCustomerRow() {
     Set(j.DESCRAGG, description_);
     j.DESLINGUA[0] = '\0';
     const QVObjDocumentEngine::AccountEntry* accounts = engine_.Accounts;
-    bool firstFilled = !Blank(accounts[0].key) && std::fabs(accounts[0].amount) >= Cent;
-    bool secondEmpty = Blank(accounts[1].key) || std::fabs(accounts[1].amount) < Cent;
+    bool firstFilled = !IsBlank(accounts[0].key) && std::fabs(accounts[0].amount) >= Cent;
+    bool secondEmpty = IsBlank(accounts[1].key) || std::fabs(accounts[1].amount) < Cent;
     bool single = Option(CounterpartRuleOption)
                       ? firstFilled && secondEmpty
-                      : !Blank(accounts[1].key) && accounts[1].amount != 0 && !Blank(KeyAccount(accounts[1].key).c_str());
+                      : !IsBlank(accounts[1].key) && accounts[1].amount != 0 && !IsBlank(KeyAccount(accounts[1].key).c_str());
     Set(j.CONTROPART, single ? KeyAccount(accounts[0].key).c_str() : "");
     bool positive = totals.document >= 0 || std::fabs(totals.document) < Cent;
     const char* sign = positive ? customerSide_ : otherSide_;
@@ -478,7 +474,7 @@ bool InvoicePosting::WriteCounterpartRows() {
     Set(j.DESCRAGG, companyName_);
     bool written = false;
     for (const QVObjDocumentEngine::AccountEntry& entry : engine_.Accounts) {
-        if (Blank(entry.key)) break;
+        if (IsBlank(entry.key)) break;
         if (entry.amount == 0) continue;
         Set(j.CCOSTO, KeyCentre(entry.key).c_str());
         Set(j.SOTTOCONTO, KeyAccount(entry.key).c_str());
@@ -491,7 +487,7 @@ bool InvoicePosting::WriteCounterpartRows() {
         if (!Post(entry.amount > 0 ? otherSide_ : customerSide_, !(entry.amount > 0))) return false;
         written = true;
     }
-    if (!written && !Blank(parameters_.CONTROVEN)) {
+    if (!written && !IsBlank(parameters_.CONTROVEN)) {
         std::snprintf(j.CCOSTO, sizeof j.CCOSTO, "%6.6s", parameters_.CENTROCOST);
         std::snprintf(j.SOTTOCONTO, sizeof j.SOTTOCONTO, "%10.10s", parameters_.CONTROVEN);
         Set(j.C_F, "A");
@@ -530,15 +526,15 @@ bool InvoicePosting::WritePairedRows(const char* account, double amount, double 
 }
 
 bool InvoicePosting::WriteAdvanceRows() {
-    if (document_.ACCONTO == 0 || Blank(parameters_.CASSA)) return true;
-    const char* cash = Blank(document_.CASSA) ? parameters_.CASSA : document_.CASSA;
+    if (document_.ACCONTO == 0 || IsBlank(parameters_.CASSA)) return true;
+    const char* cash = IsBlank(document_.CASSA) ? parameters_.CASSA : document_.CASSA;
     return WritePairedRows(cash, document_.ACCONTO, document_.VACCONTO, false);
 }
 
 bool InvoicePosting::WriteWithholdingRows() {
     const QVObjDocumentEngine::Totals& totals = engine_.DocumentTotals;
-    const char* account = Blank(document_.CLIFO_RDASOTTOCO) ? parameters_.RDASOTTOCO : document_.CLIFO_RDASOTTOCO;
-    if (!Is(document_.RDA_SN, "S") || !(std::fabs(totals.withholding) > Cent) || Blank(account)) return true;
+    const char* account = IsBlank(document_.CLIFO_RDASOTTOCO) ? parameters_.RDASOTTOCO : document_.CLIFO_RDASOTTOCO;
+    if (!Is(document_.RDA_SN, "S") || !(std::fabs(totals.withholding) > Cent) || IsBlank(account)) return true;
     QVObjMOVCO& j = journal_;
     bool positive = totals.withholding > 0;
     Set(j.C_F, "C");
@@ -584,10 +580,10 @@ bool InvoicePosting::RoundingDifference() {
 
 bool InvoicePosting::WriteVatRows() {
     QVObjTIDOIVA& types = *engine_.VatDocumentTypes();
-    if (Blank(causalVatType_) || !types.FindByCode(causalVatType_) || types.IsEOF()) types.ClearRecord();
+    if (IsBlank(causalVatType_) || !types.FindByCode(causalVatType_) || types.IsEOF()) types.ClearRecord();
     std::string defaultCode = ApplicationState::Current().CompanyOptions().Text(DefaultVatCodeOption);
     QVObjDocumentEngine::VatEntry* entries = engine_.Vat;
-    if (Option(DefaultVatCodeOption) && !Blank(defaultCode.c_str()) && Blank(entries[0].code)) {
+    if (Option(DefaultVatCodeOption) && !IsBlank(defaultCode.c_str()) && IsBlank(entries[0].code)) {
         entries[0] = QVObjDocumentEngine::VatEntry{};
         Copy(entries[0].code, sizeof entries[0].code, defaultCode.c_str());
     }
@@ -598,7 +594,7 @@ bool InvoicePosting::WriteVatRows() {
     QVObjMOVIVA& v = vatRows_;
     v.ClearRecord();
     vatRow_ = 0;
-    for (int i = 0; i < QVObjDocumentEngine::VatEntries && !Blank(entries[i].code); ++i) {
+    for (int i = 0; i < QVObjDocumentEngine::VatEntries && !IsBlank(entries[i].code); ++i) {
         const QVObjDocumentEngine::VatEntry& entry = entries[i];
         Set(v.NUMERO, reference_);
         std::snprintf(v.ANNOIVA, sizeof v.ANNOIVA, "%4.4s", documentDate_);
@@ -671,7 +667,7 @@ bool InvoicePosting::WriteVatRows() {
 bool InvoicePosting::WriteDueDates() {
     QVObjBANCHE& bank = *engine_.Banks();
     if (std::strcmp(bank.SOTTOCONTO, document_.SOTDISTINT) != 0 &&
-        (Blank(document_.SOTDISTINT) || !bank.FindByCode(document_.SOTDISTINT) || bank.IsEOF()))
+        (IsBlank(document_.SOTDISTINT) || !bank.FindByCode(document_.SOTDISTINT) || bank.IsEOF()))
         bank.ClearRecord();
     int count = std::min(engine_.DocumentTotals.instalmentCount, QVObjDocumentEngine::MaxInstalments);
     for (int i = 0; i < count; ++i)
@@ -684,7 +680,7 @@ bool InvoicePosting::WriteDueDate(int index, int count) {
     QVObjMOVCO& j = journal_;
     const QVObjDocumentEngine::Instalment& instalment = engine_.Instalments[index];
     j.AssignNewNumber(true);
-    if (Blank(j.NUMERO) || j.FILE1[0] == '-') return Refuse(NoRegistrationNumber);
+    if (IsBlank(j.NUMERO) || j.FILE1[0] == '-') return Refuse(NoRegistrationNumber);
     if (!TransferNumber()) return false;
     engine_.PostedNumbers.emplace_back(j.NUMERO);
     Set(j.CASO, "4");
@@ -707,12 +703,12 @@ bool InvoicePosting::WriteDueDate(int index, int count) {
         if (entry < 0 || entry >= QVObjCONTROPA::EffectTypes) entry = 0;
     }
     const char* account = Is(j.ATT_PASSIV, "A") ? parameters_.EffectAccounts[entry] : parameters_.EffectAccounts2[entry];
-    if (Blank(account)) account = parameters_.EFFETTI;
+    if (IsBlank(account)) account = parameters_.EFFETTI;
     char counterpart[11];
     Set(counterpart, account);
     Set(j.CONTROPART, counterpart);
     Set(j.CAUSALE, parameters_.EffectCausals[entry]);
-    if (Blank(j.CAUSALE) || !causal_.FindByCode(j.CAUSALE) || causal_.IsEOF()) causal_.ClearRecord();
+    if (IsBlank(j.CAUSALE) || !causal_.FindByCode(j.CAUSALE) || causal_.IsEOF()) causal_.ClearRecord();
     CopyCausalFlags(causal_);
     Set(j.REGIVA, register_);
     Set(j.TIPODOCIVA, causalVatType_);
@@ -724,9 +720,9 @@ bool InvoicePosting::WriteDueDate(int index, int count) {
     Set(j.IBAN, document_.CODIBAN);
     j.NUMRATA = index;
     j.TOTRATE = count;
-    if (!Blank(document_.ABI) && !Blank(document_.CAB))
+    if (!IsBlank(document_.ABI) && !IsBlank(document_.CAB))
         std::snprintf(j.CODBANCA, sizeof j.CODBANCA, "%s.%s", document_.ABI, document_.CAB);
-    else if (!Blank(document_.CODABIPR) && !Blank(document_.CODCABPR))
+    else if (!IsBlank(document_.CODABIPR) && !IsBlank(document_.CODCABPR))
         std::snprintf(j.CODBANCA, sizeof j.CODBANCA, "%s.%s", document_.CODABIPR, document_.CODCABPR);
     bool positive = instalment.amount > 0;
     SetAmounts(positive ? instalment.amount : -instalment.amount,
@@ -754,8 +750,8 @@ bool InvoicePosting::WriteDueDate(int index, int count) {
 
 bool InvoicePosting::WriteGift() {
     const QVObjDocumentEngine::Totals& totals = engine_.DocumentTotals;
-    if (totals.giftTaxable == 0 || Blank(parameters_.CAUOMAGGI) || Blank(parameters_.OMAGG_MERC) ||
-        Blank(parameters_.OMAGG_IVA))
+    if (totals.giftTaxable == 0 || IsBlank(parameters_.CAUOMAGGI) || IsBlank(parameters_.OMAGG_MERC) ||
+        IsBlank(parameters_.OMAGG_IVA))
         return true;
     QVObjMOVCO& j = journal_;
     char valcont[2], vatNumber[8], vatRegister[3];
@@ -764,7 +760,7 @@ bool InvoicePosting::WriteGift() {
     Set(vatRegister, vatRows_.REGISTRO);
     j.ClearRecord();
     j.AssignNewNumber(true);
-    if (Blank(j.NUMERO) || j.FILE1[0] == '-') return Refuse(NoRegistrationNumber);
+    if (IsBlank(j.NUMERO) || j.FILE1[0] == '-') return Refuse(NoRegistrationNumber);
     if (!TransferNumber()) return false;
     engine_.PostedNumbers.emplace_back(j.NUMERO);
     Set(j.VALCONT_SN, valcont);
@@ -842,7 +838,7 @@ bool InvoicePosting::WriteGiftGoodsRows() {
     };
     std::vector<Entry> entries;
     for (const QVObjDocumentEngine::GiftEntry& gift : engine_.Gifts) {
-        if (Blank(gift.key)) break;
+        if (IsBlank(gift.key)) break;
         std::string centre = KeyCentre(gift.key);
         auto same = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.centre == centre; });
         if (same == entries.end()) {

@@ -5,6 +5,7 @@
 #include "intrastat/QVObjINTRA.h"
 #include "sales/QVObjPROVAGEN.h"
 #include "accounting/QVObjMOVCO.h"
+#include "db/TextAndAmount.h"
 #include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
 #include "db/TransactionScope.h"
@@ -16,11 +17,6 @@
 namespace {
 constexpr unsigned short NotDeleted = 64763;
 
-bool Blank(const char* text) {
-    for (; text && *text; ++text)
-        if (*text != ' ') return false;
-    return true;
-}
 }  // namespace
 
 InvoicePostingDeletion::InvoicePostingDeletion(QVObjDocumentEngine& engine)
@@ -41,12 +37,12 @@ bool InvoicePostingDeletion::Run(const char* protocolType, const char* invoiceNu
         (!commissions ||
          engine_.CommissionRows()->DeleteByInvoice(protocolType, invoiceNumber, invoiceDate, registrationDate));
     std::vector<RowKey> rows, referring;
-    if (deleted && !Blank(registration))
+    if (deleted && !IsBlank(registration))
         deleted = journal_.VatRows()->DeleteByNumber(registration) && ReadRows(registration, 3101, rows) &&
                   ReadRows(registration, 33, referring) && DeleteRows(rows) && DeleteRows(referring);
     if (!deleted || !scope.Commit()) {
         scope.Rollback();
-        return Fail(Blank(registration) ? invoiceNumber : registration);
+        return Fail(IsBlank(registration) ? invoiceNumber : registration);
     }
     return true;
 }

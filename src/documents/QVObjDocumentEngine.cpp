@@ -24,6 +24,7 @@
 #include "coretables/QVObjGRUPMERCFamily.h"
 #include "coretables/QVObjGRUPMERCSubfamily.h"
 #include "coretables/QVObjREGIVA.h"
+#include "db/TextAndAmount.h"
 #include "db/DbCType.h"
 #include "intrastat/QVObjINTRA.h"
 #include "db/ErrorSink.h"
@@ -72,11 +73,6 @@ bool Option(long code) { return ApplicationState::Current().CompanyOptions().Fla
 
 void Copy(char* target, size_t size, const char* value) { std::snprintf(target, size, "%s", value ? value : ""); }
 
-bool Blank(const char* text) {
-    for (; text && *text; ++text)
-        if (*text != ' ') return false;
-    return true;
-}
 
 template <typename Record>
 void Clear(const std::unique_ptr<Record>& record) {
@@ -203,7 +199,7 @@ void QVObjDocumentEngine::CreateLookupRecords() {
     creditLimit_ = std::make_unique<QVObjMOVCOCreditLimit>(company, 2, false, numeric, width);
     causals_ = std::make_unique<QVObjCAUSCONT>(company, common);
     giftCausal_ = std::make_unique<QVObjCAUSCONT>(company, common);
-    if (Blank(parameters_->CAUOMAGGI) || !giftCausal_->FindByCode(parameters_->CAUOMAGGI) || giftCausal_->IsEOF())
+    if (IsBlank(parameters_->CAUOMAGGI) || !giftCausal_->FindByCode(parameters_->CAUOMAGGI) || giftCausal_->IsEOF())
         giftCausal_->ClearRecord();
     vatDocumentTypes_ = std::make_unique<QVObjTIDOIVA>(company);
     banks_ = std::make_unique<QVObjBANCHE>(company, common, numeric, width, false);
@@ -328,11 +324,11 @@ bool QVObjDocumentEngine::GetPostingSides(char* defaultAccount, char* numberingC
     Copy(numberingCode, 4, registers_->NUMFAT);
     char kind = settings_.document ? settings_.document->DocumentKind[0] : '\0';
     if (kind != '\0' && std::strchr("BMN", kind)) {
-        if (Blank(defaultAccount)) Copy(defaultAccount, 11, parameters_->CONTROACQ);
+        if (IsBlank(defaultAccount)) Copy(defaultAccount, 11, parameters_->CONTROACQ);
         if (kind == 'N') Copy(numberingCode, 4, registers_->NUMNDC);
         return false;
     }
-    if (kind != '\0' && std::strchr("GFRPCOATVUS", kind) && Blank(defaultAccount))
+    if (kind != '\0' && std::strchr("GFRPCOATVUS", kind) && IsBlank(defaultAccount))
         Copy(defaultAccount, 11, parameters_->CONTROVEN);
     return true;
 }
@@ -340,7 +336,7 @@ bool QVObjDocumentEngine::GetPostingSides(char* defaultAccount, char* numberingC
 bool QVObjDocumentEngine::IsEInvoiceDocument(const char* date) const {
     const QVObjTESDOCUMPrint* document = settings_.document;
     if (!document || !Option(EInvoiceOption) || std::strcmp(document->FATTPA_SN, "S") != 0) return false;
-    if (!IsToBePosted() || document->SkipHooks || Blank(document->DT_AT_FTPA)) return false;
+    if (!IsToBePosted() || document->SkipHooks || IsBlank(document->DT_AT_FTPA)) return false;
     return std::strcmp(document->DT_AT_FTPA, date ? date : "") <= 0;
 }
 
@@ -392,7 +388,7 @@ bool QVObjDocumentEngine::WriteContabRecords() {
 void QVObjDocumentEngine::AddToVatSummary(double amount, double foreignAmount, const char* vatCode, bool gift) {
     QVObjTABIVACodeTable& code = *vatCodes_;
     if (std::strcmp(code.CODICE, vatCode ? vatCode : "") != 0 &&
-        (Blank(vatCode) || !code.FindByCode(vatCode) || code.IsEOF()))
+        (IsBlank(vatCode) || !code.FindByCode(vatCode) || code.IsEOF()))
         code.ClearRecord();
     if (code.PERCENTIVA == 0 && std::strcmp(code.BOLLO_SN, "S") == 0) StampLiableTotal += amount;
     bool excluded = std::strcmp(code.EXCXML_SN, "S") == 0 ||
@@ -403,7 +399,7 @@ void QVObjDocumentEngine::AddToVatSummary(double amount, double foreignAmount, c
         ExcludedVatTotalForeign += foreignAmount;
     }
     for (VatEntry& entry : Vat) {
-        bool free = Blank(entry.code);
+        bool free = IsBlank(entry.code);
         if (!free && std::strcmp(entry.code, vatCode) != 0) continue;
         if (free) {
             entry = VatEntry{};
@@ -431,7 +427,7 @@ void QVObjDocumentEngine::AddToAccountSummary(const char* account, double amount
     char key[27];
     std::snprintf(key, sizeof key, "%6.6s%10.10s", Option(CostCentreOption) && costCentre ? costCentre : " ", code);
     for (AccountEntry& entry : Accounts) {
-        bool free = Blank(entry.key);
+        bool free = IsBlank(entry.key);
         if (!free && std::strcmp(entry.key, key) != 0) continue;
         if (free) {
             entry = AccountEntry{};
@@ -448,7 +444,7 @@ void QVObjDocumentEngine::AddToCommissionSummary(double gross, double net, doubl
     char key[30];
     std::snprintf(key, sizeof key, "%5.5s%5.2f%5.5s%5.2f", AGENTE, PROVAGENTE, CAPOZONA, PROVCAPOZO);
     for (CommissionEntry& entry : Commissions) {
-        bool free = Blank(entry.key);
+        bool free = IsBlank(entry.key);
         if (!free && std::strcmp(entry.key, key) != 0) continue;
         if (free) {
             entry = CommissionEntry{};
@@ -464,7 +460,7 @@ void QVObjDocumentEngine::AddToCommissionSummary(double gross, double net, doubl
 }
 
 bool QVObjDocumentEngine::RowHasCommission() const {
-    bool earns = (!Blank(AGENTE) && PROVAGENTE > 0) || (!Blank(CAPOZONA) && PROVCAPOZO > 0);
+    bool earns = (!IsBlank(AGENTE) && PROVAGENTE > 0) || (!IsBlank(CAPOZONA) && PROVCAPOZO > 0);
     const QVObjTESDOCUMPrint* document = settings_.document;
     if (!earns || !document) return false;
     if (document->NumberAtPosting) return true;

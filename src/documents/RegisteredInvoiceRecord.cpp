@@ -9,6 +9,7 @@
 #include "appstate/ApplicationState.h"
 #include "coretables/QVObjCAUSCONT.h"
 #include "coretables/QVObjTIPODOCU.h"
+#include "db/TextAndAmount.h"
 #include "db/ErrorSink.h"
 #include "db/MessageCatalogue.h"
 #include "db/SqlCondition.h"
@@ -53,11 +54,6 @@ void Set(char (&target)[N], const char* value) {
     std::snprintf(target, N, "%s", value ? value : "");
 }
 
-bool Blank(const char* text) {
-    for (; text && *text; ++text)
-        if (*text != ' ') return false;
-    return true;
-}
 
 bool Is(const char* flag, const char* value) { return std::strcmp(flag, value) == 0; }
 
@@ -129,7 +125,7 @@ void RegisteredInvoiceRecord::CopyFromSource(bool existing) {
     r.NUMEDOCUME[0] = r.DATADOCUME[0] = r.DATAPREEVA[0] = '\0';
     Set(r.TIPODOCUM, "R");
     Set(r.DATFATRIEP, d.RegistrationDate);
-    bool ownBank = !Blank(d.ABI) && !Blank(d.CAB);
+    bool ownBank = !IsBlank(d.ABI) && !IsBlank(d.CAB);
     Set(r.ABI, ownBank ? d.ABI : d.CODABIPR);
     Set(r.CAB, ownBank ? d.CAB : d.CODCABPR);
     const QVObjTIPODOCU* types = d.DocumentTypes();
@@ -153,7 +149,7 @@ void RegisteredInvoiceRecord::MarkVatOnlyCreditNote() {
         std::fabs(totals.vat) < 0.005 || std::fabs(totals.taxable) >= 0.005)
         return;
     QVObjCAUSCONT& causal = *engine_.Causals();
-    if (Blank(d.AccountingCausal) || !causal.FindByCode(d.AccountingCausal) || causal.IsEOF()) {
+    if (IsBlank(d.AccountingCausal) || !causal.FindByCode(d.AccountingCausal) || causal.IsEOF()) {
         causal.ClearRecord();
         return;
     }
@@ -173,7 +169,7 @@ bool RegisteredInvoiceRecord::Insert() {
     bool numbered = engine_.AssignNewNumber();
     Set(r.NUMERO, engine_.NUMERO);
     Set(engine_.NUMERO, previous);
-    if (!numbered || Blank(r.NUMERO)) return Refuse(NoDocumentNumber);
+    if (!numbered || IsBlank(r.NUMERO)) return Refuse(NoDocumentNumber);
     QVObjQVCONFIG& counters = *engine_.Journal()->Counter();
     long file1 = counters.GetNumber(File1Counter);
     if (file1 < 0) return Refuse(NoCounter, "90000");

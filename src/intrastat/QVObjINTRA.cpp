@@ -3,6 +3,7 @@
 #include "admin/QVObjQVCONFIG.h"
 #include "appstate/ApplicationState.h"
 #include "coretables/QVObjESC.h"
+#include "db/TextAndAmount.h"
 #include "db/SqlCondition.h"
 
 #include <cstdio>
@@ -12,11 +13,6 @@ namespace {
 // The rows are dated by the registration date.
 constexpr long RegistrationDateOption = 10362;
 
-bool Blank(const char* text) {
-    for (; text && *text; ++text)
-        if (*text != ' ') return false;
-    return true;
-}
 }  // namespace
 
 QVObjINTRA::QVObjINTRA(QVDbase* connection, bool join) : QVTableRecord(connection, ObjectId) {
@@ -106,15 +102,10 @@ bool QVObjINTRA::AssignNumber() {
 bool QVObjINTRA::DeleteForInvoice(const char* protocolType, const char* invoiceNumber, const char* invoiceDate,
                                   const char* registrationDate) {
     bool byRegistration =
-        ApplicationState::Current().CompanyOptions().Flag(RegistrationDateOption) && !Blank(registrationDate);
-    const char* invoiceDay = invoiceDate ? invoiceDate : "";
-    QVObjESC years(GetConnection());
-    bool found = years.FindByDate(byRegistration ? registrationDate : invoiceDay);
+        ApplicationState::Current().CompanyOptions().Flag(RegistrationDateOption) && !IsBlank(registrationDate);
+    const char* date = byRegistration ? registrationDate : invoiceDate ? invoiceDate : "";
     SqlCondition statement("DELETE FROM INTRA WHERE TIPOPROTOC='%s' AND NUMFATTU='%s'", protocolType ? protocolType : "",
                            invoiceNumber ? invoiceNumber : "");
-    if (!found) statement.Add(" AND DATAFATT='%s'", invoiceDay);
-    else if (std::strncmp(years.INIZIOESER, years.FINEESER, 4) != 0)
-        statement.Add(" AND ESERCIZIO='%s' AND DATAFATT='%s'", years.CODICE, invoiceDay);
-    else statement.Add(" AND ESERCIZIO='%s'", years.CODICE);
+    QVObjESC::AddInvoiceYear(GetConnection(), statement, date, invoiceDate);
     return ExecuteBuilt(statement);
 }

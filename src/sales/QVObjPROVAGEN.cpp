@@ -4,6 +4,7 @@
 #include "admin/QVObjQVCONFIG.h"
 #include "coretables/QVObjESC.h"
 #include "appstate/ApplicationState.h"
+#include "db/TextAndAmount.h"
 #include "db/SqlCondition.h"
 
 #include <cstdio>
@@ -13,11 +14,6 @@ namespace {
 // The commission rows take the protocol (registration) date's year.
 constexpr long RegistrationDateOption = 10362;
 
-bool Blank(const char* text) {
-    for (; text && *text; ++text)
-        if (*text != ' ') return false;
-    return true;
-}
 }  // namespace
 
 QVObjPROVAGEN::QVObjPROVAGEN(QVDbase* connection, bool customerJoin, bool euro)
@@ -115,15 +111,10 @@ bool QVObjPROVAGEN::AssignNextNumber() {
 
 bool QVObjPROVAGEN::DeleteByInvoice(const char* protocolType, const char* invoiceNumber, const char* invoiceDate,
                                     const char* protocolDate) {
-    bool byProtocol = ApplicationState::Current().CompanyOptions().Flag(RegistrationDateOption) && !Blank(protocolDate);
+    bool byProtocol = ApplicationState::Current().CompanyOptions().Flag(RegistrationDateOption) && !IsBlank(protocolDate);
     const char* date = byProtocol ? protocolDate : invoiceDate ? invoiceDate : "";
-    QVObjESC years(GetConnection());
-    bool found = years.FindByDate(date);
     SqlCondition statement("DELETE FROM PROVAGEN WHERE TIPOPROTOC='%s' AND NUMEROFATT='%s'", protocolType ? protocolType : "",
                            invoiceNumber ? invoiceNumber : "");
-    if (!found) statement.Add(" AND DATAFATT='%s'", invoiceDate ? invoiceDate : "");
-    else if (std::strncmp(years.INIZIOESER, years.FINEESER, 4) != 0)
-        statement.Add(" AND ESERCIZIO='%s' AND DATAFATT='%s'", years.CODICE, invoiceDate ? invoiceDate : "");
-    else statement.Add(" AND ESERCIZIO='%s'", years.CODICE);
+    QVObjESC::AddInvoiceYear(GetConnection(), statement, date, invoiceDate);
     return ExecuteBuilt(statement);
 }

@@ -14,17 +14,13 @@ protected:
     void SetUp() override {
         DocumentEngineTest::SetUp();
         if (HasFatalFailure()) return;
-        const char* previous = std::getenv("XDG_DOCUMENTS_DIR");
-        hadFolder_ = previous != nullptr;
-        if (previous) savedFolder_ = previous;
-        setenv("XDG_DOCUMENTS_DIR", WorkFolder().c_str(), 1);
+        documents_ = std::make_unique<DocumentsFolder>(WorkFolder());
         QVObjTABIVA codes(Db());
         ASSERT_TRUE(codes.CreateTable(0));
         Sql("INSERT INTO TABIVA (CODICE, PERCENTIVA, STATO) VALUES ('4', 4, 'S')");
     }
     void TearDown() override {
-        if (hadFolder_) setenv("XDG_DOCUMENTS_DIR", savedFolder_.c_str(), 1);
-        else unsetenv("XDG_DOCUMENTS_DIR");
+        documents_.reset();
         DocumentEngineTest::TearDown();
     }
     std::string FileText() {
@@ -33,8 +29,7 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    bool hadFolder_ = false;
-    std::string savedFolder_;
+    std::unique_ptr<DocumentsFolder> documents_;
 };
 
 TEST_P(ContabRecordsTest, FourRecordKinds) {

@@ -27,9 +27,32 @@
 #include "vat/QVObjMOVIVA.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
+
+// The user's documents folder (where the transfer files lie) pointed at a folder for the life of
+// the object, and put back afterwards.
+class DocumentsFolder {
+public:
+    explicit DocumentsFolder(const std::string& folder) {
+        const char* previous = std::getenv("XDG_DOCUMENTS_DIR");
+        hadFolder_ = previous != nullptr;
+        if (previous) savedFolder_ = previous;
+        setenv("XDG_DOCUMENTS_DIR", folder.c_str(), 1);
+    }
+    ~DocumentsFolder() {
+        if (hadFolder_) setenv("XDG_DOCUMENTS_DIR", savedFolder_.c_str(), 1);
+        else unsetenv("XDG_DOCUMENTS_DIR");
+    }
+    DocumentsFolder(const DocumentsFolder&) = delete;
+    DocumentsFolder& operator=(const DocumentsFolder&) = delete;
+
+private:
+    bool hadFolder_ = false;
+    std::string savedFolder_;
+};
 
 // The document as the print record holds it after loading: a sales invoice of CLI1.
 inline void FillSalesInvoice(QVObjTESDOCUMPrint& d, const char* number, const char* date) {

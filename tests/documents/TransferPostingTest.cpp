@@ -40,17 +40,13 @@ protected:
     void SetUp() override {
         DocumentEngineTest::SetUp();
         if (HasFatalFailure()) return;
-        const char* previous = std::getenv("XDG_DOCUMENTS_DIR");
-        hadFolder_ = previous != nullptr;
-        if (previous) savedFolder_ = previous;
-        setenv("XDG_DOCUMENTS_DIR", WorkFolder().c_str(), 1);
+        documents_ = std::make_unique<DocumentsFolder>(WorkFolder());
         ApplicationState::Current().CompanyOptions().SetFlag(10064, true);
         journalFile_ = WorkFolder() + "/XMOVCO.TXT";
         vatFile_ = WorkFolder() + "/XMOVIV.TXT";
     }
     void TearDown() override {
-        if (hadFolder_) setenv("XDG_DOCUMENTS_DIR", savedFolder_.c_str(), 1);
-        else unsetenv("XDG_DOCUMENTS_DIR");
+        documents_.reset();
         DocumentEngineTest::TearDown();
     }
     QVObjDocumentEngine& Invoice() {
@@ -66,8 +62,7 @@ protected:
         Instalment(e, 1, "20240315", "7", 330);
         return e;
     }
-    bool hadFolder_ = false;
-    std::string savedFolder_;
+    std::unique_ptr<DocumentsFolder> documents_;
     std::string journalFile_, vatFile_;
 };
 
