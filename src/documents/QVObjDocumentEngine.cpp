@@ -28,6 +28,8 @@
 #include "db/DbCType.h"
 #include "intrastat/QVObjINTRA.h"
 #include "db/ErrorSink.h"
+#include "db/SqlCondition.h"
+#include "framework/CustomisationHooks.h"
 #include "db/MessageCatalogue.h"
 #include "platform/Folders.h"
 #include "sales/QVObjPROVAGEN.h"
@@ -62,6 +64,8 @@ constexpr long DualCurrencyOption = 50000;
 constexpr long EInvoiceOption = 90520;
 constexpr long ExtendedCodingOptions[] = {90530, 10328};
 constexpr long CostCentreOption = 10029;
+constexpr int SelectionHook = 566;
+constexpr size_t MaxHookCondition = 2040;
 constexpr long DescriptionsOption = 10053;
 constexpr long StampExclusionOption = 10189;
 constexpr long ExcludedKindOption = 10291;
@@ -256,6 +260,29 @@ void QVObjDocumentEngine::ClearRecord() {
     ClearJoinedColumns();
     ClearLookupRecords(true);
     ResetTotals();
+}
+
+bool QVObjDocumentEngine::BrowseRange(const char* number, const char*, int flag) {
+    if (flag != 0) return true;
+    QVObjTESDOCUMPrint* document = settings_.document;
+    if (Option(DualCurrencyOption) && document) Copy(document->EURO_SN, sizeof document->EURO_SN, years_->EURO_SN);
+    char column[32];
+    bool onCliFor = CustomerColumnForKind(LayoutKind, column, sizeof column);
+    if (document) document->CustomerOnCliFor = onCliFor;
+    SqlCondition condition("MOVIMAG.TIPO='DC' AND MOVIMAG.NUMERO='%s'", number ? number : "");
+    condition.AddText(onCliFor ? " AND CLIFO.CODICE=TESDOCUM.CLI_FOR" : " AND CLIFO.CODICE=TESDOCUM.DESTINATAR");
+    condition.AddText(" AND CLIFO.TIPO=TESDOCUM.C_F AND TESDOCUM.NUMERO=MOVIMAG.NUMERO AND ANAMAGA.CODICE=MOVIMAG.ARTICOLO");
+    bool hooks = !document || !document->SkipHooks;
+    // The customisation may narrow the selection with a condition of its own.
+    char extra[MaxHookCondition] = "";
+    if (hooks && !HookSaveObject(extra, SelectionHook) && !IsBlank(extra) &&
+        condition.Length() + std::strlen(extra) < MaxHookCondition)
+        condition.AddText(extra);
+    condition.AddText(" ORDER BY MOVIMAG.NUMERO,MOVIMAG.RIGA");
+    if (ContabExport && !ContabOpenFailed) CloseContabFile();
+    bool found = Select(condition.Text(), false);
+    if (found && ContabExport) ContabOpenFailed = OpenContabFile();
+    return found;
 }
 
 void QVObjDocumentEngine::ResetLookupsAndTotals() {

@@ -134,6 +134,10 @@ public:
 
     // ------------------------------------------------------------ life of a document
     void ClearRecord() override;
+    // The rows of document number, in row order, with the header, article and customer joined (the
+    // customer by the layout kind's column); a non-zero flag selects nothing and answers true. The
+    // contab file is closed and opened again for the document when it is exported.
+    bool BrowseRange(const char* number, const char* unused, int flag) override;
     // The row lookups cleared, then ResetTotals.
     void ResetLookupsAndTotals();
     // Summaries, instalments, sizes, totals and row texts back to blank and 0.

@@ -69,6 +69,8 @@ public:
     bool AgentCommissions = false;
     bool AreaCommissions = false;
     bool SummaryRun = false;
+    // The engine's row selection joined the customer on CLI_FOR (else on DESTINATAR).
+    bool CustomerOnCliFor = false;
     bool NumberAtPrint = false;
     bool NumberingFailed = false;
 

@@ -120,3 +120,34 @@ TEST_P(DocumentEngineFrameTest, ToBePostedAndEInvoice) {
 }
 
 TELVO_DB_TEST_SUITE(DocumentEngineFrameTest);
+
+// The rows of one document in row order, with the header, the article and the customer joined.
+class DocumentRowsTest : public DocumentEngineTest {};
+
+TEST_P(DocumentRowsTest, BrowseRangeSelectsOneDocumentsRows) {
+    QVObjMOVIMAG rows(Db(), "2024", "20240131", 2, 2, 2, 2, "ROSSI", 0, false, false);
+    ASSERT_TRUE(rows.CreateTable(0));
+    Sql("CREATE TABLE ANAMAGA (CODICE CHAR(30), DESCRIZION CHAR(40), GRUPPOMERC CHAR(9), CLASDOGANA CHAR(10), "
+        "PESOKG FLOAT, CODTAGLIA CHAR(2), COEFINTRA FLOAT, CODICERICE CHAR(30), CONTRASIVA CHAR(2), CODICEUBIC CHAR(10), "
+        "MARCHIO CHAR(6), SOLOQT_SN CHAR(1), COEFACQVEN FLOAT, SERVIZI_SN CHAR(1), COD_SERVIZ CHAR(8), "
+        "EROGAZIONE CHAR(1), PER_FATPA CHAR(1), RIF_AM_PAR CHAR(20))");
+    Sql("INSERT INTO ANAMAGA (CODICE, DESCRIZION, PESOKG) VALUES ('ART1', 'Vite', 0.5)");
+    Sql("INSERT INTO TESDOCUM (NUMERO, C_F, CLI_FOR, DESTINATAR, NUMEPROTOC) VALUES ('0000100', 'C', 'CLI1', 'CLI1', '0000012')");
+    Sql("INSERT INTO TESDOCUM (NUMERO, C_F, CLI_FOR, DESTINATAR, NUMEPROTOC) VALUES ('0000101', 'C', 'CLI1', 'CLI1', '0000013')");
+    for (const char* row : {"'0000100','00002'", "'0000100','00001'", "'0000101','00001'"})
+        Sql(std::string("INSERT INTO MOVIMAG (NUMERO, RIGA, TIPO, ARTICOLO, QUANTITA) VALUES (") + row + ",'DC','ART1',3)");
+    QVObjDocumentEngine& e = Engine();
+    e.SetLayoutKind("F");
+    EXPECT_TRUE(e.BrowseRange("0000100", "", 1));
+    ASSERT_TRUE(e.BrowseRange("0000100", "", 0)) << (Errors().empty() ? "" : Errors().back());
+    EXPECT_FALSE(document_->CustomerOnCliFor);
+    std::vector<std::string> read;
+    do read.push_back(Trim(e.NUMERO) + "/" + Trim(e.RIGA) + " " + Trim(e.ANAMAGA_DESCRIZ) + " " +
+                      Trim(e.CLIFO_CODICE) + " " + Trim(e.TESDOCUM_NUMEPROTOC));
+    while (e.Fetch());
+    EXPECT_EQ(read, (std::vector<std::string>{"0000100/00001 Vite CLI1 0000012", "0000100/00002 Vite CLI1 0000012"}));
+    EXPECT_FALSE(e.BrowseRange("0000999", "", 0));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TELVO_DB_TEST_SUITE(DocumentRowsTest);
