@@ -28,6 +28,7 @@
 #include "db/DbCType.h"
 #include "intrastat/QVObjINTRA.h"
 #include "db/ErrorSink.h"
+#include "db/RecordSettings.h"
 #include "db/SqlCondition.h"
 #include "framework/CustomisationHooks.h"
 #include "db/MessageCatalogue.h"
@@ -65,6 +66,8 @@ constexpr long EInvoiceOption = 90520;
 constexpr long ExtendedCodingOptions[] = {90530, 10328};
 constexpr long CostCentreOption = 10029;
 constexpr int SelectionHook = 566;
+constexpr int DocumentRow = 1000;
+constexpr int CollectionCharges = 2000;
 constexpr size_t MaxHookCondition = 2040;
 constexpr long DescriptionsOption = 10053;
 constexpr long StampExclusionOption = 10189;
@@ -88,6 +91,7 @@ QVObjDocumentEngine::QVObjDocumentEngine(const Settings& settings)
     : QVObjMOVIMAG(settings.company, settings.year, settings.date, settings.priceDecimals, settings.currencyDecimals,
                    settings.quantityDecimals, settings.fourthDecimals, settings.user, 0, true, false),
       settings_(settings) {
+    RowKind = settings.priceDecimals;
     Copy(year_, sizeof year_, settings.year);
     Copy(date_, sizeof date_, settings.date);
     Copy(user_, sizeof user_, settings.user);
@@ -412,11 +416,30 @@ bool QVObjDocumentEngine::WriteContabRecords() {
 
 // ---------------------------------------------------------------- summaries
 
+double QVObjDocumentEngine::RoundUpGross(double value, int decimals) {
+    double scale = std::pow(10.0, decimals);
+    return QVCurrency::Application().RoundByType(value * scale, 0, QVCurrency::CeilingTolerant) / scale;
+}
+
 void QVObjDocumentEngine::AddToVatSummary(double amount, double foreignAmount, const char* vatCode, bool gift) {
     QVObjTABIVACodeTable& code = *vatCodes_;
     if (std::strcmp(code.CODICE, vatCode ? vatCode : "") != 0 &&
         (IsBlank(vatCode) || !code.FindByCode(vatCode) || code.IsEOF()))
         code.ClearRecord();
+    if (RowKind == DocumentRow) {
+        const QVObjTESDOCUMPrint* document = settings_.document;
+        if (document && document->TIPODOCUM[0] == 'S') {
+            RowGrossUnit = PRNETTO;
+            RowGrossAmount = PRNETTO * QUANTITA;
+        } else {
+            bool euro = document && document->EuroDocument;
+            auto round = [&](double value) {
+                return euro ? QVCurrency::Round(value, settings_.priceDecimals) : RoundUpGross(value, NationalDecimals);
+            };
+            RowGrossUnit = round(PRNETTO + PRNETTO * code.PERCENTIVA / 100);
+            RowGrossAmount = round(RowGrossUnit * QUANTITA);
+        }
+    }
     if (code.PERCENTIVA == 0 && std::strcmp(code.BOLLO_SN, "S") == 0) StampLiableTotal += amount;
     bool excluded = std::strcmp(code.EXCXML_SN, "S") == 0 ||
                     (std::strcmp(code.TIPOCODICE, "3") == 0 && Option(ExcludedKindOption));
@@ -438,8 +461,12 @@ void QVObjDocumentEngine::AddToVatSummary(double amount, double foreignAmount, c
         entry.taxable += amount;
         entry.foreignTaxable += foreignAmount;
         if (gift) {
-            entry.giftTaxable += amount;
+            entry.giftTaxable += PricesIncludeVat && RowKind == DocumentRow ? RowGrossAmount : amount;
             entry.foreignGiftTaxable += foreignAmount;
+        }
+        if (PricesIncludeVat) {
+            if (RowKind == DocumentRow) entry.tax += RowGrossAmount;
+            else if (RowKind != CollectionCharges || free) entry.tax += amount;
         }
         return;
     }

@@ -212,6 +212,16 @@ public:
     bool RowHasCommission() const;
     // The commission rows of the document (see AgentCommissions); false, nothing written, on failure.
     bool RecordAgentCommissions();
+    // A gross value rounded up at the decimals (the magnitude, the sign put back), so that a
+    // returned row's gross is the same as that of the row sold.
+    static double RoundUpGross(double value, int decimals);
+    // What AddToVatSummary is given: 1000 a document row, 2000 collection charges, other values
+    // other charges; row prices include VAT (the VAT entry then holds the gross amount).
+    int RowKind = 0;
+    bool PricesIncludeVat = false;
+    // The current row's gross unit value and gross amount, worked out for a document row.
+    double RowGrossUnit = 0;
+    double RowGrossAmount = 0;
     double StampLiableTotal = 0;
     double ExcludedVatTotal = 0;
     double ExcludedVatTotalForeign = 0;

@@ -4,6 +4,7 @@
 
 #include "coretables/QVObjGRUPMERCFamily.h"
 #include "db/MessageCatalogue.h"
+#include "warehouse/QVObjTABIVA.h"
 
 #include <gtest/gtest.h>
 
@@ -151,3 +152,37 @@ TEST_P(DocumentRowsTest, BrowseRangeSelectsOneDocumentsRows) {
 }
 
 TELVO_DB_TEST_SUITE(DocumentRowsTest);
+
+// Gross values are rounded up on their magnitude: a returned row's gross is that of the row sold.
+TEST(DocumentEngineGross, RoundedUpOnTheMagnitude) {
+    struct Case {
+        double value;
+        int decimals;
+        double gross;
+    };
+    for (const Case& c : {Case{12.305, 2, 12.31}, Case{-12.305, 2, -12.31}, Case{12.30, 2, 12.30}, Case{-12.30, 2, -12.30},
+                          Case{0.001, 2, 0.01}, Case{-0.001, 2, -0.01}, Case{1230.2, 0, 1231}, Case{-1230.2, 0, -1231}})
+        EXPECT_DOUBLE_EQ(QVObjDocumentEngine::RoundUpGross(c.value, c.decimals), c.gross) << c.value;
+}
+
+// With prices including VAT the VAT entry of a code holds the rows' gross amounts; a returned row
+// takes off what the same row sold adds.
+TEST_P(DocumentEngineFrameTest, GrossAmountsWithPricesIncludingVat) {
+    QVObjTABIVA codes(Db());
+    ASSERT_TRUE(codes.CreateTable(0));
+    Sql("INSERT INTO TABIVA (CODICE, DESCRIZION, PERCENTIVA, STATO) VALUES ('22', 'Iva 22', 22, 'S')");
+    SalesInvoice();
+    Put(document_->TIPODOCUM, "F");
+    QVObjDocumentEngine& e = Engine();
+    e.PricesIncludeVat = true;
+    e.RowKind = 1000;
+    e.PRNETTO = 10.08606557;  // 12.305 with VAT
+    e.QUANTITA = 1;
+    e.AddToVatSummary(10.09, 0, "22", false);
+    EXPECT_DOUBLE_EQ(e.RowGrossUnit, 12.31);
+    e.QUANTITA = -1;
+    e.AddToVatSummary(-10.09, 0, "22", false);
+    EXPECT_DOUBLE_EQ(e.RowGrossAmount, -12.31);
+    EXPECT_NEAR(e.Vat[0].tax, 0, 1e-9);
+    EXPECT_NEAR(e.Vat[0].taxable, 0, 1e-9);
+}
