@@ -300,6 +300,20 @@ TEST_P(InvoicePostingTest, DeletionTakesEverythingBack) {
     EXPECT_TRUE(e.DeleteInvoicePosting("FA", "0000012", "20240115", "", "", "", ""));
 }
 
+// The customer's credit exposure is corrected with the posting of a document numbered at posting,
+// and taken back with it when the posting fails.
+TEST_P(InvoicePostingTest, CreditExposure) {
+    ApplicationState::Current().CompanyOptions().SetFlag(10079, true);
+    QVObjDocumentEngine& e = FullInvoice();
+    document_->NumberAtPosting = true;
+    e.DocumentTotals.creditExposure[0] = 1330;
+    ASSERT_TRUE(e.PostInvoice()) << (Errors().empty() ? "" : Errors().back());
+    EXPECT_DOUBLE_EQ(QueryNumber("SELECT IMPMSPED FROM CFVEN WHERE CODCF='CLI1'"), -1330);
+    Refuse("MOVIVA", "INSERT");
+    EXPECT_FALSE(e.PostInvoice());
+    EXPECT_DOUBLE_EQ(QueryNumber("SELECT IMPMSPED FROM CFVEN WHERE CODCF='CLI1'"), -1330);
+}
+
 // With the data warehouse kept, every registration of the posting is added to it in the posting's
 // transaction: an export that fails (here the warehouse refuses common data kept in the company's
 // database) refuses the whole posting.
