@@ -186,3 +186,27 @@ TEST_P(DocumentEngineFrameTest, GrossAmountsWithPricesIncludingVat) {
     EXPECT_NEAR(e.Vat[0].tax, 0, 1e-9);
     EXPECT_NEAR(e.Vat[0].taxable, 0, 1e-9);
 }
+
+// The print record reads a document with its party and fills the working values of an invoice.
+TEST_P(DocumentEngineFrameTest, PrintRecordReadsTheDocumentAndItsParty) {
+    Sql("INSERT INTO TIPODOCU (CODICE, DESCRIZION, TIPOEFFETT, STATO) VALUES ('FA', 'Fattura', 'F', 'S')");
+    Sql("INSERT INTO TESDOCUM (NUMERO, C_F, CLI_FOR, DESTINATAR, NUMEPROTOC, DATAPROTOC, ESERPROTOC, TIPOPROTOC, "
+        "CAUSCONTAB, VALUTA) VALUES ('0000100', 'C', 'CLI1', 'CLI1', '0000012', '20240115', '2024', 'FA', 'FTV', 'USD')");
+    Sql("INSERT INTO TESDOCUM (NUMERO, C_F, CLI_FOR, DESTINATAR) VALUES ('0000101', 'C', 'NOBODY', 'NOBODY')");
+    Sql("UPDATE CFVEN SET SOTDISTINT='BANK1', FATTPA_SN='S' WHERE CODCF='CLI1'");
+    QVObjTESDOCUMPrint& d = *document_;
+    ASSERT_TRUE(d.FindByCode("0000100")) << (Errors().empty() ? "" : Errors().back());
+    EXPECT_EQ(Trim(d.RAGIONESOC), "Rossi Srl");
+    EXPECT_EQ(Trim(d.SOTDISTINT), "BANK1");
+    EXPECT_STREQ(d.FATTPA_SN, "S");
+    EXPECT_STREQ(d.DocumentKind, "F");
+    EXPECT_STREQ(d.ProtocolNumber, "0000012");
+    EXPECT_STREQ(d.ProtocolDate, "20240115");
+    EXPECT_EQ(Trim(d.AccountingCausal), "FTV");
+    EXPECT_TRUE(d.ForeignCurrency);
+    EXPECT_FALSE(d.IsGoodsTransportKind());
+    EXPECT_FALSE(d.FindByCode("0000101"));
+    EXPECT_STREQ(d.ProtocolNumber, "");
+    EXPECT_EQ(Trim(d.RAGIONESOC), "");
+    EXPECT_FALSE(d.FindByCode("0000999"));
+}
