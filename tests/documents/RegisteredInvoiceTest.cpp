@@ -107,4 +107,21 @@ TEST_P(RegisteredInvoiceTest, RefusedWriteLeavesNothing) {
     EXPECT_EQ(Counter(90001), 500);
 }
 
+// A credit note of VAT alone under cash VAT is marked so.
+TEST_P(RegisteredInvoiceTest, VatOnlyCreditNoteUnderCashVat) {
+    ApplicationState::Current().CompanyOptions().SetFlag(10253, true);
+    Sql("UPDATE CAUSCONT SET IVASOSP_SN='S' WHERE CODICE='NCV'");
+    Put(document_->AccountingCausal, "NCV");
+    Put(document_->FATIVASOSP, "S");
+    QVObjDocumentEngine& e = Engine();
+    e.DocumentTotals.vat = 22;
+    ASSERT_TRUE(e.WriteRegisteredInvoiceRecord()) << (Errors().empty() ? "" : Errors().back());
+    EXPECT_TRUE(e.VatOnlyCreditNote);
+    EXPECT_EQ(Trim(Column("IVAMASSIMA")), "S");
+    e.DocumentTotals.taxable = 100;
+    ASSERT_TRUE(e.WriteRegisteredInvoiceRecord());
+    EXPECT_FALSE(e.VatOnlyCreditNote);
+    EXPECT_EQ(Trim(Column("IVAMASSIMA")), "N");
+}
+
 TELVO_DB_TEST_SUITE(RegisteredInvoiceTest);
