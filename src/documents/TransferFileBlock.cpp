@@ -36,6 +36,12 @@ long TransferFileBlock::LastNumber(const std::string& path) {
                 break;
             }
             tail.resize(static_cast<size_t>(got));
+            // A last line without its line end is the rest of an interrupted write (the next
+            // append cuts it): the number is that of the last whole line.
+            if (!tail.empty() && tail.back() != '\n') {
+                size_t lineEnd = tail.find_last_of('\n');
+                tail.resize(lineEnd == std::string::npos ? 0 : lineEnd + 1);
+            }
             size_t end = tail.find_last_not_of("\r\n");
             if (from == 0 || (end != std::string::npos && tail.find_last_of('\n', end) != std::string::npos)) break;
         }
@@ -65,10 +71,34 @@ void TransferFileBlock::AddText(const std::string& path, const std::string& text
     file->block += text;
 }
 
+namespace {
+// The length of the file without a last line that has no line end (the rest of a write that was
+// interrupted): appending after it would join the two lines.
+off_t CompleteLength(int fd) {
+    off_t size = ::lseek(fd, 0, SEEK_END);
+    if (size <= 0) return size;
+    char last = '\0';
+    if (::pread(fd, &last, 1, size - 1) != 1) return -1;
+    if (last == '\n') return size;
+    std::string tail;
+    for (off_t want = 4096;; want *= 2) {
+        off_t from = size > want ? size - want : 0;
+        tail.assign(static_cast<size_t>(size - from), '\0');
+        ssize_t got = ::pread(fd, tail.data(), tail.size(), from);
+        if (got < 0) return -1;
+        size_t end = tail.find_last_of('\n', static_cast<size_t>(got));
+        if (end != std::string::npos) return from + static_cast<off_t>(end) + 1;
+        if (from == 0) return 0;
+    }
+}
+}  // namespace
+
 bool TransferFileBlock::Append(std::string& failedPath) {
     for (File& file : files_) {
-        int fd = ::open(file.path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        file.length = fd < 0 ? -1 : ::lseek(fd, 0, SEEK_END);
+        int fd = ::open(file.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        file.length = fd < 0 ? -1 : CompleteLength(fd);
+        if (fd >= 0 && file.length >= 0 && (::ftruncate(fd, file.length) != 0 || ::lseek(fd, 0, SEEK_END) < 0))
+            file.length = -1;
         bool written = fd >= 0 && file.length >= 0 && WriteAll(fd, file.block);
         if (fd >= 0) ::close(fd);
         if (!written) {

@@ -176,11 +176,24 @@ TEST_P(TransferPostingTest, FailedWriteLeavesTheFilesAsTheyWere) {
     EXPECT_EQ(TransferFileBlock::LastNumber(journalFile_), 41);
 }
 
+// A line left without its line end by an interrupted write is cut before the next document's lines.
+TEST_P(TransferPostingTest, InterruptedLineIsCut) {
+    std::string complete = "0000041" + std::string(1125, ' ') + "\r\n";
+    std::ofstream(journalFile_, std::ios::binary) << complete << "00000";
+    QVObjDocumentEngine& e = Invoice();
+    ASSERT_TRUE(e.PostInvoice()) << (Errors().empty() ? "" : Errors().back());
+    std::vector<std::string> lines = FileLines(journalFile_);
+    ASSERT_EQ(lines.size(), 1u + 4 + 4);
+    EXPECT_EQ(Field(lines[1], 1, 12), "000004200000");
+    for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 1132u) << i;
+}
+
 TEST_P(TransferPostingTest, LastNumberFromTheEnd) {
     EXPECT_EQ(TransferFileBlock::LastNumber(journalFile_), 0);
     for (auto [text, number] : {std::pair{std::string(), 0L}, std::pair{std::string("0000123abc\r\n"), 123L},
                                 std::pair{std::string(9000, 'z') + "\r\n0000007\r\n\r\n", 7L},
-                                std::pair{std::string("   12  \n"), 12L}}) {
+                                std::pair{std::string("   12  \n"), 12L},
+                                std::pair{std::string("0000007\r\n00000"), 7L}, std::pair{std::string("0000009"), 0L}}) {
         std::ofstream(journalFile_, std::ios::binary) << text;
         EXPECT_EQ(TransferFileBlock::LastNumber(journalFile_), number) << text.size();
     }
