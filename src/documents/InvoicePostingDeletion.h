@@ -23,8 +23,10 @@ private:
     // The rows of a selection of the journal record (kind 3101 by number, 33 by reference).
     bool ReadRows(const char* number, int kind, std::vector<RowKey>& rows);
     bool DeleteRows(const std::vector<RowKey>& rows);
+    bool RemoveFromDataWarehouse(const char* registration);
     bool Fail(const char* registration);
 
     QVObjDocumentEngine& engine_;
     QVObjMOVCO& journal_;
+    std::vector<std::string> warehouseNumbers_;
 };

@@ -326,4 +326,16 @@ TEST_P(InvoicePostingTest, DataWarehouseExportFailureRefusesThePosting) {
     ExpectNothingPosted();
 }
 
+// The deletion removes the registrations from the data warehouse inside its transaction: a removal
+// that fails keeps everything.
+TEST_P(InvoicePostingTest, DataWarehouseRemovalFailureKeepsThePosting) {
+    QVObjDocumentEngine& e = FullInvoice();
+    ASSERT_TRUE(e.PostInvoice());
+    ApplicationState::Current().CompanyOptions().SetFlag(10281, true);
+    EXPECT_FALSE(e.DeleteInvoicePosting("FA", "0000012", "20240115", "", "", "0000001", "20240115"));
+    EXPECT_EQ(Count("MOVCO"), 17);
+    EXPECT_EQ(Count("MOVIVA"), 2);
+    EXPECT_DOUBLE_EQ(Balance("CLI1", "DARE"), 1330);
+}
+
 TELVO_DB_TEST_SUITE(InvoicePostingTest);
