@@ -31,6 +31,7 @@
 #include "db/RecordSettings.h"
 #include "db/SqlCondition.h"
 #include "framework/CustomisationHooks.h"
+#include "framework/QVObjValueMap.h"
 #include "db/MessageCatalogue.h"
 #include "platform/Folders.h"
 #include "sales/QVObjPROVAGEN.h"
@@ -66,6 +67,8 @@ constexpr long EInvoiceOption = 90520;
 constexpr long ExtendedCodingOptions[] = {90530, 10328};
 constexpr long CostCentreOption = 10029;
 constexpr int SelectionHook = 566;
+constexpr int OrderOfferHook = 569;
+constexpr int OrderHook = 242;
 constexpr int DocumentRow = 1000;
 constexpr int CollectionCharges = 2000;
 constexpr size_t MaxHookCondition = 2040;
@@ -282,11 +285,28 @@ bool QVObjDocumentEngine::BrowseRange(const char* number, const char*, int flag)
     if (hooks && !HookSaveObject(extra, SelectionHook) && !IsBlank(extra) &&
         condition.Length() + std::strlen(extra) < MaxHookCondition)
         condition.AddText(extra);
-    condition.AddText(" ORDER BY MOVIMAG.NUMERO,MOVIMAG.RIGA");
+    condition.AddText(OrderClause(hooks, condition.Length()).c_str());
     if (ContabExport && !ContabOpenFailed) CloseContabFile();
     bool found = Select(condition.Text(), false);
     if (found && ContabExport) ContabOpenFailed = OpenContabFile();
     return found;
+}
+
+// The order of the document's rows, which the customisation may replace (its order text, and with
+// mode 1 a further clause), each part only while the whole selection stays within its limit.
+std::string QVObjDocumentEngine::OrderClause(bool hooks, size_t conditionLength) {
+    std::string order = " ORDER BY MOVIMAG.NUMERO,MOVIMAG.RIGA";
+    QVObjValueMap request(GetConnection(), false);
+    QVObjValueMap::Put(request.C_INPUT, order);
+    HookSaveObject(&request, OrderOfferHook);
+    request.ClearRecord();
+    if (!hooks || HookSaveObject(&request, OrderHook)) return order;
+    std::string replaced = IsBlank(request.C_OUTPUT) ? std::string(" ") : std::string(request.C_OUTPUT);
+    if (conditionLength + replaced.size() >= MaxHookCondition) return order;
+    if (request.C_TIPO == 1 && !IsBlank(request.C_TABELLA) &&
+        conditionLength + replaced.size() + std::strlen(request.C_TABELLA) < MaxHookCondition)
+        replaced += request.C_TABELLA;
+    return replaced;
 }
 
 void QVObjDocumentEngine::ResetLookupsAndTotals() {

@@ -352,6 +352,7 @@ private:
     void CreateLookupRecords();
     void ClearJoinedColumns();
     void ClearLookupRecords(bool all);
+    std::string OrderClause(bool hooks, size_t conditionLength);
 
     Settings settings_;
     char year_[5] = "";
