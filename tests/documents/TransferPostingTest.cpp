@@ -188,6 +188,18 @@ TEST_P(TransferPostingTest, InterruptedLineIsCut) {
     for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 1132u) << i;
 }
 
+// The seven characters of NUMERO hold no more than 9,999,999: the posting is refused, not widened.
+TEST_P(TransferPostingTest, NumbersUsedUp) {
+    std::ofstream(journalFile_, std::ios::binary) << "9999998" << std::string(1125, ' ') << "\r\n";
+    std::string before = FileText(journalFile_);
+    QVObjDocumentEngine& e = Invoice();
+    EXPECT_FALSE(e.PostInvoice());  // the invoice takes 9999999, its first due date has none left
+    EXPECT_EQ(FileText(journalFile_), before);
+    EXPECT_EQ(Counter(90002), 1);
+    ASSERT_FALSE(Errors().empty());
+    EXPECT_NE(Errors().back().find("9999999"), std::string::npos) << Errors().back();
+}
+
 TEST_P(TransferPostingTest, LastNumberFromTheEnd) {
     EXPECT_EQ(TransferFileBlock::LastNumber(journalFile_), 0);
     for (auto [text, number] : {std::pair{std::string(), 0L}, std::pair{std::string("0000123abc\r\n"), 123L},
