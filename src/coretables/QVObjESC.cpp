@@ -1,5 +1,7 @@
 #include "QVObjESC.h"
 
+#include <cstring>
+
 #include "YearDeletion.h"
 
 #include <cstdio>
@@ -56,6 +58,21 @@ bool QVObjESC::BrowseRange(const char*, const char*, int) {
 
 bool QVObjESC::FindByCode(const char* code) {
     return SelectWhere(SqlCondition("CODICE='%s'", code ? code : ""), true);
+}
+
+bool QVObjESC::FindByDate(const char* date) {
+    const char* day = date ? date : "";
+    return SelectWhere(SqlCondition("INIZIOESER<='%s' AND FINEESER>='%s' ORDER BY CODICE", day, day), false);
+}
+
+void QVObjESC::AddInvoiceYear(QVDbase* connection, SqlCondition& statement, const char* yearDate,
+                              const char* invoiceDate) {
+    const char* invoiceDay = invoiceDate ? invoiceDate : "";
+    QVObjESC years(connection);
+    if (!years.FindByDate(yearDate)) statement.Add(" AND DATAFATT='%s'", invoiceDay);
+    else if (std::strncmp(years.INIZIOESER, years.FINEESER, 4) != 0)
+        statement.Add(" AND ESERCIZIO='%s' AND DATAFATT='%s'", years.CODICE, invoiceDay);
+    else statement.Add(" AND ESERCIZIO='%s'", years.CODICE);
 }
 
 bool QVObjESC::FormatBrowseLine(char* buffer, int key) {

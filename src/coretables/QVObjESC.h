@@ -20,6 +20,13 @@ public:
     bool BrowseFrom(const char* value, int key) override;
     bool FormatBrowseLine(char* buffer, int key) override;
     bool FindByCode(const char* code) override;
+    // The financial year whose first and last days enclose the date (YYYYMMDD); false when none.
+    bool FindByDate(const char* date);
+    // Narrows a deletion of one invoice's rows to its year: by the year of yearDate and the
+    // invoice date when that year spans two calendar years, by the year alone otherwise, by the
+    // invoice date alone when no year encloses yearDate.
+    static void AddInvoiceYear(QVDbase* connection, SqlCondition& statement, const char* yearDate,
+                               const char* invoiceDate);
     bool BrowseRange(const char* from, const char* to, int key) override;
     void ClearRecord() override { ClearColumns(); }
 

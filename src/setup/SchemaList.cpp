@@ -25,7 +25,9 @@
 #include "coretables/QVObjSCMINMAG.h"
 #include "coretables/QVObjTESCLCOS.h"
 #include "documents/QVObjCONTROPA.h"
+#include "intrastat/QVObjINTRA.h"
 #include "print/QVObjDISDOCGR.h"
+#include "sales/QVObjPROVAGEN.h"
 #include "tables/QVObjABICAB.h"
 #include "tables/QVObjAGENTI.h"
 #include "tables/QVObjARTFATPA.h"
@@ -302,6 +304,8 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"UNIMISUR", D::Company, Plain<QVObjUNIMISUR>},
         {"UMENU", D::Company, Plain<QVObjUMENU>},
         {"MOVIVA", D::Company, Plain<QVObjMOVIVA>},
+        {"PROVAGEN", D::Company, Plain<QVObjPROVAGEN>},
+        {"INTRA", D::Company, Plain<QVObjINTRA>},
         {"AGENTI", D::Company, Agents},
         {"VETTORI", D::Company, Carriers},
         {"CAUSCONT", D::Company, Causals},
