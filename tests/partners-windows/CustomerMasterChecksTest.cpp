@@ -1,0 +1,312 @@
+// The customer and supplier master's refusals: bad values typed into its fields, the save checks,
+// a deletion refused by each table that still names the partner, the kind layouts and the hooks.
+#include "CustomerMasterFixture.h"
+
+#include "ModalScript.h"
+#include "admin/BankCodes.h"
+#include "framework/QVButtonSalvaGuarded.h"
+#include "support/PluginStandIn.h"
+
+namespace {
+
+// A field typed with a value that its exit refuses: the message, the field current again, the value
+// still on screen.
+struct FieldCase {
+    const char* name;
+    const char* field;
+    const char* value;
+    int message;
+};
+
+const FieldCase FieldCases[] = {
+    {"UnknownMunicipality", "COD_COMUNE", "X000", 5801},
+    {"InactiveMunicipality", "COD_COMUNE", "Z999", 5800},
+    {"UnknownPayment", "CODPAG", "ZZ", 5812},
+    {"InactivePayment", "CODPAG", "OLD", 5811},
+    {"UnknownAccountType", "AccountType", "099001", 5796},
+    {"InactiveAccountType", "AccountType", "040009", 5794},
+    {"AccountTypeOfSuppliers", "AccountType", "060001", 5795},
+    {"UnknownPriceList", "CODLIST", "ZZ", 5822},
+    {"UnknownZone", "ZONA", "ZZ", 5803},
+    {"UnknownBank", "ABICAB", "1111122222", 5814},
+    {"DayToSkip", "GGSALTO", "31", 5868},
+    {"FixedDay", "GGPART", "29", 5868},
+    {"MonthToSkip", "MSALTO1", "13", 5871},
+    {"UnknownCarrier", "CODVETT1", "ZZ", 5624},
+};
+
+class CustomerMasterChecksTest : public CustomerMasterTest {};
+
+TEST_P(CustomerMasterChecksTest, RefusedFieldValuesStayWithTheirMessage) {
+    Open();
+    Enter("Code", "7");
+    for (const FieldCase& c : FieldCases) {
+        SCOPED_TRACE(c.name);
+        ModalScript::Begin();
+        Enter(c.field, c.value);
+        EXPECT_TRUE(LastBoxShows(Text(c.message)));
+        EXPECT_EQ(window->GetCurrentField(), window->Control(c.field));
+        Save();
+        EXPECT_EQ(Count("CLIFO"), "0");
+        window->Field(c.field)->SetText("");
+    }
+}
+
+TEST_P(CustomerMasterChecksTest, WrongBankCoordinatesAreReportedAsTyped) {
+    Open();
+    Enter("Code", "7");
+    Enter("ABICAB", "0306909400");
+    Enter("CONTCORR", "000000001234");
+    // The CIN of these coordinates is not Z: reported with what was typed, never recomputed.
+    Enter("CIN", "Z");
+    EXPECT_TRUE(LastBoxShows("CIN immesso  : Z"));
+    EXPECT_EQ(Trimmed(window->Field("CIN")->GetText()), "Z");
+    EXPECT_EQ(window->GetCurrentField(), window->Control("CIN"));
+    // An IBAN with wrong check digits is refused as typed.
+    window->Field("CIN")->SetText("");
+    Enter("CODIBAN", "IT99X0306909400000000001234");
+    EXPECT_TRUE(LastBoxShows("IT99X0306909400000000001234"));
+    EXPECT_EQ(Trimmed(window->Field("CODIBAN")->GetText()), "IT99X0306909400000000001234");
+    EXPECT_EQ(window->GetCurrentField(), window->Control("CODIBAN"));
+    // With "00" as check digits the computed ones are proposed.
+    Yes();
+    Enter("CODIBAN", "IT00X0306909400000000001234");
+    const std::string proposed = Trimmed(window->Field("CODIBAN")->GetText());
+    EXPECT_NE(proposed.substr(0, 4), "IT00");
+    char check[40];
+    std::snprintf(check, sizeof check, "%s", proposed.c_str());
+    EXPECT_TRUE(IsValidIban(check));
+}
+
+// Salva pressed with the form as it stands (the checks of the save, before any write).
+TEST_P(CustomerMasterChecksTest, TheSaveChecksStopBeforeAnyWrite) {
+    Open();
+    auto press = [&] { window->DoCommand(QVButtonSalvaGuarded::Command, 0); };
+    // No account type for a customer.
+    Enter("Code", "7");
+    Enter("RAGIONESOC", "Rossi");
+    press();
+    EXPECT_TRUE(Shown(Text(49737))) << Boxes();
+    EXPECT_EQ(window->GetCurrentField(), window->Control("AccountType"));
+    EXPECT_EQ(Count("CLIFO"), "0");
+    Enter("AccountType", "040001");
+    // A VAT number for a partner marked not subject to VAT: refused on no.
+    window->Check("SOGGIVA_SN")->SetValue(0);
+    window->Field("PAIV")->SetText("12345678903");
+    No();
+    press();
+    EXPECT_TRUE(Shown(Text(49856)));
+    EXPECT_EQ(Count("CLIFO"), "0");
+    window->Check("SOGGIVA_SN")->SetValue(1);
+    // Split payment needs suspended VAT.
+    window->Check("SPLITPA_SN")->SetValue(1);
+    press();
+    EXPECT_TRUE(Shown(Text(49783)));
+    EXPECT_FALSE(window->Check("SPLITPA_SN")->GetValue());
+    EXPECT_EQ(window->GetCurrentField(), window->Control("FATIVASOSP"));
+    // An incomplete domicile of the payee.
+    window->Field("CAP_PERC")->SetText("20100");
+    press();
+    EXPECT_TRUE(Shown(Text(49845)));
+    EXPECT_EQ(window->GetCurrentField(), window->Control("CAP_PERC"));
+    window->Field("CAP_PERC")->SetText("");
+    // Only 30 days without the alternative payment.
+    window->Check("SOLO30G")->SetValue(1);
+    press();
+    EXPECT_TRUE(Shown(Text(49789)));
+    window->Check("SOLO30G")->SetValue(0);
+    // Invoices by mail without an address.
+    window->Radio("RadSendMail")->SetValue(1);
+    window->DoCommand(10014, 0);
+    press();
+    EXPECT_TRUE(Shown(Text(39336)));
+    EXPECT_EQ(window->GetCurrentField(), window->Control("FTE_MAIL"));
+    window->Radio("RadSendNone")->SetValue(1);
+    window->DoCommand(10016, 0);
+    // E-invoice without its recipient code, then without its date.
+    window->Check("FATTPA_SN")->SetValue(1);
+    press();
+    EXPECT_TRUE(Shown(Text(50084)));
+    window->Field("RecipientCode")->SetText("ABC123");
+    press();
+    EXPECT_TRUE(Shown(Text(50085)));
+    // A recipient code too short.
+    window->Field("RecipientCode")->SetText("AB12");
+    press();
+    EXPECT_TRUE(Shown("Cod.Destinatario Fatture PA/B2B errato"));
+    EXPECT_EQ(Count("CLIFO"), "0");
+    window->Check("FATTPA_SN")->SetValue(0);
+    window->Field("RecipientCode")->SetText("");
+    press();
+    EXPECT_EQ(Count("CLIFO"), "1") << Boxes();
+}
+
+TEST_P(CustomerMasterChecksTest, VatNumbersAndFiscalCodes) {
+    Open();
+    Enter("Code", "7");
+    // A letter O in place of a zero makes the number invalid.
+    No();
+    Enter("PAIV", "O1234567897");
+    EXPECT_TRUE(Shown(Text(5804)));
+    EXPECT_EQ(window->GetCurrentField(), window->Control("PAIV"));
+    Yes();
+    Enter("PAIV", "12345678900");
+    EXPECT_EQ(Trimmed(window->Field("PAIV")->GetText()), "12345678900");
+    No();
+    Enter("COFI", "RSSMRA80A01F205");
+    EXPECT_TRUE(Shown(Text(5808)));
+    EXPECT_EQ(window->GetCurrentField(), window->Control("COFI"));
+    // A VAT number stored for another partner is reported with its code.
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC, PAIV) VALUES ('F', '         3', 'Altro', '12345678903')"));
+    Db()->CommitTransaction();
+    ModalScript::Begin();
+    No();
+    Enter("PAIV", "12345678903");
+    EXPECT_TRUE(Shown(Text(5806)));
+    EXPECT_TRUE(Shown("     3"));
+    EXPECT_EQ(window->GetCurrentField(), window->Control("PAIV"));
+}
+
+struct ReferenceCase {
+    const char* name;
+    const char* insert;
+    int lines[3];
+};
+
+const ReferenceCase ReferenceCases[] = {
+    {"Movement", "INSERT INTO MOVCO (SOTTOCONTO) VALUES ('         7')", {5852, 5853, 5854}},
+    {"Document", "INSERT INTO TESDOCUM (CLI_FOR) VALUES ('         7')", {5855, 5853, 5854}},
+    {"Conditions", "INSERT INTO CONPARVE (CLIENTE) VALUES ('         7')", {5856, 5857, 5858}},
+    {"SupplierArticle", "INSERT INTO ARTIFORN (FORNITORE) VALUES ('         7')", {5859, 5860, 5861}},
+    {"Agent", "INSERT INTO AGENTI (CODICE, CODFORNITO) VALUES ('A1', '         7')", {5862, 5863, 5861}},
+    {"Carrier", "INSERT INTO VETTORI (CODVETTORE, CODFORNITO) VALUES ('V1', '         7')", {5862, 5864, 5861}},
+    {"Contact", "INSERT INTO TABRIAZ (CODICE, TIPOCF, CODCF) VALUES ('001', 'C', '         7')", {5865, 5866, 5861}},
+    {"Sending", "INSERT INTO INVII (TIPOCF, CODCF) VALUES ('C', '         7')", {49773, 49774, 49775}},
+    {"Address", "INSERT INTO INDSPED (TIPO, CODCF, CODIND) VALUES ('C', '         7', '  1')", {64656, 64657, 5861}},
+    {"Intrastat", "INSERT INTO INTRA (CLI_FOR) VALUES ('         7')", {5865, 5867, 5861}},
+};
+
+TEST_P(CustomerMasterChecksTest, ADeletionIsRefusedWhileTheBooksUseThePartner) {
+    Open();
+    TypeNewCustomer("7", "Rossi");
+    Save();
+    ASSERT_EQ(Count("CLIFO"), "1");
+    for (const ReferenceCase& c : ReferenceCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Db()->ExecuteDirect(c.insert)) << c.insert;
+        Db()->CommitTransaction();
+        Enter("Code", "7");
+        ModalScript::Begin();
+        Yes();
+        DeleteKey();
+        EXPECT_TRUE(LastBoxShows(Text(c.lines[0])));
+        EXPECT_TRUE(LastBoxShows(Text(c.lines[1])));
+        EXPECT_EQ(Count("CLIFO"), "1");
+        EXPECT_EQ(Count("PIACON"), "1");
+        EXPECT_EQ(Count("CFVEN"), "1");
+        for (const char* table : {"MOVCO", "TESDOCUM", "CONPARVE", "ARTIFORN", "AGENTI", "VETTORI", "TABRIAZ", "INVII",
+                                  "INDSPED", "INTRA"})
+            ASSERT_TRUE(Db()->ExecuteDirect((std::string("DELETE FROM ") + table).c_str()));
+        Db()->CommitTransaction();
+        TestInput::PressKey(*window, Key::Ctrl('u'), false, true);
+    }
+}
+
+TEST_P(CustomerMasterChecksTest, AProspectWithDocumentsIsNotDeleted) {
+    Open();
+    Click("RadOther");
+    Enter("Code", "9");
+    Enter("RAGIONESOC", "Potenziale");
+    Yes();
+    Save();
+    ASSERT_EQ(Count("CLIFO"), "1") << Boxes();
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO TESDOCUM (CLI_FOR) VALUES ('         9')"));
+    Db()->CommitTransaction();
+    Enter("Code", "9");
+    Yes();
+    Yes();
+    DeleteKey();
+    EXPECT_TRUE(Shown(Text(64653)));
+    EXPECT_EQ(Count("CLIFO"), "1");
+}
+
+// The controls that follow the kind: chosen by the radio buttons and loaded.
+struct KindCase {
+    const char* name;
+    const char* radio;
+    bool loaded;
+    bool payeeEnabled;
+    bool personEnabled;
+    bool accountEnabled;
+    bool tradeEnabled;
+};
+
+const KindCase KindCases[] = {
+    {"RadioCustomer", "RadCustomer", false, false, true, true, true},
+    {"RadioSupplier", "RadSupplier", false, true, false, true, true},
+    {"RadioProspect", "RadOther", false, false, true, false, false},
+    {"LoadedCustomer", "RadCustomer", true, false, true, false, true},
+    {"LoadedSupplier", "RadSupplier", true, true, false, false, true},
+    {"LoadedProspect", "RadOther", true, false, true, false, false},
+};
+
+TEST_P(CustomerMasterChecksTest, KindLayouts) {
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC) VALUES ('C', '         1', 'C')"));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC) VALUES ('F', '         2', 'F')"));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC) VALUES ('P', '         3', 'P')"));
+    for (const char* sql : {"INSERT INTO PIACON (SOTTOCONTO, GRUPPO, CONTO) VALUES ('         1', '040', '001')",
+                            "INSERT INTO PIACON (SOTTOCONTO, GRUPPO, CONTO) VALUES ('         2', '060', '001')"})
+        ASSERT_TRUE(Db()->ExecuteDirect(sql));
+    Db()->CommitTransaction();
+    Open();
+    for (const KindCase& c : KindCases) {
+        SCOPED_TRACE(c.name);
+        TestInput::PressKey(*window, Key::Ctrl('u'), false, true);
+        if (c.loaded) {
+            const char* code = std::string(c.radio) == "RadCustomer" ? "1" : std::string(c.radio) == "RadSupplier" ? "2" : "3";
+            Enter("Code", code);
+            ASSERT_TRUE(window->IsRecordLoaded());
+            EXPECT_TRUE(window->Radio(c.radio)->GetValue());
+        } else {
+            Click(c.radio);
+        }
+        EXPECT_EQ(window->Check("PERCIP_SN")->IsEnabled(), c.payeeEnabled);
+        EXPECT_EQ(window->Check("PERSFISICA")->IsEnabled(), c.personEnabled);
+        EXPECT_EQ(window->Field("AccountType")->IsEnabled(), c.accountEnabled);
+        EXPECT_EQ(window->Control("CODVETT1")->IsEnabled(), c.tradeEnabled);
+    }
+}
+
+std::vector<int>& Offered() {
+    static std::vector<int> codes;
+    return codes;
+}
+int RefusedCode = 0;
+bool RecordHook(void*, int code) {
+    Offered().push_back(code);
+    return code != RefusedCode;
+}
+
+TEST_P(CustomerMasterChecksTest, TheHooksAreOfferedInOrderAndARefusalWritesNothing) {
+    Offered().clear();
+    RefusedCode = 276;
+    ASSERT_TRUE(LoadPluginStandIn(&RecordHook));
+    Open();
+    TypeNewCustomer("7", "Rossi");
+    Save();
+    EXPECT_EQ(Count("CLIFO"), "0");
+    EXPECT_EQ(Count("PIACON"), "0");
+    RefusedCode = 0;
+    Offered().clear();
+    Save();
+    EXPECT_EQ(Count("CLIFO"), "1");
+    std::vector<int> order;
+    for (int code : Offered())
+        if (code == 275 || code == 276 || code == 277 || code == 2 || code == 343) order.push_back(code);
+    EXPECT_EQ(order, (std::vector<int>{275, 276, 277, 2, 343}));
+    UnloadPluginStandIn();
+}
+
+TELVO_DB_TEST_SUITE(CustomerMasterChecksTest);
+
+}  // namespace
