@@ -60,6 +60,7 @@
 #include "vat/QVObjCFVEN.h"
 #include "vat/QVObjCLIFO.h"
 #include "warehouse/QVObjCount.h"
+#include "withholding/QVObjCAUS770.h"
 #include "warehouse/QVObjTABIVA.h"
 #include "warehouse/QVObjTABMAGAZ.h"
 
@@ -234,6 +235,7 @@ void QVWCustomerMaster::CreateRecords() {
     config_ = std::make_unique<QVObjQVCONFIG>(company);
     warehouse_ = std::make_unique<QVObjTABMAGAZ>(company, true, true);
     postingParams_ = std::make_unique<QVObjCONTROPA>(company);
+    paymentReason_ = std::make_unique<QVObjCAUS770>(company);
     if (postingParams_->FindByCode("") && !IsBlank(postingParams_->RDASOTTOCO))
         defaultRdaAccount_ = postingParams_->RDASOTTOCO;
     lookups_[PaymentId] = {paymentTerms_.get(), "DESCRIZION", 5811, 5812};
@@ -615,7 +617,7 @@ void QVWCustomerMaster::BuildBankPage() {
     LabelMessage(13, 12.2f, 50073);
     Bind(Table::Master, "NUMMANSDD", Kind::Text, Text("NUMMANSDD", 23, 12.3f, 35, std::string(35, 'X'), 0, 50074));
     LabelMessage(60, 12.2f, 50075);
-    Bind(Table::Master, "DTMANSDD", Kind::Date, Date("DTMANSDD", 69, 12.2f, 76, 50076));
+    Bind(Table::Master, "DTMANSDD", Kind::Date, Date("DTMANSDD", 69, 12.2f, MandateDateId, 50076));
     std::vector<std::string> sequences;
     for (int m = 7132; m <= 7138; ++m) sequences.push_back(Msg(m));
     List("LstTIPOSEQSDD", 81, 12.2f, 96, 20.2f, sequences, 14001);
@@ -713,7 +715,7 @@ void QVWCustomerMaster::BuildInvoicingPage() {
         Text("RecipientCode", 81, 3, 7, "XXXXXX", 5000, 50079);
         Bind(Table::Commercial, "ALLEGA_SN", Kind::Check, CheckBox("ALLEGA_SN", 89.5f, 2.5f, 97, 3.5f, Msg(35343), false, 10035));
         Label(74, 5.2f, "Dal");
-        Bind(Table::Commercial, "DT_AT_FTPA", Kind::Date, Date("DT_AT_FTPA", 78.5f, 5.2f, 94, 50087));
+        Bind(Table::Commercial, "DT_AT_FTPA", Kind::Date, Date("DT_AT_FTPA", 78.5f, 5.2f, ActivationDateId, 50087));
         Bind(Table::Master, "NOMCOGN_SN", Kind::Check, CheckBox("NOMCOGN_SN", 89.5f, 3.5f, 97, 4.5f, Msg(50226), false, 10050));
         Bind(Table::Commercial, "NOPEC_SN", Kind::Check, CheckBox("NOPEC_SN", 89.5f, 4.5f, 97, 5.5f, Msg(50229), false, 5100));
         Bind(Table::Commercial, "RIF_ASR_SN", Kind::Check, CheckBox("RIF_ASR_SN", 89.5f, 5.5f, 97, 6.5f, "Rif.R", false, 5110));
@@ -731,7 +733,7 @@ void QVWCustomerMaster::BuildInvoicingPage() {
         Text("RecipientCode", 80, 4, 6, "XXXXXX", 5000, 50079);
         Bind(Table::Commercial, "ALLEGA_SN", Kind::Check, CheckBox("ALLEGA_SN", 87, 3.5f, 97, 4.5f, Msg(50081), false, 10035));
         LabelMessage(75, 6, 44999);
-        Bind(Table::Commercial, "DT_AT_FTPA", Kind::Date, Date("DT_AT_FTPA", 85, 6, 94));
+        Bind(Table::Commercial, "DT_AT_FTPA", Kind::Date, Date("DT_AT_FTPA", 85, 6, ActivationDateId));
         Bind(Table::Commercial, "RIF_ASR_SN", Kind::Check, CheckBox("RIF_ASR_SN", 87, 4.5f, 97, 5.5f, "Rif. S. R.", false, 5110));
         LabelMessage(75, 8, 50069);
         Bind(Table::Commercial, "RIF_AMM_PA", Kind::Text, Text("RIF_AMM_PA", 85, 8, 10, std::string(20, 'X'), 0, 49782));
@@ -840,9 +842,10 @@ void QVWCustomerMaster::BuildPayeePage() {
     LabelMessage(34, 6.5f, 35311);
     Bind(Table::Commercial, "COMUN_NASC", Kind::Text, Text("COMUN_NASC", 41, 6.5f, 5, "XXXX", 35, 5656));
     Label(80, 6.5f, "Dt");
-    Bind(Table::Commercial, "DATA_NASC", Kind::Date, Date("DATA_NASC", 83, 6.5f, 34, 5752));
+    Bind(Table::Commercial, "DATA_NASC", Kind::Date, Date("DATA_NASC", 83, 6.5f, BirthDateId, 5752));
     LabelMessage(1, 8.5f, 5897);
-    Bind(Table::Commercial, "CAUSAL770X", Kind::Text, Text("CAUSAL770X", 6, 8.5f, 2, "XX", 72, 5898));
+    Bind(Table::Commercial, "CAUSAL770X", Kind::Text,
+         CodeWithDescription("CAUSAL770X", 6, 8.5f, 2, "XX", PaymentReasonId, 5898, paymentReason_.get(), 13, 15, 50));
     Label(32, 8.5f, "Ass");
     Bind(Table::Commercial, "TIPASS770", Kind::Text,
          CodeWithDescription("TIPASS770", 36, 8.5f, 1, "X", PayeeTypeId, 5758, payeeType_.get(), 42, 20, 20));
@@ -1007,7 +1010,7 @@ void QVWCustomerMaster::ShowBoundColumns(Table table) {
         if (b.table != table) continue;
         const std::string value = Column(record, b.column);
         switch (b.kind) {
-        case Kind::Text: static_cast<QVTextField*>(b.control)->SetText(value); break;
+        case Kind::Text: static_cast<QVTextField*>(b.control)->SetText(Trimmed(value)); break;
         case Kind::Code: {
             std::string copy = value;
             copy.resize(QVObjCLIFO::KeyWidth + 1, '\0');
@@ -1110,8 +1113,8 @@ void QVWCustomerMaster::ShowMasterData() {
     else
         Field("COD_NAZIONDesc")->SetText(Msg(HomeState));
     if (!IsBlank(m.COD_COMUNE)) DoCommand(MunicipalityId, SelfCall);
-    Field("COMUNE")->SetText(m.COMUNE);
-    Field("PROVINCIA")->SetText(m.PROVINCIA);
+    Field("COMUNE")->SetText(Trimmed(m.COMUNE));
+    Field("PROVINCIA")->SetText(Trimmed(m.PROVINCIA));
     if (IsBlank(m.RDASOTTOCO) && m.RDA_SN[0] == 'S' && !defaultRdaAccount_.empty()) {
         std::string rda = defaultRdaAccount_;
         rda.resize(QVObjCLIFO::KeyWidth + 1, '\0');
@@ -1134,8 +1137,8 @@ void QVWCustomerMaster::ShowMasterData() {
     Radio("RadSendMail")->SetValue(mail && !fax);
     Radio("RadSendFax")->SetValue(fax);
     Radio("RadSendNone")->SetValue(!mail && !fax);
-    Field("FTE_MAIL")->SetText(m.FTE_MAIL);
-    Field("FTFAXNUM")->SetText(m.FTFAXNUM);
+    Field("FTE_MAIL")->SetText(Trimmed(m.FTE_MAIL));
+    Field("FTFAXNUM")->SetText(Trimmed(m.FTFAXNUM));
     OnInvoiceDispatch(0);
     Check("DARIFAZ_SN")->SetValue(m.DARIFAZ_SN[0] == 'S');
     loadedLatitude_ = m.LATITUDINE;
@@ -1161,6 +1164,7 @@ void QVWCustomerMaster::ShowCommercialData() {
     static_cast<QVListButton*>(Control("LstSESSO"))->SetSelected(sex == Sex.end() ? 0 : sex->second);
     static_cast<QVNumberField*>(Control("IMPMORD"))->SetNumber(euroAmounts_ ? c.EIMPMORD : c.IMPMORD);
     static_cast<QVNumberField*>(Control("IMPMSPED"))->SetNumber(euroAmounts_ ? c.EIMPMSPED : c.IMPMSPED);
+    DoCommand(PaymentReasonId, SelfCall);
 }
 
 void QVWCustomerMaster::ShowAccountData() {
@@ -1450,6 +1454,10 @@ void QVWCustomerMaster::DoCommand(int id, long argument) {
     case 63:
     case 64: OnDateLimitExit(id, argument); return;
     case CopiesId: OnCopiesExit(argument); return;
+    case PaymentReasonId: OnPaymentReasonExit(argument); return;
+    case BirthDateId:
+    case MandateDateId:
+    case ActivationDateId: OnDateExit(id, argument); return;
     case SplitPaymentId: OnSplitPayment(argument); return;
     case 10014:
     case 10015:
@@ -1647,7 +1655,7 @@ void QVWCustomerMaster::RefreshDescriptions() {
             if (!description) continue;
             const std::string code = static_cast<QVTextField*>(named.second)->GetText();
             description->SetText(!Blank(code) && lookup.record->FindByCode(code.c_str())
-                                     ? Column(lookup.record, lookup.descriptionColumn)
+                                     ? Trimmed(Column(lookup.record, lookup.descriptionColumn))
                                      : std::string());
         }
     }
@@ -1658,7 +1666,7 @@ void QVWCustomerMaster::OnNameExit(long argument) {
     if (!IsFieldBlank("RAGIONESOC") && IsFieldBlank("NOMEBREVE")) {
         char shortName[16];
         std::snprintf(shortName, sizeof shortName, "%-15.15s", FieldText("RAGIONESOC").c_str());
-        Field("NOMEBREVE")->SetText(shortName);
+        Field("NOMEBREVE")->SetText(Trimmed(shortName));
         if (argument != SelfCall) Focus(Field("AccountType"));
     }
 }
@@ -1695,7 +1703,7 @@ void QVWCustomerMaster::OnAccountExit(long argument) {
         Refuse(field, message);
         return;
     }
-    Field("AccountTypeDesc")->SetText(accountType_->DESCRIZION);
+    Field("AccountTypeDesc")->SetText(Trimmed(accountType_->DESCRIZION));
     Put(account_->GRUPPO, text.substr(0, 3));
     Put(account_->CONTO, text.size() > 4 ? text.substr(4, 3) : "");
     accountPending_ = false;
@@ -1779,10 +1787,10 @@ void QVWCustomerMaster::OnMunicipalityExit(long argument) {
     std::snprintf(key, sizeof key, "%3.0f%-4.4s", state, field->GetText().c_str());
     const bool found = municipality_->FindByCode(key);
     if (argument != CheckPass && argument != SelfCall) {
-        Field("COMUNE")->SetText(found ? municipality_->DENCOM : "");
-        if (IsFieldBlank("CAP")) Field("CAP")->SetText(found ? municipality_->CAPCOM : "");
-        Field("PROVINCIA")->SetText(found ? municipality_->PROVCOM : "");
-        if (IsFieldBlank("LOCALITA")) Field("LOCALITA")->SetText(found ? municipality_->DENCOM : "");
+        Field("COMUNE")->SetText(found ? Trimmed(municipality_->DENCOM) : "");
+        if (IsFieldBlank("CAP")) Field("CAP")->SetText(found ? Trimmed(municipality_->CAPCOM) : "");
+        Field("PROVINCIA")->SetText(found ? Trimmed(municipality_->PROVCOM) : "");
+        if (IsFieldBlank("LOCALITA")) Field("LOCALITA")->SetText(found ? Trimmed(municipality_->DENCOM) : "");
     }
     if (argument == SelfCall) return;
     if (!found)
@@ -1799,13 +1807,13 @@ void QVWCustomerMaster::OnStateExit(long argument) {
         const std::string key = NumberText("%3.0f", state);
         const bool found = country_->FindByCode(key.c_str());
         if (found && country_->STATO[0] == 'S') {
-            description = country_->DENOMINAZI;
+            description = Trimmed(country_->DENOMINAZI);
         } else if (argument != SelfCall) {
             Field("COD_NAZIONDesc")->SetText("");
             Refuse(field, found ? 5797 : 5798);
             return;
         } else {
-            description = found ? country_->DENOMINAZI : "";
+            description = found ? Trimmed(country_->DENOMINAZI) : "";
         }
         if (argument != CheckPass && argument != SelfCall && !recordLoaded_ && !IsBlank(country_->STATOINTRA) &&
             !Check("STATOINTRA")->GetValue() && AskConfirmation(this, "Attivare anche il flag", "INTRA ???", ""))
@@ -1895,7 +1903,8 @@ void QVWCustomerMaster::OnCodeLookup(int id, long argument) {
     const bool found = lookup.record->FindByCode(code.c_str());
     const bool active = found && Column(lookup.record, "STATO") == "S";
     if (description && argument != CheckPass)
-        description->SetText(active && lookup.descriptionColumn ? Column(lookup.record, lookup.descriptionColumn) : "");
+        description->SetText(active && lookup.descriptionColumn ? Trimmed(Column(lookup.record, lookup.descriptionColumn))
+                                                                : std::string());
     if (active || argument == SelfCall) return;
     const int message = found ? lookup.inactiveMessage : lookup.missingMessage;
     if (id >= CarrierFirstId && id <= CarrierLastId)
@@ -1919,7 +1928,7 @@ void QVWCustomerMaster::OnBankBranchExit(long argument) {
     const std::string key = text.substr(0, 5) + (text.size() > 6 ? text.substr(6) : "");
     const bool found = bankBranch_->FindByCode(key.c_str());
     const bool active = found && bankBranch_->STATO[0] == 'S';
-    if (argument != CheckPass) Field("ABICABDesc")->SetText(active ? bankBranch_->DESCRIZION : "");
+    if (argument != CheckPass) Field("ABICABDesc")->SetText(active ? Trimmed(bankBranch_->DESCRIZION) : "");
     if (!active && argument != SelfCall) Refuse(field, found ? 5813 : 5814);
 }
 
@@ -1991,6 +2000,47 @@ void QVWCustomerMaster::OnDateLimitExit(int id, long argument) {
     } else if (value > 12) {
         Refuse(field, 5871, 5872, 5873);
     }
+}
+
+// The payment reason of the withholding declaration: a blank code shows no description, a missing one
+// is reported (the user may still be typing a new reason), an inactive one refused.
+void QVWCustomerMaster::OnPaymentReasonExit(long argument) {
+    if (argument == CheckPass) return;
+    QVTextField* field = Field("CAUSAL770X");
+    QVTextField* description = Field("CAUSAL770XDesc");
+    const std::string code = Trimmed(field->GetText());
+    if (code.empty()) {
+        description->SetText(" ");
+        return;
+    }
+    const bool found = paymentReason_->FindByCode(code.c_str());
+    if (found && paymentReason_->STATO[0] == 'S') {
+        description->SetText(Trimmed(paymentReason_->DESCRIZION));
+        return;
+    }
+    if (argument == SelfCall) return;
+    description->SetText("");
+    SetWindowCursor(this, 0);
+    ShowNumberedMessage(this, 0, found ? 35323 : 35324, 0);
+    if (found) Focus(field);
+}
+
+// A date typed that is no date, and an e-invoice activation before the exchange system took it.
+void QVWCustomerMaster::OnDateExit(int id, long argument) {
+    (void)argument;
+    const char* name = id == BirthDateId ? "DATA_NASC" : id == MandateDateId ? "DTMANSDD" : "DT_AT_FTPA";
+    auto* field = static_cast<QVDateField*>(Control(name));
+    if (field->IsBlank()) return;
+    if (!field->Validate()) {
+        Refuse(field, 5835);
+        return;
+    }
+    if (id != ActivationDateId || !ApplicationState::Current().CompanyOptions().Flag(90530)) return;
+    const std::string date = field->GetDate();
+    if (Radio("RadRecipientPA")->GetValue() && date < "20140501")
+        Refuse(field, 50088, 50089, 0);
+    else if (Radio("RadRecipientB2B")->GetValue() && date < "20170101")
+        Refuse(field, 50088, 35341, 0);
 }
 
 void QVWCustomerMaster::OnCopiesExit(long argument) {
@@ -2168,6 +2218,10 @@ void QVWCustomerMaster::Save(long argument) {
         SetWindowCursor(this, 0);
         return;
     }
+    if (prospectConverted_ && recordLoaded_ && !ProspectIsFree(false)) {
+        Focus(Field("Code"));
+        return;
+    }
     if (!WritePartner(numbering)) {
         SetWindowCursor(this, 0);
         return;
@@ -2313,8 +2367,10 @@ bool QVWCustomerMaster::WritePartner(bool numbering) {
     if (written) written = commercialExists ? commercial_->Update(false) : commercial_->Append(false);
     if (written && prospectConverted_ && recordLoaded_) {
         // The prospect's contacts and document-sending rows follow it.
-        for (const char* table : {"TABRIAZ", "INVII"}) {
-            SqlCondition statement("UPDATE %s SET TIPOCF='C' WHERE CODCF='%s'", table, initialCode_.c_str());
+        for (const auto& [table, column] :
+             {std::pair{"TABRIAZ", "TIPOCF"}, std::pair{"INVII", "TIPOCF"}, std::pair{"INDSPED", "TIPO"}}) {
+            SqlCondition statement("UPDATE %s SET %s='C' WHERE %s='P' AND CODCF='%s'", table, column, column,
+                                   initialCode_.c_str());
             written = written && !statement.Overflowed() && connection->ExecuteDirect(statement);
         }
     }
@@ -2378,7 +2434,7 @@ void QVWCustomerMaster::Delete() {
         Focus(Field("Code"));
         return;
     }
-    if (prospect && !ProspectIsFree()) {
+    if (prospect && !ProspectIsFree(true)) {
         Focus(Field("Code"));
         return;
     }
@@ -2395,10 +2451,12 @@ void QVWCustomerMaster::Delete() {
     SetWindowCursor(this, 0);
 }
 
-// A prospect's documents and CRM actions would stay behind its deletion or conversion: refused.
-bool QVWCustomerMaster::ProspectIsFree() {
+// A prospect's documents and CRM actions would stay behind its deletion or conversion: refused. Its
+// shipping addresses follow a conversion but would stay behind a deletion.
+bool QVWCustomerMaster::ProspectIsFree(bool withAddresses) {
     for (const auto& [table, column] :
          {std::pair{"TESDOCUM", "CLI_FOR"}, std::pair{"TAZIONI", "CLIENTE"}, std::pair{"INDSPED", "CODCF"}}) {
+        if (!withAddresses && std::strcmp(table, "INDSPED") == 0) continue;
         QVObjCount count(master_->GetConnection(), table, "*", false);
         const long rows = count.GetCount(SqlCondition("%s='%s'", column, loadedCode_.c_str()));
         if (rows != 0) {

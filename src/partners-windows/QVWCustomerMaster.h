@@ -16,6 +16,7 @@ class QVListButton;
 class QVNumberField;
 class QVObjABICAB;
 class QVObjAGENTI;
+class QVObjCAUS770;
 class QVObjCFVEN;
 class QVObjCLIFO;
 class QVObjCOMUNI;
@@ -77,6 +78,10 @@ public:
         CopiesId = 58,
         SkipDayId = 61,
         WarehouseId = 70,
+        PaymentReasonId = 72,
+        MandateDateId = 76,
+        ActivationDateId = 94,
+        BirthDateId = 34,
         PaymentAId = 88,
         PaymentBId = 89,
         CinId = 114,
@@ -213,6 +218,8 @@ private:
     void OnCinExit(long argument);
     void OnDateLimitExit(int id, long argument);
     void OnCopiesExit(long argument);
+    void OnPaymentReasonExit(long argument);
+    void OnDateExit(int id, long argument);
     void OnSplitPayment(long argument);
     void OnInvoiceDispatch(int id);
     void Refuse(CView* field, int first, int second = 0, int third = 0);
@@ -225,7 +232,7 @@ private:
     bool WritePartner(bool numbering);
     void Delete();
     bool CanDeleteParty(const std::string& key);
-    bool ProspectIsFree();
+    bool ProspectIsFree(bool withAddresses);
     bool DeleteRows();
     bool CopyZone();
     void NewCommand();
@@ -268,6 +275,7 @@ private:
     std::unique_ptr<QVObjTABMAGAZ> warehouse_;
     std::unique_ptr<QVObjQVCONFIG> config_;
     std::unique_ptr<QVObjCONTROPA> postingParams_;
+    std::unique_ptr<QVObjCAUS770> paymentReason_;
 
     // Controls.
     std::map<std::string, CView*> controls_;

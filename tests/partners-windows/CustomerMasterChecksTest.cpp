@@ -307,6 +307,59 @@ TEST_P(CustomerMasterChecksTest, TheHooksAreOfferedInOrderAndARefusalWritesNothi
     UnloadPluginStandIn();
 }
 
+TEST_P(CustomerMasterChecksTest, PaymentReasonsAndDates) {
+    for (const char* sql : {"INSERT INTO CAUS770 (CAUSALEX, DESCRIZION, STATO) VALUES ('ZO', 'Titolo diverso', 'S')",
+                            "INSERT INTO CAUS770 (CAUSALEX, DESCRIZION, STATO) VALUES ('XX', 'Vecchia', 'N')"})
+        ASSERT_TRUE(Db()->ExecuteDirect(sql));
+    Db()->CommitTransaction();
+    Open();
+    Click("RadSupplier");
+    Enter("Code", "8");
+    Enter("CAUSAL770X", "ZO");
+    EXPECT_EQ(Trimmed(window->Field("CAUSAL770XDesc")->GetText()), "Titolo diverso");
+    Enter("CAUSAL770X", "XX");
+    EXPECT_TRUE(LastBoxShows(Text(35323)));
+    EXPECT_EQ(window->GetCurrentField(), window->Control("CAUSAL770X"));
+    ModalScript::Begin();
+    window->SetCurrentField(nullptr);
+    Enter("CAUSAL770X", "QQ");
+    EXPECT_TRUE(LastBoxShows(Text(35324)));
+    EXPECT_EQ(Trimmed(window->Field("CAUSAL770XDesc")->GetText()), "");
+    ModalScript::Begin();
+    Enter("DATA_NASC", "31022020");
+    EXPECT_TRUE(LastBoxShows(Text(5835)));
+    EXPECT_EQ(window->GetCurrentField(), window->Control("DATA_NASC"));
+}
+
+// A prospect turned into a customer takes its contacts along; one with documents is not converted.
+TEST_P(CustomerMasterChecksTest, AConvertedProspectTakesItsContactsAlong) {
+    Open();
+    Click("RadOther");
+    Enter("Code", "9");
+    Enter("RAGIONESOC", "Potenziale");
+    Yes();
+    Save();
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO TABRIAZ (CODICE, TIPOCF, CODCF) VALUES ('001', 'P', '         9')"));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO TESDOCUM (CLI_FOR) VALUES ('         9')"));
+    Db()->CommitTransaction();
+    Enter("Code", "9");
+    Yes();
+    Click("RadCustomer");
+    Enter("AccountType", "040001");
+    Yes();
+    Save();
+    EXPECT_TRUE(Shown(Text(64653)));
+    EXPECT_EQ(Stored("SELECT TIPO FROM CLIFO WHERE CODICE='         9'"), "P");
+    EXPECT_EQ(Count("PIACON"), "0");
+    ASSERT_TRUE(Db()->ExecuteDirect("DELETE FROM TESDOCUM"));
+    Db()->CommitTransaction();
+    Yes();
+    Save();
+    EXPECT_EQ(Stored("SELECT TIPO FROM CLIFO WHERE CODICE='         9'"), "C") << Boxes();
+    EXPECT_EQ(Stored("SELECT TIPOCF FROM TABRIAZ WHERE CODCF='         9'"), "C");
+    EXPECT_EQ(Count("PIACON"), "1");
+}
+
 TELVO_DB_TEST_SUITE(CustomerMasterChecksTest);
 
 }  // namespace

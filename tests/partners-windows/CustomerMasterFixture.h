@@ -22,6 +22,7 @@
 #include "support/DbTest.h"
 #include "tables/QVObjABICAB.h"
 #include "tables/QVObjAGENTI.h"
+#include "tables/QVObjBOLLI.h"
 #include "tables/QVObjCOMUNI.h"
 #include "tables/QVObjCPG.h"
 #include "tables/QVObjINDSPED.h"
@@ -41,6 +42,7 @@
 #include "vat/QVObjCLIFO.h"
 #include "warehouse/QVObjTABIVA.h"
 #include "warehouse/QVObjTABMAGAZ.h"
+#include "withholding/QVObjCAUS770.h"
 
 #include <memory>
 #include <string>
@@ -113,7 +115,9 @@ protected:
         Create<QVObjTABRIAZ>(c, k, true, 6);
         Create<QVObjINDSPED>(c, k, true, 6);
         Create<QVObjINVII>(c, true, 6, false);
+        Create<QVObjCAUS770>(c);
         Create<QVObjCOMUNI>(k);
+        Create<QVObjBOLLI>(k);
         Create<QVObjCPG>(k);
         Create<QVObjABICAB>(k);
         Create<QVObjSTATIEST>(k);

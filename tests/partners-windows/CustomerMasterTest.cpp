@@ -4,6 +4,8 @@
 #include "CustomerMasterFixture.h"
 
 #include "ModalScript.h"
+#include "WindowSnapshot.h"
+#include "platform/Environment.h"
 
 namespace {
 
@@ -281,5 +283,24 @@ TEST_P(CustomerMasterTest, APartnerHeldByAnotherUserIsNotLoaded) {
 }
 
 TELVO_DB_TEST_SUITE(CustomerMasterTest);
+
+}  // namespace
+
+namespace {
+
+// The first page with a customer shown and its commercial page, saved as PNG where TELVO_SNAPSHOTS
+// names a folder (under Xvfb for the docs).
+TEST_P(CustomerMasterTest, SnapshotsOfAStoredCustomer) {
+    if (IsPostgres()) GTEST_SKIP() << "the picture does not depend on the database";
+    Open();
+    TypeNewCustomer("7", "Rossi Forniture Srl");
+    Save();
+    Enter("Code", "7");
+    ASSERT_TRUE(window->IsRecordLoaded());
+    if (!Environment::IsSet("TELVO_SNAPSHOTS")) GTEST_SKIP() << "no snapshot folder named";
+    EXPECT_TRUE(WindowSnapshot::Save(*window, "customer-master"));
+    NextPage();
+    EXPECT_TRUE(WindowSnapshot::Save(*window, "customer-master-commercial"));
+}
 
 }  // namespace
