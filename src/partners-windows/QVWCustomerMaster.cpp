@@ -266,71 +266,55 @@ void QVWCustomerMaster::Frame(float left, float top, float right, float bottom) 
     AddToPage(currentPage_, new QVGroupFrame(this, QVCharRect(left, top, right, bottom)));
 }
 
+// A control of the page being built: its command id, its place on the page and its name.
+template <class T>
+T* QVWCustomerMaster::Install(T* control, const std::string& name, int id) {
+    if (id != 0) control->SetId(id);
+    AddToPage(currentPage_, control);
+    Register(name, control);
+    return control;
+}
+
+// A field of the page being built, with the help text shown while it has the focus.
+template <class T>
+T* QVWCustomerMaster::InstallField(T* field, const std::string& name, int id, int help) {
+    if (help != 0) field->SetHelpText(Msg(help));
+    return Install(field, name, id);
+}
+
 QVTextField* QVWCustomerMaster::Text(const std::string& name, float x, float y, float width, const std::string& mask,
                                      int id, int help, long attributes) {
     if (static_cast<float>(mask.size()) > width && attributes == 0x2080) attributes = LongAttributes;
-    auto* field = new QVTextField(this, QVCharPoint(x, y), width, mask, attributes);
-    if (id != 0) field->SetId(id);
-    if (help != 0) field->SetHelpText(Msg(help));
-    AddToPage(currentPage_, field);
-    Register(name, field);
-    return field;
+    return InstallField(new QVTextField(this, QVCharPoint(x, y), width, mask, attributes), name, id, help);
 }
 
 QVNumberField* QVWCustomerMaster::Number(const std::string& name, float x, float y, float width, int digits,
                                          int decimals, int id, int help) {
-    auto* field = new QVNumberField(this, QVCharPoint(x, y), width, digits, decimals);
-    if (id != 0) field->SetId(id);
-    if (help != 0) field->SetHelpText(Msg(help));
-    AddToPage(currentPage_, field);
-    Register(name, field);
-    return field;
+    return InstallField(new QVNumberField(this, QVCharPoint(x, y), width, digits, decimals), name, id, help);
 }
 
 QVNumberField* QVWCustomerMaster::Amount(const std::string& name, float x, float y, int digits, int decimals, int id,
                                          int help) {
-    auto* field = new QVAmountField(this, QVCharPoint(x, y), 0x2080, digits, decimals);
-    if (id != 0) field->SetId(id);
-    if (help != 0) field->SetHelpText(Msg(help));
-    AddToPage(currentPage_, field);
-    Register(name, field);
-    return field;
+    return InstallField(new QVAmountField(this, QVCharPoint(x, y), 0x2080, digits, decimals), name, id, help);
 }
 
 QVDateField* QVWCustomerMaster::Date(const std::string& name, float x, float y, int id, int help) {
-    auto* field = new QVDateField(this, QVCharPoint(x, y), 10, true);
-    if (id != 0) field->SetId(id);
-    if (help != 0) field->SetHelpText(Msg(help));
-    AddToPage(currentPage_, field);
-    Register(name, field);
-    return field;
+    return InstallField(new QVDateField(this, QVCharPoint(x, y), 10, true), name, id, help);
 }
 
 QVCheckBox* QVWCustomerMaster::CheckBox(const std::string& name, float l, float t, float r, float b,
                                         const std::string& caption, bool on, int id) {
-    auto* box = new QVCheckBox(this, QVCharRect(l, t, r, b), caption, on ? 1 : 0);
-    if (id != 0) box->SetId(id);
-    AddToPage(currentPage_, box);
-    Register(name, box);
-    return box;
+    return Install(new QVCheckBox(this, QVCharRect(l, t, r, b), caption, on ? 1 : 0), name, id);
 }
 
 QVRadioButton* QVWCustomerMaster::RadioButton(const std::string& name, float l, float t, float r, float b,
                                               const std::string& caption, bool on, int id) {
-    auto* radio = new QVRadioButton(this, QVCharRect(l, t, r, b), caption, on ? 1 : 0);
-    if (id != 0) radio->SetId(id);
-    AddToPage(currentPage_, radio);
-    Register(name, radio);
-    return radio;
+    return Install(new QVRadioButton(this, QVCharRect(l, t, r, b), caption, on ? 1 : 0), name, id);
 }
 
 QVListButton* QVWCustomerMaster::List(const std::string& name, float l, float t, float r, float b,
                                       const std::vector<std::string>& items, int id) {
-    auto* list = new QVListButton(this, QVCharRect(l, t, r, b), items, 0);
-    if (id != 0) list->SetId(id);
-    AddToPage(currentPage_, list);
-    Register(name, list);
-    return list;
+    return Install(new QVListButton(this, QVCharRect(l, t, r, b), items, 0), name, id);
 }
 
 void QVWCustomerMaster::LookupButton(float x, float y, QVTextField* key, QVTextField* target, int searchKey,

@@ -178,6 +178,10 @@ private:
     QVTextField* CodeWithDescription(const std::string& name, float x, float y, float width, const std::string& mask,
                                      int id, int help, QVObject* record, float descX, float descWidth,
                                      int descMaskLength);
+    template <class T>
+    T* Install(T* control, const std::string& name, int id);
+    template <class T>
+    T* InstallField(T* field, const std::string& name, int id, int help);
     void Bind(Table table, const char* column, Kind kind, CView* control, const char* value = nullptr);
     void Register(const std::string& name, CView* control);
 
