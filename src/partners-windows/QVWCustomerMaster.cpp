@@ -1330,6 +1330,9 @@ void QVWCustomerMaster::ResetForm() {
     for (const char* name : {"RadCustomer", "RadSupplier", "RadOther"}) Radio(name)->Enable();
     SetKindRadios('C');
     ApplyKindLayout('C', false);
+    EnablePayeeFields(false);
+    EnableIntentLetterFields(true);
+    EnableControl("BLACKLISTF", false);
     Field("Code")->Enable();
     Field("AccountType")->Enable();
     save_->Disable();
@@ -1419,6 +1422,86 @@ void QVWCustomerMaster::Refuse(CView* field, int first, int second, int third) {
     if (field) Focus(field);
 }
 
+// ---------------------------------------------------------------- dependent field groups
+
+namespace {
+const char* const PayeeFields[] = {"COGNOME", "NOME", "CODIDIVA", "LstSESSO", "COD_IDENT", "DATA_NASC", "COMUN_NASC",
+                                   "DOMIPERC", "STATO_NASC", "TIPASS770", "SEDEINPS", "RadPersFisica", "RadPersGiur",
+                                   "CARICA", "CODESENZ", "POSIINPS", "CAUSAL770X", "CODFISEPR"};
+const char* const DomicileFields[] = {"CAP_PERC", "LOC_PERC", "PROV_PERC"};
+const char* const PayeeTail[] = {"COD_COMPER", "COMFUS"};
+const char* const PayeeDescriptions[] = {"TIPASS770Desc", "CAUSAL770XDesc"};
+const char* const PersonFields[] = {"COGNOME", "NOME", "CODIDIVA", "DATA_NASC", "COMUN_NASC", "STATO_NASC"};
+const char* const IntentFields[] = {"NUM_LETT", "NUMLETT", "PROTTELRIC", "DATA_LETT", "DATA_ARRIV", "DATA_DECOR",
+                                    "DATA_FINE"};
+}  // namespace
+
+void QVWCustomerMaster::EnableControl(const char* name, bool on) {
+    CView* control = Control(name);
+    if (!control || control->IsEnabled() == on) return;
+    on ? control->Enable() : control->Disable();
+}
+
+// A control emptied: a text, a date, a number, a list at its first entry.
+void QVWCustomerMaster::EmptyControl(const char* name) {
+    CView* control = Control(name);
+    if (auto* number = dynamic_cast<QVNumberField*>(control))
+        number->SetNumber(0);
+    else if (auto* date = dynamic_cast<QVDateField*>(control))
+        date->SetDate("        ");
+    else if (auto* field = dynamic_cast<QVTextField*>(control))
+        field->SetText("");
+    else if (auto* list = dynamic_cast<QVListButton*>(control))
+        list->SetSelected(0);
+}
+
+void QVWCustomerMaster::EnablePayeeFields(bool on) {
+    for (const char* name : PayeeFields) EnableControl(name, on);
+    for (const char* name : DomicileFields) EnableControl(name, on && !IsFieldBlank("DOMIPERC"));
+    for (const char* name : PayeeTail) EnableControl(name, on);
+    if (!on) {
+        for (const char* name : PayeeDescriptions) EnableControl(name, false);
+        if (Check("BLACKLISTF")->GetValue() && Check("BLACKLIST")->GetValue())
+            EnableBlacklistPersonFields();
+        else if ((Check("ALLEGAT_SN")->GetValue() || Check("SPEXML_SN")->GetValue() || Check("TRANSF_SN")->GetValue()) &&
+                 Check("DATIANA_SN")->GetValue())
+            EnableCommPersonFields();
+    }
+    for (const char* name : PayeeFields)
+        if (std::strncmp(name, "Rad", 3) != 0) EmptyControl(name);
+    for (const char* name : DomicileFields) EmptyControl(name);
+    for (const char* name : PayeeTail) EmptyControl(name);
+    for (const char* name : PayeeDescriptions) EmptyControl(name);
+}
+
+void QVWCustomerMaster::EnablePersonFields(bool on) {
+    for (const char* name : PersonFields) EnableControl(name, on);
+    if (!on) {
+        EnableControl("LstSESSO", false);
+        EnableControl("COD_IDENT", false);
+    }
+    for (const char* name : PersonFields) EmptyControl(name);
+}
+
+void QVWCustomerMaster::EnableBlacklistPersonFields() {
+    if (Check("PERCIP_SN")->GetValue()) return;
+    EnablePersonFields(Check("BLACKLISTF")->GetValue() && Check("BLACKLIST")->GetValue());
+}
+
+void QVWCustomerMaster::EnableCommPersonFields() {
+    if (Check("PERCIP_SN")->GetValue()) return;
+    if (Check("BLACKLISTF")->GetValue() && Check("BLACKLIST")->GetValue()) return;
+    EnablePersonFields(Check("DATIANA_SN")->GetValue() != 0);
+}
+
+void QVWCustomerMaster::EnableIntentLetterFields(bool on) {
+    const bool plafondWithoutLetter = ApplicationState::Current().CompanyOptions().Flag(10314);
+    EnableControl("IMPPLAFOND", on || plafondWithoutLetter);
+    for (const char* name : IntentFields) EnableControl(name, on);
+    if (on || !plafondWithoutLetter) EmptyControl("IMPPLAFOND");
+    for (const char* name : IntentFields) EmptyControl(name);
+}
+
 // ---------------------------------------------------------------- events
 
 void QVWCustomerMaster::DoCommand(int id, long argument) {
@@ -1443,6 +1526,20 @@ void QVWCustomerMaster::DoCommand(int id, long argument) {
     case MandateDateId:
     case ActivationDateId: OnDateExit(id, argument); return;
     case SplitPaymentId: OnSplitPayment(argument); return;
+    case PayeeId:
+        if (argument != CheckPass && argument != SelfCall) EnablePayeeFields(Check("PERCIP_SN")->GetValue() != 0);
+        return;
+    case 14000:
+    case 14010:
+        if (argument != CheckPass && argument != SelfCall) {
+            if (id == 14010 && !Check("BLACKLIST")->GetValue()) Check("BLACKLISTF")->SetValue(0);
+            EnableControl("BLACKLISTF", Check("BLACKLIST")->GetValue() != 0);
+            EnableBlacklistPersonFields();
+        }
+        return;
+    case 14001:
+        if (argument != CheckPass && argument != SelfCall) EnableCommPersonFields();
+        return;
     case 10014:
     case 10015:
     case 10016: OnInvoiceDispatch(id); return;
@@ -1571,9 +1668,13 @@ bool QVWCustomerMaster::LoadPartner(const std::string& key) {
         Radio("RadCustomer")->Enable();
         Radio("RadOther")->Enable();
     }
+    // The groups that follow the stored flags, before the rows fill them.
+    EnablePayeeFields(kind == 'F' && commercialExisted_ && commercial_->PERCIP_SN[0] == 'S');
+    EnableIntentLetterFields(kind != 'F');
     ShowMasterData();
     if (accountFound) ShowAccountData();
     ShowCommercialData();
+    EnableControl("BLACKLISTF", Check("BLACKLIST")->GetValue() != 0);
     RefreshDescriptions();
     recordLoaded_ = true;
     initialCode_ = key;
@@ -1731,6 +1832,8 @@ void QVWCustomerMaster::OnKindRadio(int id, long argument) {
     SetKindRadios(kind);
     if (kind != 'P' && (recordLoaded_ && master_->TIPO[0] == 'P')) forceAccountAppend_ = true;
     ApplyKindLayout(kind, false);
+    EnablePayeeFields(false);
+    EnableIntentLetterFields(kind != 'F');
     title_ = Msg(kind == 'C' ? CustomerTitle : kind == 'F' ? SupplierTitle : ProspectTitle);
     SetTitle(title_);
     Focus(Field("Code"));

@@ -198,6 +198,13 @@ private:
     void SetPartnerKind(const char* kind);
     void ApplyKindLayout(char kind, bool loaded);
     void EnableTradeFields(bool on);
+    void EnableControl(const char* name, bool on);
+    void EmptyControl(const char* name);
+    void EnablePayeeFields(bool on);
+    void EnablePersonFields(bool on);
+    void EnableBlacklistPersonFields();
+    void EnableCommPersonFields();
+    void EnableIntentLetterFields(bool on);
     void RefreshDescriptions();
     void ReleaseLocks();
     void ShowNewTitle();

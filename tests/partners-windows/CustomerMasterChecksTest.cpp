@@ -7,6 +7,10 @@
 #include "framework/QVButtonSalvaGuarded.h"
 #include "support/PluginStandIn.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 // A field typed with a value that its exit refuses: the message, the field current again, the value
@@ -315,6 +319,10 @@ TEST_P(CustomerMasterChecksTest, PaymentReasonsAndDates) {
     Open();
     Click("RadSupplier");
     Enter("Code", "8");
+    EXPECT_FALSE(window->Field("CAUSAL770X")->IsEnabled()) << "the payee group follows the payee box";
+    window->Check("PERCIP_SN")->SetValue(1);
+    window->DoCommand(QVWCustomerMaster::PayeeId, 0);
+    ASSERT_TRUE(window->Field("CAUSAL770X")->IsEnabled());
     Enter("CAUSAL770X", "ZO");
     EXPECT_EQ(Trimmed(window->Field("CAUSAL770XDesc")->GetText()), "Titolo diverso");
     Enter("CAUSAL770X", "XX");
@@ -358,6 +366,51 @@ TEST_P(CustomerMasterChecksTest, AConvertedProspectTakesItsContactsAlong) {
     EXPECT_EQ(Stored("SELECT TIPO FROM CLIFO WHERE CODICE='         9'"), "C") << Boxes();
     EXPECT_EQ(Stored("SELECT TIPOCF FROM TABRIAZ WHERE CODCF='         9'"), "C");
     EXPECT_EQ(Count("PIACON"), "1");
+}
+
+// The groups that follow a flag: switched on and off as a whole, and emptied.
+struct GroupCase {
+    const char* name;
+    const char* kindRadio;
+    const char* flags;  // check boxes ticked, then their commands sent, in order
+    std::vector<const char*> enabled;
+    std::vector<const char*> disabled;
+};
+
+const GroupCase GroupCases[] = {
+    {"NewCustomer", "RadCustomer", "", {"IMPPLAFOND", "DATA_LETT", "NUM_LETT"}, {"COGNOME", "CAUSAL770X", "PERCIP_SN"}},
+    {"NewSupplier", "RadSupplier", "", {"PERCIP_SN"}, {"IMPPLAFOND", "DATA_LETT", "COGNOME", "CAUSAL770X"}},
+    {"NewProspect", "RadOther", "", {"IMPPLAFOND", "DATA_LETT"}, {"COGNOME", "PERCIP_SN"}},
+    {"Payee", "RadSupplier", "PERCIP_SN", {"COGNOME", "NOME", "CAUSAL770X", "TIPASS770", "LstSESSO"}, {"CAP_PERC"}},
+    {"BlacklistPerson", "RadCustomer", "BLACKLIST BLACKLISTF", {"COGNOME", "NOME", "DATA_NASC", "BLACKLISTF"},
+     {"CAUSAL770X", "LstSESSO"}},
+    {"BlacklistWithoutPerson", "RadCustomer", "BLACKLIST", {"BLACKLISTF"}, {"COGNOME", "NOME"}},
+    {"CommunicationPerson", "RadCustomer", "DATIANA_SN", {"COGNOME", "STATO_NASC"}, {"CAUSAL770X"}},
+};
+
+TEST_P(CustomerMasterChecksTest, DependentGroups) {
+    Open();
+    const std::map<std::string, int> commands{{"PERCIP_SN", 31}, {"BLACKLIST", 14010}, {"BLACKLISTF", 14000},
+                                              {"DATIANA_SN", 14001}};
+    for (const GroupCase& c : GroupCases) {
+        SCOPED_TRACE(c.name);
+        Yes();  // the changes of the case before are dropped
+        TestInput::PressKey(*window, Key::Ctrl('u'), false, true);
+        Click(c.kindRadio);
+        Enter("Code", "5");
+        window->Field("COGNOME")->SetText("Rossi");
+        std::string flags = c.flags;
+        for (size_t at = 0; at < flags.size();) {
+            size_t end = flags.find(' ', at);
+            const std::string flag = flags.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            window->Check(flag)->SetValue(1);
+            window->DoCommand(commands.at(flag), 0);
+            at = end == std::string::npos ? flags.size() : end + 1;
+        }
+        for (const char* name : c.enabled) EXPECT_TRUE(window->Control(name)->IsEnabled()) << name;
+        for (const char* name : c.disabled) EXPECT_FALSE(window->Control(name)->IsEnabled()) << name;
+        if (!flags.empty()) EXPECT_EQ(Trimmed(window->Field("COGNOME")->GetText()), "") << "switched groups are emptied";
+    }
 }
 
 TELVO_DB_TEST_SUITE(CustomerMasterChecksTest);
