@@ -1289,7 +1289,9 @@ void QVWCustomerMaster::ClearFields() {
             if (auto* field = dynamic_cast<QVTextField*>(entry.second)) field->SetText("");
     Field("AccountType")->SetText(EmptyAccount);
     Field("ABICAB")->SetText(EmptyBranch);
-    // Defaults of a new partner.
+    // Defaults of a new partner: the boxes the pages make on, every other box off.
+    for (const Binding& b : bindings_)
+        if (b.kind == Kind::Check) static_cast<QVCheckBox*>(b.control)->SetValue(0);
     for (const char* name : {"SOGGIVA_SN", "TRANSF_SN", "STATO", "PARTAP_SN", "ADDSPVA_SN", "ADDSPBO_SN",
                              "ADDSPPA_SN", "PRBOLLA_SN"})
         Check(name)->SetValue(1);
@@ -1333,6 +1335,7 @@ void QVWCustomerMaster::ResetForm() {
     EnablePayeeFields(false);
     EnableIntentLetterFields(true);
     EnableControl("BLACKLISTF", false);
+    ApplyDependentStates();
     Field("Code")->Enable();
     Field("AccountType")->Enable();
     save_->Disable();
@@ -1502,6 +1505,204 @@ void QVWCustomerMaster::EnableIntentLetterFields(bool on) {
     for (const char* name : IntentFields) EmptyControl(name);
 }
 
+// The enabled state of the controls that follow a box, for the values on screen (after a load or a
+// reset), without changing what they show.
+void QVWCustomerMaster::ApplyDependentStates() {
+    const bool invoice = Check("FATTPA_SN")->GetValue() != 0;
+    for (const char* name : {"ALLEGA_SN", "RecipientCode", "DT_AT_FTPA", "RIF_AMM_PA", "RIF_ASR_SN"})
+        EnableControl(name, invoice);
+    if (Radio("RadRecipientB2B")) {
+        for (const char* name : {"RadRecipientPA", "RadRecipientB2B", "TNOTE1_SN", "TNOTE2_SN", "PNOTE1_SN", "PNOTE2_SN",
+                                 "LETTERA_SN", "TELEMAT_SN"})
+            EnableControl(name, invoice);
+        const bool b2b = invoice && Radio("RadRecipientB2B")->GetValue();
+        const std::string code = Trimmed(FieldText("RecipientCode"));
+        const bool noCode = b2b && (code.empty() || code == "0000000");
+        EnableControl("NOMCOGN_SN", b2b);
+        EnableControl("NOPEC_SN", noCode);
+        EnableControl("PEC_254", noCode && !Check("NOPEC_SN")->GetValue());
+    }
+    OnRepresentative();
+    OnInterestOptions();
+    EnableControl("CODPAGB", !Check("SOLO30G")->GetValue());
+}
+
+// ---------------------------------------------------------------- dependent switches
+
+// The electronic invoice: its data usable only while the box is on.
+void QVWCustomerMaster::OnElectronicInvoice() {
+    const bool on = Check("FATTPA_SN")->GetValue() != 0;
+    const bool b2bLayout = Radio("RadRecipientB2B") != nullptr;
+    for (const char* name : {"ALLEGA_SN", "RecipientCode", "DT_AT_FTPA", "RIF_AMM_PA", "RIF_ASR_SN"}) {
+        if (!on) EmptyControl(name);
+        EnableControl(name, on);
+    }
+    for (const char* name : {"TNOTE1_SN", "TNOTE2_SN", "PNOTE1_SN", "PNOTE2_SN", "LETTERA_SN", "TELEMAT_SN"}) {
+        if (!on && b2bLayout) EmptyControl(name);
+        EnableControl(name, on || !b2bLayout);
+    }
+    if (!b2bLayout) return;
+    EnableControl("RadRecipientPA", on);
+    EnableControl("RadRecipientB2B", on);
+    Radio("RadRecipientPA")->SetValue(!on);
+    Radio("RadRecipientB2B")->SetValue(on);
+    for (const char* name : {"NOMCOGN_SN", "NOPEC_SN"}) {
+        EmptyControl(name);
+        EnableControl(name, false);
+    }
+    EmptyControl("PEC_254");
+    EnableControl("PEC_254", false);
+    Field("RecipientCode")->SetMask(on ? "XXXXXXX" : "XXXXXX");
+    if (on) OnRecipientKind(true);
+}
+
+// PA or B2B recipient: the code's length and what goes with it.
+void QVWCustomerMaster::OnRecipientKind(bool b2b) {
+    Field("RecipientCode")->SetMask(b2b ? "XXXXXXX" : "XXXXXX");
+    Field("RecipientCode")->SetText(" ");
+    EmptyControl("PEC_254");
+    EnableControl("PEC_254", false);
+    EnableControl("NOMCOGN_SN", b2b);
+    if (!b2b) {
+        for (const char* name : {"NOMCOGN_SN", "NOPEC_SN"}) {
+            EmptyControl(name);
+            EnableControl(name, false);
+        }
+    }
+}
+
+// A B2B recipient without a code of its own ("0000000") is reached by certified mail, unless the
+// partner has none.
+void QVWCustomerMaster::OnRecipientCode() {
+    if (!Radio("RadRecipientB2B")) return;
+    QVTextField* code = Field("RecipientCode");
+    const std::string text = Trimmed(code->GetText());
+    const bool b2b = Radio("RadRecipientB2B")->GetValue() != 0;
+    if (b2b && (text.empty() || text == "0000000")) {
+        if (text.empty()) code->SetText("0000000");
+        EnableControl("PEC_254", !Check("NOPEC_SN")->GetValue());
+        EnableControl("NOPEC_SN", true);
+    } else {
+        EmptyControl("NOPEC_SN");
+        EnableControl("NOPEC_SN", false);
+        EmptyControl("PEC_254");
+        EnableControl("PEC_254", false);
+    }
+}
+
+// The fiscal representative's and the permanent establishment's data follow their boxes; a natural
+// person as representative has a name and a surname, a company a name.
+void QVWCustomerMaster::OnRepresentative() {
+    const bool representative = Check("RAF_SN")->GetValue() != 0;
+    if (!representative) Check("RAFFISI_SN")->SetValue(0);
+    const bool person = representative && Check("RAFFISI_SN")->GetValue();
+    EnableControl("RAFIDPAESE", representative);
+    EnableControl("RAFCODICEF", representative);
+    EnableControl("RAFFISI_SN", representative);
+    EnableControl("RAFDENOMIN", representative && !person);
+    EnableControl("RAFNOME", person);
+    EnableControl("RAFCOGNOME", person);
+    const bool establishment = Check("STB_SN")->GetValue() != 0;
+    for (const char* name : {"STBCOMUNE", "STBINDIRIZ", "STBIDPAESE", "STBCAP", "STBNCIVICO", "STBPROV"})
+        EnableControl(name, establishment);
+}
+
+// Dunning and default interest: the rate's source and the rate only while either is asked for.
+void QVWCustomerMaster::OnInterestOptions() {
+    const bool used = Check("SOLLSCA_SN")->GetValue() || Check("ADDINT_SN")->GetValue();
+    for (const char* name : {"RadPERCENT_DA_P", "RadPERCENT_DA_B", "RadPERCENT_DA_C"}) EnableControl(name, used);
+    if (!used) {
+        Radio("RadPERCENT_DA_P")->SetValue(1);
+        Radio("RadPERCENT_DA_B")->SetValue(0);
+        Radio("RadPERCENT_DA_C")->SetValue(0);
+    }
+    const bool rate = used && Radio("RadPERCENT_DA_P")->GetValue();
+    if (!rate) EmptyControl("PERC_INT");
+    EnableControl("PERC_INT", rate);
+}
+
+// A one-stop-shop partner gets no electronic invoice, no currency and no transfer flag.
+void QVWCustomerMaster::OnOneStopShop(long argument) {
+    if (argument == CheckPass) return;
+    const bool oss = Check("OSS_SN")->GetValue() != 0;
+    Check("FATTPA_SN")->SetValue(0);
+    EnableControl("FATTPA_SN", !oss);
+    OnElectronicInvoice();
+    static_cast<QVListButton*>(Control("LstVALSEC_SN"))->SetSelected(0);
+    EnableControl("LstVALSEC_SN", !oss);
+    EnableControl("TRANSF_SN", !oss);
+}
+
+void QVWCustomerMaster::OnExemptionCode() {
+    QVTextField* field = Field("CODESENZ");
+    const int value = std::atoi(field->GetText().c_str());
+    if (value < 1)
+        field->SetText("");
+    else if (value <= 9)
+        field->SetText(" " + std::to_string(value));
+}
+
+// A natural person's name is typed as surname and first name apart.
+void QVWCustomerMaster::OnNaturalPerson() {
+    QVTextField* name = Field("RAGIONESOC");
+    std::string text = name->GetText();
+    text.resize(50, ' ');
+    char shown[64];
+    if (Check("PERSFISICA")->GetValue()) {
+        name->SetMask("XXXXXXXXXXXXXXXXXXXXXXXX - XXXXXXXXXXXXXXXXXXXXXXX");
+        std::snprintf(shown, sizeof shown, "%24.24s - %23.23s", text.c_str(), text.c_str() + 24);
+    } else {
+        name->SetMask(std::string(50, 'X'));
+        std::snprintf(shown, sizeof shown, "%24.24s%23.23s", text.c_str(), text.c_str() + 27);
+    }
+    name->SetText(shown);
+}
+
+// Ledger accounts typed in their own code format: the sales or purchase account, the RDA account.
+void QVWCustomerMaster::OnAccountCodeExit(int id, long argument) {
+    const char* name = id == SalesAccountId ? "SalesAccount" : "RDASOTTOCO";
+    QVTextField* field = Field(name);
+    QVTextField* description = Field(std::string(name) + "Desc");
+    const std::string text = field->GetText();
+    if (salesAccount_->IsEmptyAccount(text.c_str())) {
+        if (argument != CheckPass) field->SetText(salesAccount_->NormalizeAccount(""));
+        if (description) description->SetText("");
+        return;
+    }
+    field->SetText(salesAccount_->NormalizeAccount(text.c_str()));
+    const bool found = salesAccount_->FindByCode(salesAccount_->AccountKey(field->GetText().c_str()));
+    const bool active = found && salesAccount_->STATO[0] == 'S';
+    if (description) description->SetText(active ? Trimmed(salesAccount_->DESCRIZION) : "");
+    if (!active && argument != SelfCall) Refuse(field, found ? 5815 : 5816);
+}
+
+// Another partner named by code: the partner to invoice, the correlated supplier or customer.
+void QVWCustomerMaster::OnPartnerCodeExit(int id, long argument) {
+    if (IsProspect()) return;
+    const char* name = id == InvoiceToId ? "FATTURAREA" : "CLIFORCORR";
+    QVTextField* field = Field(name);
+    QVTextField* description = Field(std::string(name) + "Desc");
+    std::string text = field->GetText();
+    if (lookupAny_->IsCodeEmpty(text.c_str())) {
+        field->SetText("");
+        if (description) description->SetText("");
+        return;
+    }
+    text.resize(std::max<size_t>(text.size(), QVObjCLIFO::KeyWidth) + 1, '\0');
+    field->SetText(lookupAny_->FormatCode(text.data()));
+    const std::string key = CodeKey(field->GetText());
+    const bool found = lookupAny_->FindByCode(key.c_str());
+    // The partner to invoice is of the same kind; the correlated one of the other.
+    const char kind = Radio("RadSupplier")->GetValue() ? 'F' : 'C';
+    const char wanted = id == InvoiceToId ? kind : (kind == 'F' ? 'C' : 'F');
+    if (description) description->SetText(found ? Trimmed(lookupAny_->RAGIONESOC) : "");
+    if (argument == SelfCall) return;
+    if (!found)
+        Refuse(field, 5602);
+    else if (lookupAny_->TIPO[0] != wanted)
+        Refuse(field, wanted == 'C' ? 5604 : 5603);
+}
+
 // ---------------------------------------------------------------- events
 
 void QVWCustomerMaster::DoCommand(int id, long argument) {
@@ -1526,6 +1727,42 @@ void QVWCustomerMaster::DoCommand(int id, long argument) {
     case MandateDateId:
     case ActivationDateId: OnDateExit(id, argument); return;
     case SplitPaymentId: OnSplitPayment(argument); return;
+    case InvoiceCheckId:
+        if (argument != CheckPass) OnElectronicInvoice();
+        return;
+    case RecipientCodeId:
+    case 5100:
+        if (argument != CheckPass) OnRecipientCode();
+        return;
+    case 12000:
+    case 12010:
+        OnExclusiveRadio(id, {"RadRecipientPA", "RadRecipientB2B"});
+        if (argument != CheckPass && argument != SelfCall) OnRecipientKind(id == 12010);
+        return;
+    case 11030:
+    case 11020:
+    case 11010: OnRepresentative(); return;
+    case 15060:
+    case 15061:
+    case 15064:
+        OnExclusiveRadio(id, {"RadPERCENT_DA_P", "RadPERCENT_DA_B", "RadPERCENT_DA_C"});
+        OnInterestOptions();
+        return;
+    case 15062:
+    case 15063: OnInterestOptions(); return;
+    case 10010:
+        if (Check("SOLO30G")->GetValue()) EmptyControl("CODPAGB");
+        EnableControl("CODPAGB", !Check("SOLO30G")->GetValue());
+        return;
+    case 12100: OnOneStopShop(argument); return;
+    case 96: OnExemptionCode(); return;
+    case 15065:
+        if (argument != CheckPass) OnNaturalPerson();
+        return;
+    case SalesAccountId:
+    case RdaAccountId: OnAccountCodeExit(id, argument); return;
+    case InvoiceToId:
+    case CorrelatedId: OnPartnerCodeExit(id, argument); return;
     case PayeeId:
         if (argument != CheckPass && argument != SelfCall) EnablePayeeFields(Check("PERCIP_SN")->GetValue() != 0);
         return;
@@ -1555,13 +1792,8 @@ void QVWCustomerMaster::DoCommand(int id, long argument) {
     case 15100:
     case 15101:
     case 15102: OnExclusiveRadio(id, {"RadMSGDOCUM_N", "RadMSGDOCUM_A", "RadMSGDOCUM_B"}); return;
-    case 15060:
-    case 15061:
-    case 15064: OnExclusiveRadio(id, {"RadPERCENT_DA_P", "RadPERCENT_DA_B", "RadPERCENT_DA_C"}); return;
     case 15050:
     case 15051: OnExclusiveRadio(id, {"RadPersGiur", "RadPersFisica"}); return;
-    case 12000:
-    case 12010: OnExclusiveRadio(id, {"RadRecipientPA", "RadRecipientB2B"}); return;
     case QVButtonSalvaGuarded::Command: Save(argument); return;
     case QVButtonCancellaGuarded::Command: Delete(); return;
     case QVButtonNuovo::Command: NewCommand(); return;
@@ -1675,6 +1907,8 @@ bool QVWCustomerMaster::LoadPartner(const std::string& key) {
     if (accountFound) ShowAccountData();
     ShowCommercialData();
     EnableControl("BLACKLISTF", Check("BLACKLIST")->GetValue() != 0);
+    ApplyDependentStates();
+    for (int id : {SalesAccountId, RdaAccountId, InvoiceToId, CorrelatedId}) DoCommand(id, SelfCall);
     RefreshDescriptions();
     recordLoaded_ = true;
     initialCode_ = key;

@@ -82,6 +82,11 @@ public:
         MandateDateId = 76,
         ActivationDateId = 94,
         BirthDateId = 34,
+        SalesAccountId = 43,
+        CorrelatedId = 56,
+        InvoiceToId = 59,
+        RdaAccountId = 75,
+        RecipientCodeId = 5000,
         PaymentAId = 88,
         PaymentBId = 89,
         CinId = 114,
@@ -230,6 +235,17 @@ private:
     void OnDateLimitExit(int id, long argument);
     void OnCopiesExit(long argument);
     void OnPaymentReasonExit(long argument);
+    void ApplyDependentStates();
+    void OnElectronicInvoice();
+    void OnRecipientKind(bool b2b);
+    void OnRecipientCode();
+    void OnRepresentative();
+    void OnInterestOptions();
+    void OnOneStopShop(long argument);
+    void OnExemptionCode();
+    void OnNaturalPerson();
+    void OnAccountCodeExit(int id, long argument);
+    void OnPartnerCodeExit(int id, long argument);
     void OnDateExit(int id, long argument);
     void OnSplitPayment(long argument);
     void OnInvoiceDispatch(int id);

@@ -5,6 +5,7 @@
 #include "ModalScript.h"
 #include "admin/BankCodes.h"
 #include "framework/QVButtonSalvaGuarded.h"
+#include "framework/QVDateField.h"
 #include "support/PluginStandIn.h"
 
 #include <map>
@@ -411,6 +412,101 @@ TEST_P(CustomerMasterChecksTest, DependentGroups) {
         for (const char* name : c.disabled) EXPECT_FALSE(window->Control(name)->IsEnabled()) << name;
         if (!flags.empty()) EXPECT_EQ(Trimmed(window->Field("COGNOME")->GetText()), "") << "switched groups are emptied";
     }
+}
+
+TEST_P(CustomerMasterChecksTest, SwitchesThatFollowTheirBoxes) {
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC) VALUES ('F', '         3', 'Fornitore')"));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC) VALUES ('C', '         4', 'Altro cliente')"));
+    Db()->CommitTransaction();
+    Open();
+    Enter("Code", "7");
+    // The electronic invoice's data only while its box is on.
+    EXPECT_FALSE(window->Field("RecipientCode")->IsEnabled());
+    window->Check("FATTPA_SN")->SetValue(1);
+    window->DoCommand(QVWCustomerMaster::InvoiceCheckId, 0);
+    EXPECT_TRUE(window->Field("RecipientCode")->IsEnabled());
+    EXPECT_TRUE(window->Field("DT_AT_FTPA")->IsEnabled());
+    window->Field("RecipientCode")->SetText("ABC123");
+    window->Check("FATTPA_SN")->SetValue(0);
+    window->DoCommand(QVWCustomerMaster::InvoiceCheckId, 0);
+    EXPECT_FALSE(window->Field("RecipientCode")->IsEnabled());
+    EXPECT_EQ(Trimmed(window->Field("RecipientCode")->GetText()), "");
+    // The representative's fields follow their box, a person's name its own.
+    EXPECT_FALSE(window->Field("RAFIDPAESE")->IsEnabled());
+    window->Check("RAF_SN")->SetValue(1);
+    window->DoCommand(11030, 0);
+    EXPECT_TRUE(window->Field("RAFIDPAESE")->IsEnabled());
+    EXPECT_TRUE(window->Field("RAFDENOMIN")->IsEnabled());
+    EXPECT_FALSE(window->Field("RAFNOME")->IsEnabled());
+    window->Check("RAFFISI_SN")->SetValue(1);
+    window->DoCommand(11010, 0);
+    EXPECT_TRUE(window->Field("RAFNOME")->IsEnabled());
+    EXPECT_FALSE(window->Field("RAFDENOMIN")->IsEnabled());
+    // The interest rate only with dunning or default interest, and from a percentage.
+    EXPECT_FALSE(window->Control("PERC_INT")->IsEnabled());
+    window->Check("SOLLSCA_SN")->SetValue(1);
+    window->DoCommand(15062, 0);
+    EXPECT_TRUE(window->Control("PERC_INT")->IsEnabled());
+    window->Radio("RadPERCENT_DA_B")->SetValue(1);
+    window->DoCommand(15061, 0);
+    EXPECT_FALSE(window->Radio("RadPERCENT_DA_P")->GetValue());
+    EXPECT_FALSE(window->Control("PERC_INT")->IsEnabled());
+    // Only 30 days: no second alternative payment.
+    window->Field("CODPAGB")->SetText("BB30");
+    window->Check("SOLO30G")->SetValue(1);
+    window->DoCommand(10010, 0);
+    EXPECT_FALSE(window->Field("CODPAGB")->IsEnabled());
+    EXPECT_EQ(Trimmed(window->Field("CODPAGB")->GetText()), "");
+    // A natural person's name is split and joined again unchanged.
+    window->Field("RAGIONESOC")->SetText("Rossi");
+    window->Check("PERSFISICA")->SetValue(1);
+    window->DoCommand(15065, 0);
+    EXPECT_NE(window->Field("RAGIONESOC")->GetText().find(" - "), std::string::npos);
+    window->Check("PERSFISICA")->SetValue(0);
+    window->DoCommand(15065, 0);
+    EXPECT_EQ(Trimmed(window->Field("RAGIONESOC")->GetText()), "Rossi");
+    // Codes of other partners: the partner to invoice is a customer, the correlated one a supplier.
+    Enter("FATTURAREA", "99");
+    EXPECT_TRUE(LastBoxShows(Text(5602)));
+    Enter("FATTURAREA", "3");
+    EXPECT_TRUE(LastBoxShows(Text(5604)));
+    Enter("FATTURAREA", "4");
+    EXPECT_EQ(Trimmed(window->Field("FATTURAREADesc")->GetText()), "Altro cliente");
+    Enter("CLIFORCORR", "4");
+    EXPECT_TRUE(LastBoxShows(Text(5603)));
+    Enter("CLIFORCORR", "3");
+    EXPECT_EQ(Trimmed(window->Field("CLIFORCORRDesc")->GetText()), "Fornitore");
+    Enter("SalesAccount", "999");
+    EXPECT_TRUE(LastBoxShows(Text(5816)));
+    EXPECT_EQ(window->GetCurrentField(), window->Control("SalesAccount"));
+}
+
+TEST_P(CustomerMasterChecksTest, TheB2bRecipientWithoutACodeNeedsItsCertifiedMail) {
+    ApplicationState::Current().CompanyOptions().SetFlag(90530, true);
+    Open();
+    Enter("Code", "7");
+    Enter("RAGIONESOC", "Rossi");
+    Enter("AccountType", "040001");
+    window->Check("FATTPA_SN")->SetValue(1);
+    window->DoCommand(QVWCustomerMaster::InvoiceCheckId, 0);
+    EXPECT_TRUE(window->Radio("RadRecipientB2B")->GetValue());
+    EXPECT_EQ(window->Field("RecipientCode")->GetMask(), "XXXXXXX");
+    Enter("RecipientCode", "");
+    EXPECT_EQ(Trimmed(window->Field("RecipientCode")->GetText()), "0000000");
+    EXPECT_TRUE(window->Field("PEC_254")->IsEnabled());
+    static_cast<QVDateField*>(window->Control("DT_AT_FTPA"))->SetDate("20250101");
+    Yes();
+    window->DoCommand(QVButtonSalvaGuarded::Command, 0);
+    EXPECT_TRUE(Shown(Text(35337))) << Boxes();
+    EXPECT_EQ(window->GetCurrentField(), window->Control("PEC_254"));
+    EXPECT_EQ(Count("CLIFO"), "0");
+    window->Field("PEC_254")->SetText("rossi@pec.example");
+    Yes();
+    window->DoCommand(QVButtonSalvaGuarded::Command, 0);
+    EXPECT_EQ(Count("CLIFO"), "1") << Boxes();
+    EXPECT_EQ(Stored("SELECT B2B_SDI_SN FROM CFVEN"), "S");
+    EXPECT_EQ(Trimmed(Stored("SELECT COD_B2BSDI FROM CFVEN")), "0000000");
+    EXPECT_EQ(Trimmed(Stored("SELECT PEC_254 FROM CFVEN")), "rossi@pec.example");
 }
 
 TELVO_DB_TEST_SUITE(CustomerMasterChecksTest);
