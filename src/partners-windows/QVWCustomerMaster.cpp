@@ -48,6 +48,10 @@
 #include "tables/QVObjCOMUNI.h"
 #include "tables/QVObjCPG.h"
 #include "tables/QVObjLINGUE.h"
+#include "tables/QVObjSEDIINPS.h"
+#include "tables/QVObjTABMANS.h"
+#include "tables/QVObjTACLCLFO.h"
+#include "coretables/QVObjCENTRCOS.h"
 #include "tables/QVObjPERIOFA.h"
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTABPORTI.h"
@@ -236,6 +240,16 @@ void QVWCustomerMaster::CreateRecords() {
     warehouse_ = std::make_unique<QVObjTABMAGAZ>(company, true, true);
     postingParams_ = std::make_unique<QVObjCONTROPA>(company);
     paymentReason_ = std::make_unique<QVObjCAUS770>(company);
+    jobTitle_ = std::make_unique<QVObjTABMANS>(common);
+    inpsOffice_ = std::make_unique<QVObjSEDIINPS>(common);
+    const char* const noCaptions[QVObjCENTRCOS::MaxLevels] = {};
+    costCentre_ = std::make_unique<QVObjCENTRCOS>(company, numeric, width, 0, noCaptions);
+    for (int level = 0; level < 4; ++level)
+        classes_[level] = std::make_unique<QVObjTACLCLFO>(company, std::to_string(level).c_str());
+    lookups_[JobTitleId] = {jobTitle_.get(), "DESCRIZION", 5606, 5605};
+    lookups_[CostCentreId] = {costCentre_.get(), "DESCRIZION", 5601, 5600};
+    for (int level = 0; level < 4; ++level)
+        lookups_[ClassFirstId + level] = {classes_[level].get(), "DESCRIZION", 5875, 5874};
     if (postingParams_->FindByCode("") && !IsBlank(postingParams_->RDASOTTOCO))
         defaultRdaAccount_ = postingParams_->RDASOTTOCO;
     lookups_[PaymentId] = {paymentTerms_.get(), "DESCRIZION", 5811, 5812};
@@ -615,7 +629,8 @@ void QVWCustomerMaster::BuildBankPage() {
     LookupButton(14 + w, 14, sales, sales, 1, false);
     Text("SalesAccountDesc", 18 + w, 14, 45, std::string(45, 'X'))->Disable();
     LabelMessage(1, 16, 5708);
-    QVTextField* costCentre = Text("CCOSTO", 20, 16, 6, "XXXXXX", 57, 5709);
+    QVTextField* costCentre = CodeWithDescription("CCOSTO", 20, 16, 6, "XXXXXX", CostCentreId, 5709, costCentre_.get(), 31,
+                                                  40, 40);
     Bind(Table::Commercial, "CCOSTO", Kind::Text, costCentre);
     if (!settings_.showCostCentre) costCentre->Disable();
     Frame(1, 18.5f, 18.5f, 24.5f);
@@ -632,7 +647,9 @@ void QVWCustomerMaster::BuildBankPage() {
     if (settings_.classCount >= 1) Frame(19.5f, 17.5f, 86, 24.5f);
     for (int i = 0; i < settings_.classCount && i < 4; ++i) {
         Label(22, ClassRows[i], settings_.classTitle[i]);
-        Bind(Table::Commercial, Classes[i], Kind::Text, Text(Classes[i], 44, ClassRows[i], 5, "XXXXX", 65 + i, 5876));
+        Bind(Table::Commercial, Classes[i], Kind::Text,
+             CodeWithDescription(Classes[i], 44, ClassRows[i], 5, "XXXXX", ClassFirstId + i, 5876, classes_[i].get(), 56,
+                                 25, 25));
     }
 }
 
@@ -822,9 +839,17 @@ void QVWCustomerMaster::BuildPayeePage() {
     LabelMessage(1, 4.5f, 35310);
     Frame(1, 5.5f, 96, 7.8f);
     LabelMessage(2, 6.5f, 35312);
-    Bind(Table::Commercial, "STATO_NASC", Kind::NumberText, Number("STATO_NASC", 9, 6.5f, 3, 3, 0, 36, 5754), "%3.0f");
+    QVNumberField* birthState = Number("STATO_NASC", 9, 6.5f, 3, 3, 0, BirthStateId, 5754);
+    birthState->SetSearchObject(country_.get());
+    Bind(Table::Commercial, "STATO_NASC", Kind::NumberText, birthState, "%3.0f");
+    Text("STATO_NASCDesc", 18, 6.5f, 10, std::string(10, 'X'))->Disable();
     LabelMessage(34, 6.5f, 35311);
-    Bind(Table::Commercial, "COMUN_NASC", Kind::Text, Text("COMUN_NASC", 41, 6.5f, 5, "XXXX", 35, 5656));
+    QVTextField* birthPlace = Text("COMUN_NASC", 41, 6.5f, 5, "XXXX", BirthMunicipalityId, 5656);
+    birthPlace->SetSearchObject(municipality_.get());
+    Bind(Table::Commercial, "COMUN_NASC", Kind::Text, birthPlace);
+    Text("COMUN_NASCDesc", 52, 6.5f, 13, std::string(43, 'X'))->Disable();
+    Label(71, 6.5f, "Pr");
+    Text("COMUN_NASCProv", 74, 6.5f, 5, std::string(5, 'X'))->Disable();
     Label(80, 6.5f, "Dt");
     Bind(Table::Commercial, "DATA_NASC", Kind::Date, Date("DATA_NASC", 83, 6.5f, BirthDateId, 5752));
     LabelMessage(1, 8.5f, 5897);
@@ -838,7 +863,7 @@ void QVWCustomerMaster::BuildPayeePage() {
     LabelMessage(2, 9.7f, 49749);
     Frame(1, 10.7f, 80, 18.7f);
     LabelMessage(3, 11.5f, 35349);
-    Bind(Table::Commercial, "DOMIPERC", Kind::Text, Text("DOMIPERC", 15, 11.5f, 40, std::string(40, 'X'), 81));
+    Bind(Table::Commercial, "DOMIPERC", Kind::Text, Text("DOMIPERC", 15, 11.5f, 40, std::string(40, 'X'), DomicileId));
     LabelMessage(3, 13.5f, 5644);
     Bind(Table::Commercial, "CAP_PERC", Kind::Text, Text("CAP_PERC", 15, 13.5f, 5, std::string(5, 'X'), 0, 5645));
     LabelMessage(24, 13.5f, 5646);
@@ -846,13 +871,23 @@ void QVWCustomerMaster::BuildPayeePage() {
     LabelMessage(58, 13.5f, 5648);
     Bind(Table::Commercial, "PROV_PERC", Kind::Text, Text("PROV_PERC", 69, 13.5f, 5, std::string(5, 'X'), 0, 5649));
     LabelMessage(3, 15.5f, 5641);
-    Bind(Table::Commercial, "COD_COMPER", Kind::Text, Text("COD_COMPER", 15, 15.5f, 4, "XXXX", 80, 49750));
+    QVTextField* domicile = Text("COD_COMPER", 15, 15.5f, 4, "XXXX", DomicileMunicipalityId, 49750);
+    domicile->SetSearchObject(municipality_.get());
+    Bind(Table::Commercial, "COD_COMPER", Kind::Text, domicile);
+    Text("COD_COMPERDesc", 24, 15.5f, 21, std::string(50, 'X'), 0, 45108);
     LabelMessage(3, 17.5f, 50220);
-    Bind(Table::Commercial, "COMFUS", Kind::Text, Text("COMFUS", 15, 17.5f, 4, "XXXX", 95, 50221));
+    QVTextField* merged = Text("COMFUS", 15, 17.5f, 4, "XXXX", MergedMunicipalityId, 50221);
+    merged->SetSearchObject(municipality_.get());
+    Bind(Table::Commercial, "COMFUS", Kind::Text, merged);
+    Text("COMFUSDesc", 24, 17.5f, 21, std::string(50, 'X'), 0, 50222);
     LabelMessage(1, 19.5f, 5886);
-    Bind(Table::Commercial, "SEDEINPS", Kind::Text, Text("SEDEINPS", 15, 19.5f, 5, std::string(5, 'X'), 69, 5887));
+    QVTextField* office = Text("SEDEINPS", 15, 19.5f, 5, std::string(5, 'X'), InpsOfficeId, 5887);
+    office->SetSearchObject(inpsOffice_.get());
+    Bind(Table::Commercial, "SEDEINPS", Kind::Text, office);
+    Text("SEDEINPSDesc", 25, 19.5f, 50, std::string(50, 'X'), 0, 5888)->Disable();
     LabelMessage(1, 21.5f, 5761);
-    Bind(Table::Commercial, "CARICA", Kind::Text, Text("CARICA", 15, 21.5f, 3, "XXX", 60, 5762));
+    Bind(Table::Commercial, "CARICA", Kind::Text,
+         CodeWithDescription("CARICA", 15, 21.5f, 3, "XXX", JobTitleId, 5762, jobTitle_.get(), 24, 30, 30));
     LabelMessage(60, 21.5f, 50238);
     Bind(Table::Commercial, "CODESENZ", Kind::Text, Text("CODESENZ", 73, 21.5f, 2, "99", 96, 50239));
     LabelMessage(1, 23.5f, 5889);
@@ -1432,9 +1467,11 @@ const char* const PayeeFields[] = {"COGNOME", "NOME", "CODIDIVA", "LstSESSO", "C
                                    "DOMIPERC", "STATO_NASC", "TIPASS770", "SEDEINPS", "RadPersFisica", "RadPersGiur",
                                    "CARICA", "CODESENZ", "POSIINPS", "CAUSAL770X", "CODFISEPR"};
 const char* const DomicileFields[] = {"CAP_PERC", "LOC_PERC", "PROV_PERC"};
-const char* const PayeeTail[] = {"COD_COMPER", "COMFUS"};
-const char* const PayeeDescriptions[] = {"TIPASS770Desc", "CAUSAL770XDesc"};
-const char* const PersonFields[] = {"COGNOME", "NOME", "CODIDIVA", "DATA_NASC", "COMUN_NASC", "STATO_NASC"};
+const char* const PayeeTail[] = {"COD_COMPER", "COD_COMPERDesc", "COMFUS", "COMFUSDesc"};
+const char* const PayeeDescriptions[] = {"TIPASS770Desc", "CAUSAL770XDesc", "STATO_NASCDesc", "COMUN_NASCDesc",
+                                         "SEDEINPSDesc", "CARICADesc", "COMUN_NASCProv"};
+const char* const PersonFields[] = {"COGNOME", "NOME", "CODIDIVA", "DATA_NASC", "COMUN_NASC", "COMUN_NASCDesc",
+                                    "STATO_NASC", "STATO_NASCDesc"};
 const char* const IntentFields[] = {"NUM_LETT", "NUMLETT", "PROTTELRIC", "DATA_LETT", "DATA_ARRIV", "DATA_DECOR",
                                     "DATA_FINE"};
 }  // namespace
@@ -1525,6 +1562,96 @@ void QVWCustomerMaster::ApplyDependentStates() {
     OnRepresentative();
     OnInterestOptions();
     EnableControl("CODPAGB", !Check("SOLO30G")->GetValue());
+}
+
+// ---------------------------------------------------------------- payee page
+
+void QVWCustomerMaster::OnBirthStateExit(long argument) {
+    auto* field = static_cast<QVNumberField*>(Control("STATO_NASC"));
+    std::string description;
+    if (field->GetNumber() > 0) {
+        const std::string key = NumberText("%3.0f", field->GetNumber());
+        const bool found = country_->FindByCode(key.c_str());
+        if (found && country_->STATO[0] == 'S') {
+            description = Trimmed(country_->DENOMINAZI);
+        } else if (argument != SelfCall) {
+            Field("STATO_NASCDesc")->SetText("");
+            Refuse(field, found ? 5836 : 5837);
+            return;
+        }
+    } else {
+        description = Msg(5838);
+    }
+    if (argument != CheckPass) Field("STATO_NASCDesc")->SetText(description);
+}
+
+// The municipalities of the payee: of birth (in the birth state), of the domicile and the merged one
+// (at home). The merged one is not tested for being active.
+void QVWCustomerMaster::OnPayeeMunicipalityExit(int id, long argument) {
+    const char* name = id == BirthMunicipalityId ? "COMUN_NASC" : id == DomicileMunicipalityId ? "COD_COMPER" : "COMFUS";
+    QVTextField* field = Field(name);
+    QVTextField* description = Field(std::string(name) + "Desc");
+    if (id == BirthMunicipalityId && argument != CheckPass) Field("COMUN_NASCProv")->SetText(" ");
+    const std::string code = field->GetText();
+    if (Blank(code)) {
+        if (argument != CheckPass) description->SetText("");
+        return;
+    }
+    const double state = id == BirthMunicipalityId ? static_cast<QVNumberField*>(Control("STATO_NASC"))->GetNumber() : 0;
+    char key[16];
+    std::snprintf(key, sizeof key, "%3.0f%s", state, code.c_str());
+    const bool found = municipality_->FindByCode(key);
+    const bool accepted = found && (id == MergedMunicipalityId || municipality_->ATTIVO[0] == 'S');
+    if (argument != CheckPass) {
+        description->SetText(accepted ? Trimmed(municipality_->DENCOM) : "");
+        if (accepted && id == BirthMunicipalityId) Field("COMUN_NASCProv")->SetText(Trimmed(municipality_->PROVCOM));
+        if (id == DomicileMunicipalityId && !IsFieldBlank("DOMIPERC")) {
+            if (IsFieldBlank("CAP_PERC")) Field("CAP_PERC")->SetText(found ? Trimmed(municipality_->CAPCOM) : "");
+            if (IsFieldBlank("PROV_PERC")) Field("PROV_PERC")->SetText(found ? Trimmed(municipality_->PROVCOM) : "");
+            if (IsFieldBlank("LOC_PERC")) Field("LOC_PERC")->SetText(accepted ? Trimmed(municipality_->DENCOM) : "");
+        }
+    }
+    if (!accepted && argument != SelfCall) Refuse(field, found ? 5839 : 5840);
+}
+
+// The social-security office is only looked up: another user's lookup of the same office must not
+// wait for this window.
+void QVWCustomerMaster::OnInpsOfficeExit(long argument) {
+    QVTextField* field = Field("SEDEINPS");
+    const std::string code = Trimmed(field->GetText());
+    if (code.empty()) {
+        Field("SEDEINPSDesc")->SetText("");
+        return;
+    }
+    if (inpsOffice_->FindByCode(code.c_str())) {
+        Field("SEDEINPSDesc")->SetText(Trimmed(inpsOffice_->DESCRIZION));
+        return;
+    }
+    Field("SEDEINPSDesc")->SetText("");
+    if (argument == SelfCall) return;
+    SetWindowCursor(this, 0);
+    ShowNumberedMessage(this, 0, 5891, 0);
+    SetCurrentField(field);
+}
+
+// The domicile's postcode, locality and province only beside an address.
+void QVWCustomerMaster::OnDomicileExit() {
+    const bool address = !IsFieldBlank("DOMIPERC");
+    for (const char* name : DomicileFields) {
+        if (!address) Field(name)->SetText(" ");
+        EnableControl(name, address);
+    }
+}
+
+void QVWCustomerMaster::OnWarehouseExit(int id, long argument) {
+    (void)argument;
+    if (!settings_.showWarehouse) return;
+    QVTextField* field = Field(id == 79 ? "MAGAZTZ" : id == 78 ? "MAGAZPF" : "MAGAZMP");
+    const std::string code = Trimmed(field->GetText());
+    if (code.empty()) return;
+    const bool found = warehouse_->FindByCode(code.c_str());
+    if (found && warehouse_->STATO[0] == 'S') return;
+    Refuse(field, found ? 5895 : 5894);
 }
 
 // ---------------------------------------------------------------- dependent switches
@@ -1723,6 +1850,17 @@ void QVWCustomerMaster::DoCommand(int id, long argument) {
     case 64: OnDateLimitExit(id, argument); return;
     case CopiesId: OnCopiesExit(argument); return;
     case PaymentReasonId: OnPaymentReasonExit(argument); return;
+    case BirthStateId: OnBirthStateExit(argument); return;
+    case BirthMunicipalityId:
+    case DomicileMunicipalityId:
+    case MergedMunicipalityId: OnPayeeMunicipalityExit(id, argument); return;
+    case InpsOfficeId: OnInpsOfficeExit(argument); return;
+    case DomicileId:
+        if (argument != CheckPass) OnDomicileExit();
+        return;
+    case 77:
+    case 78:
+    case 79: OnWarehouseExit(id, argument); return;
     case BirthDateId:
     case MandateDateId:
     case ActivationDateId: OnDateExit(id, argument); return;
@@ -1769,8 +1907,10 @@ void QVWCustomerMaster::DoCommand(int id, long argument) {
     case 14000:
     case 14010:
         if (argument != CheckPass && argument != SelfCall) {
-            if (id == 14010 && !Check("BLACKLIST")->GetValue()) Check("BLACKLISTF")->SetValue(0);
-            EnableControl("BLACKLISTF", Check("BLACKLIST")->GetValue() != 0);
+            if (id == 14010) {
+                Check("BLACKLISTF")->SetValue(0);
+                EnableControl("BLACKLISTF", Check("BLACKLIST")->GetValue() != 0);
+            }
             EnableBlacklistPersonFields();
         }
         return;
@@ -1908,7 +2048,9 @@ bool QVWCustomerMaster::LoadPartner(const std::string& key) {
     ShowCommercialData();
     EnableControl("BLACKLISTF", Check("BLACKLIST")->GetValue() != 0);
     ApplyDependentStates();
-    for (int id : {SalesAccountId, RdaAccountId, InvoiceToId, CorrelatedId}) DoCommand(id, SelfCall);
+    for (int id : {SalesAccountId, RdaAccountId, InvoiceToId, CorrelatedId, BirthStateId, BirthMunicipalityId,
+                   DomicileMunicipalityId, MergedMunicipalityId, InpsOfficeId})
+        DoCommand(id, SelfCall);
     RefreshDescriptions();
     recordLoaded_ = true;
     initialCode_ = key;

@@ -17,6 +17,10 @@ class QVNumberField;
 class QVObjABICAB;
 class QVObjAGENTI;
 class QVObjCAUS770;
+class QVObjCENTRCOS;
+class QVObjSEDIINPS;
+class QVObjTABMANS;
+class QVObjTACLCLFO;
 class QVObjCFVEN;
 class QVObjCLIFO;
 class QVObjCOMUNI;
@@ -87,6 +91,15 @@ public:
         InvoiceToId = 59,
         RdaAccountId = 75,
         RecipientCodeId = 5000,
+        BirthMunicipalityId = 35,
+        BirthStateId = 36,
+        CostCentreId = 57,
+        JobTitleId = 60,
+        ClassFirstId = 65,
+        InpsOfficeId = 69,
+        DomicileMunicipalityId = 80,
+        DomicileId = 81,
+        MergedMunicipalityId = 95,
         PaymentAId = 88,
         PaymentBId = 89,
         CinId = 114,
@@ -235,6 +248,11 @@ private:
     void OnDateLimitExit(int id, long argument);
     void OnCopiesExit(long argument);
     void OnPaymentReasonExit(long argument);
+    void OnBirthStateExit(long argument);
+    void OnPayeeMunicipalityExit(int id, long argument);
+    void OnInpsOfficeExit(long argument);
+    void OnDomicileExit();
+    void OnWarehouseExit(int id, long argument);
     void ApplyDependentStates();
     void OnElectronicInvoice();
     void OnRecipientKind(bool b2b);
@@ -303,6 +321,10 @@ private:
     std::unique_ptr<QVObjQVCONFIG> config_;
     std::unique_ptr<QVObjCONTROPA> postingParams_;
     std::unique_ptr<QVObjCAUS770> paymentReason_;
+    std::unique_ptr<QVObjTABMANS> jobTitle_;
+    std::unique_ptr<QVObjSEDIINPS> inpsOffice_;
+    std::unique_ptr<QVObjCENTRCOS> costCentre_;
+    std::unique_ptr<QVObjTACLCLFO> classes_[4];
 
     // Controls.
     std::map<std::string, CView*> controls_;

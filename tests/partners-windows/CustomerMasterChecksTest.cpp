@@ -509,6 +509,60 @@ TEST_P(CustomerMasterChecksTest, TheB2bRecipientWithoutACodeNeedsItsCertifiedMai
     EXPECT_EQ(Trimmed(Stored("SELECT PEC_254 FROM CFVEN")), "rossi@pec.example");
 }
 
+TEST_P(CustomerMasterChecksTest, PayeeLookups) {
+    ASSERT_TRUE(common_->ExecuteDirect("INSERT INTO SEDIINPS (CODICE, DESCRIZION, STATO) VALUES ('MI01', 'Milano centro', 'S')"));
+    ASSERT_TRUE(common_->ExecuteDirect("INSERT INTO TABMANS (CODICE, DESCRIZION, STATO) VALUES ('AMM', 'Amministratore', 'S')"));
+    common_->CommitTransaction();
+    Open();
+    Click("RadSupplier");
+    Enter("Code", "8");
+    window->Check("PERCIP_SN")->SetValue(1);
+    window->DoCommand(QVWCustomerMaster::PayeeId, 0);
+    Enter("COMUN_NASC", "F205");
+    EXPECT_EQ(Trimmed(window->Field("COMUN_NASCDesc")->GetText()), "MILANO");
+    EXPECT_EQ(Trimmed(window->Field("COMUN_NASCProv")->GetText()), "MI");
+    Enter("COMUN_NASC", "Z999");
+    EXPECT_TRUE(LastBoxShows(Text(5839)));
+    EXPECT_EQ(window->GetCurrentField(), window->Control("COMUN_NASC"));
+    window->Field("COMUN_NASC")->SetText("");
+    Enter("SEDEINPS", "MI01");
+    EXPECT_EQ(Trimmed(window->Field("SEDEINPSDesc")->GetText()), "Milano centro");
+    ModalScript::Begin();
+    Enter("SEDEINPS", "XX");
+    EXPECT_TRUE(LastBoxShows(Text(5891)));
+    window->Field("SEDEINPS")->SetText("MI01");
+    Enter("CARICA", "AMM");
+    EXPECT_EQ(Trimmed(window->Field("CARICADesc")->GetText()), "Amministratore");
+    Enter("CARICA", "ZZZ");
+    EXPECT_TRUE(LastBoxShows(Text(5605)));
+    window->Field("CARICA")->SetText("AMM");
+    // The domicile's town and province come with its municipality, beside an address.
+    Enter("DOMIPERC", "Via Roma 1");
+    EXPECT_TRUE(window->Field("CAP_PERC")->IsEnabled());
+    Enter("COD_COMPER", "F205");
+    EXPECT_EQ(Trimmed(window->Field("LOC_PERC")->GetText()), "MILANO");
+    EXPECT_EQ(Trimmed(window->Field("PROV_PERC")->GetText()), "MI");
+    EXPECT_EQ(Trimmed(window->Field("CAP_PERC")->GetText()), "20100");
+    Enter("AccountType", "060001");
+    Yes();
+    window->DoCommand(QVButtonSalvaGuarded::Command, 0);
+    EXPECT_EQ(Count("CLIFO"), "1") << Boxes();
+    EXPECT_EQ(Trimmed(Stored("SELECT SEDEINPS FROM CFVEN")), "MI01");
+    EXPECT_EQ(Trimmed(Stored("SELECT CARICA FROM CFVEN")), "AMM");
+    EXPECT_EQ(Trimmed(Stored("SELECT LOC_PERC FROM CFVEN")), "MILANO");
+    // The office is looked up without a lock: another lookup of it never waits for this window.
+    Enter("Code", "8");
+    ASSERT_TRUE(window->IsRecordLoaded());
+    EXPECT_EQ(Trimmed(window->Field("SEDEINPSDesc")->GetText()), "Milano centro");
+    if (IsPostgres()) {
+        std::unique_ptr<QVDbase> other = OpenConnection();
+        other->EnableTransactions(true);
+        ASSERT_TRUE(other->BeginTransaction());
+        EXPECT_TRUE(other->ExecuteDirect("SELECT * FROM SEDIINPS WHERE CODICE='MI01' FOR UPDATE NOWAIT"));
+        other->RollbackTransaction();
+    }
+}
+
 TELVO_DB_TEST_SUITE(CustomerMasterChecksTest);
 
 }  // namespace

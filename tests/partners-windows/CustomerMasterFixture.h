@@ -28,6 +28,8 @@
 #include "tables/QVObjINDSPED.h"
 #include "tables/QVObjINVII.h"
 #include "tables/QVObjLINGUE.h"
+#include "tables/QVObjSEDIINPS.h"
+#include "tables/QVObjTABMANS.h"
 #include "tables/QVObjPERIOFA.h"
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTABPORTI.h"
@@ -117,6 +119,8 @@ protected:
         Create<QVObjINVII>(c, true, 6, false);
         Create<QVObjCAUS770>(c);
         Create<QVObjCOMUNI>(k);
+        Create<QVObjSEDIINPS>(k);
+        Create<QVObjTABMANS>(k);
         Create<QVObjBOLLI>(k);
         Create<QVObjCPG>(k);
         Create<QVObjABICAB>(k);
