@@ -2715,17 +2715,6 @@ void QVWCustomerMaster::Save(long argument) {
     SetWindowCursor(this, 0);
 }
 
-// The numbering lock (the QVCONFIG row "12"), held from here to the commit: every other save of a
-// new partner waits for it. False when the row cannot be locked.
-namespace {
-bool TakeNumberingLock(QVObjQVCONFIG& config) {
-    if (!config.FindByCode("12")) return true;
-    config.Lock();
-    if (!config.IsLocked()) return false;
-    return config.Update(false);
-}
-}  // namespace
-
 // Numbers the new partner when automatic numbering is on: the code field shows the code given.
 // False stops the save (refused, or the numbering could not read the codes).
 bool QVWCustomerMaster::NumberNewPartner(bool& numbering) {
@@ -2776,7 +2765,7 @@ bool QVWCustomerMaster::WritePartner(bool numbering) {
     bool accountExists = recordLoaded_ && !forceAccountAppend_;
     bool commercialExists = recordLoaded_ && commercialExisted_;
     if (!recordLoaded_) {
-        if (!TakeNumberingLock(*config_)) return fail(true);
+        if (!PartnerCodeNumbering::TakeLock(*config_)) return fail(true);
         if (numbering && !NumberNewPartner(numbering)) return fail(false);
         if (!numbering) initialCode_ = CodeKeyOfField();
         if (master_->IsCodeEmpty(FieldText("Code").c_str())) {

@@ -1,6 +1,7 @@
 #include "PartnerCodeNumbering.h"
 
 #include "admin/QVObjAggregate.h"
+#include "admin/QVObjQVCONFIG.h"
 #include "db/SqlCondition.h"
 
 #include <algorithm>
@@ -36,6 +37,13 @@ bool Highest(QVDbase* company, const char* table, const char* column, const std:
 }
 
 }  // namespace
+
+bool PartnerCodeNumbering::TakeLock(QVObjQVCONFIG& config) {
+    if (!config.FindByCode("12")) return true;
+    config.Lock();
+    if (!config.IsLocked()) return false;
+    return config.Update(false);
+}
 
 PartnerCodeNumbering::PartnerCodeNumbering(bool numeric, int width, int prefixLength)
     : numeric_(numeric), width_(std::clamp(width, 1, 10)), prefixLength_(numeric ? 0 : std::max(0, prefixLength)) {}

@@ -2,6 +2,7 @@
 #include <string>
 
 class QVDbase;
+class QVObjQVCONFIG;
 
 // The code of a new customer, supplier or prospect under automatic numbering: one more than the
 // highest code among the ledger sub-accounts and the partners (of every kind), numeric or after a
@@ -14,6 +15,11 @@ public:
         // The new code as shown (numeric: zero-padded to the width; prefix and number otherwise).
         std::string code;
     };
+
+    // The numbering lock: the configuration row 12, locked and updated unchanged in the caller's
+    // transaction, so that every other save of a new partner waits for its commit. True when the row
+    // is held (or the company has none); false when it could not be locked or written.
+    static bool TakeLock(QVObjQVCONFIG& config);
 
     // numeric: purely numeric codes (prefixLength 0); width: the code width (1 to 10);
     // prefixLength: the typed prefix's length for text codes.
