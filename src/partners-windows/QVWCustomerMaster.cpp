@@ -24,6 +24,20 @@
 #include "framework/QVButtonCerca.h"
 #include "framework/QVButtonCercaPlus.h"
 #include "framework/QVButtonEsplodi.h"
+#include "framework/QVButtonExcel.h"
+#include "framework/QVButtonInfo.h"
+#include "framework/QVButtonInternet.h"
+#include "framework/QVButtonItinerario.h"
+#include "framework/QVButtonMail.h"
+#include "framework/QVButtonMappa.h"
+#include "framework/QVButtonPDF.h"
+#include "framework/QVButtonPaint.h"
+#include "framework/QVButtonScan.h"
+#include "framework/QVButtonSuoni.h"
+#include "framework/QVButtonTelefona.h"
+#include "framework/QVButtonViewer.h"
+#include "framework/QVButtonWord.h"
+#include "framework/QVButtonWordPad.h"
 #include "framework/QVButtonFine.h"
 #include "framework/QVButtonGuida.h"
 #include "framework/QVButtonNuovo.h"
@@ -40,6 +54,7 @@
 #include "framework/QVObjValueMap.h"
 #include "framework/QVRadioButton.h"
 #include "framework/QVTextField.h"
+#include "framework/RecordDocuments.h"
 #include "kit/Bell.h"
 #include "partners/PartnerCodeNumbering.h"
 #include "partners/PartnerReferences.h"
@@ -364,10 +379,12 @@ void QVWCustomerMaster::BuildGeneralPage() {
     QVTextField* code = Text("Code", 15, 2, w, master_->GetKeyMask(1), CodeId, 5629);
     code->SetSearchObject(lookupAny_.get());
     LookupButton(w + 16, 2, code, code, 1, false);
-    LabelMessage(30, 2, 5632);
+    // With the PDF archive the name moves left to leave room for the PDF button.
+    const float nameColumn = PdfArchiving ? 32 : 43;
+    if (!PdfArchiving) LabelMessage(30, 2, 5632);
     const std::string nameMask = master_->GetKeyMask(0);
-    QVTextField* name = Text("RAGIONESOC", 43, 2, static_cast<float>(nameMask.size()), nameMask, NameId, 5633);
-    LookupButton(43 + static_cast<float>(nameMask.size()) + 1, 2, code, name, 0, false);
+    QVTextField* name = Text("RAGIONESOC", nameColumn, 2, static_cast<float>(nameMask.size()), nameMask, NameId, 5633);
+    LookupButton(nameColumn + static_cast<float>(nameMask.size()) + 1, 2, code, name, 0, false);
     Bind(Table::Master, "RAGIONESOC", Kind::Text, name);
     accountType_->SetTypologyFilter("C");
     LabelMessage(1, 4.5f, 5659);
@@ -457,6 +474,68 @@ void QVWCustomerMaster::BuildGeneralPage() {
     LabelMessage(1, 23, 35318);
     Amount("IMPMORD", 17, 21, 13, euroAmounts_ ? 2 : 0)->Disable();
     Amount("IMPMSPED", 17, 23, 13, euroAmounts_ ? 2 : 0)->Disable();
+    BuildToolButtons();
+}
+
+// The tool column of the first page. The office-document buttons open the partner's documents; the
+// telephone, internet, mail, map, route and information links come with the outside links and stay
+// disabled until then.
+void QVWCustomerMaster::BuildToolButtons() {
+    float y = PdfArchiving ? 1.5f : 3.2f;
+    auto next = [&]() {
+        QVCharRect rect(87, y, 97, y + 2);
+        y += 2;
+        return rect;
+    };
+    auto place = [&](QVButton* button, const char* name, bool on) {
+        on ? button->Enable() : button->Disable();
+        Install(button, name, 0);
+    };
+    place(new QVButtonTelefona(this, next()), "BtnPhone", false);
+    place(new QVButtonWordPad(this, next()), "BtnWordPad", settings_.wordPadButtonOn);
+    place(new QVButtonPaint(this, next()), "BtnPaint", settings_.paintButtonOn);
+    place(new QVButtonWord(this, next()), "BtnWord", settings_.wordButtonOn);
+    place(new QVButtonExcel(this, next()), "BtnExcel", settings_.excelButtonOn);
+    place(new QVButtonScan(this, next()), "BtnScan", settings_.scanButtonOn);
+    place(new QVButtonViewer(this, next()), "BtnViewer", settings_.viewerButtonOn);
+    place(new QVButtonSuoni(this, next()), "BtnSounds", settings_.soundsButtonOn);
+    place(new QVButtonInternet(this, next()), "BtnInternet", false);
+    place(new QVButtonMail(this, next()), "BtnMail", false);
+    if (PdfArchiving) {
+        auto* pdf = new QVButtonPDF(this, next());
+        pdf->SetImportOwner(settings_.parent);
+        place(pdf, "BtnPDF", true);
+    }
+    place(new QVButtonInfo(this, QVCharRect(75, 18.2f, 85, 20.2f)), "BtnInfo", false);
+    place(new QVButtonMappa(this, QVCharRect(75, 20.2f, 85, 22.2f)), "BtnMap", false);
+    place(new QVButtonItinerario(this, QVCharRect(75, 22.2f, 85, 24.2f)), "BtnRoute", false);
+}
+
+// The partner's office documents, by its document name.
+void QVWCustomerMaster::OnDocumentButton(int id) {
+    if (Blank(documentKey_)) {
+        Bell::Ring();
+        return;
+    }
+    auto* pdf = dynamic_cast<QVButtonPDF*>(Control("BtnPDF"));
+    if (id == QVButtonPDF::Command && pdf) {
+        pdf->SetFolder(Trimmed(commercial_->CARTWEB));
+        OpenOfficeDocument(id, documentKey_, true, false, pdf);
+    } else {
+        OpenOfficeDocument(id, documentKey_, true, false, nullptr);
+    }
+    RefreshDocumentButtons();
+}
+
+void QVWCustomerMaster::RefreshDocumentButtons() {
+    auto button = [&](const char* name) { return static_cast<QVButton*>(Control(name)); };
+    const std::string name = Trimmed(documentKey_);
+    if (auto* pdf = dynamic_cast<QVButtonPDF*>(Control("BtnPDF")))
+        UpdateDocumentButtonsPdf(name, button("BtnWordPad"), button("BtnPaint"), button("BtnWord"), button("BtnExcel"),
+                                 button("BtnViewer"), button("BtnSounds"), pdf);
+    else
+        UpdateDocumentButtons(name, button("BtnWordPad"), button("BtnPaint"), button("BtnWord"), button("BtnExcel"),
+                              button("BtnViewer"), button("BtnSounds"));
 }
 
 // Page 1: VAT treatment, discounts, price list, letter of intent, agent, payment terms.
@@ -1184,6 +1263,10 @@ void QVWCustomerMaster::ShowCommercialData() {
     static_cast<QVNumberField*>(Control("IMPMORD"))->SetNumber(euroAmounts_ ? c.EIMPMORD : c.IMPMORD);
     static_cast<QVNumberField*>(Control("IMPMSPED"))->SetNumber(euroAmounts_ ? c.EIMPMSPED : c.IMPMSPED);
     DoCommand(PaymentReasonId, SelfCall);
+    char key[16];
+    std::snprintf(key, sizeof key, "%8.8s", c.FILE1);
+    documentKey_ = key;
+    RefreshDocumentButtons();
 }
 
 void QVWCustomerMaster::ShowAccountData() {
@@ -1301,6 +1384,9 @@ void QVWCustomerMaster::StoreCommercialData() {
     const int sex = static_cast<QVListButton*>(Control("LstSESSO"))->GetSelected();
     Put(c.SESSO, sex == 0 ? "M" : sex == 1 ? "F" : "");
     if (!recordLoaded_ || IsBlank(c.DATACREAZ)) Put(c.DATACREAZ, state.Today());
+    Put(c.FILE1, documentKey_.substr(0, 8));
+    Put(c.FILE2, "        ");
+    Put(c.FILE3, "        ");
     Put(c.UTENTE, state.UserCode());
     Put(c.ULT_AGG, state.Today());
 }
@@ -1363,7 +1449,9 @@ void QVWCustomerMaster::ResetForm() {
     lastAccountText_.clear();
     newRecordNumber_.clear();
     initialCode_.clear();
+    documentKey_.clear();
     ClearFields();
+    RefreshDocumentButtons();
     for (const char* name : {"RadCustomer", "RadSupplier", "RadOther"}) Radio(name)->Enable();
     SetKindRadios('C');
     ApplyKindLayout('C', false);
@@ -1934,6 +2022,14 @@ void QVWCustomerMaster::DoCommand(int id, long argument) {
     case 15102: OnExclusiveRadio(id, {"RadMSGDOCUM_N", "RadMSGDOCUM_A", "RadMSGDOCUM_B"}); return;
     case 15050:
     case 15051: OnExclusiveRadio(id, {"RadPersGiur", "RadPersFisica"}); return;
+    case 20014:
+    case 20015:
+    case 20016:
+    case 20017:
+    case 20018:
+    case 20019:
+    case 20020:
+    case 20041: OnDocumentButton(id); return;
     case QVButtonSalvaGuarded::Command: Save(argument); return;
     case QVButtonCancellaGuarded::Command: Delete(); return;
     case QVButtonNuovo::Command: NewCommand(); return;
@@ -2096,6 +2192,9 @@ void QVWCustomerMaster::PrepareNewPartner(const std::string& key) {
     char text[16] = "";
     if (number >= 0) std::snprintf(text, sizeof text, "%08ld", number);
     newRecordNumber_ = text;
+    // A new partner's documents are named after the number drawn for it.
+    documentKey_ = newRecordNumber_;
+    RefreshDocumentButtons();
     static_cast<QVNumberField*>(Control("IMPMORD"))->SetNumber(0);
     static_cast<QVNumberField*>(Control("IMPMSPED"))->SetNumber(0);
     navigator_->Disable();

@@ -173,6 +173,9 @@ private:
     void BuildPayeePage();
     void BuildRepresentativePage();
     void BuildButtons();
+    void BuildToolButtons();
+    void OnDocumentButton(int id);
+    void RefreshDocumentButtons();
     void ApplyPageFocus();
 
     // Control makers: each adds the control (and its label) to the page being built.
@@ -350,6 +353,7 @@ private:
     std::string lastCodeText_;
     std::string lastAccountText_;
     std::string newRecordNumber_;
+    std::string documentKey_;
     std::string loadedLatitude_;
     std::string loadedLongitude_;
 };

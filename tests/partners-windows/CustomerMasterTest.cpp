@@ -58,6 +58,8 @@ TEST_P(CustomerMasterTest, SavesANewCustomerTypedOverThePages) {
     EXPECT_DOUBLE_EQ(QueryNumber("SELECT SCONTO1 FROM CFVEN" + commercial), 10.5);
     EXPECT_DOUBLE_EQ(QueryNumber("SELECT FIDO FROM CFVEN" + commercial), 0);
     EXPECT_EQ(Trimmed(Stored("SELECT DATACREAZ FROM CFVEN" + commercial)), "20260115");
+    // The documents of the new partner are named after the number drawn for it.
+    EXPECT_EQ(Stored("SELECT FILE1 FROM CFVEN" + commercial), "00000001");
     const std::string account = std::string(" WHERE SOTTOCONTO='") + CustomerKey + "'";
     EXPECT_EQ(Stored("SELECT GRUPPO FROM PIACON" + account), "040");
     EXPECT_EQ(Stored("SELECT CONTO FROM PIACON" + account), "001");
@@ -108,6 +110,22 @@ TEST_P(CustomerMasterTest, FindsChangesAndDeletesAStoredCustomer) {
     EXPECT_EQ(Count("PIACON"), "0");
     EXPECT_EQ(Count("TASALSOT"), "0");
     EXPECT_FALSE(window->IsRecordLoaded());
+}
+
+TEST_P(CustomerMasterTest, APartnerWithoutADocumentNameOnlyBeeps) {
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC) VALUES ('C', '         5', 'Vecchio')"));
+    ASSERT_TRUE(Db()->ExecuteDirect("INSERT INTO CFVEN (TIPO, CODCF) VALUES ('C', '         5')"));
+    Db()->CommitTransaction();
+    CustomerMasterSettings settings = Settings();
+    settings.wordButtonOn = true;
+    Open(settings);
+    EXPECT_TRUE(window->Control("BtnWord")->IsEnabled());
+    EXPECT_FALSE(window->Control("BtnExcel")->IsEnabled());
+    Enter("Code", "5");
+    ASSERT_TRUE(window->IsRecordLoaded());
+    const int before = Bell::Count();
+    window->DoCommand(20015, 0);
+    EXPECT_EQ(Bell::Count(), before + 1);
 }
 
 TEST_P(CustomerMasterTest, DeletionAnsweredNoKeepsEverything) {
