@@ -8,6 +8,7 @@
 #include "QVDisplayApplication.h"
 #include "admin/QVObjQVCONFIG.h"
 #include "appstate/ApplicationState.h"
+#include "coretables/QVObjBANCHE.h"
 #include "coretables/QVObjPIACON.h"
 #include "coretables/QVObjTACONTI.h"
 #include "db/MessageCatalogue.h"
@@ -24,7 +25,9 @@
 #include "tables/QVObjCPG.h"
 #include "tables/QVObjLINGUE.h"
 #include "tables/QVObjPERIOFA.h"
+#include "tables/QVObjSEDIINPS.h"
 #include "tables/QVObjSTATIEST.h"
+#include "tables/QVObjTABMANS.h"
 #include "tables/QVObjTABPORTI.h"
 #include "tables/QVObjTABTELIS.h"
 #include "tables/QVObjTAZOCO.h"
@@ -33,6 +36,7 @@
 #include "tables/QVObjVETTORI.h"
 #include "vat/QVObjCFVEN.h"
 #include "vat/QVObjCLIFO.h"
+#include "vat/QVObjTABVALUT.h"
 #include "warehouse/QVObjTABIVA.h"
 #include "warehouse/QVObjTABMAGAZ.h"
 #include "withholding/QVObjCAUS770.h"
@@ -83,6 +87,10 @@ bool Prepare(QVDbase* db) {
     Create<QVObjTABIVA>(db);
     Create<QVObjLINGUE>(db);
     Create<QVObjPERIOFA>(db);
+    Create<QVObjTABVALUT>(db);
+    Create<QVObjBANCHE>(db, db, true, 6, false);
+    Create<QVObjSEDIINPS>(db);
+    Create<QVObjTABMANS>(db);
     for (const char* sql : {
              "INSERT INTO TACONTI (CODICE, DESCRIZION, TIPOLOGIA, TIPO, STATO) VALUES ('040.001', 'Clienti', 'C', 'P', 'S')",
              "INSERT INTO TABTELIS (CODICE, TIPO, DESCRIZION, STATO) VALUES ('L1', 'V', 'Listino', 'S')",

@@ -4,6 +4,7 @@
 #include "StandardText.h"
 
 #include "admin/BankCodes.h"
+#include "admin/QVCurrency.h"
 #include "admin/QVObjQVCONFIG.h"
 #include "admin/TaxCodes.h"
 #include "appstate/ApplicationState.h"
@@ -66,7 +67,9 @@
 #include "tables/QVObjSEDIINPS.h"
 #include "tables/QVObjTABMANS.h"
 #include "tables/QVObjTACLCLFO.h"
+#include "coretables/QVObjBANCHE.h"
 #include "coretables/QVObjCENTRCOS.h"
+#include "vat/QVObjTABVALUT.h"
 #include "tables/QVObjPERIOFA.h"
 #include "tables/QVObjSTATIEST.h"
 #include "tables/QVObjTABPORTI.h"
@@ -256,6 +259,7 @@ void QVWCustomerMaster::CreateRecords() {
     postingParams_ = std::make_unique<QVObjCONTROPA>(company);
     paymentReason_ = std::make_unique<QVObjCAUS770>(company);
     jobTitle_ = std::make_unique<QVObjTABMANS>(common);
+    bank_ = std::make_unique<QVObjBANCHE>(company, common, numeric, width, false);
     inpsOffice_ = std::make_unique<QVObjSEDIINPS>(common);
     const char* const noCaptions[QVObjCENTRCOS::MaxLevels] = {};
     costCentre_ = std::make_unique<QVObjCENTRCOS>(company, numeric, width, 0, noCaptions);
@@ -658,7 +662,16 @@ void QVWCustomerMaster::BuildBankPage() {
     Bind(Table::Commercial, "ZONA", Kind::Text,
          CodeWithDescription("ZONA", 20, 2, 2, "XX", ZoneId, 5694, zone_.get(), 28, 30, 30));
     LabelMessage(63, 2, 5697);
-    List("LstVALSEC_SN", 70, 2, 90, 8, {Msg(35306), "Lit Lire Italiane"}, 15006);
+    std::vector<std::string> currencies{Msg(35306), "Lit Lire Italiane"};
+    QVObjTABVALUT currencyTable(ApplicationState::Current().CommonConnection());
+    const std::string base = Trimmed(ApplicationState::Current().Currency().BaseCode());
+    for (bool found = currencyTable.BrowseFrom("", 1); found; found = currencyTable.Fetch()) {
+        char entry[40];
+        std::snprintf(entry, sizeof entry, "%3s %s", currencyTable.CODICE, Trimmed(currencyTable.DESCRIZION).c_str());
+        if (!base.empty() && Trimmed(currencyTable.CODICE) == base) baseCurrencyIndex_ = static_cast<int>(currencies.size());
+        currencies.push_back(entry);
+    }
+    List("LstVALSEC_SN", 70, 2, 90, 8, currencies, 15006);
     LabelMessage(1, 4, 5705);
     Bind(Table::Commercial, "TIPCONTRPA", Kind::Text,
          CodeWithDescription("TIPCONTRPA", 20, 4, 3, "XXX", ContractTypeId, 5706, contractType_.get(), 28, 21, 21));
@@ -672,7 +685,9 @@ void QVWCustomerMaster::BuildBankPage() {
     }
     List("LstLINGUA", 70, 4, 90, 10, languages, 15007);
     LabelMessage(1, 6, 35300);
-    QVTextField* bankAccount = Text("SOTDISTINT", 20, 6, w, master_->GetKeyMask(1), 71, 35301);
+    QVTextField* bankAccount = Text("SOTDISTINT", 20, 6, w, master_->GetKeyMask(1), BankAccountId, 35301);
+    bankAccount->SetSearchObject(bank_.get());
+    LookupButton(22 + w, 6, bankAccount, bankAccount, 0, false);
     Bind(Table::Commercial, "SOTDISTINT", Kind::Code, bankAccount);
     Text("SOTDISTINTDesc", 27 + w, 6, 50, std::string(27, 'X'))->Disable();
     Frame(1, 7.3f, 97, 11.4f);
@@ -1224,6 +1239,10 @@ void QVWCustomerMaster::ShowMasterData() {
     if (m.SOLLSCA_SN[0] != 'S') Put(m.SOLLSCA_SN, "N");
     SelectEntryOfCode(static_cast<QVListButton*>(Control("LstPER_FATTUR")), m.PER_FATTUR, 26);
     SelectEntryOfCode(static_cast<QVListButton*>(Control("LstLINGUA")), m.LINGUA, 22);
+    auto* currencies = static_cast<QVListButton*>(Control("LstVALSEC_SN"));
+    currencies->SetSelected(0);
+    for (int i = 0; i < currencies->Count(); ++i)
+        if (!IsBlank(m.CODVAL) && CurrencyCode(i) == Trimmed(m.CODVAL)) currencies->SetSelected(i);
     auto* sequence = static_cast<QVListButton*>(Control("LstTIPOSEQSDD"));
     const int sequenceEntry = m.TIPOSEQSDD[0] >= '0' && m.TIPOSEQSDD[0] <= '6' ? m.TIPOSEQSDD[0] - '0' : 0;
     sequence->SetSelected(sequenceEntry);
@@ -1299,7 +1318,7 @@ void QVWCustomerMaster::StoreMasterData() {
                                     static_cast<QVListButton*>(Control("LstPER_FATTUR"))->GetSelected(), 26));
     auto* languages = static_cast<QVListButton*>(Control("LstLINGUA"));
     Put(m.LINGUA, EntryCodeFrom(languages, languages->GetSelected(), 22));
-    Put(m.CODVAL, "");
+    Put(m.CODVAL, CurrencyCode(static_cast<QVListButton*>(Control("LstVALSEC_SN"))->GetSelected()));
     if (IsBlank(m.ALLCOMUNIC)) Put(m.ALLCOMUNIC, "N");
     Put(m.UTENTE, state.UserCode());
     Put(m.ULT_AGG, state.Today());
@@ -1355,7 +1374,7 @@ void QVWCustomerMaster::StoreAccountData() {
     Put(a.TIPO_SP_RC, "");
     Put(a.SEGNO, "");
     Put(a.AUTO_SN, "N");
-    Put(a.VALUTA_SN, "N");
+    Put(a.VALUTA_SN, CurrencyCode(static_cast<QVListButton*>(Control("LstVALSEC_SN"))->GetSelected()).empty() ? "N" : "S");
     Put(a.STATO, Check("STATO")->GetValue() ? "S" : "N");
     Put(a.UTENTE, state.UserCode());
     Put(a.ULT_AGG, state.Today());
@@ -1650,6 +1669,40 @@ void QVWCustomerMaster::ApplyDependentStates() {
     OnRepresentative();
     OnInterestOptions();
     EnableControl("CODPAGB", !Check("SOLO30G")->GetValue());
+}
+
+// The code of a currency entry: none for the first two (no currency, the old national one) and for
+// the base currency.
+std::string QVWCustomerMaster::CurrencyCode(int entry) const {
+    auto* list = static_cast<QVListButton*>(Control("LstVALSEC_SN"));
+    if (entry <= 1 || entry == baseCurrencyIndex_ || entry >= list->Count()) return {};
+    return Trimmed(list->GetItem(entry).substr(0, 3));
+}
+
+// The company bank account that presents the partner's bills.
+void QVWCustomerMaster::OnBankAccountExit(long argument) {
+    QVTextField* field = Field("SOTDISTINT");
+    QVTextField* description = Field("SOTDISTINTDesc");
+    std::string text = field->GetText();
+    if (lookupAny_->IsCodeEmpty(text.c_str())) {
+        field->SetText("");
+        description->SetText("");
+        return;
+    }
+    text.resize(std::max<size_t>(text.size(), QVObjCLIFO::KeyWidth) + 1, '\0');
+    field->SetText(lookupAny_->FormatCode(text.data()));
+    const bool found = bank_->FindByCode(CodeKey(field->GetText()).c_str());
+    const bool active = found && bank_->STATO[0] == 'S';
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%27.27s", bank_->AccountDescription);
+    description->SetText(active ? Trimmed(LeftTrimmed(shown)) : "");
+    if (active || argument == SelfCall) return;
+    SetWindowCursor(this, 0);
+    if (found)
+        ShowNumberedMessage(this, 35302, 35303, 35304);
+    else
+        ShowNumberedMessage(this, 0, 35305, 0);
+    Focus(field);
 }
 
 // ---------------------------------------------------------------- payee page
@@ -1985,6 +2038,7 @@ void QVWCustomerMaster::DoCommand(int id, long argument) {
     case 15065:
         if (argument != CheckPass) OnNaturalPerson();
         return;
+    case BankAccountId: OnBankAccountExit(argument); return;
     case SalesAccountId:
     case RdaAccountId: OnAccountCodeExit(id, argument); return;
     case InvoiceToId:
@@ -2144,7 +2198,7 @@ bool QVWCustomerMaster::LoadPartner(const std::string& key) {
     ShowCommercialData();
     EnableControl("BLACKLISTF", Check("BLACKLIST")->GetValue() != 0);
     ApplyDependentStates();
-    for (int id : {SalesAccountId, RdaAccountId, InvoiceToId, CorrelatedId, BirthStateId, BirthMunicipalityId,
+    for (int id : {SalesAccountId, RdaAccountId, InvoiceToId, CorrelatedId, BankAccountId, BirthStateId, BirthMunicipalityId,
                    DomicileMunicipalityId, MergedMunicipalityId, InpsOfficeId})
         DoCommand(id, SelfCall);
     RefreshDescriptions();

@@ -17,6 +17,7 @@ class QVNumberField;
 class QVObjABICAB;
 class QVObjAGENTI;
 class QVObjCAUS770;
+class QVObjBANCHE;
 class QVObjCENTRCOS;
 class QVObjSEDIINPS;
 class QVObjTABMANS;
@@ -91,6 +92,7 @@ public:
         InvoiceToId = 59,
         RdaAccountId = 75,
         RecipientCodeId = 5000,
+        BankAccountId = 71,
         BirthMunicipalityId = 35,
         BirthStateId = 36,
         CostCentreId = 57,
@@ -252,6 +254,8 @@ private:
     void OnCopiesExit(long argument);
     void OnPaymentReasonExit(long argument);
     void OnBirthStateExit(long argument);
+    void OnBankAccountExit(long argument);
+    std::string CurrencyCode(int entry) const;
     void OnPayeeMunicipalityExit(int id, long argument);
     void OnInpsOfficeExit(long argument);
     void OnDomicileExit();
@@ -325,6 +329,7 @@ private:
     std::unique_ptr<QVObjCONTROPA> postingParams_;
     std::unique_ptr<QVObjCAUS770> paymentReason_;
     std::unique_ptr<QVObjTABMANS> jobTitle_;
+    std::unique_ptr<QVObjBANCHE> bank_;
     std::unique_ptr<QVObjSEDIINPS> inpsOffice_;
     std::unique_ptr<QVObjCENTRCOS> costCentre_;
     std::unique_ptr<QVObjTACLCLFO> classes_[4];
@@ -354,6 +359,7 @@ private:
     std::string lastAccountText_;
     std::string newRecordNumber_;
     std::string documentKey_;
+    int baseCurrencyIndex_ = -1;
     std::string loadedLatitude_;
     std::string loadedLongitude_;
 };

@@ -6,6 +6,7 @@
 #include "admin/BankCodes.h"
 #include "framework/QVButtonSalvaGuarded.h"
 #include "framework/QVDateField.h"
+#include "framework/QVListButton.h"
 #include "support/PluginStandIn.h"
 
 #include <map>
@@ -561,6 +562,28 @@ TEST_P(CustomerMasterChecksTest, PayeeLookups) {
         EXPECT_TRUE(other->ExecuteDirect("SELECT * FROM SEDIINPS WHERE CODICE='MI01' FOR UPDATE NOWAIT"));
         other->RollbackTransaction();
     }
+}
+
+TEST_P(CustomerMasterChecksTest, CurrencyAndPresentingBank) {
+    Open();
+    Enter("Code", "7");
+    Enter("RAGIONESOC", "Estero");
+    Enter("AccountType", "040001");
+    auto* currencies = static_cast<QVListButton*>(window->Control("LstVALSEC_SN"));
+    ASSERT_EQ(currencies->Count(), 3);
+    currencies->SetSelected(2);
+    Enter("SOTDISTINT", "99");
+    EXPECT_TRUE(LastBoxShows(Text(35305)));
+    EXPECT_EQ(window->GetCurrentField(), window->Control("SOTDISTINT"));
+    window->Field("SOTDISTINT")->SetText("");
+    Yes();
+    window->DoCommand(QVButtonSalvaGuarded::Command, 0);
+    ASSERT_EQ(Count("CLIFO"), "1") << Boxes();
+    EXPECT_EQ(Trimmed(Stored("SELECT CODVAL FROM CLIFO")), "USD");
+    EXPECT_EQ(Stored("SELECT VALUTA_SN FROM PIACON"), "S");
+    Enter("Code", "7");
+    ASSERT_TRUE(window->IsRecordLoaded());
+    EXPECT_EQ(currencies->GetSelected(), 2);
 }
 
 TELVO_DB_TEST_SUITE(CustomerMasterChecksTest);

@@ -5,7 +5,9 @@
 #include "admin/QVObjQVCONFIG.h"
 #include "appstate/ApplicationState.h"
 #include "appstate/ConfigOptions.h"
+#include "coretables/QVObjBANCHE.h"
 #include "coretables/QVObjPIACON.h"
+#include "vat/QVObjTABVALUT.h"
 #include "coretables/QVObjTACONTI.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
@@ -129,6 +131,8 @@ protected:
         Create<QVObjTABPORTI>(k);
         Create<QVObjTABIVA>(k);
         Create<QVObjLINGUE>(k);
+        Create<QVObjTABVALUT>(k);
+        Create<QVObjBANCHE>(c, k, true, 6, false);
         Create<QVObjPERIOFA>(k);
         // The tables of later subsystems that the deletion check counts.
         for (const char* sql : {"CREATE TABLE MOVCO (SOTTOCONTO VARCHAR(10))", "CREATE TABLE TESDOCUM (CLI_FOR VARCHAR(10))",
@@ -158,6 +162,7 @@ protected:
                  "INSERT INTO CPG (CODICE, DESCRIZION, STATO) VALUES ('OLD', 'Vecchio', 'N')",
                  "INSERT INTO ABICAB (CODICE, DESCRIZION, STATO) VALUES ('0306909400', 'Banca di prova', 'S')",
                  "INSERT INTO PERIOFA (CODICE, DESCRIZION, STATO) VALUES ('M', 'Mensile', 'S')",
+                 "INSERT INTO TABVALUT (CODICE, DESCRIZION, STATO) VALUES ('USD', 'Dollaro USA', 'S')",
              })
             ASSERT_TRUE(common_->ExecuteDirect(sql)) << sql;
         Db()->CommitTransaction();
