@@ -239,8 +239,15 @@ void QVWCustomerMaster::CreateRecords() {
     commercial_->ExcludeField("CFVEN", "EIMPMORD");
     commercial_->ExcludeField("CFVEN", "IMPMSPED");
     commercial_->ExcludeField("CFVEN", "EIMPMSPED");
-    lookupAny_ = std::make_unique<QVObjCLIFO>(company, " ", numeric, width, false);
-    lookupSupplier_ = std::make_unique<QVObjCLIFO>(company, "F", numeric, width, false);
+    // Under the agent restriction the partner lookups list only the user's agent's partners.
+    const std::string& agentCode = state.Binding().agentCode;
+    agentRestricted_ = state.ApplicationOptions().Flag(15001) && !Blank(agentCode) && state.HasRight(419);
+    lookupAny_ = std::make_unique<QVObjCLIFO>(company, " ", numeric, width, agentRestricted_);
+    lookupSupplier_ = std::make_unique<QVObjCLIFO>(company, "F", numeric, width, agentRestricted_);
+    if (agentRestricted_) {
+        lookupAny_->SetAgentFilter(agentCode.c_str());
+        lookupSupplier_->SetAgentFilter(agentCode.c_str());
+    }
     accountType_ = std::make_unique<QVObjTACONTI>(company, common);
     municipality_ = std::make_unique<QVObjCOMUNI>(common);
     paymentTerms_ = std::make_unique<QVObjCPG>(common);
@@ -250,6 +257,7 @@ void QVWCustomerMaster::CreateRecords() {
     priceList_ = std::make_unique<QVObjTABTELIS>(company, "V");
     carrier_ = std::make_unique<QVObjVETTORI>(company, numeric, width);
     agent_ = std::make_unique<QVObjAGENTI>(company, true, 6);
+    if (agentRestricted_) agent_->SetAreaManagerFilter(agentCode.c_str());
     port_ = std::make_unique<QVObjTABPORTI>(common);
     payeeType_ = std::make_unique<QVObjTPAS770>(company);
     vatCode_ = std::make_unique<QVObjTABIVA>(common);
@@ -616,11 +624,18 @@ void QVWCustomerMaster::BuildCommercialPage() {
     LabelMessage(25, 19.8f, 49853);
     QVNumberField* managerRate = Number("PROVCAPO", 42, 19.8f, 5, 5, 2, 0, 49854);
     Bind(Table::Commercial, "PROVCAPO", Kind::Number, managerRate);
-    if (!settings_.showAgent) {
-        agent->Disable();
+    ApplicationState& state = ApplicationState::Current();
+    const bool agentBound = state.ApplicationOptions().Flag(15001) && !Blank(state.Binding().agentCode);
+    if (!settings_.showAgent || agentRestricted_) agent->Disable();
+    if (!settings_.showAgent) agentRate->Disable();
+    if (!state.CompanyOptions().Flag(10023)) managerRate->Disable();
+    // An agent's user sees no commissions.
+    if (agentBound) {
+        agentRate->SetNumber(0);
         agentRate->Disable();
+        managerRate->SetNumber(0);
+        managerRate->Disable();
     }
-    if (!ApplicationState::Current().CompanyOptions().Flag(10023)) managerRate->Disable();
     LabelMessage(50, 19.8f, 49882);
     Bind(Table::Commercial, "GG_MEDIPAG", Kind::Number, Number("GG_MEDIPAG", 70, 19.8f, 4, 4, 0));
     LabelMessage(1, 21.8f, 5690);
@@ -2141,6 +2156,12 @@ void QVWCustomerMaster::OnCodeExit(long argument) {
 // A stored partner: its three rows locked and shown. A row that another user holds is reported and
 // nothing is loaded; the code field stays current.
 bool QVWCustomerMaster::LoadPartner(const std::string& key) {
+    if (agentRestricted_ && !OwnAgentsPartner(key)) {
+        SetWindowCursor(this, 0);
+        ShowNumberedMessage(this, 49849, 49850, 0);
+        SetCurrentField(Field("Code"));
+        return false;
+    }
     if (!HookSaveObject(master_.get(), 440)) {
         SetWindowCursor(this, 0);
         Focus(Field("Code"));
@@ -2256,6 +2277,14 @@ void QVWCustomerMaster::PrepareNewPartner(const std::string& key) {
     loadedLatitude_.clear();
     loadedLongitude_.clear();
     SetModeText(StandardText(3));
+}
+
+// Under the agent restriction a partner of another agent is not shown.
+bool QVWCustomerMaster::OwnAgentsPartner(const std::string& key) {
+    QVObjCFVEN other(master_->GetConnection());
+    other.SetType(master_->TIPO);
+    if (!other.FindByCode(key.c_str()) || IsBlank(other.CODAG)) return true;
+    return Trimmed(other.CODAG) == Trimmed(ApplicationState::Current().Binding().agentCode);
 }
 
 // The descriptions of the codes shown, as after the user's entry (no message for a stored code).

@@ -237,6 +237,7 @@ private:
     // Events.
     void OnCodeExit(long argument);
     bool LoadPartner(const std::string& key);
+    bool OwnAgentsPartner(const std::string& key);
     void PrepareNewPartner(const std::string& key);
     void OnNameExit(long argument);
     void OnAccountExit(long argument);
@@ -360,6 +361,7 @@ private:
     std::string newRecordNumber_;
     std::string documentKey_;
     int baseCurrencyIndex_ = -1;
+    bool agentRestricted_ = false;
     std::string loadedLatitude_;
     std::string loadedLongitude_;
 };

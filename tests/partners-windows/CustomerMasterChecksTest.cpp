@@ -4,6 +4,7 @@
 
 #include "ModalScript.h"
 #include "admin/BankCodes.h"
+#include "coretables/QVObjDIRITTI.h"
 #include "framework/QVButtonSalvaGuarded.h"
 #include "framework/QVDateField.h"
 #include "framework/QVListButton.h"
@@ -584,6 +585,34 @@ TEST_P(CustomerMasterChecksTest, CurrencyAndPresentingBank) {
     Enter("Code", "7");
     ASSERT_TRUE(window->IsRecordLoaded());
     EXPECT_EQ(currencies->GetSelected(), 2);
+}
+
+// An agent's user sees only the partners of the agent, and no commissions.
+TEST_P(CustomerMasterChecksTest, AnAgentsUserSeesOnlyTheAgentsPartners) {
+    for (const char* sql : {"INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC) VALUES ('C', '         1', 'Mio')",
+                            "INSERT INTO CFVEN (TIPO, CODCF, CODAG) VALUES ('C', '         1', 'A1')",
+                            "INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC) VALUES ('C', '         2', 'Altrui')",
+                            "INSERT INTO CFVEN (TIPO, CODCF, CODAG) VALUES ('C', '         2', 'A2')"})
+        ASSERT_TRUE(Db()->ExecuteDirect(sql));
+    Db()->CommitTransaction();
+    QVObjDIRITTI rights(Db());
+    rights.ClearRecord();
+    rights.SetRight(419, true);
+    ApplicationState& state = ApplicationState::Current();
+    state.SetRights(&rights);
+    state.ApplicationOptions().SetFlag(15001, true);
+    state.Binding().agentCode = "A1";
+    Open();
+    EXPECT_FALSE(window->Field("CODAG")->IsEnabled());
+    EXPECT_FALSE(window->Control("PROVAGEN")->IsEnabled());
+    Enter("Code", "2");
+    EXPECT_FALSE(window->IsRecordLoaded());
+    EXPECT_TRUE(LastBoxShows(Text(49849)));
+    Enter("Code", "1");
+    EXPECT_TRUE(window->IsRecordLoaded());
+    window->Close();
+    window = nullptr;
+    state.SetRights(nullptr);
 }
 
 TELVO_DB_TEST_SUITE(CustomerMasterChecksTest);
