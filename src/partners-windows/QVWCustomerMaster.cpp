@@ -1460,6 +1460,8 @@ void QVWCustomerMaster::ClearFields() {
         static_cast<QVListButton*>(Control(name))->SetSelected(0);
     static_cast<QVNumberField*>(Control("IMPMORD"))->SetNumber(0);
     static_cast<QVNumberField*>(Control("IMPMSPED"))->SetNumber(0);
+    static_cast<QVNumberField*>(Control("NUMCOPFATT"))->SetNumber(1);
+    Check("RAGGDOC")->SetValue(ApplicationState::Current().CompanyOptions().Flag(10260));
     loadedLatitude_.clear();
     loadedLongitude_.clear();
 }
@@ -1484,22 +1486,26 @@ void QVWCustomerMaster::ResetForm() {
     newRecordNumber_.clear();
     initialCode_.clear();
     documentKey_.clear();
+    // The form stays on the kind it showed: the next partner is of the same kind.
+    const char kind = KindOnScreen();
+    SetPartnerKind(std::string(1, kind).c_str());
     ClearFields();
     RefreshDocumentButtons();
     for (const char* name : {"RadCustomer", "RadSupplier", "RadOther"}) Radio(name)->Enable();
-    SetKindRadios('C');
-    ApplyKindLayout('C', false);
+    SetKindRadios(kind);
+    ApplyKindLayout(kind, false);
     EnablePayeeFields(false);
-    EnableIntentLetterFields(true);
+    EnableIntentLetterFields(kind != 'F');
     EnableControl("BLACKLISTF", false);
     ApplyDependentStates();
     Field("Code")->Enable();
-    Field("AccountType")->Enable();
+    // The account type waits for the code.
+    Field("AccountType")->Disable();
     save_->Disable();
     delete_->Disable();
     navigator_->Disable();
     explode_->Disable();
-    title_ = Msg(CustomerTitle);
+    title_ = Msg(kind == 'C' ? CustomerTitle : kind == 'F' ? SupplierTitle : ProspectTitle);
     SetTitle(title_);
     SetModeText(StandardText(3));
     SetModified(0);
@@ -1512,9 +1518,12 @@ void QVWCustomerMaster::SetKindRadios(char kind) {
     Radio("RadOther")->SetValue(kind == 'P');
 }
 
+// The record objects follow the partner's kind: lookups, account types, sub-accounts, commercial rows.
 void QVWCustomerMaster::SetPartnerKind(const char* kind) {
     master_->SetType(kind);
     commercial_->SetType(kind);
+    accountType_->SetTypologyFilter(kind);
+    account_->SetAccountKind(kind);
 }
 
 void QVWCustomerMaster::EnableTradeFields(bool on) {

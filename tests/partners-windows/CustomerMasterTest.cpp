@@ -23,6 +23,9 @@ TEST_P(CustomerMasterTest, OpensOnAnEmptyCustomerWithSevenPages) {
     EXPECT_EQ(window->Field("AccountType")->GetText(), "   .   ");
     EXPECT_TRUE(window->Check("STATO")->GetValue());
     EXPECT_TRUE(window->Check("SOGGIVA_SN")->GetValue());
+    EXPECT_FALSE(window->Check("SOLLSCA_SN")->GetValue());
+    EXPECT_DOUBLE_EQ(static_cast<QVNumberField*>(window->Control("NUMCOPFATT"))->GetNumber(), 1);
+    EXPECT_FALSE(window->Field("AccountType")->IsEnabled()) << "the account type waits for the code";
     // The last page's focus control stands on its own page.
     const auto& last = window->GetPageControls(6);
     EXPECT_NE(std::find(last.begin(), last.end(), window->Control("RAF_SN")), last.end());
@@ -156,6 +159,8 @@ TEST_P(CustomerMasterTest, SavesASupplierAndAProspect) {
     Yes();
     Save();
     ASSERT_EQ(Stored("SELECT TIPO FROM CLIFO WHERE CODICE='         8'"), "F") << Boxes();
+    EXPECT_TRUE(window->Radio("RadSupplier")->GetValue()) << "the form stays on the kind it showed";
+    EXPECT_EQ(window->GetTitle(), Text(5777));
     EXPECT_EQ(Stored("SELECT TIPOCONTO FROM PIACON WHERE SOTTOCONTO='         8'"), "F");
     EXPECT_EQ(Stored("SELECT PERCIP_SN FROM CFVEN WHERE CODCF='         8'"), "S");
 
