@@ -131,6 +131,24 @@ TEST_P(CustomerMasterTest, APartnerWithoutADocumentNameOnlyBeeps) {
     EXPECT_EQ(Bell::Count(), before + 1);
 }
 
+// A stored customer found through the search window by its name (Ctrl+F in the name, the first line
+// chosen): loaded and locked as by its code.
+TEST_P(CustomerMasterTest, FoundThroughTheSearchWindow) {
+    Open();
+    TypeNewCustomer("7", "Rossi Forniture Srl");
+    Save();
+    ASSERT_EQ(Count("CLIFO"), "1");
+    window->SetFocusedView(window->Control("RAGIONESOC"));
+    TestInput::Type(*window, "Rossi");
+    ModalScript::Answer({ModalAction::KeyPress(Key::Down), ModalAction::KeyPress(Key::Enter)});
+    const size_t shownBefore = ModalScript::Shown().size();
+    TestInput::PressKey(*window, Key::Ctrl('f'), false, true);
+    EXPECT_EQ(ModalScript::Shown().size(), shownBefore + 1) << "the search window";
+    EXPECT_TRUE(window->IsRecordLoaded()) << Boxes();
+    EXPECT_EQ(window->Field("Code")->GetText(), "     7");
+    EXPECT_TRUE(window->HoldsLocks());
+}
+
 TEST_P(CustomerMasterTest, DeletionAnsweredNoKeepsEverything) {
     Open();
     TypeNewCustomer("7", "Rossi");
