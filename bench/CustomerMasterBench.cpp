@@ -24,6 +24,7 @@
 #include "tables/QVObjCOMUNI.h"
 #include "tables/QVObjCPG.h"
 #include "tables/QVObjLINGUE.h"
+#include "tables/QVObjMODSPEDI.h"
 #include "tables/QVObjPERIOFA.h"
 #include "tables/QVObjSEDIINPS.h"
 #include "tables/QVObjSTATIEST.h"
@@ -88,6 +89,7 @@ bool Prepare(QVDbase* db) {
     Create<QVObjLINGUE>(db);
     Create<QVObjPERIOFA>(db);
     Create<QVObjTABVALUT>(db);
+    Create<QVObjMODSPEDI>(db);
     Create<QVObjBANCHE>(db, db, true, 6, false);
     Create<QVObjSEDIINPS>(db);
     Create<QVObjTABMANS>(db);

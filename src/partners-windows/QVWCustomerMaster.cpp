@@ -64,6 +64,7 @@
 #include "tables/QVObjCOMUNI.h"
 #include "tables/QVObjCPG.h"
 #include "tables/QVObjLINGUE.h"
+#include "tables/QVObjMODSPEDI.h"
 #include "tables/QVObjSEDIINPS.h"
 #include "tables/QVObjTABMANS.h"
 #include "tables/QVObjTACLCLFO.h"
@@ -910,7 +911,14 @@ void QVWCustomerMaster::BuildShippingPage() {
                                  50, 50));
     }
     LabelMessage(1, 16, 45109);
-    List("LstMOD_SPEDI", 13.5f, 16, 72, 21, {Msg(45110)});
+    std::vector<std::string> modes{Msg(45110)};
+    QVObjMODSPEDI modeTable(ApplicationState::Current().CommonConnection());
+    for (bool found = modeTable.BrowseFrom("", 1); found; found = modeTable.Fetch()) {
+        char entry[72];
+        std::snprintf(entry, sizeof entry, "%3.3s %-60.60s", modeTable.CODICE, modeTable.DESCRIZION);
+        modes.push_back(entry);
+    }
+    List("LstMOD_SPEDI", 13.5f, 16, 72, 21, modes);
     LabelMessage(1, 18, 5891);
     Bind(Table::Commercial, "NNOTE", Kind::Text, Text("NNOTE", 24, 18, 50, std::string(50, 'X')));
     Label(79, 2, "Conto Lavoro");
@@ -1291,6 +1299,10 @@ void QVWCustomerMaster::ShowCommercialData() {
         const bool b2b = Radio("RadRecipientB2B") && Radio("RadRecipientB2B")->GetValue();
         recipient->SetText(b2b ? c.COD_B2BSDI : c.CODDESTPA);
     }
+    auto* modes = static_cast<QVListButton*>(Control("LstMOD_SPEDI"));
+    modes->SetSelected(0);
+    for (int i = 1; i < modes->Count(); ++i)
+        if (!IsBlank(c.MOD_SPEDI) && Trimmed(modes->GetItem(i).substr(0, 3)) == Trimmed(c.MOD_SPEDI)) modes->SetSelected(i);
     static const std::map<std::string, int> Sex{{"M", 0}, {"F", 1}};
     auto sex = Sex.find(Trimmed(c.SESSO));
     static_cast<QVListButton*>(Control("LstSESSO"))->SetSelected(sex == Sex.end() ? 0 : sex->second);
@@ -1415,6 +1427,9 @@ void QVWCustomerMaster::StoreCommercialData() {
         const bool b2b = Radio("RadRecipientB2B") && Radio("RadRecipientB2B")->GetValue();
         PutColumn(commercial_.get(), b2b ? "COD_B2BSDI" : "CODDESTPA", recipient->GetText());
     }
+    auto* modes = static_cast<QVListButton*>(Control("LstMOD_SPEDI"));
+    const int mode = modes->GetSelected();
+    Put(c.MOD_SPEDI, mode <= 0 ? std::string() : modes->GetItem(mode).substr(0, 3));
     const int sex = static_cast<QVListButton*>(Control("LstSESSO"))->GetSelected();
     Put(c.SESSO, sex == 0 ? "M" : sex == 1 ? "F" : "");
     if (!recordLoaded_ || IsBlank(c.DATACREAZ)) Put(c.DATACREAZ, state.Today());

@@ -573,6 +573,9 @@ TEST_P(CustomerMasterChecksTest, CurrencyAndPresentingBank) {
     auto* currencies = static_cast<QVListButton*>(window->Control("LstVALSEC_SN"));
     ASSERT_EQ(currencies->Count(), 3);
     currencies->SetSelected(2);
+    auto* modes = static_cast<QVListButton*>(window->Control("LstMOD_SPEDI"));
+    ASSERT_EQ(modes->Count(), 2);
+    modes->SetSelected(1);
     Enter("SOTDISTINT", "99");
     EXPECT_TRUE(LastBoxShows(Text(35305)));
     EXPECT_EQ(window->GetCurrentField(), window->Control("SOTDISTINT"));
@@ -585,6 +588,8 @@ TEST_P(CustomerMasterChecksTest, CurrencyAndPresentingBank) {
     Enter("Code", "7");
     ASSERT_TRUE(window->IsRecordLoaded());
     EXPECT_EQ(currencies->GetSelected(), 2);
+    EXPECT_EQ(modes->GetSelected(), 1);
+    EXPECT_EQ(Trimmed(Stored("SELECT MOD_SPEDI FROM CFVEN")), "COR");
 }
 
 // An agent's user sees only the partners of the agent, and no commissions.

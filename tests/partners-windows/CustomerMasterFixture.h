@@ -30,6 +30,7 @@
 #include "tables/QVObjINDSPED.h"
 #include "tables/QVObjINVII.h"
 #include "tables/QVObjLINGUE.h"
+#include "tables/QVObjMODSPEDI.h"
 #include "tables/QVObjSEDIINPS.h"
 #include "tables/QVObjTABMANS.h"
 #include "tables/QVObjPERIOFA.h"
@@ -132,6 +133,7 @@ protected:
         Create<QVObjTABIVA>(k);
         Create<QVObjLINGUE>(k);
         Create<QVObjTABVALUT>(k);
+        Create<QVObjMODSPEDI>(k);
         Create<QVObjBANCHE>(c, k, true, 6, false);
         Create<QVObjPERIOFA>(k);
         // The tables of later subsystems that the deletion check counts.
@@ -163,6 +165,7 @@ protected:
                  "INSERT INTO ABICAB (CODICE, DESCRIZION, STATO) VALUES ('0306909400', 'Banca di prova', 'S')",
                  "INSERT INTO PERIOFA (CODICE, DESCRIZION, STATO) VALUES ('M', 'Mensile', 'S')",
                  "INSERT INTO TABVALUT (CODICE, DESCRIZION, STATO) VALUES ('USD', 'Dollaro USA', 'S')",
+                 "INSERT INTO MODSPEDI (CODICE, DESCRIZION, STATO) VALUES ('COR', 'Corriere espresso', 'S')",
              })
             ASSERT_TRUE(common_->ExecuteDirect(sql)) << sql;
         Db()->CommitTransaction();
