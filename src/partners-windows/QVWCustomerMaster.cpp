@@ -189,6 +189,21 @@ std::string Formatted(int message, Args... args) {
 
 }  // namespace
 
+// The controls that are switched and emptied together.
+namespace {
+const char* const PayeeFields[] = {"COGNOME", "NOME", "CODIDIVA", "LstSESSO", "COD_IDENT", "DATA_NASC", "COMUN_NASC",
+                                   "DOMIPERC", "STATO_NASC", "TIPASS770", "SEDEINPS", "RadPersFisica", "RadPersGiur",
+                                   "CARICA", "CODESENZ", "POSIINPS", "CAUSAL770X", "CODFISEPR"};
+const char* const DomicileFields[] = {"CAP_PERC", "LOC_PERC", "PROV_PERC"};
+const char* const PayeeTail[] = {"COD_COMPER", "COD_COMPERDesc", "COMFUS", "COMFUSDesc"};
+const char* const PayeeDescriptions[] = {"TIPASS770Desc", "CAUSAL770XDesc", "STATO_NASCDesc", "COMUN_NASCDesc",
+                                         "SEDEINPSDesc", "CARICADesc", "COMUN_NASCProv"};
+const char* const PersonFields[] = {"COGNOME", "NOME", "CODIDIVA", "DATA_NASC", "COMUN_NASC", "COMUN_NASCDesc",
+                                    "STATO_NASC", "STATO_NASCDesc"};
+const char* const IntentFields[] = {"NUM_LETT", "NUMLETT", "PROTTELRIC", "DATA_LETT", "DATA_ARRIV", "DATA_DECOR",
+                                    "DATA_FINE"};
+}  // namespace
+
 // ---------------------------------------------------------------- construction
 
 QVWCustomerMaster::QVWCustomerMaster(const CustomerMasterSettings& settings)
@@ -1419,7 +1434,9 @@ void QVWCustomerMaster::StoreCommercialData() {
     Put(c.CODCF, initialCode_);
     const std::string sales = FieldText("SalesAccount");
     const std::string salesKey = salesAccount_->IsEmptyAccount(sales.c_str()) ? "" : salesAccount_->AccountKey(sales.c_str());
-    Put(kind == 'F' ? c.SC_COSTO : c.SC_RICAVO, salesKey);
+    // A customer's revenue account; a supplier's or a prospect's cost account.
+    Put(kind == 'C' ? c.SC_RICAVO : c.SC_COSTO, salesKey);
+    StoreCommercialRules();
     const std::string branch = FieldText("ABICAB");
     Put(c.CODABIPR, Trimmed(branch.substr(0, std::min<size_t>(5, branch.size()))));
     Put(c.CODCABPR, branch.size() > 6 ? Trimmed(branch.substr(6, 5)) : "");
@@ -1432,12 +1449,55 @@ void QVWCustomerMaster::StoreCommercialData() {
     Put(c.MOD_SPEDI, mode <= 0 ? std::string() : modes->GetItem(mode).substr(0, 3));
     const int sex = static_cast<QVListButton*>(Control("LstSESSO"))->GetSelected();
     Put(c.SESSO, sex == 0 ? "M" : sex == 1 ? "F" : "");
-    if (!recordLoaded_ || IsBlank(c.DATACREAZ)) Put(c.DATACREAZ, state.Today());
+    if (!commercialExisted_) Put(c.DATACREAZ, state.Today());
     Put(c.FILE1, documentKey_.substr(0, 8));
     Put(c.FILE2, "        ");
     Put(c.FILE3, "        ");
     Put(c.UTENTE, state.UserCode());
     Put(c.ULT_AGG, state.Today());
+}
+
+// What the commercial row keeps beyond the controls' values: the columns of switched-off features
+// emptied, the e-invoice flags only with what they refer to, the document currency's letter.
+void QVWCustomerMaster::StoreCommercialRules() {
+    QVObjCFVEN& c = *commercial_;
+    ConfigOptions& options = ApplicationState::Current().CompanyOptions();
+    if (!settings_.showPriceList) Put(c.CODLIST, "");
+    if (!settings_.showDiscountClass) Put(c.CODSCINC, "");
+    if (!settings_.showCostCentre) Put(c.CCOSTO, "");
+    if (!settings_.showWarehouse) Put(c.CODMAGAZ, "");
+    if (!settings_.showAgent) {
+        Put(c.CODAG, "");
+        c.PROVAGEN = 0;
+        c.PROVCAPO = 0;
+    }
+    const auto flagWith = [&](const char* flag, bool with) {
+        if (!with) PutColumn(commercial_.get(), flag, "N");
+    };
+    flagWith("TNOTE1_SN", !IsFieldBlank("TESNOTE1"));
+    flagWith("TNOTE2_SN", !IsFieldBlank("TESNOTE2"));
+    flagWith("PNOTE1_SN", !IsFieldBlank("PIENOTE1"));
+    flagWith("PNOTE2_SN", !IsFieldBlank("PIENOTE2"));
+    flagWith("LETTERA_SN", !IsFieldBlank("NUMLETT") && !Blank(static_cast<QVDateField*>(Control("DATA_LETT"))->GetDate()));
+    flagWith("TELEMAT_SN", !Blank(FieldText("PROTTELRIC").substr(0, 10)));
+    if (!Check("RAF_SN")->GetValue())
+        for (const char* name : {"RAFIDPAESE", "RAFCODICEF", "RAFDENOMIN", "RAFNOME", "RAFCOGNOME"})
+            PutColumn(commercial_.get(), name, "");
+    if (!Check("STB_SN")->GetValue())
+        for (const char* name : {"STBCOMUNE", "STBINDIRIZ", "STBIDPAESE", "STBCAP", "STBNCIVICO", "STBPROV"})
+            PutColumn(commercial_.get(), name, "");
+    PutColumn(commercial_.get(), "NOPEC_SN",
+              options.Flag(90530) && Check("NOPEC_SN") && !Check("NOPEC_SN")->GetValue() ? "N" : "S");
+    if (std::atoi(FieldText("CODESENZ").c_str()) == 0) PutColumn(commercial_.get(), "CODESENZ", " 0");
+    if (IsFieldBlank("DOMIPERC"))
+        for (const char* name : DomicileFields) PutColumn(commercial_.get(), name, "");
+    static const char* const Classes[] = {"CLASSIFIC1", "CLASSIFIC2", "CLASSIFIC3", "CLASSIFIC4"};
+    for (int i = settings_.classCount; i < 4; ++i) PutColumn(commercial_.get(), Classes[i], "");
+    const int currency = static_cast<QVListButton*>(Control("LstVALSEC_SN"))->GetSelected();
+    PutColumn(commercial_.get(), "VALSEC_SN",
+              currency == baseCurrencyIndex_ ? "E" : currency == 1 ? "L" : currency == 0 ? "C" : "");
+    PutColumn(commercial_.get(), "INDIRMULTI", "N");
+    PutColumn(commercial_.get(), "CONTRPARSC", "");
 }
 
 // ---------------------------------------------------------------- form state
@@ -1608,19 +1668,6 @@ void QVWCustomerMaster::Refuse(CView* field, int first, int second, int third) {
 
 // ---------------------------------------------------------------- dependent field groups
 
-namespace {
-const char* const PayeeFields[] = {"COGNOME", "NOME", "CODIDIVA", "LstSESSO", "COD_IDENT", "DATA_NASC", "COMUN_NASC",
-                                   "DOMIPERC", "STATO_NASC", "TIPASS770", "SEDEINPS", "RadPersFisica", "RadPersGiur",
-                                   "CARICA", "CODESENZ", "POSIINPS", "CAUSAL770X", "CODFISEPR"};
-const char* const DomicileFields[] = {"CAP_PERC", "LOC_PERC", "PROV_PERC"};
-const char* const PayeeTail[] = {"COD_COMPER", "COD_COMPERDesc", "COMFUS", "COMFUSDesc"};
-const char* const PayeeDescriptions[] = {"TIPASS770Desc", "CAUSAL770XDesc", "STATO_NASCDesc", "COMUN_NASCDesc",
-                                         "SEDEINPSDesc", "CARICADesc", "COMUN_NASCProv"};
-const char* const PersonFields[] = {"COGNOME", "NOME", "CODIDIVA", "DATA_NASC", "COMUN_NASC", "COMUN_NASCDesc",
-                                    "STATO_NASC", "STATO_NASCDesc"};
-const char* const IntentFields[] = {"NUM_LETT", "NUMLETT", "PROTTELRIC", "DATA_LETT", "DATA_ARRIV", "DATA_DECOR",
-                                    "DATA_FINE"};
-}  // namespace
 
 void QVWCustomerMaster::EnableControl(const char* name, bool on) {
     CView* control = Control(name);

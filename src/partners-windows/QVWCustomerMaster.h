@@ -218,6 +218,7 @@ private:
     void StoreMasterData();
     void StoreCommercialData();
     void StoreAccountData();
+    void StoreCommercialRules();
     void SetPartnerKind(const char* kind);
     void ApplyKindLayout(char kind, bool loaded);
     void EnableTradeFields(bool on);

@@ -61,6 +61,10 @@ TEST_P(CustomerMasterTest, SavesANewCustomerTypedOverThePages) {
     EXPECT_DOUBLE_EQ(QueryNumber("SELECT SCONTO1 FROM CFVEN" + commercial), 10.5);
     EXPECT_DOUBLE_EQ(QueryNumber("SELECT FIDO FROM CFVEN" + commercial), 0);
     EXPECT_EQ(Trimmed(Stored("SELECT DATACREAZ FROM CFVEN" + commercial)), "20260115");
+    EXPECT_EQ(Stored("SELECT VALSEC_SN FROM CFVEN" + commercial), "C") << "no document currency chosen";
+    EXPECT_EQ(Stored("SELECT INDIRMULTI FROM CFVEN" + commercial), "N");
+    EXPECT_EQ(Stored("SELECT CODESENZ FROM CFVEN" + commercial), " 0");
+    EXPECT_DOUBLE_EQ(QueryNumber("SELECT NUMCOPFATT FROM CFVEN" + commercial), 1);
     // The documents of the new partner are named after the number drawn for it.
     EXPECT_EQ(Stored("SELECT FILE1 FROM CFVEN" + commercial), "00000001");
     const std::string account = std::string(" WHERE SOTTOCONTO='") + CustomerKey + "'";
