@@ -1793,17 +1793,22 @@ void QVWCustomerMaster::OnBankAccountExit(long argument) {
 
 // ---------------------------------------------------------------- payee page
 
+// A state by its number: its name when it is found, and 0 when it is active, else the message that
+// refuses it.
+int QVWCustomerMaster::FindState(double number, int inactiveMessage, int missingMessage, std::string& name) {
+    const bool found = country_->FindByCode(NumberText("%3.0f", number).c_str());
+    name = found ? Trimmed(country_->DENOMINAZI) : std::string();
+    return !found ? missingMessage : country_->STATO[0] != 'S' ? inactiveMessage : 0;
+}
+
 void QVWCustomerMaster::OnBirthStateExit(long argument) {
     auto* field = static_cast<QVNumberField*>(Control("STATO_NASC"));
     std::string description;
     if (field->GetNumber() > 0) {
-        const std::string key = NumberText("%3.0f", field->GetNumber());
-        const bool found = country_->FindByCode(key.c_str());
-        if (found && country_->STATO[0] == 'S') {
-            description = Trimmed(country_->DENOMINAZI);
-        } else if (argument != SelfCall) {
+        const int refusal = FindState(field->GetNumber(), 5836, 5837, description);
+        if (refusal != 0 && argument != SelfCall) {
             Field("STATO_NASCDesc")->SetText("");
-            Refuse(field, found ? 5836 : 5837);
+            Refuse(field, refusal);
             return;
         }
     } else {
@@ -2520,16 +2525,11 @@ void QVWCustomerMaster::OnStateExit(long argument) {
     const double state = field->GetNumber();
     std::string description;
     if (state > 0) {
-        const std::string key = NumberText("%3.0f", state);
-        const bool found = country_->FindByCode(key.c_str());
-        if (found && country_->STATO[0] == 'S') {
-            description = Trimmed(country_->DENOMINAZI);
-        } else if (argument != SelfCall) {
+        const int refusal = FindState(state, 5797, 5798, description);
+        if (refusal != 0 && argument != SelfCall) {
             Field("COD_NAZIONDesc")->SetText("");
-            Refuse(field, found ? 5797 : 5798);
+            Refuse(field, refusal);
             return;
-        } else {
-            description = found ? Trimmed(country_->DENOMINAZI) : "";
         }
         if (argument != CheckPass && argument != SelfCall && !recordLoaded_ && !IsBlank(country_->STATOINTRA) &&
             !Check("STATOINTRA")->GetValue() && AskConfirmation(this, "Attivare anche il flag", "INTRA ???", ""))

@@ -256,6 +256,7 @@ private:
     void OnCopiesExit(long argument);
     void OnPaymentReasonExit(long argument);
     void OnBirthStateExit(long argument);
+    int FindState(double number, int inactiveMessage, int missingMessage, std::string& name);
     void OnBankAccountExit(long argument);
     std::string CurrencyCode(int entry) const;
     void OnPayeeMunicipalityExit(int id, long argument);
