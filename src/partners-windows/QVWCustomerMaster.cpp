@@ -1522,9 +1522,16 @@ void QVWCustomerMaster::ClearFields() {
     // Defaults of a new partner: the boxes the pages make on, every other box off.
     for (const Binding& b : bindings_)
         if (b.kind == Kind::Check) static_cast<QVCheckBox*>(b.control)->SetValue(0);
-    for (const char* name : {"SOGGIVA_SN", "TRANSF_SN", "STATO", "PARTAP_SN", "ADDSPVA_SN", "ADDSPBO_SN",
-                             "ADDSPPA_SN", "PRBOLLA_SN"})
+    for (const char* name : {"SOGGIVA_SN", "STATO", "PARTAP_SN", "ADDSPVA_SN", "ADDSPBO_SN", "ADDSPPA_SN", "PRBOLLA_SN"})
         Check(name)->SetValue(1);
+    // The communication flags and the occasional customer as a new row holds them.
+    for (const char* name : {"ALLEGAT_SN", "SPEXML_SN", "TRANSF_SN", "OSS_SN", "SPERG_SN"})
+        Check(name)->SetValue(Column(master_.get(), name) == "S");
+    Check("CLIOCCASIO")->SetValue(Column(commercial_.get(), "CLIOCCASIO") != "N");
+    if (ApplicationState::Current().CompanyOptions().Flag(90530)) {
+        Check("NOMCOGN_SN")->SetValue(Column(master_.get(), "NOMCOGN_SN") == "S");
+        Check("NOPEC_SN")->SetValue(Column(commercial_.get(), "NOPEC_SN") == "S");
+    }
     Check("DARIFAZ_SN")->SetValue(0);
     Radio("RadSendNone")->SetValue(1);
     Radio("RadSendMail")->SetValue(0);
@@ -1675,7 +1682,7 @@ void QVWCustomerMaster::EnableControl(const char* name, bool on) {
     on ? control->Enable() : control->Disable();
 }
 
-// A control emptied: a text, a date, a number, a list at its first entry.
+// A control emptied: a text, a date, a number, a list at its first entry, a box off.
 void QVWCustomerMaster::EmptyControl(const char* name) {
     CView* control = Control(name);
     if (auto* number = dynamic_cast<QVNumberField*>(control))
@@ -1686,6 +1693,8 @@ void QVWCustomerMaster::EmptyControl(const char* name) {
         field->SetText("");
     else if (auto* list = dynamic_cast<QVListButton*>(control))
         list->SetSelected(0);
+    else if (auto* box = dynamic_cast<QVCheckBox*>(control))
+        box->SetValue(0);
 }
 
 void QVWCustomerMaster::EnablePayeeFields(bool on) {

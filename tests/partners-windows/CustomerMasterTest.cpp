@@ -24,6 +24,10 @@ TEST_P(CustomerMasterTest, OpensOnAnEmptyCustomerWithSevenPages) {
     EXPECT_TRUE(window->Check("STATO")->GetValue());
     EXPECT_TRUE(window->Check("SOGGIVA_SN")->GetValue());
     EXPECT_FALSE(window->Check("SOLLSCA_SN")->GetValue());
+    // The communication flags as a new row holds them.
+    EXPECT_TRUE(window->Check("ALLEGAT_SN")->GetValue());
+    EXPECT_TRUE(window->Check("SPEXML_SN")->GetValue());
+    EXPECT_FALSE(window->Check("TRANSF_SN")->GetValue());
     EXPECT_DOUBLE_EQ(static_cast<QVNumberField*>(window->Control("NUMCOPFATT"))->GetNumber(), 1);
     EXPECT_FALSE(window->Field("AccountType")->IsEnabled()) << "the account type waits for the code";
     // The last page's focus control stands on its own page.
