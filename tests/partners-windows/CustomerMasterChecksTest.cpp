@@ -620,6 +620,61 @@ TEST_P(CustomerMasterChecksTest, AnAgentsUserSeesOnlyTheAgentsPartners) {
     state.SetRights(nullptr);
 }
 
+// More refusals of the save, each before anything is written: a one-stop-shop customer at home, a
+// person black-listed twice, a telematic receipt without its protocol, a day to skip without months.
+TEST_P(CustomerMasterChecksTest, FurtherSaveChecks) {
+    Open();
+    auto press = [&] { window->DoCommand(QVButtonSalvaGuarded::Command, 0); };
+    Enter("Code", "7");
+    Enter("RAGIONESOC", "Rossi");
+    Enter("AccountType", "040001");
+    window->Check("SOGGIVA_SN")->SetValue(0);
+    window->Check("OSS_SN")->SetValue(1);
+    press();
+    EXPECT_TRUE(Shown(Text(50241))) << Boxes();
+    EXPECT_EQ(window->GetCurrentField(), window->Control("COD_NAZION"));
+    window->Check("OSS_SN")->SetValue(0);
+    for (const char* box : {"BLACKLIST", "BLACKLISTF", "PERSFISICA"}) window->Check(box)->SetValue(1);
+    press();
+    EXPECT_TRUE(Shown(Text(49786)));
+    for (const char* box : {"BLACKLIST", "BLACKLISTF", "PERSFISICA"}) window->Check(box)->SetValue(0);
+    window->Check("TELEMAT_SN")->SetValue(1);
+    press();
+    EXPECT_TRUE(Shown("dall'Agenzia delle Entrate !!!"));
+    EXPECT_FALSE(window->Check("TELEMAT_SN")->GetValue());
+    EXPECT_EQ(window->GetCurrentField(), window->Control("PROTTELRIC"));
+    window->Field("GGSALTO")->SetText("10");
+    press();
+    EXPECT_TRUE(Shown(Text(5613)));
+    EXPECT_EQ(window->GetCurrentField(), window->Control("GGSALTO"));
+    EXPECT_EQ(Count("CLIFO"), "0");
+    EXPECT_EQ(Trimmed(window->Field("RAGIONESOC")->GetText()), "Rossi") << "the form as typed";
+    window->Field("MSALTO1")->SetText("8");
+    press();
+    EXPECT_EQ(Count("CLIFO"), "1") << Boxes();
+}
+
+// A national partner's blank IBAN is made from ABI, CAB, CIN and account.
+TEST_P(CustomerMasterChecksTest, ANationalIbanIsBuiltFromTheBankCodes) {
+    Open();
+    Enter("Code", "7");
+    Enter("ABICAB", "0306909400");
+    Enter("CONTCORR", "1234");
+    char account[16] = "1234";
+    NormalizeBankAccount(account, 13);
+    const char cin = ComputeCin("03069", "09400", account);
+    ASSERT_NE(cin, ' ');
+    Enter("CIN", std::string(1, cin));
+    EXPECT_TRUE(ModalScript::Shown().empty()) << Boxes();
+    Enter("CODIBAN", "");
+    const std::string iban = Trimmed(window->Field("CODIBAN")->GetText());
+    ASSERT_EQ(iban.size(), 27u) << iban;
+    char check[40];
+    std::snprintf(check, sizeof check, "%s", iban.c_str());
+    EXPECT_TRUE(IsValidIban(check));
+    EXPECT_EQ(iban.substr(5, 10), "0306909400");
+}
+
 TELVO_DB_TEST_SUITE(CustomerMasterChecksTest);
 
 }  // namespace

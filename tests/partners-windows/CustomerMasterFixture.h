@@ -162,7 +162,7 @@ protected:
                  "INSERT INTO COMUNI (STATO, COM, DENCOM, PROVCOM, CAPCOM, ATTIVO) VALUES ('  0', 'Z999', 'SOPPRESSO', 'XX', '00000', 'N')",
                  "INSERT INTO CPG (CODICE, DESCRIZION, STATO) VALUES ('BB30', 'Bonifico 30 gg', 'S')",
                  "INSERT INTO CPG (CODICE, DESCRIZION, STATO) VALUES ('OLD', 'Vecchio', 'N')",
-                 "INSERT INTO ABICAB (CODICE, DESCRIZION, STATO) VALUES ('0306909400', 'Banca di prova', 'S')",
+                 "INSERT INTO ABICAB (CODICE, ABI, CAB, DESCRIZION, STATO) VALUES ('03069.09400', '03069', '09400', 'Banca di prova', 'S')",
                  "INSERT INTO PERIOFA (CODICE, DESCRIZION, STATO) VALUES ('M', 'Mensile', 'S')",
                  "INSERT INTO TABVALUT (CODICE, DESCRIZION, STATO) VALUES ('USD', 'Dollaro USA', 'S')",
                  "INSERT INTO MODSPEDI (CODICE, DESCRIZION, STATO) VALUES ('COR', 'Corriere espresso', 'S')",
