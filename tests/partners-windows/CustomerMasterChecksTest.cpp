@@ -5,6 +5,7 @@
 #include "ModalScript.h"
 #include "admin/BankCodes.h"
 #include "coretables/QVObjDIRITTI.h"
+#include "framework/QVButtonCancellaGuarded.h"
 #include "framework/QVButtonSalvaGuarded.h"
 #include "framework/QVDateField.h"
 #include "framework/QVListButton.h"
@@ -673,6 +674,33 @@ TEST_P(CustomerMasterChecksTest, ANationalIbanIsBuiltFromTheBankCodes) {
     std::snprintf(check, sizeof check, "%s", iban.c_str());
     EXPECT_TRUE(IsValidIban(check));
     EXPECT_EQ(iban.substr(5, 10), "0306909400");
+}
+
+// Quotes in a text code and in the name are values, never statement text: the partner is saved,
+// found again and deleted like any other.
+TEST_P(CustomerMasterChecksTest, QuotesInCodesAndNamesAreOnlyValues) {
+    CustomerMasterSettings settings = Settings();
+    settings.numericCodes = false;
+    Open(settings);
+    window->Field("Code")->SetText("O'K");
+    window->DoCommand(QVWCustomerMaster::CodeId, 0);
+    ASSERT_FALSE(window->IsRecordLoaded());
+    window->Field("RAGIONESOC")->SetText("D'Angelo'; DROP TABLE CLIFO; --");
+    Enter("AccountType", "040001");
+    Yes();
+    window->DoCommand(QVButtonSalvaGuarded::Command, 0);
+    ASSERT_EQ(Count("CLIFO"), "1") << Boxes();
+    EXPECT_EQ(Trimmed(Stored("SELECT CODICE FROM CLIFO")), "O'K");
+    EXPECT_EQ(Trimmed(Stored("SELECT RAGIONESOC FROM CLIFO")), "D'Angelo'; DROP TABLE CLIFO; --");
+    EXPECT_EQ(Trimmed(Stored("SELECT SOTTOCONTO FROM PIACON")), "O'K");
+    window->Field("Code")->SetText("O'K");
+    window->DoCommand(QVWCustomerMaster::CodeId, 0);
+    ASSERT_TRUE(window->IsRecordLoaded());
+    Yes();
+    window->DoCommand(QVButtonCancellaGuarded::Command, 0);
+    EXPECT_EQ(Count("CLIFO"), "0") << Boxes();
+    EXPECT_EQ(Count("CFVEN"), "0");
+    EXPECT_EQ(Count("PIACON"), "0");
 }
 
 TELVO_DB_TEST_SUITE(CustomerMasterChecksTest);
