@@ -4,6 +4,7 @@
 #include "CustomerMasterFixture.h"
 
 #include "ModalScript.h"
+#include "admin/BankCodes.h"
 #include "WindowSnapshot.h"
 #include "platform/Environment.h"
 
@@ -38,6 +39,21 @@ TEST_P(CustomerMasterTest, OpensOnAnEmptyCustomerWithSevenPages) {
 TEST_P(CustomerMasterTest, SavesANewCustomerTypedOverThePages) {
     Open();
     TypeNewCustomer("7", "Rossi Forniture Srl");
+    // The bank page: branch, account, its check character; the IBAN is built from them.
+    NextPage();
+    Enter("ABICAB", "0306909400");
+    Enter("CONTCORR", "1234");
+    char bankAccount[16] = "1234";
+    NormalizeBankAccount(bankAccount, 13);
+    const char cin = ComputeCin("03069", "09400", bankAccount);
+    Enter("CIN", std::string(1, cin));
+    Enter("CODIBAN", "");
+    const std::string iban = Trimmed(window->Field("CODIBAN")->GetText());
+    // The invoicing page: the electronic invoice with its recipient and date.
+    NextPage();
+    ASSERT_TRUE(TestInput::Click(*window->Control("FATTPA_SN")));
+    Enter("RecipientCode", "ABC123");
+    Enter("DT_AT_FTPA", "01012025");
     EXPECT_EQ(Trimmed(window->Field("COMUNE")->GetText()), "MILANO");
     EXPECT_EQ(Trimmed(window->Field("PROVINCIA")->GetText()), "MI");
     EXPECT_EQ(Trimmed(window->Field("CAP")->GetText()), "20100");
@@ -65,6 +81,15 @@ TEST_P(CustomerMasterTest, SavesANewCustomerTypedOverThePages) {
     EXPECT_DOUBLE_EQ(QueryNumber("SELECT SCONTO1 FROM CFVEN" + commercial), 10.5);
     EXPECT_DOUBLE_EQ(QueryNumber("SELECT FIDO FROM CFVEN" + commercial), 0);
     EXPECT_EQ(Trimmed(Stored("SELECT DATACREAZ FROM CFVEN" + commercial)), "20260115");
+    EXPECT_EQ(Stored("SELECT CODABIPR FROM CFVEN" + commercial), "03069");
+    EXPECT_EQ(Stored("SELECT CODCABPR FROM CFVEN" + commercial), "09400");
+    EXPECT_EQ(Trimmed(Stored("SELECT CONTCORR FROM CFVEN" + commercial)), "1234");
+    EXPECT_EQ(Stored("SELECT CIN FROM CFVEN" + commercial), std::string(1, cin));
+    EXPECT_EQ(Trimmed(Stored("SELECT CODIBAN FROM CFVEN" + commercial)), iban);
+    EXPECT_EQ(iban.size(), 27u);
+    EXPECT_EQ(Stored("SELECT FATTPA_SN FROM CFVEN" + commercial), "S");
+    EXPECT_EQ(Trimmed(Stored("SELECT CODDESTPA FROM CFVEN" + commercial)), "ABC123");
+    EXPECT_EQ(Stored("SELECT DT_AT_FTPA FROM CFVEN" + commercial), "20250101");
     EXPECT_EQ(Stored("SELECT VALSEC_SN FROM CFVEN" + commercial), "C") << "no document currency chosen";
     EXPECT_EQ(Stored("SELECT INDIRMULTI FROM CFVEN" + commercial), "N");
     EXPECT_EQ(Stored("SELECT CODESENZ FROM CFVEN" + commercial), " 0");
