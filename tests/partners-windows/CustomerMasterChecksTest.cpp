@@ -703,6 +703,36 @@ TEST_P(CustomerMasterChecksTest, QuotesInCodesAndNamesAreOnlyValues) {
     EXPECT_EQ(Count("PIACON"), "0");
 }
 
+// With the zone copy on, the partner's zone goes into the company's zone table in the save's
+// transaction: appended the first time, its description brought up to date afterwards.
+TEST_P(CustomerMasterChecksTest, TheZoneIsCopiedIntoTheCompany) {
+    if (!IsPostgres()) {
+        QVObjTAZOCO companyZones(Db());
+        ASSERT_TRUE(companyZones.CreateTable(0));
+    }
+    ASSERT_TRUE(common_->ExecuteDirect("INSERT INTO TAZOCO (CODICE, DESCRIZION, STATO) VALUES ('NO', 'Nord', 'S')"));
+    common_->CommitTransaction();
+    Db()->CommitTransaction();
+    ApplicationState::Current().CompanyOptions().SetFlag(10299, true);
+    Open();
+    Enter("Code", "7");
+    Enter("RAGIONESOC", "Rossi");
+    Enter("AccountType", "040001");
+    window->Check("SOGGIVA_SN")->SetValue(0);
+    Enter("ZONA", "NO");
+    window->DoCommand(QVButtonSalvaGuarded::Command, 0);
+    ASSERT_EQ(Count("CLIFO"), "1") << Boxes();
+    EXPECT_EQ(Trimmed(Stored("SELECT DESCRIZION FROM TAZOCO WHERE CODICE='NO'")), "Nord");
+    if (IsPostgres()) return;  // one database: the common table is the company's
+    ASSERT_TRUE(common_->ExecuteDirect("UPDATE TAZOCO SET DESCRIZION='Nord Italia' WHERE CODICE='NO'"));
+    common_->CommitTransaction();
+    Enter("Code", "7");
+    ASSERT_TRUE(window->IsRecordLoaded());
+    window->DoCommand(QVButtonSalvaGuarded::Command, 0);
+    EXPECT_EQ(Trimmed(Stored("SELECT DESCRIZION FROM TAZOCO WHERE CODICE='NO'")), "Nord Italia") << Boxes();
+    EXPECT_EQ(Count("TAZOCO"), "1");
+}
+
 TELVO_DB_TEST_SUITE(CustomerMasterChecksTest);
 
 }  // namespace
