@@ -1131,6 +1131,9 @@ std::string QVWCustomerMaster::FieldText(const std::string& name) const {
 
 bool QVWCustomerMaster::IsFieldBlank(const std::string& name) const { return Blank(FieldText(name)); }
 
+// The invoicing page was built for PA and B2B recipients (option 90530 when the window was made).
+bool QVWCustomerMaster::B2bLayout() const { return Radio("RadRecipientB2B") != nullptr; }
+
 bool QVWCustomerMaster::IsProspect() const { return Radio("RadOther")->GetValue() != 0; }
 
 char QVWCustomerMaster::KindOnScreen() const {
@@ -1367,7 +1370,7 @@ void QVWCustomerMaster::StoreMasterData() {
     Put(m.AGGIORN_SN, "S");
     // Only a supplier can be blocked.
     if (KindOnScreen() != 'F') Put(m.BLOCCO_SN, "N");
-    if (!state.CompanyOptions().Flag(90530)) Put(m.NOMCOGN_SN, "N");
+    if (!B2bLayout()) Put(m.NOMCOGN_SN, "N");
     if (Radio("RadSendMail")->GetValue()) {
         Put(m.FTMAIL_SN, "S");
         Put(m.FTFAX_SN, "N");
@@ -1461,7 +1464,6 @@ void QVWCustomerMaster::StoreCommercialData() {
 // emptied, the e-invoice flags only with what they refer to, the document currency's letter.
 void QVWCustomerMaster::StoreCommercialRules() {
     QVObjCFVEN& c = *commercial_;
-    ConfigOptions& options = ApplicationState::Current().CompanyOptions();
     if (!settings_.showPriceList) Put(c.CODLIST, "");
     if (!settings_.showDiscountClass) Put(c.CODSCINC, "");
     if (!settings_.showCostCentre) Put(c.CCOSTO, "");
@@ -1487,7 +1489,7 @@ void QVWCustomerMaster::StoreCommercialRules() {
         for (const char* name : {"STBCOMUNE", "STBINDIRIZ", "STBIDPAESE", "STBCAP", "STBNCIVICO", "STBPROV"})
             PutColumn(commercial_.get(), name, "");
     PutColumn(commercial_.get(), "NOPEC_SN",
-              options.Flag(90530) && Check("NOPEC_SN") && !Check("NOPEC_SN")->GetValue() ? "N" : "S");
+              B2bLayout() && !Check("NOPEC_SN")->GetValue() ? "N" : "S");
     if (std::atoi(FieldText("CODESENZ").c_str()) == 0) PutColumn(commercial_.get(), "CODESENZ", " 0");
     if (IsFieldBlank("DOMIPERC"))
         for (const char* name : DomicileFields) PutColumn(commercial_.get(), name, "");
@@ -1528,7 +1530,7 @@ void QVWCustomerMaster::ClearFields() {
     for (const char* name : {"ALLEGAT_SN", "SPEXML_SN", "TRANSF_SN", "OSS_SN", "SPERG_SN"})
         Check(name)->SetValue(Column(master_.get(), name) == "S");
     Check("CLIOCCASIO")->SetValue(Column(commercial_.get(), "CLIOCCASIO") != "N");
-    if (ApplicationState::Current().CompanyOptions().Flag(90530)) {
+    if (B2bLayout()) {
         Check("NOMCOGN_SN")->SetValue(Column(master_.get(), "NOMCOGN_SN") == "S");
         Check("NOPEC_SN")->SetValue(Column(commercial_.get(), "NOPEC_SN") == "S");
     }
@@ -2349,7 +2351,7 @@ void QVWCustomerMaster::PrepareNewPartner(const std::string& key) {
     const bool owned = !connection->InTransaction() && connection->BeginTransaction();
     const long number = config_->GetNumber(90000);
     if (owned) connection->CommitTransaction();
-    char text[16] = "";
+    char text[24] = "";
     if (number >= 0) std::snprintf(text, sizeof text, "%08ld", number);
     newRecordNumber_ = text;
     // A new partner's documents are named after the number drawn for it.
@@ -2760,7 +2762,7 @@ void QVWCustomerMaster::OnDateExit(int id, long argument) {
         Refuse(field, 5835);
         return;
     }
-    if (id != ActivationDateId || !ApplicationState::Current().CompanyOptions().Flag(90530)) return;
+    if (id != ActivationDateId || !B2bLayout()) return;
     const std::string date = field->GetDate();
     if (Radio("RadRecipientPA")->GetValue() && date < "20140501")
         Refuse(field, 50088, 50089, 0);
@@ -2797,7 +2799,7 @@ std::string WithoutSpaces(const std::string& text) {
 // and the field to correct is current).
 bool QVWCustomerMaster::RunSaveChecks() {
     ConfigOptions& options = ApplicationState::Current().CompanyOptions();
-    const bool b2bLayout = options.Flag(90530);
+    const bool b2bLayout = B2bLayout();
     const bool customer = Radio("RadCustomer")->GetValue() != 0;
     const double state = static_cast<QVNumberField*>(Control("COD_NAZION"))->GetNumber();
     QVCheckBox* eInvoice = Check("FATTPA_SN");

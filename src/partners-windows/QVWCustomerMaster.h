@@ -137,6 +137,7 @@ public:
     QVButton* DeleteButton() const { return delete_; }
 
     bool IsProspect() const;
+    bool B2bLayout() const;
     bool IsRecordLoaded() const { return recordLoaded_; }
     const std::string& TitleText() const { return title_; }
     const std::string& InitialCode() const { return initialCode_; }
