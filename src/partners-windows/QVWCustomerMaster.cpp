@@ -24,6 +24,8 @@
 #include "framework/QVButtonCancellaGuarded.h"
 #include "framework/QVButtonCerca.h"
 #include "framework/QVButtonCercaPlus.h"
+#include "framework/QVButtonC20097.h"
+#include "framework/QVButtonC20102.h"
 #include "framework/QVButtonEsplodi.h"
 #include "framework/QVButtonExcel.h"
 #include "framework/QVButtonInfo.h"
@@ -450,6 +452,8 @@ void QVWCustomerMaster::BuildGeneralPage() {
     Bind(Table::Master, "PROVINCIA", Kind::Text, Text("PROVINCIA", 42, 12.5f, 5, std::string(5, 'X'), 0, 5649));
     LabelMessage(49, 12.5f, 5644);
     Bind(Table::Master, "CAP", Kind::Text, Text("CAP", 56, 12.5f, 5, std::string(5, 'X'), 0, 5645));
+    // The web links of the address and of the VAT number come with the outside links.
+    Install(new QVButtonC20102(this, QVCharRect(62, 12.1f, 64.6f, 13.5f)), "BtnAddressWeb", 0)->Disable();
     LabelMessage(69.5f, 12.5f, 49794);
     QVDateField* created = Date("DATACREAZ", 75.5f, 12.5f);
     created->Disable();
@@ -478,6 +482,13 @@ void QVWCustomerMaster::BuildGeneralPage() {
     vat->SetSearchObject(master_.get());
     LookupButton(24.8f, 16.5f, code, vat, 2, false);
     Bind(Table::Master, "PAIV", Kind::Text, vat);
+    QVButtonDescription vatCheck;
+    vatCheck.parent = this;
+    vatCheck.frame = QVCharRect(28, 16.1f, 30.6f, 17.5f);
+    vatCheck.caption = "PIVA";
+    vatCheck.imageId = 7189;
+    vatCheck.alternateImageId = 7189;
+    Install(new QVButton(vatCheck, 20103), "BtnVatCheck", 0)->Disable();
     Bind(Table::Master, "STATO", Kind::Check, CheckBox("STATO", 1, 17.8f, 10, 18.8f, StandardText(5), true, 10001));
 
     LabelMessage(1, 19, 5654);
@@ -654,7 +665,9 @@ void QVWCustomerMaster::BuildCommercialPage() {
     }
     LabelMessage(50, 19.8f, 49882);
     Bind(Table::Commercial, "GG_MEDIPAG", Kind::Number, Number("GG_MEDIPAG", 70, 19.8f, 4, 4, 0));
-    LabelMessage(1, 21.8f, 5690);
+    auto* correlatedLabel = new QVLabel(this, QVCharPoint(1, 21.8f), Msg(5690));
+    AddToPage(currentPage_, correlatedLabel);
+    Register("CorrelatedLabel", correlatedLabel);
     char mask[QVObjCLIFO::MaxMask + 1];
     const int d = master_->GetCodeMask(62, mask);
     QVTextField* correlated = Text("CLIFORCORR", 15, 21.8f, w, master_->GetKeyMask(1), 56, 5691);
@@ -682,6 +695,8 @@ void QVWCustomerMaster::BuildCommercialPage() {
          RadioButton("RadTP_CENTRAL_C", 81, 13.5f, 90, 14.5f, Msg(49869), false, 14076), "C");
     Bind(Table::Master, "TP_CENTRAL", Kind::RadioValue,
          RadioButton("RadTP_CENTRAL_P", 81, 14.5f, 90, 15.5f, Msg(49870), false, 14077), "P");
+    // The phone-rights window comes with its own program.
+    Install(new QVButtonC20097(this, QVCharRect(91.2f, 13, 95.2f, 15)), "BtnPhoneRights", 0)->Disable();
 }
 
 // Page 2: zone, currency, language, banks, mandate, sales account, VAT options, classifications.
@@ -1652,6 +1667,11 @@ void QVWCustomerMaster::ApplyKindLayout(char kind, bool loaded) {
     lookupSupplier_->SetType(kind == 'F' ? "C" : "F");
     const int salesLabel = loaded ? (kind == 'F' ? 5786 : 5783) : (kind == 'C' ? 5776 : 5779);
     static_cast<QVLabel*>(Control("SalesAccountLabel"))->SetText(Msg(salesLabel));
+    // The correlated partner is of the other kind: a supplier for a customer or a prospect.
+    const int correlatedLabel = loaded ? (kind == 'F' ? 5784 : 5781) : (kind == 'C' ? 5774 : kind == 'F' ? 5778 : 0);
+    const int correlatedHelp = loaded ? (kind == 'F' ? 5785 : 5782) : (kind == 'C' ? 5775 : kind == 'F' ? 5780 : 49757);
+    static_cast<QVLabel*>(Control("CorrelatedLabel"))->SetText(correlatedLabel ? Msg(correlatedLabel) : "Fornitore");
+    Field("CLIFORCORR")->SetHelpText(Msg(correlatedHelp));
 }
 
 void QVWCustomerMaster::ShowNewTitle() {

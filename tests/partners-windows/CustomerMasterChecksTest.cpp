@@ -8,6 +8,7 @@
 #include "framework/QVButtonCancellaGuarded.h"
 #include "framework/QVButtonSalvaGuarded.h"
 #include "framework/QVDateField.h"
+#include "framework/QVLabel.h"
 #include "framework/QVListButton.h"
 #include "support/PluginStandIn.h"
 
@@ -247,15 +248,16 @@ struct KindCase {
     bool personEnabled;
     bool accountEnabled;
     bool tradeEnabled;
+    int correlatedLabel;  // 0: the fixed text "Fornitore"
 };
 
 const KindCase KindCases[] = {
-    {"RadioCustomer", "RadCustomer", false, false, true, true, true},
-    {"RadioSupplier", "RadSupplier", false, true, false, true, true},
-    {"RadioProspect", "RadOther", false, false, true, false, false},
-    {"LoadedCustomer", "RadCustomer", true, false, true, false, true},
-    {"LoadedSupplier", "RadSupplier", true, true, false, false, true},
-    {"LoadedProspect", "RadOther", true, false, true, false, false},
+    {"RadioCustomer", "RadCustomer", false, false, true, true, true, 5774},
+    {"RadioSupplier", "RadSupplier", false, true, false, true, true, 5778},
+    {"RadioProspect", "RadOther", false, false, true, false, false, 0},
+    {"LoadedCustomer", "RadCustomer", true, false, true, false, true, 5781},
+    {"LoadedSupplier", "RadSupplier", true, true, false, false, true, 5784},
+    {"LoadedProspect", "RadOther", true, false, true, false, false, 5781},
 };
 
 TEST_P(CustomerMasterChecksTest, KindLayouts) {
@@ -282,6 +284,8 @@ TEST_P(CustomerMasterChecksTest, KindLayouts) {
         EXPECT_EQ(window->Check("PERSFISICA")->IsEnabled(), c.personEnabled);
         EXPECT_EQ(window->Field("AccountType")->IsEnabled(), c.accountEnabled);
         EXPECT_EQ(window->Control("CODVETT1")->IsEnabled(), c.tradeEnabled);
+        EXPECT_EQ(static_cast<QVLabel*>(window->Control("CorrelatedLabel"))->GetText(),
+                  c.correlatedLabel ? Text(c.correlatedLabel) : std::string("Fornitore"));
     }
 }
 
