@@ -2,10 +2,15 @@
 
 #include "ApplicationTimer.h"
 #include "CatalogueMessages.h"
+#include "CommandDispatcher.h"
+#include "CommandRights.h"
 #include "CommonDatabaseStart.h"
 #include "CompanyOpening.h"
 #include "InstallationSettings.h"
+#include "LauncherRegistry.h"
 #include "MainMenuBar.h"
+#include "MenuFacts.h"
+#include "ModuleMenuBar.h"
 #include "PrinterSettingsFile.h"
 #include "QVDocument.h"
 #include "QVStartWindow.h"
@@ -24,10 +29,15 @@
 #include "appstate/CompanyParameters.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
+#include "framework/CustomisationPlugin.h"
+#include "framework/FrameBridge.h"
 #include "framework/LaunchOptions.h"
+#include "framework/LogBridge.h"
 #include "framework/MailBridge.h"
+#include "framework/MenuCommandRoute.h"
 #include "framework/OfficeBridge.h"
 #include "framework/QVAppearance.h"
+#include "framework/QVWindow.h"
 #include "framework/UserSettings.h"
 #include "platform/Environment.h"
 #include "print/QVPrintJob.h"
@@ -77,7 +87,45 @@ CompanyParameterLoader::Outside OutsideChecks() {
 }  // namespace
 
 QVApplication::QVApplication(QVDbEnvironment& environment, Options options)
-    : environment_(environment), options_(std::move(options)), printJob_(std::make_unique<QVPrintJob>()) {}
+    : environment_(environment), options_(std::move(options)), printJob_(std::make_unique<QVPrintJob>()) {
+    MakeDispatcher();
+}
+
+namespace {
+
+// The statement objects a connection has in use.
+int StatementsInUse(const QVDbase* connection) {
+    if (connection == nullptr) return 0;
+    int count = 0;
+    for (int id = QVDbase::FirstObjectId; id < QVDbase::FirstObjectId + QVDbase::StatementSlots; ++id)
+        count += connection->GetStatementCount(id);
+    return count;
+}
+
+}  // namespace
+
+void QVApplication::MakeDispatcher() {
+    CommandDispatcher::Hooks hooks;
+    hooks.commonStatements = [this] { return StatementsInUse(common_.get()); };
+    // On a single database the one connection counts twice.
+    hooks.companyStatements = [this] { return StatementsInUse(company_ ? company_.get() : common_.get()); };
+    hooks.openWindows = [] { return OpenWindowCount; };
+    hooks.outsideGates = [](long command) {
+        if (FrameLoaded && !FrameDoMenuCommand(static_cast<int>(command))) return false;
+        LogMenuCommand(static_cast<int>(command));
+        return CustomisationPlugin::DoMenuCommand(static_cast<int>(command));
+    };
+    hooks.beep = [] { Bell::Ring(); };
+    hooks.log = [](const std::string& text, int code) { LogEvent(text.c_str(), code); };
+    hooks.tooManyWindows = [this] { ShowTooManyWindows(); };
+    dispatcher_ = std::make_unique<CommandDispatcher>(LauncherRegistry::Program(), CommandRights::Program(),
+                                                      MenuFacts::Program(), std::move(hooks));
+}
+
+void QVApplication::ShowTooManyWindows() const {
+    Bell::Ring();
+    ShowMessage(task_, GetMessageText(1202), GetMessageText(1203), GetMessageText(1204));
+}
 
 QVApplication::~QVApplication() {
     ShutDown();
@@ -117,6 +165,7 @@ bool QVApplication::StartUp() {
     timer_->SetAutoCloseLimit(ApplicationTimer::ReadAutoCloseLimit());
 
     task_ = new QVTaskWindow(*this, SignIn::ProductTitle);
+    SetMenuCommandRoute([this](int command) { DoMenuCommand(command); });
     bar_ = MainMenuBar::Initial(Setting(7).rfind('1', 0) == 0);
     InstallBar();
     task_->Show();
@@ -169,11 +218,13 @@ std::unique_ptr<QVDbase> QVApplication::NewConnection() {
 }
 
 void QVApplication::CompanyOpened(std::unique_ptr<QVDbase> company, const std::string& title) {
+    ModuleMenuBar::Remove(bar_);
     MainMenuBar::RemoveCompany(bar_, opening_->UserMenuCount());
     company_ = std::move(company);
     companyClosed_ = false;
     timer_->SetConnections(company_.get(), common_.get());
     MainMenuBar::AddCompany(bar_, *opening_);
+    ModuleMenuBar::Add(bar_, MenuFacts::Program(), [this](long command) { return dispatcher_->CanRun(command); });
     InstallBar();
     if (task_) task_->SetTitle(title);
     Say(opening_->Warnings());
@@ -198,6 +249,7 @@ void QVApplication::ClearCompany() {
     timer_->SetConnections(nullptr, common_.get());
     company_.reset();
     companyClosed_ = true;
+    ModuleMenuBar::Remove(bar_);
     MainMenuBar::RemoveCompany(bar_, userMenus);
     InstallBar();
     if (task_) task_->SetTitle(SignIn::ProductTitle);
@@ -230,8 +282,12 @@ void QVApplication::DoMenuCommand(long command) {
     case MainMenuBar::Exit:
         Exit();
         return;
+    case MainMenuBar::ArrangeIcons:
+        return;
     default:
-        // Arrange icons and the commands of the programs that are not built yet do nothing.
+        // Every other command opens a program window through its launcher, once the rights, the
+        // outside gates and the budget let it through; one whose window is not built here beeps.
+        dispatcher_->Run(command);
         return;
     }
 }
@@ -251,6 +307,7 @@ void QVApplication::Exit() {
 void QVApplication::ShutDown() {
     if (shutDown_ || !common_) return;
     shutDown_ = true;
+    SetMenuCommandRoute(nullptr);
     // The windows still open go first: they use the connections.
     QVDocument::CloseAll();
     startTimer_.reset();

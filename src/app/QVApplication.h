@@ -8,6 +8,7 @@
 #include <vector>
 
 class ApplicationTimer;
+class CommandDispatcher;
 class CTimer;
 class QVDbEnvironment;
 class QVPrintJob;
@@ -49,6 +50,9 @@ public:
     // Whether the exit command was given and agreed to.
     bool Exited() const { return exited_; }
 
+    // The way from a command to its program window (rights, outside gates, budget, launcher).
+    const CommandDispatcher& Dispatcher() const { return *dispatcher_; }
+
     QVTaskWindow* TaskWindow() const { return task_; }
     const CMenuBar& MenuBar() const { return bar_; }
     QVDbase* CompanyConnection() const { return company_.get(); }
@@ -67,6 +71,9 @@ private:
     void Exit();
     // The messages in a box over the task window, one line each.
     void Say(const std::vector<unsigned short>& messages) const;
+    void MakeDispatcher();
+    // The refusal of the budget check: a beep and the box of the too-many-windows messages.
+    void ShowTooManyWindows() const;
 
     QVDbEnvironment& environment_;
     Options options_;
@@ -75,6 +82,7 @@ private:
     std::unique_ptr<QVPrintJob> printJob_;
     std::unique_ptr<CompanyOpening> opening_;
     std::unique_ptr<ApplicationTimer> timer_;
+    std::unique_ptr<CommandDispatcher> dispatcher_;
     std::unique_ptr<CTimer> startTimer_;
     std::unique_ptr<CTimer> tickTimer_;
     QVStartWindow* startWindow_ = nullptr;

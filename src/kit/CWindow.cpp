@@ -203,13 +203,24 @@ void CWindow::AddMenuSeparator(int menu) {
     }
 }
 
+namespace {
+
+QAction* FindMenuAction(const QMenu* menu, int command) {
+    for (QAction* action : menu->actions()) {
+        if (action->menu() != nullptr) {
+            if (QAction* found = FindMenuAction(action->menu(), command)) return found;
+        } else if (!action->isSeparator() && action->data().toInt() == command) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 QAction* CWindow::MenuAction(int command) const {
     for (QMenu* menu : menus_) {
-        for (QAction* action : menu->actions()) {
-            if (!action->isSeparator() && action->data().toInt() == command) {
-                return action;
-            }
-        }
+        if (QAction* action = FindMenuAction(menu, command)) return action;
     }
     return nullptr;
 }
@@ -233,25 +244,40 @@ void CWindow::InstallMenuBar(const CMenuBar& bar) {
     }
     menus_.clear();
     for (const CSubmenu& submenu : bar.Menus()) {
-        int menu = AddMenu(submenu.Head().Title());
+        AddMenu(submenu.Head().Title());
         menus_.back()->setEnabled(submenu.Head().IsEnabled());
-        for (const CMenuItem& item : submenu.Items()) {
-            if (item.IsSeparator()) {
-                AddMenuSeparator(menu);
-                continue;
-            }
-            AddMenuItem(menu, item.Title(), static_cast<int>(item.Tag()));
-            QAction* action = menus_.back()->actions().back();
-            action->setEnabled(item.IsEnabled());
-            action->setCheckable(item.IsCheckable() || item.IsChecked());
-            action->setChecked(item.IsChecked());
-        }
+        FillMenu(menus_.back(), submenu);
     }
     if (!menuBar_) {
         menuBar_ = new QMenuBar(Native());
         menuBar_->show();
     }
     SetFrame(GetFrame());
+}
+
+void CWindow::FillMenu(QMenu* menu, const CSubmenu& submenu) {
+    for (const CMenuItem& item : submenu.Items()) {
+        if (item.IsSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        if (item.IsSubmenu()) {
+            QMenu* nested = menu->addMenu(QtText::ToQt(item.Title()));
+            nested->setEnabled(item.IsEnabled());
+            if (const CSubmenu* child = submenu.Child(item.Tag())) FillMenu(nested, *child);
+            continue;
+        }
+        QAction* action = menu->addAction(QtText::ToQt(item.Title()));
+        const int command = static_cast<int>(item.Tag());
+        action->setData(command);
+        QObject::connect(action, &QAction::triggered, [this, command] {
+            EventDispatch guard;
+            DoMenuCommand(command);
+        });
+        action->setEnabled(item.IsEnabled());
+        action->setCheckable(item.IsCheckable() || item.IsChecked());
+        action->setChecked(item.IsChecked());
+    }
 }
 
 void CWindow::DoMenuCommand(int) {}

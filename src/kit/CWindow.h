@@ -6,6 +6,7 @@
 #include <vector>
 
 class CMenuBar;
+class CSubmenu;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -88,6 +89,7 @@ public:
     virtual void DoMenuCommand(int command);
     // The Qt action of a menu item (for the kit's own use and for tests).
     QAction* MenuAction(int command) const;
+    void FillMenu(QMenu* menu, const CSubmenu& submenu);
 
 private:
     void CreateClient(const CRect& frame);

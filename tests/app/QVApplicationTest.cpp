@@ -141,7 +141,11 @@ TEST_F(QVApplicationTest, TheAdministratorSignsInChangesTheYearAndClosesTheCompa
     EXPECT_EQ(years->Items()[0].Title(), "2025");
     EXPECT_FALSE(years->Items()[0].IsChecked());
     EXPECT_TRUE(years->Items()[1].IsChecked());
-    EXPECT_EQ(application_->MenuBar().Menus()[1].Tag(), MainMenuBar::YearMenu) << "the year menu sits before help";
+    std::vector<long> bar;
+    for (const CSubmenu& menu : application_->MenuBar().Menus()) bar.push_back(menu.Tag());
+    EXPECT_EQ(bar, (std::vector<long>{10000, 20100, 20200, 20700, 20710, 20870, 20300, 20400, 20800, 20850, 20851,
+                                      MainMenuBar::YearMenu, 10001}))
+        << "the module menus, then the year menu before help";
     EXPECT_FALSE(Item(1001)->IsEnabled());
     EXPECT_TRUE(Item(1002)->IsEnabled());
     WindowSnapshot::Save(*application_->TaskWindow(), "main-window");
@@ -154,6 +158,7 @@ TEST_F(QVApplicationTest, TheAdministratorSignsInChangesTheYearAndClosesTheCompa
     application_->DoMenuCommand(1002);
     EXPECT_FALSE(CompanyParameters::Current().CompanyOpen);
     EXPECT_EQ(application_->MenuBar().FindMenu(MainMenuBar::YearMenu), nullptr);
+    EXPECT_EQ(application_->MenuBar().Menus().size(), 2u) << "the module menus go with the company";
     EXPECT_TRUE(Item(1001)->IsEnabled());
     EXPECT_FALSE(Item(1002)->IsEnabled());
     EXPECT_EQ(application_->TaskWindow()->GetTitle(), "telvo");

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// What the menu conditions ask about the open company and the signed-in user. The program's facts
+// read the application state; tests give their own.
+class MenuFacts {
+public:
+    virtual ~MenuFacts() = default;
+    virtual bool HasRight(int right) const = 0;
+    virtual bool Option(long code) const = 0;
+    virtual double OptionNumber(long code) const = 0;
+    virtual std::string OptionText(long code) const = 0;
+    virtual bool ApplicationOption(long code) const = 0;
+
+    // The facts of the application state: the user's rights record, the company and application
+    // options as the opening loaded them.
+    static const MenuFacts& Program();
+};
