@@ -11,6 +11,7 @@
 #include "MainMenuBar.h"
 #include "MenuFacts.h"
 #include "ModuleMenuBar.h"
+#include "NavigatorMenuCopy.h"
 #include "PrinterSettingsFile.h"
 #include "QVDocument.h"
 #include "QVStartWindow.h"
@@ -27,6 +28,7 @@
 #include "MessageFunctions.h"
 #include "appstate/ApplicationState.h"
 #include "appstate/CompanyParameters.h"
+#include "coretables/QVObjDIRITTI.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
 #include "framework/CustomisationPlugin.h"
@@ -120,6 +122,19 @@ void QVApplication::MakeDispatcher() {
     hooks.tooManyWindows = [this] { ShowTooManyWindows(); };
     dispatcher_ = std::make_unique<CommandDispatcher>(LauncherRegistry::Program(), CommandRights::Program(),
                                                       MenuFacts::Program(), std::move(hooks));
+}
+
+void QVApplication::AddModuleMenus() {
+    const MenuFacts& facts = MenuFacts::Program();
+    ModuleMenuBar::Add(bar_, facts, [this](long command) { return dispatcher_->CanRun(command); });
+    const QVObjDIRITTI* rights = ApplicationState::Current().Rights();
+    reports_.Add(bar_, ApplicationState::Current().CompanyConnection(), rights ? rights->PRIV_RPT : "", facts);
+    if (Appearance.IsNavigatorEnabled() && navigator_.Load()) NavigatorMenuCopy::CopyMenuBarToNavigator(bar_, navigator_);
+}
+
+void QVApplication::RemoveModuleMenus() {
+    ModuleMenuBar::Remove(bar_);
+    ReportsMenu::Remove(bar_);
 }
 
 void QVApplication::ShowTooManyWindows() const {
@@ -218,13 +233,13 @@ std::unique_ptr<QVDbase> QVApplication::NewConnection() {
 }
 
 void QVApplication::CompanyOpened(std::unique_ptr<QVDbase> company, const std::string& title) {
-    ModuleMenuBar::Remove(bar_);
+    RemoveModuleMenus();
     MainMenuBar::RemoveCompany(bar_, opening_->UserMenuCount());
     company_ = std::move(company);
     companyClosed_ = false;
     timer_->SetConnections(company_.get(), common_.get());
     MainMenuBar::AddCompany(bar_, *opening_);
-    ModuleMenuBar::Add(bar_, MenuFacts::Program(), [this](long command) { return dispatcher_->CanRun(command); });
+    AddModuleMenus();
     InstallBar();
     if (task_) task_->SetTitle(title);
     Say(opening_->Warnings());
@@ -249,7 +264,7 @@ void QVApplication::ClearCompany() {
     timer_->SetConnections(nullptr, common_.get());
     company_.reset();
     companyClosed_ = true;
-    ModuleMenuBar::Remove(bar_);
+    RemoveModuleMenus();
     MainMenuBar::RemoveCompany(bar_, userMenus);
     InstallBar();
     if (task_) task_->SetTitle(SignIn::ProductTitle);
@@ -285,6 +300,12 @@ void QVApplication::DoMenuCommand(long command) {
     case MainMenuBar::ArrangeIcons:
         return;
     default:
+        if (command >= ReportsMenu::FirstCommand && command < ReportsMenu::FirstCommand + ReportsMenu::Slots) {
+            dispatcher_->Run(command, [this, command] {
+                return reports_.Run(command, ApplicationState::Current().CompanyConnection(), nullptr);
+            });
+            return;
+        }
         // Every other command opens a program window through its launcher, once the rights, the
         // outside gates and the budget let it through; one whose window is not built here beeps.
         dispatcher_->Run(command);

@@ -1,5 +1,7 @@
 #pragma once
 #include "LoginHost.h"
+#include "NavigatorPanel.h"
+#include "ReportsMenu.h"
 
 #include "kit/CMenuBar.h"
 
@@ -52,6 +54,7 @@ public:
 
     // The way from a command to its program window (rights, outside gates, budget, launcher).
     const CommandDispatcher& Dispatcher() const { return *dispatcher_; }
+    const ReportsMenu& Reports() const { return reports_; }
 
     QVTaskWindow* TaskWindow() const { return task_; }
     const CMenuBar& MenuBar() const { return bar_; }
@@ -72,6 +75,9 @@ private:
     // The messages in a box over the task window, one line each.
     void Say(const std::vector<unsigned short>& messages) const;
     void MakeDispatcher();
+    // The module menus, the reports menu and their copy in the navigator panel.
+    void AddModuleMenus();
+    void RemoveModuleMenus();
     // The refusal of the budget check: a beep and the box of the too-many-windows messages.
     void ShowTooManyWindows() const;
 
@@ -83,6 +89,8 @@ private:
     std::unique_ptr<CompanyOpening> opening_;
     std::unique_ptr<ApplicationTimer> timer_;
     std::unique_ptr<CommandDispatcher> dispatcher_;
+    ReportsMenu reports_;
+    NavigatorPanel navigator_;
     std::unique_ptr<CTimer> startTimer_;
     std::unique_ptr<CTimer> tickTimer_;
     QVStartWindow* startWindow_ = nullptr;
