@@ -1,6 +1,7 @@
 #include "LauncherRegistry.h"
 
 #include "LauncherTable.h"
+#include "ProgramLauncherTable.h"
 #include "LauncherTerms.h"
 
 #include "appstate/ApplicationState.h"
@@ -8,7 +9,11 @@
 #include "framework/QVWindow.h"
 
 LauncherRegistry& LauncherRegistry::Program() {
-    static LauncherRegistry registry(StandardLauncherRows());
+    static LauncherRegistry registry = [] {
+        LauncherRegistry rows(ProgramLauncherRows());
+        for (const LauncherRow& row : StandardLauncherRows()) rows.AddRow(row);
+        return rows;
+    }();
     return registry;
 }
 
@@ -33,25 +38,45 @@ const LauncherRow* LauncherRegistry::FindRow(int command) const {
 
 bool LauncherRegistry::IsBuilt(int command) const {
     const LauncherRow* row = FindRow(command);
-    return row != nullptr && factories_.count(row->windowClass) != 0;
+    return row != nullptr && !row->windowClass.empty() && factories_.count(row->windowClass) != 0;
 }
 
-QVWindow* LauncherRegistry::Launch(int command) const {
+std::vector<std::pair<std::string, int>> LauncherRegistry::ExtraCommands(const LauncherRow& row) {
+    const ApplicationState& state = ApplicationState::Current();
+    std::vector<std::pair<std::string, int>> commands;
+    for (const LauncherExtraCommand& extra : row.extraCommands) {
+        if (extra.right >= 0 && !state.HasRight(extra.right)) continue;
+        if (!LauncherTerms::Holds(extra.condition)) continue;
+        const char* caption = extra.message != 0 ? GetMessageText(static_cast<unsigned short>(extra.message))
+                                                 : extra.text.c_str();
+        commands.emplace_back(caption ? caption : "", extra.command);
+    }
+    return commands;
+}
+
+std::vector<LauncherValue> LauncherRegistry::Arguments(const LauncherRow& row,
+                                                       const std::vector<LauncherValue>& parameters) {
+    std::vector<LauncherValue> arguments;
+    size_t parameter = 0;
+    for (const std::string& term : row.arguments) {
+        if (term == "P")
+            arguments.push_back(parameter < parameters.size() ? parameters[parameter++] : LauncherValue());
+        else
+            arguments.push_back(LauncherTerms::Evaluate(term));
+    }
+    return arguments;
+}
+
+QVWindow* LauncherRegistry::Launch(int command, const std::vector<LauncherValue>& parameters) const {
     const LauncherRow* row = FindRow(command);
-    if (row == nullptr) return nullptr;
+    if (row == nullptr || row->windowClass.empty()) return nullptr;
     auto factory = factories_.find(row->windowClass);
     if (factory == factories_.end()) return nullptr;
     ApplicationState& state = ApplicationState::Current();
     state.SetHelpContext(row->helpContext);
-    std::vector<LauncherValue> arguments;
-    for (const std::string& term : row->arguments) arguments.push_back(LauncherTerms::Evaluate(term));
-    QVWindow* window = factory->second(arguments);
+    QVWindow* window = factory->second(Arguments(*row, parameters));
     if (window == nullptr) return nullptr;
-    for (const LauncherExtraCommand& extra : row->extraCommands) {
-        if (extra.right >= 0 && !state.HasRight(extra.right)) continue;
-        if (!LauncherTerms::Holds(extra.condition)) continue;
-        window->AddExtraCommand(GetMessageText(static_cast<unsigned short>(extra.message)), extra.command);
-    }
+    for (const auto& [caption, extra] : ExtraCommands(*row)) window->AddExtraCommand(caption, extra);
     if (row->helpTopic != 0) window->SetHelpTopic(row->helpTopic);
     return window;
 }

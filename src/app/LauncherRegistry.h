@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QVWindow;
@@ -18,7 +19,8 @@ class LauncherRegistry {
 public:
     using Factory = std::function<QVWindow*(const std::vector<LauncherValue>& arguments)>;
 
-    // The program's registry, holding the standard launcher table.
+    // The program's registry: the launcher table of every command, with the rows that the windows'
+    // own folders correct in their place.
     static LauncherRegistry& Program();
 
     LauncherRegistry();
@@ -30,8 +32,13 @@ public:
     const LauncherRow* FindRow(int command) const;
     // Whether the command's window can be built (a command without one is shown greyed).
     bool IsBuilt(int command) const;
-    // Opens the command's window; null when the command has no row or its window is not built.
-    QVWindow* Launch(int command) const;
+    // Opens the command's window; null when the command has no row or its window is not built. The
+    // parameters stand, in order, for the row's P terms.
+    QVWindow* Launch(int command, const std::vector<LauncherValue>& parameters = {}) const;
+    // The values of the row's arguments as the launcher hands them to the window's factory.
+    // The extra commands of the row whose right and condition hold, in order: caption and command.
+    static std::vector<std::pair<std::string, int>> ExtraCommands(const LauncherRow& row);
+    static std::vector<LauncherValue> Arguments(const LauncherRow& row, const std::vector<LauncherValue>& parameters);
 
 private:
     std::map<int, LauncherRow> rows_;
