@@ -4,6 +4,8 @@
 #include "LauncherRegistry.h"
 #include "MenuFacts.h"
 
+#include "kit/CSubmenu.h"
+
 #include <cstdio>
 
 CommandDispatcher::CommandDispatcher(const LauncherRegistry& registry, const CommandRights& rights,
@@ -47,7 +49,7 @@ bool CommandDispatcher::CanRun(long command) const {
     return registry_.IsBuilt(static_cast<int>(command));
 }
 
-CommandDispatcher::Outcome CommandDispatcher::Run(long command, const std::function<bool()>& opener) const {
+CommandDispatcher::Outcome CommandDispatcher::Gates(long command) const {
     if (!CommandAllowed(command)) {
         char text[80];
         std::snprintf(text, sizeof text, "CommandNotAllowed - Command: %ld", command);
@@ -57,10 +59,32 @@ CommandDispatcher::Outcome CommandDispatcher::Run(long command, const std::funct
     }
     if (hooks_.outsideGates && !hooks_.outsideGates(command)) return Outcome::Stopped;
     if (!WithinBudget(command)) return Outcome::OverBudget;
-    if (!opener && !CanRun(command)) {
+    return Outcome::Opened;
+}
+
+CommandDispatcher::Outcome CommandDispatcher::Run(long command, const std::vector<LauncherValue>& parameters) const {
+    Outcome gates = Gates(command);
+    if (gates != Outcome::Opened) return gates;
+    if (!CanRun(command)) {
         if (hooks_.beep) hooks_.beep();
         return Outcome::NotBuilt;
     }
-    bool opened = opener ? opener() : registry_.Launch(static_cast<int>(command)) != nullptr;
-    return opened ? Outcome::Opened : Outcome::NoWindow;
+    return registry_.Launch(static_cast<int>(command), parameters) != nullptr ? Outcome::Opened : Outcome::NoWindow;
+}
+
+CommandDispatcher::Outcome CommandDispatcher::RunOwn(long command, const std::function<bool()>& action) const {
+    Outcome gates = Gates(command);
+    if (gates != Outcome::Opened) return gates;
+    return action() ? Outcome::Opened : Outcome::NoWindow;
+}
+
+std::string CommandDispatcher::PreviousYear(const CSubmenu* years, const std::string& current) {
+    std::string previous;
+    if (years == nullptr) return previous;
+    std::string now = current.substr(0, 4);
+    for (const CMenuItem& item : years->Items()) {
+        std::string code = item.Title().substr(0, 4);
+        if (!item.IsSeparator() && code < now) previous = code;
+    }
+    return previous;
 }

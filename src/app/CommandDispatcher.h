@@ -1,8 +1,12 @@
 #pragma once
+#include "LauncherValue.h"
+
 #include <functional>
 #include <string>
+#include <vector>
 
 class CommandRights;
+class CSubmenu;
 class LauncherRegistry;
 class MenuFacts;
 
@@ -41,11 +45,21 @@ public:
     // Whether the command's window can be built here.
     bool CanRun(long command) const;
 
-    // Runs a command that opens a program window (opener: the launcher with its own arguments;
-    // empty: the registry's launcher).
-    Outcome Run(long command, const std::function<bool()>& opener = nullptr) const;
+    // Runs a command that opens a program window through its launcher, with the launcher's own
+    // parameters.
+    Outcome Run(long command, const std::vector<LauncherValue>& parameters = {}) const;
+    // Runs a command that the dispatcher carries out itself, through the same gates; the action
+    // answers whether it did anything.
+    Outcome RunOwn(long command, const std::function<bool()>& action) const;
+
+    // The year before the current one: the last entry of the year menu, in menu order, whose
+    // four-character code sorts before it; empty when there is none.
+    static std::string PreviousYear(const CSubmenu* years, const std::string& current);
 
 private:
+    // The rights, the outside gates and the budget; Opened when the command may go on.
+    Outcome Gates(long command) const;
+
     const LauncherRegistry& registry_;
     const CommandRights& rights_;
     const MenuFacts& facts_;

@@ -28,6 +28,7 @@ public:
 
     void AddRow(const LauncherRow& row);
     void RegisterFactory(const std::string& windowClass, Factory factory);
+    void RemoveFactory(const std::string& windowClass) { factories_.erase(windowClass); }
 
     const LauncherRow* FindRow(int command) const;
     // Whether the command's window can be built (a command without one is shown greyed).

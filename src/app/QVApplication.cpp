@@ -6,6 +6,7 @@
 #include "CommandRights.h"
 #include "CommonDatabaseStart.h"
 #include "CompanyOpening.h"
+#include "HandOverFile.h"
 #include "InstallationSettings.h"
 #include "LauncherRegistry.h"
 #include "MainMenuBar.h"
@@ -126,15 +127,74 @@ void QVApplication::MakeDispatcher() {
 
 void QVApplication::AddModuleMenus() {
     const MenuFacts& facts = MenuFacts::Program();
-    ModuleMenuBar::Add(bar_, facts, [this](long command) { return dispatcher_->CanRun(command); });
+    auto available = [this](long command) { return dispatcher_->CanRun(command); };
+    ModuleMenuBar::Add(bar_, facts, available);
     const QVObjDIRITTI* rights = ApplicationState::Current().Rights();
-    reports_.Add(bar_, ApplicationState::Current().CompanyConnection(), rights ? rights->PRIV_RPT : "", facts);
+    reports_.Add(bar_, ApplicationState::Current().CompanyConnection(), rights ? rights->PRIV_RPT : "", facts,
+                 available);
     if (Appearance.IsNavigatorEnabled() && navigator_.Load()) NavigatorMenuCopy::CopyMenuBarToNavigator(bar_, navigator_);
 }
 
 void QVApplication::RemoveModuleMenus() {
     ModuleMenuBar::Remove(bar_);
     ReportsMenu::Remove(bar_);
+}
+
+bool QVApplication::RunOwnCommand(long command) {
+    switch (command) {
+    case 3203:
+    case 5231: {
+        // The stock windows of the year before the current one; none before it: a beep.
+        int year = ApplicationState::Current().Year();
+        std::string previous =
+            CommandDispatcher::PreviousYear(bar_.FindMenu(MainMenuBar::YearMenu), year > 0 ? std::to_string(year) : "");
+        if (previous.empty()) {
+            Bell::Ring();
+            return true;
+        }
+        LauncherValue code;
+        code.kind = LauncherValue::Kind::Text;
+        code.text = previous;
+        dispatcher_->Run(command, {code});
+        return true;
+    }
+    case 5558:
+        dispatcher_->Run(command);
+        handOverActive_ = false;
+        return true;
+    case 11110:
+    case 11111:
+        // The end of a phone call; after a hand-over the program ends with it.
+        if (command == 11111 && handOverActive_) DoMenuCommand(MainMenuBar::Exit);
+        return true;
+    case 5560:
+    case 5570:
+    case 5580:
+    case 5590:
+    case 5600:
+    case 5601:
+        dispatcher_->RunOwn(command, [this, command] { return HandOverObject(command); });
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool QVApplication::HandOverObject(long command) {
+    std::string code;
+    std::string secondKey;
+    std::string folder = StartupValues::Current().temporaryFolder;
+    if (!HandOverFile::Read(folder + HandOverFile::Name, code, secondKey)) return false;
+    // The object is opened by its launcher with a key, which the windows of customers, articles,
+    // template entries and documents offer once they are built here.
+    long target = CommandRights::Target(command);
+    LauncherValue key;
+    key.kind = LauncherValue::Kind::Text;
+    key.text = code;
+    LauncherValue second;
+    second.kind = LauncherValue::Kind::Text;
+    second.text = secondKey;
+    return dispatcher_->CanRun(target) && LauncherRegistry::Program().Launch(static_cast<int>(target), {key, second});
 }
 
 void QVApplication::ShowTooManyWindows() const {
@@ -245,6 +305,7 @@ void QVApplication::CompanyOpened(std::unique_ptr<QVDbase> company, const std::s
     Say(opening_->Warnings());
     for (const std::string& warning : opening_->UserMenuWarnings()) ShowMessage(task_, warning.c_str());
     const StartupValues& values = StartupValues::Current();
+    handOverActive_ = values.handOver;
     if (values.handOver)
         if (long command = HandOverCommand(values.firstArgument)) DoMenuCommand(command);
 }
@@ -301,11 +362,12 @@ void QVApplication::DoMenuCommand(long command) {
         return;
     default:
         if (command >= ReportsMenu::FirstCommand && command < ReportsMenu::FirstCommand + ReportsMenu::Slots) {
-            dispatcher_->Run(command, [this, command] {
+            dispatcher_->RunOwn(command, [this, command] {
                 return reports_.Run(command, ApplicationState::Current().CompanyConnection(), nullptr);
             });
             return;
         }
+        if (RunOwnCommand(command)) return;
         // Every other command opens a program window through its launcher, once the rights, the
         // outside gates and the budget let it through; one whose window is not built here beeps.
         dispatcher_->Run(command);

@@ -75,6 +75,10 @@ private:
     // The messages in a box over the task window, one line each.
     void Say(const std::vector<unsigned short>& messages) const;
     void MakeDispatcher();
+    // The commands the dispatcher carries out itself; false for any other.
+    bool RunOwnCommand(long command);
+    // Opens the object named in the hand-over exchange file; false when nothing opened.
+    bool HandOverObject(long command);
     // The module menus, the reports menu and their copy in the navigator panel.
     void AddModuleMenus();
     void RemoveModuleMenus();
@@ -99,5 +103,6 @@ private:
     std::vector<unsigned short> messages_;
     bool companyClosed_ = false;
     bool exited_ = false;
+    bool handOverActive_ = false;
     bool shutDown_ = false;
 };

@@ -33,7 +33,8 @@ std::string TrimmedRight(const char* text) {
 
 }  // namespace
 
-CSubmenu ReportsMenu::Build(QVDbase* company, const char* privilege, const MenuFacts& facts) {
+CSubmenu ReportsMenu::Build(QVDbase* company, const char* privilege, const MenuFacts& facts,
+                            const Available& available) {
     ids_.fill(0);
     CSubmenu menu(Message(TitleMessage), Tag, 'R');
     int reports = 0;
@@ -50,13 +51,15 @@ CSubmenu ReportsMenu::Build(QVDbase* company, const char* privilege, const MenuF
         }
     }
     if (reports > 0) menu.Append(CMenuItem::MakeSeparator());
-    if (facts.HasRight(371)) menu.Append(CMenuItem(Message(1428), 5270, 'G'));
-    if (facts.HasRight(372)) menu.Append(CMenuItem(Message(1429), 5271, 'u'));
+    auto flags = [&available](long command) { return !available || available(command) ? CMenuItem::Enabled : 0u; };
+    if (facts.HasRight(371)) menu.Append(CMenuItem(Message(1428), 5270, 'G', flags(5270)));
+    if (facts.HasRight(372)) menu.Append(CMenuItem(Message(1429), 5271, 'u', flags(5271)));
     return menu;
 }
 
-bool ReportsMenu::Add(CMenuBar& bar, QVDbase* company, const char* privilege, const MenuFacts& facts) {
-    CSubmenu menu = Build(company, privilege, facts);
+bool ReportsMenu::Add(CMenuBar& bar, QVDbase* company, const char* privilege, const MenuFacts& facts,
+                      const Available& available) {
+    CSubmenu menu = Build(company, privilege, facts, available);
     if (menu.Items().empty()) return false;
     bar.InsertBefore(bar.FindMenu(YearMenu) != nullptr ? YearMenu : 10001, menu);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 
 class CMenuBar;
 class CSubmenu;
@@ -23,9 +24,12 @@ public:
 
     // Builds the menu for the user's report privilege (a digit) from the company's reports and
     // keeps the report of each of its commands.
-    CSubmenu Build(QVDbase* company, const char* privilege, const MenuFacts& facts);
+    // The designer and the run are greyed while their windows cannot be built (available).
+    using Available = std::function<bool(long command)>;
+    CSubmenu Build(QVDbase* company, const char* privilege, const MenuFacts& facts, const Available& available = nullptr);
     // Builds the menu and puts it into the bar when it holds a command; false when it does not.
-    bool Add(CMenuBar& bar, QVDbase* company, const char* privilege, const MenuFacts& facts);
+    bool Add(CMenuBar& bar, QVDbase* company, const char* privilege, const MenuFacts& facts,
+             const Available& available = nullptr);
     static void Remove(CMenuBar& bar);
 
     // The report of a command 7000-7005; 0 when it has none.

@@ -3,7 +3,9 @@
 // and without open windows.
 #include "app/QVApplication.h"
 
+#include "app/LauncherRegistry.h"
 #include "app/MainMenuBar.h"
+#include "app/StartupValues.h"
 #include "app/QVTaskWindow.h"
 #include "app/QVWLogin.h"
 #include "appstate/ApplicationState.h"
@@ -241,4 +243,92 @@ TEST_F(QVApplicationTest, AMissingCommonDatabaseStopsTheStartAndMakesNoFile) {
     EXPECT_FALSE(fs::exists(Folder().File(DemoSetup::CommonFile)));
 }
 
+// Every entry of the bar the administrator of the demo gets carries its catalogue title, and a
+// command is enabled exactly when its window can be built here (5357 waits for the e-invoice add-on).
+void WalkMenu(const CSubmenu& menu, int& commands) {
+    for (const CMenuItem& item : menu.Items()) {
+        if (item.IsSeparator()) continue;
+        EXPECT_FALSE(item.Title().empty()) << item.Tag();
+        if (item.IsSubmenu()) {
+            ASSERT_NE(menu.Child(item.Tag()), nullptr);
+            WalkMenu(*menu.Child(item.Tag()), commands);
+            continue;
+        }
+        ++commands;
+        if (item.Tag() >= 20000 && item.Tag() < 20100) continue;
+        bool built = LauncherRegistry::Program().IsBuilt(static_cast<int>(item.Tag()));
+        if (item.Tag() > 1000 && item.Tag() < 20000 && menu.Tag() > 20000)
+            EXPECT_EQ(item.IsEnabled(), built && item.Tag() != 5357) << item.Tag();
+    }
+}
+
+TEST_F(QVApplicationTest, TheWholeBarOfTheDemoAsAdministrator) {
+    Start();
+    SignIn("00001", "ADMIN", Password);
+    ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
+    int commands = 0;
+    for (const CSubmenu& menu : application_->MenuBar().Menus()) {
+        EXPECT_FALSE(menu.Head().Title().empty()) << menu.Tag();
+        WalkMenu(menu, commands);
+    }
+    EXPECT_GT(commands, 300);
+    // A greyed command reached another way: a beep and no window.
+    int windows = OpenWindowCount;
+    Bell::ResetCount();
+    application_->DoMenuCommand(5022);
+    EXPECT_EQ(Bell::Count(), LauncherRegistry::Program().IsBuilt(5022) ? 0 : 1);
+    if (!LauncherRegistry::Program().IsBuilt(5022)) EXPECT_EQ(OpenWindowCount, windows);
+}
+
+TEST_F(QVApplicationTest, TheStockWindowsOfThePreviousYearTakeItOrBeep) {
+    {
+        QVDbase company(&environment_);
+        ASSERT_TRUE(company.Connect(FileConnect(DemoSetup::CompanyFile).c_str()));
+        Query::QueryText(&company, "INSERT INTO ESC (CODICE, EURO_SN) VALUES ('2025', 'S')");
+    }
+    std::vector<std::string> opened;
+    LauncherRegistry::Program().RegisterFactory("QVWStockYearBalances", [&opened](const std::vector<LauncherValue>& values) {
+        opened.push_back(values.at(0).text + "/" + values.at(1).text);
+        return nullptr;
+    });
+    Start();
+    SignIn("00001", "ADMIN", Password);
+    ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
+    const int current = ApplicationState::Current().Year();
+    Bell::ResetCount();
+    application_->DoMenuCommand(3203);
+    EXPECT_EQ(opened, (std::vector<std::string>{"2025/" + std::to_string(current)}));
+    EXPECT_EQ(Bell::Count(), 0);
+    application_->DoMenuCommand(20001);
+    ASSERT_EQ(ApplicationState::Current().Year(), 2025);
+    application_->DoMenuCommand(3203);
+    EXPECT_EQ(opened.size(), 1u) << "no year before the oldest";
+    EXPECT_EQ(Bell::Count(), 1);
+    LauncherRegistry::Program().RemoveFactory("QVWStockYearBalances");
+}
+
+TEST_F(QVApplicationTest, TheEndOfACallEndsTheProgramOnlyAfterAHandOver) {
+    for (bool handOver : {false, true}) {
+        StartupValues::Current().handOver = handOver;
+        Start();
+        SignIn("00001", "ADMIN", Password);
+        ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
+        application_->DoMenuCommand(11110);
+        EXPECT_FALSE(application_->Exited());
+        application_->DoMenuCommand(11111);
+        EXPECT_EQ(application_->Exited(), handOver);
+        application_.reset();
+        StartupValues::Current().handOver = false;
+    }
+    // After the staff contacts the hand-over is over.
+    StartupValues::Current().handOver = true;
+    Start();
+    SignIn("00001", "ADMIN", Password);
+    StartupValues::Current().handOver = false;
+    application_->DoMenuCommand(5558);
+    application_->DoMenuCommand(11111);
+    EXPECT_FALSE(application_->Exited());
+}
+
 }  // namespace
+

@@ -112,6 +112,9 @@ TEST_P(ReportsMenuTest, WithoutReportsAndRightsTheMenuIsAbsent) {
     ASSERT_EQ(bar.Menus().size(), 3u);
     EXPECT_EQ(bar.Menus()[0].Tag(), ReportsMenu::Tag) << "before the financial-year menu";
     EXPECT_EQ(Tags(bar.Menus()[0]), (std::vector<long>{5271}));
+    EXPECT_TRUE(bar.FindItem(5271)->IsEnabled());
+    reports.Add(bar, Db(), "1", facts, [](long) { return false; });
+    EXPECT_FALSE(bar.FindItem(5271)->IsEnabled()) << "greyed while its window is not built";
 }
 
 // A later build for another company keeps no report of the earlier one behind its commands.
