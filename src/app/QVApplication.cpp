@@ -24,10 +24,13 @@
 
 #include "Bell.h"
 #include "CApplication.h"
+#include "CDesktop.h"
 #include "CTimer.h"
 #include "EventDispatch.h"
 #include "MessageFunctions.h"
 #include "appstate/ApplicationState.h"
+#include "shell/QVWAbout.h"
+#include "shell/QVWNotice.h"
 #include "appstate/CompanyParameters.h"
 #include "coretables/QVObjDIRITTI.h"
 #include "db/MessageCatalogue.h"
@@ -199,7 +202,20 @@ bool QVApplication::HandOverObject(long command) {
 
 void QVApplication::ShowTooManyWindows() const {
     Bell::Ring();
-    ShowMessage(task_, GetMessageText(1202), GetMessageText(1203), GetMessageText(1204));
+    // Each text is copied: the catalogue's texts live in a ring that later reads overwrite.
+    std::string title = GetMessageText(1201);
+    std::string lines[3];
+    for (int k = 0; k < 3; ++k) lines[k] = GetMessageText(static_cast<unsigned short>(1202 + k));
+    CDesktop::RunModal(new QVWNotice(task_, lines[0].c_str(), lines[1].c_str(), lines[2].c_str(), title.c_str()));
+}
+
+void QVApplication::ShowAbout() const {
+    std::string title = "KORMA";
+    if (FrameLoaded) title += std::string("    -      [FRAME ") + FrameVersion + "]";
+    std::string made = GetMessageText(64600);
+    std::string maker = GetMessageText(64601);
+    CDesktop::RunModal(
+        new QVWAbout(task_, "KORMA TELVO Edition  Rel. 4.53.0", made.c_str(), maker.c_str(), title.c_str()));
 }
 
 QVApplication::~QVApplication() {
@@ -242,6 +258,7 @@ bool QVApplication::StartUp() {
     task_ = new QVTaskWindow(*this, SignIn::ProductTitle);
     SetMenuCommandRoute([this](int command) { DoMenuCommand(command); });
     bar_ = MainMenuBar::Initial(Setting(7).rfind('1', 0) == 0);
+    bar_.Enable(MainMenuBar::About, true);
     InstallBar();
     task_->Show();
     if (options_.timer) {
@@ -359,6 +376,12 @@ void QVApplication::DoMenuCommand(long command) {
         Exit();
         return;
     case MainMenuBar::ArrangeIcons:
+        return;
+    case MainMenuBar::About:
+        dispatcher_->RunOwn(command, [this] {
+            ShowAbout();
+            return true;
+        });
         return;
     default:
         if (command >= ReportsMenu::FirstCommand && command < ReportsMenu::FirstCommand + ReportsMenu::Slots) {

@@ -84,6 +84,8 @@ private:
     void RemoveModuleMenus();
     // The refusal of the budget check: a beep and the box of the too-many-windows messages.
     void ShowTooManyWindows() const;
+    // The about box of command 1003, modal.
+    void ShowAbout() const;
 
     QVDbEnvironment& environment_;
     Options options_;

@@ -17,6 +17,7 @@
 #include "framework/QVWindow.h"
 #include "framework/UserSettings.h"
 #include "kit/Bell.h"
+#include "kit/Key.h"
 #include "kit/ModalScript.h"
 #include "kit/WindowSnapshot.h"
 #include "print/PrintContext.h"
@@ -106,7 +107,7 @@ TEST_F(QVApplicationTest, StartUpShowsTheFileAndHelpMenusAndTheSignInWindow) {
     EXPECT_EQ(Title(379), "&Apri Ditta");
     const Entry entries[] = {{1001, 379, true},  {1002, 380, false}, {2001, 381, true},   {2002, 382, false},
                              {2003, 383, false}, {11000, 384, true}, {9999, 385, true},   {1501, 387, false},
-                             {1503, 1564, false}, {1504, 1588, false}, {1505, 2096, false}, {1003, 388, false}};
+                             {1503, 1564, false}, {1504, 1588, false}, {1505, 2096, false}, {1003, 388, true}};
     for (const Entry& e : entries) {
         ASSERT_NE(Item(e.tag), nullptr) << e.tag;
         EXPECT_EQ(Item(e.tag)->Title(), Title(e.message)) << e.tag;
@@ -278,6 +279,13 @@ TEST_F(QVApplicationTest, TheWholeBarOfTheDemoAsAdministrator) {
     application_->DoMenuCommand(5022);
     EXPECT_EQ(Bell::Count(), LauncherRegistry::Program().IsBuilt(5022) ? 0 : 1);
     if (!LauncherRegistry::Program().IsBuilt(5022)) EXPECT_EQ(OpenWindowCount, windows);
+    // The about box, opened from the help menu and closed by the space bar on its Ok.
+    ModalScript::Answer({ModalAction::KeyPress(Key::Space)});
+    application_->DoMenuCommand(MainMenuBar::About);
+    ASSERT_FALSE(ModalScript::Shown().empty());
+    EXPECT_EQ(ModalScript::Shown().back().title, "KORMA");
+    EXPECT_TRUE(ModalScript::Shown().back().Shows("KORMA TELVO Edition  Rel. 4.53.0"));
+    EXPECT_FALSE(ModalScript::Shown().back().leftOpen);
 }
 
 TEST_F(QVApplicationTest, TheStockWindowsOfThePreviousYearTakeItOrBeep) {
