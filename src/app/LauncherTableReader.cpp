@@ -128,7 +128,7 @@ bool ReadExtra(const std::string& text, LauncherExtraCommand& extra, std::string
 }  // namespace
 
 bool LauncherTableReader::KnownTerm(const std::string& term) {
-    static const char* const words[] = {"N12", "RO", "U", "Y", "K", "Q", "F", "M1", "M2", "G", "H8", "P", "RIGHTS"};
+    static const char* const words[] = {"N12", "RO", "U", "UA", "Y", "K", "Q", "F", "M1", "M2", "G", "H8", "P", "RIGHTS"};
     for (const char* word : words)
         if (term == word) return true;
     long value = 0;

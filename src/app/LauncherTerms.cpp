@@ -5,6 +5,7 @@
 
 #include "appstate/ApplicationState.h"
 #include "appstate/CompanyParameters.h"
+#include "admin/QVObjUTENTI.h"
 #include "coretables/QVObjDIRITTI.h"
 #include "db/QVDbase.h"
 
@@ -69,6 +70,14 @@ long Whole(double stored) {
     return representable ? static_cast<long>(std::trunc(stored)) : 0;
 }
 
+// Whether the user is an administrator of the installation (AMMINIS_SN 'S' in UTENTI).
+bool IsAdministrator(const std::string& user) {
+    QVDbase* common = ApplicationState::Current().CommonConnection();
+    if (common == nullptr || user.empty()) return false;
+    QVObjUTENTI users(common);
+    return users.FindByCode(user.c_str()) && !users.IsEOF() && users.AMMINIS_SN[0] == 'S';
+}
+
 // The named terms of the launcher table; null for a name it does not know.
 LauncherValue Named(const std::string& name) {
     ApplicationState& state = ApplicationState::Current();
@@ -76,6 +85,7 @@ LauncherValue Named(const std::string& name) {
     const CompanyParameters& parameters = CompanyParameters::Current();
     if (name == "N12") return Number(Whole(parameters.AutoPartnerCodeValue));
     if (name == "U") return Text(state.UserCode());
+    if (name == "UA") return Text(IsAdministrator(state.UserCode()) ? std::string() : state.UserCode());
     if (name == "Y") return Text(state.Year() > 0 ? std::to_string(state.Year()) : std::string());
     if (name == "K") return Text(options.Flag(10604) ? "N" : "A");
     if (name == "Q") return Text(options.Text(10910) == "T" ? "T" : "S");

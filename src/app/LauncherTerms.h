@@ -16,6 +16,8 @@
 //   An          application option n (a switch)        Rn  the user holds right n (a switch)
 //   N12         the number given to new customer and supplier codes (-1 when not automatic)
 //   RO          the user's rights record                U   the user's code      Y  the year in use
+//   UA          the user's code, blank for an administrator of the installation (the users
+//               window keeps its maintenance mode for administrators)
 //   K           "N" for numeric article codes, else "A"
 //   Q           "T" when the interim balances are by quarter, else "S"
 //   F           the lot field value                    M1, M2  the home-page and mail switches

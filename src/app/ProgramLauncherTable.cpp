@@ -332,7 +332,7 @@ const char* const Texts[] = {
 5249 | QVWTableCATBENI | 2025 |  |  | 1265→5127 if R268; 240→5019 if R34
 5250 | QVWAssetEntries | 2114 |  | 0 |
 5251 | QVWTableUNIMISUR | 2025 |  |  |
-5252 | QVWUsers | 2025 |  | U 0 |
+5252 | QVWUsers | 2025 |  | UA 0 |
 5253 | QVWTableTIPOSPRC | 2109 |  |  |
 5254 | QVWCOMDI | 2111 |  |  |
 5255 | QVWIntentLetterRegister | 2111 |  | 0 |
