@@ -30,6 +30,7 @@ public:
     double OptionNumber(long) const override { return 3; }
     std::string OptionText(long) const override { return "X"; }
     bool ApplicationOption(long) const override { return true; }
+    bool Switch(const std::string&) const override { return true; }
 };
 
 // A program window of twenty fields, as a small code table has.

@@ -77,6 +77,7 @@ private:
             return nullptr;
         }
         char letter = text_[at_++];
+        if (letter == '$') return Named();
         size_t start = at_;
         while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) ++at_;
         if (at_ == start || at_ - start > 6) {
@@ -102,6 +103,19 @@ private:
             Fail("unknown term");
             return nullptr;
         }
+        return node;
+    }
+
+    NodePtr Named() {
+        size_t start = at_;
+        while (at_ < text_.size() && std::isalpha(static_cast<unsigned char>(text_[at_]))) ++at_;
+        if (at_ == start) {
+            Fail("missing switch name");
+            return nullptr;
+        }
+        auto node = std::make_shared<Node>();
+        node->kind = Node::Kind::Switch;
+        node->name = text_.substr(start, at_ - start);
         return node;
     }
 
@@ -138,6 +152,8 @@ bool Evaluate(const Node& node, const MenuFacts& facts, bool rightsOnly) {
         return facts.OptionText(node.number).find_first_not_of(' ') != std::string::npos;
     case Node::Kind::ApplicationOption:
         return facts.ApplicationOption(node.number);
+    case Node::Kind::Switch:
+        return facts.Switch(node.name);
     default:
         return false;
     }

@@ -11,7 +11,8 @@
 //   Rn        the user holds right n
 //   Cn        company option n is on          Cn>0   company option n holds a number above zero
 //   Cnset     company option n holds a text that is not blank
-//   An        application option n is on
+//   An        application option n is on         $Name  the program's switch of that name
+//                                                (MenuFacts::Switch)
 // An empty condition always holds.
 class MenuCondition {
 public:
@@ -29,9 +30,10 @@ public:
     std::set<int> Rights() const;
 
     struct Node {
-        enum class Kind { Right, Option, OptionAboveZero, OptionSet, ApplicationOption, Not, And, Or };
+        enum class Kind { Right, Option, OptionAboveZero, OptionSet, ApplicationOption, Switch, Not, And, Or };
         Kind kind = Kind::Right;
         long number = 0;
+        std::string name;
         std::vector<std::shared_ptr<const Node>> operands;
     };
 

@@ -1,6 +1,9 @@
 #include "MenuFacts.h"
 
 #include "appstate/ApplicationState.h"
+#include "appstate/CompanyParameters.h"
+
+#include <utility>
 
 namespace {
 
@@ -16,6 +19,25 @@ public:
     }
     bool ApplicationOption(long code) const override {
         return ApplicationState::Current().ApplicationOptions().Flag(code);
+    }
+    bool Switch(const std::string& name) const override {
+        const CompanyParameters& p = CompanyParameters::Current();
+        const ApplicationState::UserBinding& binding = ApplicationState::Current().Binding();
+        const std::pair<const char*, bool> switches[] = {
+            {"LinkWrite", p.LinkWrite},       {"LinkWord", p.LinkWord},
+            {"LinkSpreadsheet", p.LinkSpreadsheet}, {"LinkPaint", p.LinkPaint},
+            {"LinkSoundRecorder", p.LinkSoundRecorder}, {"AssistedTelephony", p.AssistedTelephony},
+            {"Lotus", p.OfficeSuiteLotus},    {"Star", p.OfficeSuiteStar},
+            {"Open", p.OfficeSuiteOpen},      {"HomePage", binding.homePage},
+            {"Mail", binding.mail},
+            // The CRM bridge, the messaging client and the online services are not on this
+            // platform: their entries stay hidden.
+            {"CrmBridge", false},             {"Messaging", false},
+            {"KbSearch", false},              {"ELearning", false},
+        };
+        for (const auto& [each, on] : switches)
+            if (name == each) return on;
+        return false;
     }
 };
 

@@ -11,6 +11,11 @@ public:
     virtual double OptionNumber(long code) const = 0;
     virtual std::string OptionText(long code) const = 0;
     virtual bool ApplicationOption(long code) const = 0;
+    // A switch of the program by name: the links to outside programs (LinkWrite, LinkWord,
+    // LinkSpreadsheet, LinkPaint, LinkSoundRecorder, AssistedTelephony), the office suite (Lotus,
+    // Star, Open), the user's HomePage and Mail, and the outside services (CrmBridge, Messaging,
+    // KbSearch, ELearning). Off for a name it does not know.
+    virtual bool Switch(const std::string& name) const = 0;
 
     // The facts of the application state: the user's rights record, the company and application
     // options as the opening loaded them.

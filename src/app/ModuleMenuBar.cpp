@@ -4,10 +4,29 @@
 
 #include "kit/CMenuBar.h"
 
+namespace {
+
+// The utilities menu stands after the financial-year menu, before the customisation and user menus.
+long UtilitiesPlace(const CMenuBar& bar) {
+    bool afterYears = false;
+    for (const CSubmenu& menu : bar.Menus()) {
+        if (afterYears && menu.Tag() != ModuleMenuBar::UtilitiesMenu) return menu.Tag();
+        afterYears = afterYears || menu.Tag() == ModuleMenuBar::YearMenu;
+    }
+    return ModuleMenuBar::HelpMenu;
+}
+
+}  // namespace
+
 void ModuleMenuBar::Add(CMenuBar& bar, const MenuFacts& facts, const MenuBuilder::Available& available) {
     MenuBuilder builder(facts, available);
     long before = bar.FindMenu(YearMenu) != nullptr ? YearMenu : HelpMenu;
-    for (const MenuDescription& description : ModuleMenus()) bar.InsertBefore(before, builder.Build(description));
+    for (const MenuDescription& description : ModuleMenus()) {
+        if (description.Tag() == UtilitiesMenu)
+            bar.InsertBefore(UtilitiesPlace(bar), builder.Build(description));
+        else
+            bar.InsertBefore(before, builder.Build(description));
+    }
 }
 
 void ModuleMenuBar::Remove(CMenuBar& bar) {

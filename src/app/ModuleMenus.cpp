@@ -2,7 +2,8 @@
 
 namespace {
 
-// The module menus in the order of the menu bar.
+// The module menus in the order of the menu bar, then the utilities menu, which stands after the
+// financial-year menu.
 const char* const Texts[] = {
     // The tables menu.
     R"(@20100 200 'T':
@@ -198,6 +199,22 @@ const char* const Texts[] = {
     1586:3517 'n' R422 · submenu 1580:21130 'S'
 @21130:
     1581:3513 'L' R406 · 1582:3514 'P' R407 · 1583:3515 'A' R415
+)",
+    // The utilities menu. The links to outside programs carry the rights that clear their switches
+    // at company opening, so that the rights check of a command finds them.
+    R"(@20500 371 'v':
+    1565:5252 'w' A15001 · 1379:5204 'N' R339 · 1385:5210 'a' R345 · 2154:5311 'D' R518 ·
+    1787:5273 'l' R476 · 1797:5287 'd' R492|R493 · — · 1428:5233 'G' R371 · 1429:5234 'u' R372 · — ·
+    "Cerca in KORMAWiki":6501 'k' $KbSearch · "Accedi a KORMA e-Learning":6502 '-' $ELearning · — ·
+    "Invia Richiesta Assistenza":6503 'I' $CrmBridge · "Stato Richieste Assistenza":6504 'z' $CrmBridge · — ·
+    372:5053 'T' $AssistedTelephony&R182 · — · 373:5058 'W' $LinkWrite&R183 ·
+    1316:5054 'w' $Lotus&!$Star&!$Open&$LinkWord&R184 · 1317:5055 '1' $Lotus&!$Star&!$Open&$LinkSpreadsheet&R185 ·
+    374:5054 'o' !$Lotus&!$Star&!$Open&$LinkWord&R184 · 375:5055 'E' !$Lotus&!$Star&!$Open&$LinkSpreadsheet&R185 ·
+    376:5057 'P' $LinkPaint&R187 · 377:5056 'S' $LinkSoundRecorder · — ($HomePage) ·
+    "KORMA  Home Page":5125 'H' $HomePage · — ($Mail) · "Invia Mail":5126 'M' $Mail ·
+    — ($HomePage&$Messaging) · "Attivazione ORBIT++":5185 'A' $HomePage&$Messaging · — ($HomePage&$Messaging) ·
+    "FAQ ORBIT++":5186 'F' $HomePage&$Messaging · "Messaggi Applicativi ORBIT++":5187 'M' $HomePage&$Messaging ·
+    "Messaggi Fiscali ORBIT++":5188 'M' $HomePage&$Messaging
 )",
 };
 

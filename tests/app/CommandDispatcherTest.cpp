@@ -107,6 +107,8 @@ TEST(CommandDispatcherTest, RightsHoldOnEveryPath) {
         {5022, 5022, 116}, {1008, 1008, 41},  {3516, 3516, 413}, {5274, 5274, 477},
         {5560, 5560, 116}, {5570, 5570, 120}, {5590, 5590, 173}, {4004, 4004, -1},
         {4001, 4001, -1},  {1503, 1503, -1},
+        // The outside programs by the rights behind their link switches; the navigators' hand-over.
+        {5058, 5058, 183}, {5054, 5054, 184}, {5600, 5600, 339}, {5601, 5601, 345},
     };
     enum class Path { Menu, ExtraCommand, PlugIn, HandOver };
     for (Path path : {Path::Menu, Path::ExtraCommand, Path::PlugIn, Path::HandOver}) {
@@ -199,7 +201,7 @@ TEST(CommandDispatcherTest, RegisteringAWindowEnablesItsCommandAtTheNextOpening)
     std::vector<long> order;
     for (const CSubmenu& menu : bar.Menus()) order.push_back(menu.Tag());
     EXPECT_EQ(order, (std::vector<long>{10000, 20100, 20200, 20700, 20710, 20870, 20300, 20400, 20800, 20850, 20851,
-                                        20000, 10001}));
+                                        20000, 20500, 10001}));
     ASSERT_NE(bar.FindItem(5022), nullptr);
     EXPECT_FALSE(bar.FindItem(5022)->IsEnabled());
     size_t entries = bar.FindMenu(20200)->Items().size();
@@ -210,7 +212,7 @@ TEST(CommandDispatcherTest, RegisteringAWindowEnablesItsCommandAtTheNextOpening)
     registry.AddRow(row);
     registry.RegisterFactory("QVWCustomerMaster", [](const std::vector<LauncherValue>&) { return nullptr; });
     ModuleMenuBar::Remove(bar);
-    EXPECT_EQ(bar.Menus().size(), 3u);
+    EXPECT_EQ(bar.Menus().size(), 3u) << "the utilities menu goes too";
     ModuleMenuBar::Add(bar, facts, available);
     EXPECT_TRUE(bar.FindItem(5022)->IsEnabled());
     EXPECT_EQ(bar.FindMenu(20200)->Items().size(), entries);

@@ -1,6 +1,6 @@
 #pragma once
 // Menu facts that tests set directly: the rights held (or every right), the company options on,
-// their numbers and texts, and the application options on.
+// their numbers and texts, the application options and the program's switches on.
 #include "app/MenuFacts.h"
 
 #include <map>
@@ -15,6 +15,7 @@ public:
     std::map<long, double> numbers;
     std::map<long, std::string> texts;
     std::set<long> applicationOptions;
+    std::set<std::string> switches;
 
     bool HasRight(int right) const override { return allRights || rights.count(right) != 0; }
     bool Option(long code) const override { return options.count(code) != 0; }
@@ -27,4 +28,5 @@ public:
         return found == texts.end() ? std::string() : found->second;
     }
     bool ApplicationOption(long code) const override { return applicationOptions.count(code) != 0; }
+    bool Switch(const std::string& name) const override { return switches.count(name) != 0; }
 };

@@ -74,10 +74,11 @@ TEST(ModuleMenusTest, EveryDescriptionReads) {
         MenuDescription description;
         EXPECT_TRUE(description.Parse(text)) << description.Error();
     }
-    ASSERT_EQ(ModuleMenus().size(), 10u);
+    ASSERT_EQ(ModuleMenus().size(), 11u);
     std::vector<long> order;
     for (const MenuDescription& menu : ModuleMenus()) order.push_back(menu.Tag());
-    EXPECT_EQ(order, (std::vector<long>{20100, 20200, 20700, 20710, 20870, 20300, 20400, 20800, 20850, 20851}));
+    EXPECT_EQ(order,
+              (std::vector<long>{20100, 20200, 20700, 20710, 20870, 20300, 20400, 20800, 20850, 20851, 20500}));
 }
 
 TEST(ModuleMenusTest, WithEverythingTheFirstLevelsHoldTheirCounts) {
@@ -178,6 +179,50 @@ TEST(ModuleMenusTest, UsersAndCompaniesGetTheirEntries) {
         facts.options = c.options;
         EXPECT_EQ(Shape(Build(c.menu, facts)), c.shape) << c.name;
     }
+}
+
+// The utilities menu: its groups by rights, the program's switches and the office suite.
+TEST(ModuleMenusTest, TheUtilitiesMenuFollowsItsSwitches) {
+    const std::set<std::string> links = {"LinkWrite", "LinkWord", "LinkSpreadsheet", "LinkPaint", "LinkSoundRecorder"};
+    struct UtilitiesCase {
+        const char* name;
+        bool allRights;
+        bool userLogin;
+        std::set<std::string> switches;
+        const char* shape;
+    };
+    std::set<std::string> everything = links;
+    for (const char* name : {"AssistedTelephony", "HomePage", "Mail", "CrmBridge", "Messaging", "KbSearch", "ELearning"})
+        everything.insert(name);
+    std::set<std::string> open = links;
+    open.insert("Open");
+    std::set<std::string> lotus = links;
+    lotus.insert("Lotus");
+    std::set<std::string> messagingOnly = {"Messaging", "Mail"};
+    const UtilitiesCase cases[] = {
+        {"without sign-in, everything on", true, false, everything,
+         "5204 5210 5311 5273 5287 - 5233 5234 - 6501 6502 - 6503 6504 - 5053 - 5058 5054 5055 5057 5056 - 5125 - "
+         "5126 - 5185 - 5186 5187 5188"},
+        {"sign-in, no rights", false, true, {}, "5252 -"},
+        {"another suite: no word processor and no spreadsheet", true, false, open, "5204 5210 5311 5273 5287 - 5233 5234 - 5058 5057 5056"},
+        {"the Lotus suite", true, false, lotus, "5204 5210 5311 5273 5287 - 5233 5234 - 5058 5054 5055 5057 5056"},
+        {"messaging without the home page", false, true, messagingOnly, "5252 - 5126"},
+    };
+    for (const UtilitiesCase& c : cases) {
+        MenuFactsStub facts;
+        facts.allRights = c.allRights;
+        facts.switches = c.switches;
+        if (c.userLogin) facts.applicationOptions.insert(15001);
+        EXPECT_EQ(Shape(Build(20500, facts)), c.shape) << c.name;
+    }
+    MenuFactsStub facts;
+    facts.allRights = true;
+    facts.switches = lotus;
+    CSubmenu menu = Build(20500, facts);
+    EXPECT_EQ(menu.Find(5054)->Key(), 'w');
+    EXPECT_EQ(menu.Find(5055)->Key(), '1');
+    facts.switches = links;
+    EXPECT_EQ(Build(20500, facts).Find(5054)->Key(), 'o');
 }
 
 TEST(ModuleMenusTest, CommandsThatCannotRunAreGreyedInTheirPlace) {
