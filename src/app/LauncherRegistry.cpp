@@ -1,5 +1,7 @@
 #include "LauncherRegistry.h"
 
+#include "LauncherBehaviours.h"
+
 #include "LauncherTable.h"
 #include "ProgramLauncherTable.h"
 #include "LauncherTerms.h"
@@ -70,11 +72,14 @@ std::vector<LauncherValue> LauncherRegistry::Arguments(const LauncherRow& row,
 QVWindow* LauncherRegistry::Launch(int command, const std::vector<LauncherValue>& parameters) const {
     const LauncherRow* row = FindRow(command);
     if (row == nullptr || row->windowClass.empty()) return nullptr;
-    auto factory = factories_.find(row->windowClass);
+    std::string windowClass = row->windowClass;
+    std::vector<LauncherValue> arguments = Arguments(*row, parameters);
+    LauncherBehaviours::ChooseVariant(*row, windowClass, arguments);
+    auto factory = factories_.find(windowClass);
     if (factory == factories_.end()) return nullptr;
     ApplicationState& state = ApplicationState::Current();
     state.SetHelpContext(row->helpContext);
-    QVWindow* window = factory->second(Arguments(*row, parameters));
+    QVWindow* window = LauncherBehaviours::Build(*row, [&] { return factory->second(arguments); });
     if (window == nullptr) return nullptr;
     for (const auto& [caption, extra] : ExtraCommands(*row)) window->AddExtraCommand(caption, extra);
     if (row->helpTopic != 0) window->SetHelpTopic(row->helpTopic);

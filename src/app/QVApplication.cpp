@@ -8,6 +8,7 @@
 #include "CompanyOpening.h"
 #include "HandOverFile.h"
 #include "InstallationSettings.h"
+#include "LauncherBehaviours.h"
 #include "LauncherRegistry.h"
 #include "MainMenuBar.h"
 #include "MenuFacts.h"
@@ -168,6 +169,7 @@ bool QVApplication::RunOwnCommand(long command) {
     case 11110:
     case 11111:
         // The end of a phone call; after a hand-over the program ends with it.
+        LauncherBehaviours::EndCall(command == 11111);
         if (command == 11111 && handOverActive_) DoMenuCommand(MainMenuBar::Exit);
         return true;
     case 5560:
@@ -210,6 +212,7 @@ void QVApplication::ShowTooManyWindows() const {
 }
 
 void QVApplication::ShowAbout() const {
+    Bell::Ring();
     std::string title = "KORMA";
     if (FrameLoaded) title += std::string("    -      [FRAME ") + FrameVersion + "]";
     std::string made = GetMessageText(64600);
@@ -367,6 +370,7 @@ void QVApplication::DoMenuCommand(long command) {
             new QVWLogin(*this, SignIn::UsersSignIn());
         return;
     case MainMenuBar::CloseCompany:
+        LauncherBehaviours::EndCall(false);
         ClearCompany();
         return;
     case MainMenuBar::PrinterSetup:
