@@ -36,10 +36,12 @@
 #include "coretables/QVObjDIRITTI.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
+#include "framework/CustomisationHooks.h"
 #include "framework/CustomisationPlugin.h"
 #include "framework/FrameBridge.h"
 #include "framework/LaunchOptions.h"
 #include "framework/LogBridge.h"
+#include "framework/ReportLinkEntries.h"
 #include "framework/MailBridge.h"
 #include "framework/MenuCommandRoute.h"
 #include "framework/OfficeBridge.h"
@@ -119,8 +121,7 @@ void QVApplication::MakeDispatcher() {
     hooks.openWindows = [] { return OpenWindowCount; };
     hooks.outsideGates = [](long command) {
         if (FrameLoaded && !FrameDoMenuCommand(static_cast<int>(command))) return false;
-        LogMenuCommand(static_cast<int>(command));
-        return CustomisationPlugin::DoMenuCommand(static_cast<int>(command));
+        return HookMenuCommand(static_cast<int>(command));
     };
     hooks.beep = [] { Bell::Ring(); };
     hooks.log = [](const std::string& text, int code) { LogEvent(text.c_str(), code); };
@@ -137,6 +138,18 @@ void QVApplication::AddModuleMenus() {
     reports_.Add(bar_, ApplicationState::Current().CompanyConnection(), rights ? rights->PRIV_RPT : "", facts,
                  available);
     if (Appearance.IsNavigatorEnabled() && navigator_.Load()) NavigatorMenuCopy::CopyMenuBarToNavigator(bar_, navigator_);
+}
+
+void QVApplication::HandOverCompany() const {
+    // The logging library hears the company with the connect texts' passwords masked; the plug-in
+    // receives them whole (the opening has told it the year already). Then the report link learns
+    // the year.
+    const ApplicationState& state = ApplicationState::Current();
+    std::string year = state.Year() > 0 ? std::to_string(state.Year()) : std::string();
+    HookInit(state.UserCode().c_str(), state.Today().c_str(), state.CompanyCode().c_str(), state.CompanyName().c_str(),
+             StartupValues::Current().configurationCode.c_str(), state.Link().companyConnect.c_str(),
+             state.Link().commonConnect.c_str(), state.CompanyConnection(), state.CommonConnection());
+    KORMARPTLNKExecute(460, year.c_str(), nullptr);
 }
 
 void QVApplication::RemoveModuleMenus() {
@@ -320,6 +333,7 @@ void QVApplication::CompanyOpened(std::unique_ptr<QVDbase> company, const std::s
     timer_->SetConnections(company_.get(), common_.get());
     MainMenuBar::AddCompany(bar_, *opening_);
     AddModuleMenus();
+    HandOverCompany();
     InstallBar();
     if (task_) task_->SetTitle(title);
     Say(opening_->Warnings());

@@ -82,6 +82,8 @@ private:
     // The module menus, the reports menu and their copy in the navigator panel.
     void AddModuleMenus();
     void RemoveModuleMenus();
+    // Tells the outside libraries which company, user and year are now in use.
+    void HandOverCompany() const;
     // The refusal of the budget check: a beep and the box of the too-many-windows messages.
     void ShowTooManyWindows() const;
     // The about box of command 1003, modal.
