@@ -46,7 +46,8 @@ bool CommandDispatcher::WithinBudget(long command) const {
 }
 
 bool CommandDispatcher::CanRun(long command) const {
-    return registry_.IsBuilt(static_cast<int>(command));
+    return registry_.IsBuilt(static_cast<int>(command)) ||
+           (hooks_.ownCommandAvailable && hooks_.ownCommandAvailable(command));
 }
 
 CommandDispatcher::Outcome CommandDispatcher::Gates(long command) const {
@@ -65,7 +66,7 @@ CommandDispatcher::Outcome CommandDispatcher::Gates(long command) const {
 CommandDispatcher::Outcome CommandDispatcher::Run(long command, const std::vector<LauncherValue>& parameters) const {
     Outcome gates = Gates(command);
     if (gates != Outcome::Opened) return gates;
-    if (!CanRun(command)) {
+    if (!registry_.IsBuilt(static_cast<int>(command))) {
         if (hooks_.beep) hooks_.beep();
         return Outcome::NotBuilt;
     }

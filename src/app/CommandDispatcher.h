@@ -28,6 +28,8 @@ public:
         std::function<void()> beep;
         std::function<void(const std::string& text, int code)> log;
         std::function<void()> tooManyWindows;
+        // Whether a command the dispatcher carries out itself can run here (its program or service).
+        std::function<bool(long command)> ownCommandAvailable;
     };
     static constexpr int OverBudgetEvent = -1000;
     static constexpr int RefusedEvent = -1001;
@@ -42,7 +44,8 @@ public:
     // Whether the budget lets the command through; when not, logs the counts and shows the refusal.
     bool WithinBudget(long command) const;
     static bool BudgetExempt(long command);
-    // Whether the command's window can be built here.
+    // Whether the command's window can be built here, or the program or service of a command the
+    // dispatcher carries out itself is there.
     bool CanRun(long command) const;
 
     // Runs a command that opens a program window through its launcher, with the launcher's own

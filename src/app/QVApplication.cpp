@@ -6,6 +6,7 @@
 #include "CommandRights.h"
 #include "CommonDatabaseStart.h"
 #include "CompanyOpening.h"
+#include "DesktopPrograms.h"
 #include "HandOverFile.h"
 #include "InstallationSettings.h"
 #include "LauncherBehaviours.h"
@@ -126,6 +127,11 @@ void QVApplication::MakeDispatcher() {
     hooks.beep = [] { Bell::Ring(); };
     hooks.log = [](const std::string& text, int code) { LogEvent(text.c_str(), code); };
     hooks.tooManyWindows = [this] { ShowTooManyWindows(); };
+    hooks.ownCommandAvailable = [](long command) {
+        return DesktopPrograms::Handles(command) &&
+               DesktopPrograms::IsAvailable(command, CompanyParameters::Current().OfficeSuiteLotus,
+                                            InstallationSettings::File());
+    };
     dispatcher_ = std::make_unique<CommandDispatcher>(LauncherRegistry::Program(), CommandRights::Program(),
                                                       MenuFacts::Program(), std::move(hooks));
 }
@@ -184,6 +190,21 @@ bool QVApplication::RunOwnCommand(long command) {
         // The end of a phone call; after a hand-over the program ends with it.
         LauncherBehaviours::EndCall(command == 11111);
         if (command == 11111 && handOverActive_) DoMenuCommand(MainMenuBar::Exit);
+        return true;
+    case 5054:
+    case 5055:
+    case 5056:
+    case 5057:
+    case 5058:
+    case 5125:
+    case 5126:
+        // The outside programs and services: a beep when they are not there.
+        dispatcher_->RunOwn(command, [command] {
+            bool started = DesktopPrograms::Start(command, CompanyParameters::Current().OfficeSuiteLotus,
+                                                  InstallationSettings::File());
+            if (!started) Bell::Ring();
+            return started;
+        });
         return true;
     case 5560:
     case 5570:

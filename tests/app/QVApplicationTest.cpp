@@ -3,6 +3,7 @@
 // and without open windows.
 #include "app/QVApplication.h"
 
+#include "app/CommandDispatcher.h"
 #include "app/LauncherRegistry.h"
 #include "app/MainMenuBar.h"
 #include "app/StartupValues.h"
@@ -245,19 +246,20 @@ TEST_F(QVApplicationTest, AMissingCommonDatabaseStopsTheStartAndMakesNoFile) {
 }
 
 // Every entry of the bar the administrator of the demo gets carries its catalogue title, and a
-// command is enabled exactly when its window can be built here (5357 waits for the e-invoice add-on).
-void WalkMenu(const CSubmenu& menu, int& commands) {
+// command is enabled exactly when it can run here: its window is built, its program or service is
+// there (5357 waits for the e-invoice add-on).
+void WalkMenu(const CSubmenu& menu, const CommandDispatcher& dispatcher, int& commands) {
     for (const CMenuItem& item : menu.Items()) {
         if (item.IsSeparator()) continue;
         EXPECT_FALSE(item.Title().empty()) << item.Tag();
         if (item.IsSubmenu()) {
             ASSERT_NE(menu.Child(item.Tag()), nullptr);
-            WalkMenu(*menu.Child(item.Tag()), commands);
+            WalkMenu(*menu.Child(item.Tag()), dispatcher, commands);
             continue;
         }
         ++commands;
         if (item.Tag() >= 20000 && item.Tag() < 20100) continue;
-        bool built = LauncherRegistry::Program().IsBuilt(static_cast<int>(item.Tag()));
+        bool built = dispatcher.CanRun(item.Tag());
         if (item.Tag() > 1000 && item.Tag() < 20000 && menu.Tag() > 20000)
             EXPECT_EQ(item.IsEnabled(), built && item.Tag() != 5357) << item.Tag();
     }
@@ -270,7 +272,7 @@ TEST_F(QVApplicationTest, TheWholeBarOfTheDemoAsAdministrator) {
     int commands = 0;
     for (const CSubmenu& menu : application_->MenuBar().Menus()) {
         EXPECT_FALSE(menu.Head().Title().empty()) << menu.Tag();
-        WalkMenu(menu, commands);
+        WalkMenu(menu, application_->Dispatcher(), commands);
     }
     EXPECT_GT(commands, 300);
     // A greyed command reached another way: a beep and no window.
