@@ -17,20 +17,6 @@ std::map<int, QVWindow*>& Kept() {
 
 constexpr int CallKey = 5555;
 
-LauncherValue TextValue(const std::string& text) {
-    LauncherValue value;
-    value.kind = LauncherValue::Kind::Text;
-    value.text = text;
-    return value;
-}
-
-LauncherValue NumberValue(long number) {
-    LauncherValue value;
-    value.kind = LauncherValue::Kind::Number;
-    value.number = number;
-    return value;
-}
-
 bool OptionOn(long code) {
     return ApplicationState::Current().CompanyOptions().Flag(code);
 }
@@ -55,11 +41,11 @@ void LauncherBehaviours::ChooseVariant(const LauncherRow& row, std::string& wind
     switch (row.command) {
     case 3005:
         // The second constructor takes a blank text after the document.
-        if (OptionOn(10228)) arguments.insert(arguments.begin(), TextValue(" "));
+        if (OptionOn(10228)) arguments.insert(arguments.begin(), LauncherValue::MakeText(" "));
         return;
     case 5093:
         // The second constructor takes 1 before the document.
-        if (OptionOn(10222)) arguments.insert(arguments.begin(), NumberValue(1));
+        if (OptionOn(10222)) arguments.insert(arguments.begin(), LauncherValue::MakeNumber(1));
         return;
     case 5090:
         if (OptionOn(10358)) windowClass = "QVWNotes";
@@ -68,17 +54,13 @@ void LauncherBehaviours::ChooseVariant(const LauncherRow& row, std::string& wind
         ApplicationState& state = ApplicationState::Current();
         ConfigOptions& options = state.CompanyOptions();
         int depth = options.Flag(10005) ? (options.Flag(10006) ? 1 : 0) + (options.Flag(10007) ? 1 : 0) : 3;
-        LauncherValue keyLength = NumberValue(static_cast<long>(options.Number(10600)));
-        LauncherValue numeric;
-        numeric.kind = LauncherValue::Kind::Flag;
-        numeric.flag = options.Flag(10604);
-        LauncherValue fiscal;
-        fiscal.kind = LauncherValue::Kind::Flag;
-        fiscal.flag = options.Flag(10003);
+        LauncherValue keyLength = LauncherValue::MakeNumber(static_cast<long>(options.Number(10600)));
+        LauncherValue numeric = LauncherValue::MakeFlag(options.Flag(10604));
+        LauncherValue fiscal = LauncherValue::MakeFlag(options.Flag(10003));
         if (depth <= 2 && !fiscal.flag)
-            arguments = {TextValue(" "), keyLength, numeric, fiscal};
+            arguments = {LauncherValue::MakeText(" "), keyLength, numeric, fiscal};
         else
-            arguments = {keyLength, numeric, fiscal, NumberValue(0)};
+            arguments = {keyLength, numeric, fiscal, LauncherValue::MakeNumber(0)};
         return;
     }
     default:

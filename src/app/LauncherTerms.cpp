@@ -31,17 +31,11 @@ bool WholeNumber(const std::string& text, long& number) {
 }
 
 LauncherValue Flag(bool on) {
-    LauncherValue value;
-    value.kind = LauncherValue::Kind::Flag;
-    value.flag = on;
-    return value;
+    return LauncherValue::MakeFlag(on);
 }
 
 LauncherValue Number(long number) {
-    LauncherValue value;
-    value.kind = LauncherValue::Kind::Number;
-    value.number = number;
-    return value;
+    return LauncherValue::MakeNumber(number);
 }
 
 // The office switch as the one-byte switch that windows take (1 on, 0 off); null for an unknown
@@ -59,10 +53,7 @@ LauncherValue OfficeSwitch(const std::string& program) {
 }
 
 LauncherValue Text(const std::string& text) {
-    LauncherValue value;
-    value.kind = LauncherValue::Kind::Text;
-    value.text = text;
-    return value;
+    return LauncherValue::MakeText(text);
 }
 
 long Whole(double stored) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 // The value of one launcher term: a switch, a whole number, a text, the user's rights record, or
 // nothing (a null argument).
@@ -11,4 +12,23 @@ struct LauncherValue {
     std::string text;
 
     bool IsNull() const { return kind == Kind::Null; }
+
+    static LauncherValue MakeFlag(bool on) {
+        LauncherValue value;
+        value.kind = Kind::Flag;
+        value.flag = on;
+        return value;
+    }
+    static LauncherValue MakeNumber(long number) {
+        LauncherValue value;
+        value.kind = Kind::Number;
+        value.number = number;
+        return value;
+    }
+    static LauncherValue MakeText(std::string text) {
+        LauncherValue value;
+        value.kind = Kind::Text;
+        value.text = std::move(text);
+        return value;
+    }
 };

@@ -175,10 +175,7 @@ bool QVApplication::RunOwnCommand(long command) {
             Bell::Ring();
             return true;
         }
-        LauncherValue code;
-        code.kind = LauncherValue::Kind::Text;
-        code.text = previous;
-        dispatcher_->Run(command, {code});
+        dispatcher_->Run(command, {LauncherValue::MakeText(previous)});
         return true;
     }
     case 5558:
@@ -227,13 +224,9 @@ bool QVApplication::HandOverObject(long command) {
     // The object is opened by its launcher with a key, which the windows of customers, articles,
     // template entries and documents offer once they are built here.
     long target = CommandRights::Target(command);
-    LauncherValue key;
-    key.kind = LauncherValue::Kind::Text;
-    key.text = code;
-    LauncherValue second;
-    second.kind = LauncherValue::Kind::Text;
-    second.text = secondKey;
-    return dispatcher_->CanRun(target) && LauncherRegistry::Program().Launch(static_cast<int>(target), {key, second});
+    return dispatcher_->CanRun(target) &&
+           LauncherRegistry::Program().Launch(static_cast<int>(target),
+                                              {LauncherValue::MakeText(code), LauncherValue::MakeText(secondKey)});
 }
 
 void QVApplication::ShowTooManyWindows() const {

@@ -8,10 +8,6 @@
 #include "QVImage.h"
 #include "QVListBox.h"
 
-namespace {
-constexpr long BoxAttributes = 2050;
-}  // namespace
-
 std::vector<std::string> QVWAbout::Terms() {
     std::vector<std::string> lines;
     for (int k = 0; k < TermsLines; ++k) {
@@ -22,11 +18,8 @@ std::vector<std::string> QVWAbout::Terms() {
 }
 
 QVWAbout::QVWAbout(CWindow* parent, const char* line1, const char* line2, const char* line3, const char* title)
-    : QVModalWindow(parent, QVCharRect(20, 3, 60, 24), title ? title : "", BoxAttributes) {
+    : QVWLinesBox(parent, QVCharRect(20, 3, 60, 24), line1, line2, line3, title) {
     SetLayoutInProgress(true);
-    const char* lines[] = {line1, line2, line3};
-    for (int k = 0; k < 3; ++k)
-        if (lines[k] != nullptr) lines_[k] = lines[k];
     new QVListBox(this, QVCharRect(2, 9, 37, 17), Terms(), false);
     auto* ok = new QVButtonOk(this, QVCharRect(15, 18, 25, 20));
     int schema = Appearance.GetColorSchema();
@@ -37,16 +30,7 @@ QVWAbout::QVWAbout(CWindow* parent, const char* line1, const char* line2, const 
     SetFocusedView(ok);
 }
 
-void QVWAbout::DoCommand(int id, long argument) {
-    if (id == 20001) {
-        Close();
-        return;
-    }
-    QVModalWindow::DoCommand(id, argument);
-}
-
 void QVWAbout::Draw(CPainter& painter) {
     painter.SetTextColor(CPainter::Black);
-    for (int k = 0; k < 3; ++k)
-        if (lines_[k]) painter.DrawText(30, 85 + 20 * k, *lines_[k]);
+    DrawLines(painter, 30, 85);
 }
