@@ -5,9 +5,11 @@
 namespace {
 
 // The launcher of every program window: command | window class | icon | help topic | arguments |
-// extra commands | {behaviour}. The runs and terms are those LauncherTableReader reads.
+// extra commands | {behaviour}. The runs and terms are those LauncherTableReader reads. The main
+// frame 1001 is the sign-in window, and the user settings 5135, which the dispatcher opens itself,
+// have their row here too.
 const char* const Texts[] = {
-    R"(1001 | QVWMainFrame | 2001 |  | A15001 |  | {single window}
+    R"(1001 | QVWLogin | 2001 |  | A15001 |  | {single window}
 1002 |  |  |  |  |  | {no window}
 1003 | QVWAbout |  |  |  |  | {modal}
 1004 | QVWTableTABMAGAZ | 2002 | 2505 |  |
@@ -226,6 +228,7 @@ const char* const Texts[] = {
 5132 | QVWAssetCostCentres | 2114 |  | A C10029 CC | 1265→5127 if R268; 1267→5129 if R271
 5133 | QVWAssetRegister | 2114 |  | C10029 " " | 1265→5127 if R268; 1267→5129 if R271; 1269→5131 if R273
 5134 | QVWDepreciation | 2114 |  | A |
+5135 | QVWUserSettings |  |  | M1 |
 5139 | QVWTableTACLCLFO | 2025 |  | CF |
 5140 | QVWInvoicingRun | 2019 |  | N10600 C10604 C10019 C10022 C10023 C10001 C10009 A C10604 |
 5141 | QVWInvoicingRun2 | 2019 |  | N10600 C10604 C10019 C10022 C10023 C10001 C10009 A C10604 |

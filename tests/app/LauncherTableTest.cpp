@@ -68,7 +68,7 @@ TEST_F(LauncherTableTest, EveryRowReadsWithKnownTerms) {
     std::vector<LauncherRow> rows;
     std::string error;
     ASSERT_TRUE(LauncherTableReader::Read(ProgramLauncherTableText(), rows, error)) << error;
-    EXPECT_EQ(rows.size(), 422u);
+    EXPECT_EQ(rows.size(), 423u);
     EXPECT_EQ(ProgramLauncherRows().size(), rows.size());
     std::set<int> commands;
     for (const LauncherRow& row : rows) {
@@ -82,6 +82,8 @@ TEST_F(LauncherTableTest, EveryRowReadsWithKnownTerms) {
     EXPECT_EQ(Row(1005).helpContext, 2003);
     EXPECT_EQ(Row(1005).helpTopic, 2510);
     EXPECT_EQ(Row(3203).behaviour, "previous year");
+    EXPECT_EQ(Row(1001).windowClass, "QVWLogin");
+    EXPECT_EQ(Row(5135).windowClass, "QVWUserSettings");
 }
 
 TEST_F(LauncherTableTest, BadRowsAreRefusedWithTheirLine) {
