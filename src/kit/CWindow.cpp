@@ -225,6 +225,10 @@ QAction* CWindow::MenuAction(int command) const {
     return nullptr;
 }
 
+QMenu* CWindow::NativeMenu(int index) const {
+    return index >= 0 && index < static_cast<int>(menus_.size()) ? menus_[static_cast<size_t>(index)] : nullptr;
+}
+
 void CWindow::EnableMenuItem(int command, bool enabled) {
     if (QAction* action = MenuAction(command)) {
         action->setEnabled(enabled);

@@ -90,6 +90,9 @@ public:
     // The Qt action of a menu item (for the kit's own use and for tests).
     QAction* MenuAction(int command) const;
     void FillMenu(QMenu* menu, const CSubmenu& submenu);
+    // The native menu bar and its menu of an index, null when there is none (for the kit's own use).
+    QMenuBar* NativeMenuBar() const { return menuBar_; }
+    QMenu* NativeMenu(int index) const;
 
 private:
     void CreateClient(const CRect& frame);

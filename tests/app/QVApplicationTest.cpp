@@ -275,6 +275,8 @@ TEST_F(QVApplicationTest, TheWholeBarOfTheDemoAsAdministrator) {
         WalkMenu(menu, application_->Dispatcher(), commands);
     }
     EXPECT_GT(commands, 300);
+    // With TELVO_SNAPSHOTS set, the bar is saved with the master-data menu open.
+    WindowSnapshot::SaveWithMenuOpen(*application_->TaskWindow(), 2, "main-window-menus");
     // A greyed command reached another way: a beep and no window.
     int windows = OpenWindowCount;
     Bell::ResetCount();
