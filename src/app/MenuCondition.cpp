@@ -90,6 +90,8 @@ private:
             node->kind = Node::Kind::Right;
         } else if (letter == 'A') {
             node->kind = Node::Kind::ApplicationOption;
+        } else if (letter == 'V') {
+            node->kind = Node::Kind::ZubVersionAtLeast;
         } else if (letter == 'C') {
             node->kind = Node::Kind::Option;
             if (text_.compare(at_, 2, ">0") == 0) {
@@ -154,6 +156,8 @@ bool Evaluate(const Node& node, const MenuFacts& facts, bool rightsOnly) {
         return facts.ApplicationOption(node.number);
     case Node::Kind::Switch:
         return facts.Switch(node.name);
+    case Node::Kind::ZubVersionAtLeast:
+        return facts.ZubVersion() >= node.number;
     default:
         return false;
     }

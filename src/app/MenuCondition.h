@@ -13,6 +13,7 @@
 //   Cnset     company option n holds a text that is not blank
 //   An        application option n is on         $Name  the program's switch of that name
 //                                                (MenuFacts::Switch)
+//   Vn        the electronic-invoice module's version is at least n
 // An empty condition always holds.
 class MenuCondition {
 public:
@@ -30,7 +31,7 @@ public:
     std::set<int> Rights() const;
 
     struct Node {
-        enum class Kind { Right, Option, OptionAboveZero, OptionSet, ApplicationOption, Switch, Not, And, Or };
+        enum class Kind { Right, Option, OptionAboveZero, OptionSet, ApplicationOption, Switch, ZubVersionAtLeast, Not, And, Or };
         Kind kind = Kind::Right;
         long number = 0;
         std::string name;

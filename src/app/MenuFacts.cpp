@@ -34,6 +34,8 @@ public:
             // platform: their entries stay hidden.
             {"CrmBridge", false},             {"Messaging", false},
             {"KbSearch", false},              {"ELearning", false},
+            // Neither is the report link's electronic-invoice module: it does not start.
+            {"Zub", false},
         };
         for (const auto& [each, on] : switches)
             if (name == each) return on;

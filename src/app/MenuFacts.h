@@ -16,6 +16,9 @@ public:
     // Star, Open), the user's HomePage and Mail, and the outside services (CrmBridge, Messaging,
     // KbSearch, ELearning). Off for a name it does not know.
     virtual bool Switch(const std::string& name) const = 0;
+    // The version of the electronic-invoice module of the report link (major x 10000 + minor x 100
+    // + patch); 0 when the module gave none. The switch "Zub" is on when the module started.
+    virtual long ZubVersion() const { return 0; }
 
     // The facts of the application state: the user's rights record, the company and application
     // options as the opening loaded them.

@@ -22,11 +22,19 @@ void ModuleMenuBar::Add(CMenuBar& bar, const MenuFacts& facts, const MenuBuilder
     MenuBuilder builder(facts, available);
     long before = bar.FindMenu(YearMenu) != nullptr ? YearMenu : HelpMenu;
     for (const MenuDescription& description : ModuleMenus()) {
-        if (description.Tag() == UtilitiesMenu)
-            bar.InsertBefore(UtilitiesPlace(bar), builder.Build(description));
-        else
-            bar.InsertBefore(before, builder.Build(description));
+        CSubmenu menu = builder.Build(description);
+        if (description.Tag() == UtilitiesMenu) {
+            bar.InsertBefore(UtilitiesPlace(bar), menu);
+        } else if (description.Tag() == InvoiceMenu) {
+            if (menu.Items().empty()) continue;
+            menu.Head().Enable(facts.Switch("Zub"));
+            bar.InsertBefore(before, menu);
+        } else {
+            bar.InsertBefore(before, menu);
+        }
     }
+    // The received-invoice protocols wait for a module release that offers them.
+    if (facts.ZubVersion() >= 10100) bar.Enable(5357, true);
 }
 
 void ModuleMenuBar::Remove(CMenuBar& bar) {

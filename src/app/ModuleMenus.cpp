@@ -2,8 +2,8 @@
 
 namespace {
 
-// The module menus in the order of the menu bar, then the utilities menu, which stands after the
-// financial-year menu.
+// The module menus in the order of the menu bar, the electronic-invoice menu, then the utilities
+// menu, which stands after the financial-year menu.
 const char* const Texts[] = {
     // The tables menu.
     R"(@20100 200 'T':
@@ -199,6 +199,13 @@ const char* const Texts[] = {
     1586:3517 'n' R422 · submenu 1580:21130 'S'
 @21130:
     1581:3513 'L' R406 · 1582:3514 'P' R407 · 1583:3515 'A' R415
+)",
+    // The electronic-invoice menu of the report link's module: inserted only when it holds an entry,
+    // and disabled while the module has not started.
+    R"(@20871 2172 'O':
+    2173:5331 'f' R534 · 2174:5332 'i' R535 · 2175:5333 'P' !C10340&R535 · 2199:5360 'z' V10100&R562 ·
+    2176:5334 'n' R536 · 2177:5335 'r' R537 · 2190:5347 'z' V10009&R539 · — · 2192:5349 'o' V10014&R550 ·
+    — (V10014&R550) · 2178:5336 'S' R538
 )",
     // The utilities menu. The links to outside programs carry the rights that clear their switches
     // at company opening, so that the rights check of a command finds them.

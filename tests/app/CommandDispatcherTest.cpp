@@ -201,7 +201,9 @@ TEST(CommandDispatcherTest, RegisteringAWindowEnablesItsCommandAtTheNextOpening)
     std::vector<long> order;
     for (const CSubmenu& menu : bar.Menus()) order.push_back(menu.Tag());
     EXPECT_EQ(order, (std::vector<long>{10000, 20100, 20200, 20700, 20710, 20870, 20300, 20400, 20800, 20850, 20851,
-                                        20000, 20500, 10001}));
+                                        20871, 20000, 20500, 10001}));
+    EXPECT_FALSE(bar.FindMenu(20871)->Head().IsEnabled()) << "the module of the report link has not started";
+    EXPECT_FALSE(bar.FindItem(5357)->IsEnabled());
     ASSERT_NE(bar.FindItem(5022), nullptr);
     EXPECT_FALSE(bar.FindItem(5022)->IsEnabled());
     size_t entries = bar.FindMenu(20200)->Items().size();
@@ -212,9 +214,14 @@ TEST(CommandDispatcherTest, RegisteringAWindowEnablesItsCommandAtTheNextOpening)
     registry.AddRow(row);
     registry.RegisterFactory("QVWCustomerMaster", [](const std::vector<LauncherValue>&) { return nullptr; });
     ModuleMenuBar::Remove(bar);
+    EXPECT_EQ(bar.FindMenu(20871), nullptr);
     EXPECT_EQ(bar.Menus().size(), 3u) << "the utilities menu goes too";
+    facts.zubVersion = 10100;
+    facts.switches = {"Zub"};
     ModuleMenuBar::Add(bar, facts, available);
     EXPECT_TRUE(bar.FindItem(5022)->IsEnabled());
+    EXPECT_TRUE(bar.FindMenu(20871)->Head().IsEnabled());
+    EXPECT_TRUE(bar.FindItem(5357)->IsEnabled()) << "enabled from release 1.1.0 of the module";
     EXPECT_EQ(bar.FindMenu(20200)->Items().size(), entries);
 }
 

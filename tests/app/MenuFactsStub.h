@@ -16,6 +16,7 @@ public:
     std::map<long, std::string> texts;
     std::set<long> applicationOptions;
     std::set<std::string> switches;
+    long zubVersion = 0;
 
     bool HasRight(int right) const override { return allRights || rights.count(right) != 0; }
     bool Option(long code) const override { return options.count(code) != 0; }
@@ -29,4 +30,5 @@ public:
     }
     bool ApplicationOption(long code) const override { return applicationOptions.count(code) != 0; }
     bool Switch(const std::string& name) const override { return switches.count(name) != 0; }
+    long ZubVersion() const override { return zubVersion; }
 };

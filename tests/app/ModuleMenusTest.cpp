@@ -74,11 +74,11 @@ TEST(ModuleMenusTest, EveryDescriptionReads) {
         MenuDescription description;
         EXPECT_TRUE(description.Parse(text)) << description.Error();
     }
-    ASSERT_EQ(ModuleMenus().size(), 11u);
+    ASSERT_EQ(ModuleMenus().size(), 12u);
     std::vector<long> order;
     for (const MenuDescription& menu : ModuleMenus()) order.push_back(menu.Tag());
-    EXPECT_EQ(order,
-              (std::vector<long>{20100, 20200, 20700, 20710, 20870, 20300, 20400, 20800, 20850, 20851, 20500}));
+    EXPECT_EQ(order, (std::vector<long>{20100, 20200, 20700, 20710, 20870, 20300, 20400, 20800, 20850, 20851, 20871,
+                                        20500}));
 }
 
 TEST(ModuleMenusTest, WithEverythingTheFirstLevelsHoldTheirCounts) {
@@ -223,6 +223,31 @@ TEST(ModuleMenusTest, TheUtilitiesMenuFollowsItsSwitches) {
     EXPECT_EQ(menu.Find(5055)->Key(), '1');
     facts.switches = links;
     EXPECT_EQ(Build(20500, facts).Find(5054)->Key(), 'o');
+}
+
+// The electronic-invoice menu: its entries of newer module releases by the module's version.
+TEST(ModuleMenusTest, TheInvoiceMenuFollowsTheModulesVersion) {
+    struct ZubCase {
+        long version;
+        std::set<int> rights;
+        std::set<long> options;
+        const char* shape;
+    };
+    const ZubCase cases[] = {
+        {0, {534, 550, 538, 562, 539}, {}, "5331 - 5336"},
+        {10014, {534, 550, 538}, {}, "5331 - 5349 - 5336"},
+        {10100, {562, 539}, {}, "5360 5347 -"},
+        {0, {535}, {}, "5332 5333 -"},
+        {0, {535}, {10340}, "5332 -"},
+        {0, {}, {}, ""},
+    };
+    for (const ZubCase& c : cases) {
+        MenuFactsStub facts;
+        facts.zubVersion = c.version;
+        facts.rights = c.rights;
+        facts.options = c.options;
+        EXPECT_EQ(Shape(Build(20871, facts)), c.shape) << c.version;
+    }
 }
 
 TEST(ModuleMenusTest, CommandsThatCannotRunAreGreyedInTheirPlace) {

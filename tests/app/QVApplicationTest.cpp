@@ -148,7 +148,7 @@ TEST_F(QVApplicationTest, TheAdministratorSignsInChangesTheYearAndClosesTheCompa
     std::vector<long> bar;
     for (const CSubmenu& menu : application_->MenuBar().Menus()) bar.push_back(menu.Tag());
     EXPECT_EQ(bar, (std::vector<long>{10000, 20100, 20200, 20700, 20710, 20870, 20300, 20400, 20800, 20850, 20851,
-                                      20875, MainMenuBar::YearMenu, 20500, 10001}))
+                                      20871, 20875, MainMenuBar::YearMenu, 20500, 10001}))
         << "the module menus and the reports menu, then the year and utilities menus before help";
     EXPECT_FALSE(Item(1001)->IsEnabled());
     EXPECT_TRUE(Item(1002)->IsEnabled());
