@@ -9,6 +9,7 @@
 #include "appstate/ApplicationState.h"
 #include "db/MessageCatalogue.h"
 #include "framework/QVWindow.h"
+#include "kit/CWindow.h"
 
 LauncherRegistry& LauncherRegistry::Program() {
     static LauncherRegistry registry = [] {
@@ -79,6 +80,8 @@ QVWindow* LauncherRegistry::Launch(int command, const std::vector<LauncherValue>
     if (factory == factories_.end()) return nullptr;
     ApplicationState& state = ApplicationState::Current();
     state.SetHelpContext(row->helpContext);
+    // The row's icon goes to the window about to be built (and stays for the next ones).
+    if (row->helpContext != 0) CWindow::SetNextWindowIcon(row->helpContext);
     QVWindow* window = LauncherBehaviours::Build(*row, [&] { return factory->second(arguments); });
     if (window == nullptr) return nullptr;
     for (const auto& [caption, extra] : ExtraCommands(*row)) window->AddExtraCommand(caption, extra);

@@ -1,4 +1,5 @@
 #include "CWindow.h"
+#include "CImage.h"
 #include "CMenuBar.h"
 #include "CDesktop.h"
 #include "EventDispatch.h"
@@ -8,6 +9,9 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QImage>
+#include <QPixmap>
+#include <QIcon>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QWidget>
@@ -112,7 +116,28 @@ CWindow::CWindow(DialogTag, CWindow* parent, const CRect& frame, const std::stri
     SetTitle(title);
 }
 
+namespace {
+int& NextIcon() {
+    static int icon = 0;
+    return icon;
+}
+}  // namespace
+
+void CWindow::SetNextWindowIcon(int id) {
+    NextIcon() = id;
+}
+
+int CWindow::NextWindowIcon() {
+    return NextIcon();
+}
+
 void CWindow::CreateClient(const CRect& frame) {
+    if (NextIcon() != 0) {
+        if (std::unique_ptr<CImage> icon = CImage::Load(NextIcon())) {
+            Native()->setWindowIcon(QIcon(QPixmap::fromImage(icon->ToQt())));
+            icon_ = NextIcon();
+        }
+    }
     auto* client = new ClientWidget(Native());
     client->view = this;
     SetHost(client);

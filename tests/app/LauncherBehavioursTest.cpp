@@ -92,8 +92,10 @@ TEST_F(LauncherBehavioursTest, VariantsFollowTheirOptions) {
 
 TEST_F(LauncherBehavioursTest, TheCashFlowWindowIsOpenedOnce) {
     Record("QVWCashFlow");
+    CWindow::SetNextWindowIcon(0);
     QVWindow* first = registry_->Launch(5268);
     ASSERT_NE(first, nullptr);
+    EXPECT_EQ(CWindow::NextWindowIcon(), 2114) << "the row's icon";
     EXPECT_EQ(registry_->Launch(5268), nullptr) << "the open one comes to the front";
     EXPECT_EQ(built_.size(), 1u);
     first->Close();

@@ -225,6 +225,24 @@ public:
     std::vector<int> menuCommands;
 };
 
+TEST(Window, TheNextWindowsTakeTheIconSetForThem) {
+    CWindow::SetNextWindowIcon(0);
+    auto* plain = new MenuWindow;
+    EXPECT_EQ(plain->IconId(), 0);
+    CWindow::SetNextWindowIcon(2115);
+    auto* first = new MenuWindow;
+    auto* second = new MenuWindow;
+    EXPECT_EQ(first->IconId(), 2115);
+    EXPECT_EQ(second->IconId(), 2115) << "it stays for the next windows";
+    CWindow::SetNextWindowIcon(99999);
+    auto* missing = new MenuWindow;
+    EXPECT_EQ(missing->IconId(), 0) << "an icon without its image leaves the window without one";
+    missing->Close();
+    CWindow::SetNextWindowIcon(0);
+    for (CWindow* window : {static_cast<CWindow*>(plain), static_cast<CWindow*>(first), static_cast<CWindow*>(second)})
+        window->Close();
+}
+
 TEST(Window, NestedSubmenusOfAMenuBarReachDoMenuCommand) {
     auto* window = new MenuWindow;
     CSubmenu file("Archivio", 20200, 'A');
