@@ -34,6 +34,25 @@ void LauncherRegistry::RegisterFactory(const std::string& windowClass, Factory f
     factories_[windowClass] = std::move(factory);
 }
 
+void LauncherRegistry::RegisterKeyOpener(const std::string& windowClass, KeyOpener opener) {
+    keyOpeners_[windowClass] = std::move(opener);
+}
+
+QVWindow* LauncherRegistry::LaunchWithKeys(int command, const std::string& key1, const std::string& key2) const {
+    QVWindow* window = Launch(command);
+    const LauncherRow* row = FindRow(command);
+    if (window == nullptr || row == nullptr) return window;
+    auto blank = [](const std::string& key) { return key.find_first_not_of(' ') == std::string::npos; };
+    bool keyed = (row->behaviour == "key" && !blank(key1)) ||
+                 (row->behaviour == "two keys" && !blank(key1) && !blank(key2));
+    auto opener = keyOpeners_.find(row->windowClass);
+    if (!keyed || opener == keyOpeners_.end()) return window;
+    window->Hide();
+    opener->second(*window, key1, key2);
+    window->Show();
+    return window;
+}
+
 const LauncherRow* LauncherRegistry::FindRow(int command) const {
     auto found = rows_.find(command);
     return found == rows_.end() ? nullptr : &found->second;

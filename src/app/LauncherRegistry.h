@@ -29,6 +29,10 @@ public:
     void AddRow(const LauncherRow& row);
     void RegisterFactory(const std::string& windowClass, Factory factory);
     void RemoveFactory(const std::string& windowClass) { factories_.erase(windowClass); }
+    // How a window puts a key into its key field and loads the record (the field-exit event with
+    // -666); the folder that owns the window registers it beside its factory.
+    using KeyOpener = std::function<void(QVWindow& window, const std::string& key1, const std::string& key2)>;
+    void RegisterKeyOpener(const std::string& windowClass, KeyOpener opener);
 
     const LauncherRow* FindRow(int command) const;
     // Whether the command's window can be built (a command without one is shown greyed).
@@ -37,6 +41,10 @@ public:
     // parameters stand, in order, for the row's P terms.
     QVWindow* Launch(int command, const std::vector<LauncherValue>& parameters = {}) const;
     // The values of the row's arguments as the launcher hands them to the window's factory.
+    // Opens the command's window on keys (the object hand-over): built as from the menu; then, when
+    // the row takes a key ("key", or "two keys" with both) that is not blank and the window has its
+    // key opener, the window is hidden, given the keys and shown again.
+    QVWindow* LaunchWithKeys(int command, const std::string& key1, const std::string& key2) const;
     // The extra commands of the row whose right and condition hold, in order: caption and command.
     static std::vector<std::pair<std::string, int>> ExtraCommands(const LauncherRow& row);
     static std::vector<LauncherValue> Arguments(const LauncherRow& row, const std::vector<LauncherValue>& parameters);
@@ -44,4 +52,5 @@ public:
 private:
     std::map<int, LauncherRow> rows_;
     std::map<std::string, Factory> factories_;
+    std::map<std::string, KeyOpener> keyOpeners_;
 };

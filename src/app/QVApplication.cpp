@@ -221,12 +221,11 @@ bool QVApplication::HandOverObject(long command) {
     std::string secondKey;
     std::string folder = StartupValues::Current().temporaryFolder;
     if (!HandOverFile::Read(folder + HandOverFile::Name, code, secondKey)) return false;
-    // The object is opened by its launcher with a key, which the windows of customers, articles,
-    // template entries and documents offer once they are built here.
+    // The object is opened by its launcher with its keys, through the key opener that the windows of
+    // customers, articles, template entries and documents register once they are built here.
     long target = CommandRights::Target(command);
     return dispatcher_->CanRun(target) &&
-           LauncherRegistry::Program().Launch(static_cast<int>(target),
-                                              {LauncherValue::MakeText(code), LauncherValue::MakeText(secondKey)});
+           LauncherRegistry::Program().LaunchWithKeys(static_cast<int>(target), code, secondKey) != nullptr;
 }
 
 void QVApplication::ShowTooManyWindows() const {

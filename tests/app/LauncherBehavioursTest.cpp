@@ -22,6 +22,8 @@ public:
     RecordingWindow() : QVWindow(QVCharRect(0, 0, 40, 10), "Prova", 0, ProgramWindowType, ProgramMenuBar) {
         schema = Appearance.GetColorSchema();
         SetLayoutInProgress(false);
+        // A program window shows itself at the end of its construction.
+        Show();
     }
     void DoCommand(int id, long argument) override {
         commands.emplace_back(id, argument);
@@ -126,4 +128,39 @@ TEST_F(LauncherBehavioursTest, ThePhoneCallIsBuiltInItsSchemaAndEndedByTheDispat
     EXPECT_EQ(second->commands.back(), (std::pair<int, long>{20005, -666}));
 }
 
+// The hand-over opens a window on its keys: hidden, given the keys by the window's own opener, shown
+// again; a blank key (or one of two missing) opens it as from the menu.
+TEST_F(LauncherBehavioursTest, KeyLaunchersOpenTheirWindowOnTheKeys) {
+    Record("QVWCustomerMaster");
+    Record("QVWDocEntry");
+    std::vector<std::string> opened;
+    for (const char* windowClass : {"QVWCustomerMaster", "QVWDocEntry"})
+        registry_->RegisterKeyOpener(windowClass, [&opened](QVWindow& window, const std::string& key1,
+                                                            const std::string& key2) {
+            opened.push_back(key1 + "|" + key2 + (window.IsVisible() ? " shown" : " hidden"));
+        });
+    struct Case {
+        int command;
+        const char* key1;
+        const char* key2;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {5022, "C00012", "C00012", "C00012|C00012 hidden"},
+        {5022, "   ", "   ", ""},
+        {4500, "C00012", "BOL", "C00012|BOL hidden"},
+        {4500, "C00012", "", ""},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        QVWindow* window = registry_->LaunchWithKeys(c.command, c.key1, c.key2);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(opened.empty() ? std::string() : opened[0], c.opened) << c.command << " " << c.key1;
+        EXPECT_TRUE(window->IsVisible()) << "shown again";
+    }
+    for (QVWindow* window : windows_) window->Close();
+    CApplication::ProcessEvents();
+}
+
 }  // namespace
+
