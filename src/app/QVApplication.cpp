@@ -2,11 +2,20 @@
 
 #include "ApplicationTimer.h"
 #include "CatalogueMessages.h"
+#include "CommandDispatcher.h"
+#include "CommandRights.h"
 #include "CommonDatabaseStart.h"
 #include "CompanyOpening.h"
 #include "Conference.h"
+#include "DesktopPrograms.h"
+#include "HandOverFile.h"
 #include "InstallationSettings.h"
+#include "LauncherBehaviours.h"
+#include "LauncherRegistry.h"
 #include "MainMenuBar.h"
+#include "MenuFacts.h"
+#include "ModuleMenuBar.h"
+#include "NavigatorMenuCopy.h"
 #include "PrinterSettingsFile.h"
 #include "QVDocument.h"
 #include "QVEmptyWindow.h"
@@ -24,18 +33,28 @@
 
 #include "Bell.h"
 #include "CApplication.h"
+#include "CDesktop.h"
 #include "CTimer.h"
 #include "EventDispatch.h"
 #include "PrinterCheck.h"
 #include "MessageFunctions.h"
 #include "appstate/ApplicationState.h"
+#include "shell/QVWAbout.h"
+#include "shell/QVWNotice.h"
 #include "appstate/CompanyParameters.h"
 #include "appstate/StartupPreferences.h"
+#include "coretables/QVObjDIRITTI.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbase.h"
+#include "framework/CustomisationHooks.h"
+#include "framework/CustomisationPlugin.h"
+#include "framework/FrameBridge.h"
 #include "framework/LaunchOptions.h"
 #include "framework/ConferenceBridge.h"
+#include "framework/LogBridge.h"
+#include "framework/ReportLinkEntries.h"
 #include "framework/MailBridge.h"
+#include "framework/MenuCommandRoute.h"
 #include "framework/OfficeBridge.h"
 #include "framework/PrintingLibraryBridge.h"
 #include "framework/QVDisplayApplication.h"
@@ -91,7 +110,155 @@ CompanyParameterLoader::Outside OutsideChecks() {
 }  // namespace
 
 QVApplication::QVApplication(QVDbEnvironment& environment, Options options)
-    : environment_(environment), options_(std::move(options)), printJob_(std::make_unique<QVPrintJob>()) {}
+    : environment_(environment), options_(std::move(options)), printJob_(std::make_unique<QVPrintJob>()) {
+    MakeDispatcher();
+}
+
+namespace {
+
+// The statement objects a connection has in use.
+int StatementsInUse(const QVDbase* connection) {
+    if (connection == nullptr) return 0;
+    int count = 0;
+    for (int id = QVDbase::FirstObjectId; id < QVDbase::FirstObjectId + QVDbase::StatementSlots; ++id)
+        count += connection->GetStatementCount(id);
+    return count;
+}
+
+}  // namespace
+
+void QVApplication::MakeDispatcher() {
+    CommandDispatcher::Hooks hooks;
+    hooks.commonStatements = [this] { return StatementsInUse(common_.get()); };
+    // On a single database the one connection counts twice.
+    hooks.companyStatements = [this] { return StatementsInUse(company_ ? company_.get() : common_.get()); };
+    hooks.openWindows = [] { return OpenWindowCount; };
+    hooks.outsideGates = [](long command) {
+        if (FrameLoaded && !FrameDoMenuCommand(static_cast<int>(command))) return false;
+        return HookMenuCommand(static_cast<int>(command));
+    };
+    hooks.beep = [] { Bell::Ring(); };
+    hooks.log = [](const std::string& text, int code) { LogEvent(text.c_str(), code); };
+    hooks.tooManyWindows = [this] { ShowTooManyWindows(); };
+    hooks.ownCommandAvailable = [](long command) {
+        return DesktopPrograms::Handles(command) &&
+               DesktopPrograms::IsAvailable(command, CompanyParameters::Current().OfficeSuiteLotus,
+                                            InstallationSettings::File());
+    };
+    dispatcher_ = std::make_unique<CommandDispatcher>(LauncherRegistry::Program(), CommandRights::Program(),
+                                                      MenuFacts::Program(), std::move(hooks));
+}
+
+void QVApplication::AddModuleMenus() {
+    const MenuFacts& facts = MenuFacts::Program();
+    auto available = [this](long command) { return dispatcher_->CanRun(command); };
+    ModuleMenuBar::Add(bar_, facts, available);
+    const QVObjDIRITTI* rights = ApplicationState::Current().Rights();
+    reports_.Add(bar_, ApplicationState::Current().CompanyConnection(), rights ? rights->PRIV_RPT : "", facts,
+                 available);
+    if (Appearance.IsNavigatorEnabled() && navigator_.Load()) NavigatorMenuCopy::CopyMenuBarToNavigator(bar_, navigator_);
+}
+
+void QVApplication::HandOverCompany() const {
+    // The logging library hears the company with the connect texts' passwords masked; the plug-in
+    // receives them whole (the opening has told it the year already). Then the report link learns
+    // the year.
+    const ApplicationState& state = ApplicationState::Current();
+    std::string year = state.Year() > 0 ? std::to_string(state.Year()) : std::string();
+    HookInit(state.UserCode().c_str(), state.Today().c_str(), state.CompanyCode().c_str(), state.CompanyName().c_str(),
+             StartupValues::Current().configurationCode.c_str(), state.Link().companyConnect.c_str(),
+             state.Link().commonConnect.c_str(), state.CompanyConnection(), state.CommonConnection());
+    KORMARPTLNKExecute(460, year.c_str(), nullptr);
+}
+
+void QVApplication::RemoveModuleMenus() {
+    ModuleMenuBar::Remove(bar_);
+    ReportsMenu::Remove(bar_);
+}
+
+bool QVApplication::RunOwnCommand(long command) {
+    switch (command) {
+    case 3203:
+    case 5231: {
+        // The stock windows of the year before the current one; none before it: a beep.
+        int year = ApplicationState::Current().Year();
+        std::string previous =
+            CommandDispatcher::PreviousYear(bar_.FindMenu(MainMenuBar::YearMenu), year > 0 ? std::to_string(year) : "");
+        if (previous.empty()) {
+            Bell::Ring();
+            return true;
+        }
+        dispatcher_->Run(command, {LauncherValue::MakeText(previous)});
+        return true;
+    }
+    case 5558:
+        dispatcher_->Run(command);
+        handOverActive_ = false;
+        return true;
+    case 11110:
+    case 11111:
+        // The end of a phone call; after a hand-over the program ends with it.
+        LauncherBehaviours::EndCall(command == 11111);
+        if (command == 11111 && handOverActive_) DoMenuCommand(MainMenuBar::Exit);
+        return true;
+    case 5054:
+    case 5055:
+    case 5056:
+    case 5057:
+    case 5058:
+    case 5125:
+    case 5126:
+        // The outside programs and services: a beep when they are not there.
+        dispatcher_->RunOwn(command, [command] {
+            bool started = DesktopPrograms::Start(command, CompanyParameters::Current().OfficeSuiteLotus,
+                                                  InstallationSettings::File());
+            if (!started) Bell::Ring();
+            return started;
+        });
+        return true;
+    case 5560:
+    case 5570:
+    case 5580:
+    case 5590:
+    case 5600:
+    case 5601:
+        dispatcher_->RunOwn(command, [this, command] { return HandOverObject(command); });
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool QVApplication::HandOverObject(long command) {
+    std::string code;
+    std::string secondKey;
+    std::string folder = StartupValues::Current().temporaryFolder;
+    if (!HandOverFile::Read(folder + HandOverFile::Name, code, secondKey)) return false;
+    // The object is opened by its launcher with its keys, through the key opener that the windows of
+    // customers, articles, template entries and documents register once they are built here.
+    long target = CommandRights::Target(command);
+    return dispatcher_->CanRun(target) &&
+           LauncherRegistry::Program().LaunchWithKeys(static_cast<int>(target), code, secondKey) != nullptr;
+}
+
+void QVApplication::ShowTooManyWindows() const {
+    Bell::Ring();
+    // Each text is copied: the catalogue's texts live in a ring that later reads overwrite.
+    std::string title = GetMessageText(1201);
+    std::string lines[3];
+    for (int k = 0; k < 3; ++k) lines[k] = GetMessageText(static_cast<unsigned short>(1202 + k));
+    CDesktop::RunModal(new QVWNotice(task_, lines[0].c_str(), lines[1].c_str(), lines[2].c_str(), title.c_str()));
+}
+
+void QVApplication::ShowAbout() const {
+    Bell::Ring();
+    std::string title = "KORMA";
+    if (FrameLoaded) title += std::string("    -      [FRAME ") + FrameVersion + "]";
+    std::string made = GetMessageText(64600);
+    std::string maker = GetMessageText(64601);
+    CDesktop::RunModal(
+        new QVWAbout(task_, "KORMA TELVO Edition  Rel. 4.53.0", made.c_str(), maker.c_str(), title.c_str()));
+}
 
 QVApplication::~QVApplication() {
     ShutDown();
@@ -139,7 +306,9 @@ bool QVApplication::StartUp() {
     task_ = new QVTaskWindow(*this, SignIn::ProductTitle);
     // Program windows open over the task window, not over the window that happens to be first.
     ProgramWindowParent = task_;
+    SetMenuCommandRoute([this](int command) { DoMenuCommand(command); });
     bar_ = MainMenuBar::Initial(Setting(7).rfind('1', 0) == 0);
+    bar_.Enable(MainMenuBar::About, true);
     StartupFileMenu::AddPreferences(bar_, Appearance.IsNavigatorEnabled());
     Conference::Current().Start(bar_, Conference::Settings::FromSlots(Setting(550), Setting(551), Setting(552), Setting(553)));
     InstallBar();
@@ -200,12 +369,15 @@ std::unique_ptr<QVDbase> QVApplication::NewConnection() {
 }
 
 void QVApplication::CompanyOpened(std::unique_ptr<QVDbase> company, const std::string& title) {
+    RemoveModuleMenus();
     MainMenuBar::RemoveCompany(bar_, opening_->UserMenuCount());
     ReleaseCompanyObjects();
     company_ = std::move(company);
     companyClosed_ = false;
     timer_->SetConnections(company_.get(), common_.get());
     MainMenuBar::AddCompany(bar_, *opening_);
+    AddModuleMenus();
+    HandOverCompany();
     InstallBar();
     PlaceAnchorWindow();
     CreateCompanyObjects();
@@ -214,6 +386,7 @@ void QVApplication::CompanyOpened(std::unique_ptr<QVDbase> company, const std::s
     Say(opening_->Warnings());
     for (const std::string& warning : opening_->UserMenuWarnings()) ShowMessage(task_, warning.c_str());
     const StartupValues& values = StartupValues::Current();
+    handOverActive_ = values.handOver;
     if (values.handOver)
         if (long command = HandOverCommand(values.firstArgument)) DoMenuCommand(command);
 }
@@ -258,6 +431,7 @@ void QVApplication::ClearCompany() {
     timer_->SetConnections(nullptr, common_.get());
     company_.reset();
     companyClosed_ = true;
+    RemoveModuleMenus();
     MainMenuBar::RemoveCompany(bar_, userMenus);
     InstallBar();
     if (task_) task_->SetTitle(SignIn::ProductTitle);
@@ -284,6 +458,7 @@ void QVApplication::DoMenuCommand(long command) {
             new QVWLogin(*this, SignIn::UsersSignIn());
         return;
     case MainMenuBar::CloseCompany:
+        LauncherBehaviours::EndCall(false);
         ClearCompany();
         return;
     case MainMenuBar::PrinterSetup:
@@ -292,8 +467,25 @@ void QVApplication::DoMenuCommand(long command) {
     case MainMenuBar::Exit:
         Exit();
         return;
+    case MainMenuBar::ArrangeIcons:
+        return;
+    case MainMenuBar::About:
+        dispatcher_->RunOwn(command, [this] {
+            ShowAbout();
+            return true;
+        });
+        return;
     default:
-        // Arrange icons and the commands of the programs that are not built yet do nothing.
+        if (command >= ReportsMenu::FirstCommand && command < ReportsMenu::FirstCommand + ReportsMenu::Slots) {
+            dispatcher_->RunOwn(command, [this, command] {
+                return reports_.Run(command, ApplicationState::Current().CompanyConnection(), nullptr);
+            });
+            return;
+        }
+        if (RunOwnCommand(command)) return;
+        // Every other command opens a program window through its launcher, once the rights, the
+        // outside gates and the budget let it through; one whose window is not built here beeps.
+        dispatcher_->Run(command);
         return;
     }
 }
@@ -333,6 +525,7 @@ void QVApplication::Exit() {
 void QVApplication::ShutDown() {
     if (shutDown_ || !common_) return;
     shutDown_ = true;
+    SetMenuCommandRoute(nullptr);
     // The windows still open go first: they use the connections.
     QVDocument::CloseAll();
     startTimer_.reset();

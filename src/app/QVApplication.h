@@ -1,5 +1,7 @@
 #pragma once
 #include "LoginHost.h"
+#include "NavigatorPanel.h"
+#include "ReportsMenu.h"
 
 #include "kit/CMenuBar.h"
 
@@ -8,6 +10,7 @@
 #include <vector>
 
 class ApplicationTimer;
+class CommandDispatcher;
 class CTimer;
 class QVAS400Link;
 class QVDbEnvironment;
@@ -52,6 +55,10 @@ public:
     // Whether the exit command was given and agreed to.
     bool Exited() const { return exited_; }
 
+    // The way from a command to its program window (rights, outside gates, budget, launcher).
+    const CommandDispatcher& Dispatcher() const { return *dispatcher_; }
+    const ReportsMenu& Reports() const { return reports_; }
+
     QVTaskWindow* TaskWindow() const { return task_; }
     const CMenuBar& MenuBar() const { return bar_; }
     QVDbase* CompanyConnection() const { return company_.get(); }
@@ -80,6 +87,20 @@ private:
     void ReleaseCompanyObjects();
     // The messages in a box over the task window, one line each.
     void Say(const std::vector<unsigned short>& messages) const;
+    void MakeDispatcher();
+    // The commands the dispatcher carries out itself; false for any other.
+    bool RunOwnCommand(long command);
+    // Opens the object named in the hand-over exchange file; false when nothing opened.
+    bool HandOverObject(long command);
+    // The module menus, the reports menu and their copy in the navigator panel.
+    void AddModuleMenus();
+    void RemoveModuleMenus();
+    // Tells the outside libraries which company, user and year are now in use.
+    void HandOverCompany() const;
+    // The refusal of the budget check: a beep and the box of the too-many-windows messages.
+    void ShowTooManyWindows() const;
+    // The about box of command 1003, modal.
+    void ShowAbout() const;
 
     QVDbEnvironment& environment_;
     Options options_;
@@ -88,6 +109,9 @@ private:
     std::unique_ptr<QVPrintJob> printJob_;
     std::unique_ptr<CompanyOpening> opening_;
     std::unique_ptr<ApplicationTimer> timer_;
+    std::unique_ptr<CommandDispatcher> dispatcher_;
+    ReportsMenu reports_;
+    NavigatorPanel navigator_;
     std::unique_ptr<CTimer> startTimer_;
     std::unique_ptr<CTimer> tickTimer_;
     QVStartWindow* startWindow_ = nullptr;
@@ -99,5 +123,6 @@ private:
     std::vector<unsigned short> messages_;
     bool companyClosed_ = false;
     bool exited_ = false;
+    bool handOverActive_ = false;
     bool shutDown_ = false;
 };

@@ -56,6 +56,8 @@ public:
     // The signed-in user's rights; without a rights row no right is held.
     void SetRights(const QVObjDIRITTI* rights) { rights_ = rights; }
     bool HasRight(int right) const;
+    // The rights record itself (its report privilege and agent code); null without one.
+    const QVObjDIRITTI* Rights() const { return rights_; }
 
     // The application's currency object.
     QVCurrency& Currency() const;

@@ -1,6 +1,7 @@
 #include "QVWExtraCommands.h"
 
 #include "CDesktop.h"
+#include "MenuCommandRoute.h"
 #include "MessageCatalogue.h"
 #include "QVButtonAnnulla.h"
 #include "QVButtonOk.h"
@@ -41,7 +42,7 @@ void QVWExtraCommands::RunSelected() {
     CWindow* owner = owner_;
     Close();
     if (owner) CDesktop::BringToFront(owner);
-    if (MainWindow) MainWindow->DoMenuCommand(command);
+    if (!RouteMenuCommand(command) && MainWindow) MainWindow->DoMenuCommand(command);
 }
 
 void QVWExtraCommands::DoCommand(int id, long argument) {

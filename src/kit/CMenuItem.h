@@ -10,6 +10,8 @@ public:
     static constexpr uint32_t Checked = 0x2;
     static constexpr uint32_t Checkable = 0x4;
     static constexpr uint32_t Separator = 0x8;
+    // The entry stands for a nested submenu of the same tag (CSubmenu::AppendSubmenu).
+    static constexpr uint32_t Submenu = 0x10;
 
     CMenuItem() = default;
     CMenuItem(std::string title, long tag, int key = 0, uint32_t flags = Enabled)
@@ -26,6 +28,7 @@ public:
     bool IsChecked() const { return (flags_ & Checked) != 0; }
     bool IsCheckable() const { return (flags_ & Checkable) != 0; }
     bool IsSeparator() const { return (flags_ & Separator) != 0; }
+    bool IsSubmenu() const { return (flags_ & Submenu) != 0; }
     void Enable(bool on) { Set(Enabled, on); }
     void Check(bool on) { Set(Checked, on); }
 

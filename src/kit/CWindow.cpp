@@ -1,4 +1,5 @@
 #include "CWindow.h"
+#include "CImage.h"
 #include "CMenuBar.h"
 #include "CDesktop.h"
 #include "EventDispatch.h"
@@ -8,6 +9,9 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QImage>
+#include <QPixmap>
+#include <QIcon>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QWidget>
@@ -112,7 +116,28 @@ CWindow::CWindow(DialogTag, CWindow* parent, const CRect& frame, const std::stri
     SetTitle(title);
 }
 
+namespace {
+int& NextIcon() {
+    static int icon = 0;
+    return icon;
+}
+}  // namespace
+
+void CWindow::SetNextWindowIcon(int id) {
+    NextIcon() = id;
+}
+
+int CWindow::NextWindowIcon() {
+    return NextIcon();
+}
+
 void CWindow::CreateClient(const CRect& frame) {
+    if (NextIcon() != 0) {
+        if (std::unique_ptr<CImage> icon = CImage::Load(NextIcon())) {
+            Native()->setWindowIcon(QIcon(QPixmap::fromImage(icon->ToQt())));
+            icon_ = NextIcon();
+        }
+    }
     auto* client = new ClientWidget(Native());
     client->view = this;
     SetHost(client);
@@ -203,15 +228,30 @@ void CWindow::AddMenuSeparator(int menu) {
     }
 }
 
-QAction* CWindow::MenuAction(int command) const {
-    for (QMenu* menu : menus_) {
-        for (QAction* action : menu->actions()) {
-            if (!action->isSeparator() && action->data().toInt() == command) {
-                return action;
-            }
+namespace {
+
+QAction* FindMenuAction(const QMenu* menu, int command) {
+    for (QAction* action : menu->actions()) {
+        if (action->menu() != nullptr) {
+            if (QAction* found = FindMenuAction(action->menu(), command)) return found;
+        } else if (!action->isSeparator() && action->data().toInt() == command) {
+            return action;
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+QAction* CWindow::MenuAction(int command) const {
+    for (QMenu* menu : menus_) {
+        if (QAction* action = FindMenuAction(menu, command)) return action;
+    }
+    return nullptr;
+}
+
+QMenu* CWindow::NativeMenu(int index) const {
+    return index >= 0 && index < static_cast<int>(menus_.size()) ? menus_[static_cast<size_t>(index)] : nullptr;
 }
 
 void CWindow::EnableMenuItem(int command, bool enabled) {
@@ -233,25 +273,40 @@ void CWindow::InstallMenuBar(const CMenuBar& bar) {
     }
     menus_.clear();
     for (const CSubmenu& submenu : bar.Menus()) {
-        int menu = AddMenu(submenu.Head().Title());
+        AddMenu(submenu.Head().Title());
         menus_.back()->setEnabled(submenu.Head().IsEnabled());
-        for (const CMenuItem& item : submenu.Items()) {
-            if (item.IsSeparator()) {
-                AddMenuSeparator(menu);
-                continue;
-            }
-            AddMenuItem(menu, item.Title(), static_cast<int>(item.Tag()));
-            QAction* action = menus_.back()->actions().back();
-            action->setEnabled(item.IsEnabled());
-            action->setCheckable(item.IsCheckable() || item.IsChecked());
-            action->setChecked(item.IsChecked());
-        }
+        FillMenu(menus_.back(), submenu);
     }
     if (!menuBar_) {
         menuBar_ = new QMenuBar(Native());
         menuBar_->show();
     }
     SetFrame(GetFrame());
+}
+
+void CWindow::FillMenu(QMenu* menu, const CSubmenu& submenu) {
+    for (const CMenuItem& item : submenu.Items()) {
+        if (item.IsSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        if (item.IsSubmenu()) {
+            QMenu* nested = menu->addMenu(QtText::ToQt(item.Title()));
+            nested->setEnabled(item.IsEnabled());
+            if (const CSubmenu* child = submenu.Child(item.Tag())) FillMenu(nested, *child);
+            continue;
+        }
+        QAction* action = menu->addAction(QtText::ToQt(item.Title()));
+        const int command = static_cast<int>(item.Tag());
+        action->setData(command);
+        QObject::connect(action, &QAction::triggered, [this, command] {
+            EventDispatch guard;
+            DoMenuCommand(command);
+        });
+        action->setEnabled(item.IsEnabled());
+        action->setCheckable(item.IsCheckable() || item.IsChecked());
+        action->setChecked(item.IsChecked());
+    }
 }
 
 void CWindow::DoMenuCommand(int) {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CMenuBar;
+class CSubmenu;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -91,6 +92,16 @@ public:
     virtual void DoMenuCommand(int command);
     // The Qt action of a menu item (for the kit's own use and for tests).
     QAction* MenuAction(int command) const;
+    void FillMenu(QMenu* menu, const CSubmenu& submenu);
+    // The icon (an image resource id) that the next windows created are given; 0: none. It stays set
+    // until it is set again.
+    static void SetNextWindowIcon(int id);
+    static int NextWindowIcon();
+    // The icon the window was given when it was created, 0 for none.
+    int IconId() const { return icon_; }
+    // The native menu bar and its menu of an index, null when there is none (for the kit's own use).
+    QMenuBar* NativeMenuBar() const { return menuBar_; }
+    QMenu* NativeMenu(int index) const;
 
 private:
     void CreateClient(const CRect& frame);
@@ -99,6 +110,7 @@ private:
     void NotifyResize();
     QMenuBar* menuBar_ = nullptr;
     int menuHeight_ = 0;
+    int icon_ = 0;
     std::vector<QMenu*> menus_;
     friend class CView;
     void Register(CView* view);

@@ -3,9 +3,14 @@
 #include "Environment.h"
 #include "Path.h"
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+
+#include <algorithm>
 
 bool WindowSnapshot::Save(CWindow& window, const std::string& name) {
     const std::string folder = Environment::Get("TELVO_SNAPSHOTS");
@@ -17,6 +22,26 @@ bool WindowSnapshot::Save(CWindow& window, const std::string& name) {
 
 bool WindowSnapshot::SaveAs(CWindow& window, const std::string& path) {
     return window.Native()->grab().save(QString::fromStdString(path), "PNG");
+}
+
+bool WindowSnapshot::SaveWithMenuOpen(CWindow& window, int menu, const std::string& name) {
+    const std::string folder = Environment::Get("TELVO_SNAPSHOTS");
+    QMenuBar* bar = window.NativeMenuBar();
+    QMenu* popup = window.NativeMenu(menu);
+    if (folder.empty() || bar == nullptr || popup == nullptr) return false;
+    const QPixmap base = window.Native()->grab();
+    popup->ensurePolished();
+    popup->resize(popup->sizeHint());
+    const QPixmap dropped = popup->grab();
+    const QPoint at = bar->mapTo(window.Native(), bar->actionGeometry(popup->menuAction()).bottomLeft());
+    QImage image(std::max(base.width(), at.x() + dropped.width()), std::max(base.height(), at.y() + dropped.height()),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, base);
+    painter.drawPixmap(at, dropped);
+    painter.end();
+    return image.save(QString::fromStdString(Path::Join(folder, name + ".png")), "PNG");
 }
 
 std::uint32_t WindowSnapshot::ClientPixel(CWindow& window, int x, int y) {

@@ -11,6 +11,9 @@ class WindowSnapshot {
 public:
     static bool Save(CWindow& window, const std::string& name);
     static bool SaveAs(CWindow& window, const std::string& path);
+    // The window with the menu of the index dropped down under its title, as the user sees it when
+    // the menu is open; into the snapshot folder like Save.
+    static bool SaveWithMenuOpen(CWindow& window, int menu, const std::string& name);
     // The colour (red, green and blue, no index byte) of a pixel of the window's client area as it is
     // drawn now, for tests that check what a control draws.
     static std::uint32_t ClientPixel(CWindow& window, int x, int y);

@@ -3,7 +3,10 @@
 // and without open windows.
 #include "app/QVApplication.h"
 
+#include "app/CommandDispatcher.h"
+#include "app/LauncherRegistry.h"
 #include "app/MainMenuBar.h"
+#include "app/StartupValues.h"
 #include "app/QVTaskWindow.h"
 #include "app/QVWLogin.h"
 #include "appstate/ApplicationState.h"
@@ -15,6 +18,7 @@
 #include "framework/QVWindow.h"
 #include "framework/UserSettings.h"
 #include "kit/Bell.h"
+#include "kit/Key.h"
 #include "kit/ModalScript.h"
 #include "kit/WindowSnapshot.h"
 #include "print/PrintContext.h"
@@ -104,7 +108,7 @@ TEST_F(QVApplicationTest, StartUpShowsTheFileAndHelpMenusAndTheSignInWindow) {
     EXPECT_EQ(Title(379), "&Apri Ditta");
     const Entry entries[] = {{1001, 379, true},  {1002, 380, false}, {2001, 381, true},   {2002, 382, false},
                              {2003, 383, false}, {11000, 384, true}, {9999, 385, true},   {1501, 387, false},
-                             {1503, 1564, false}, {1504, 1588, false}, {1505, 2096, false}, {1003, 388, false}};
+                             {1503, 1564, false}, {1504, 1588, false}, {1505, 2096, false}, {1003, 388, true}};
     for (const Entry& e : entries) {
         ASSERT_NE(Item(e.tag), nullptr) << e.tag;
         EXPECT_EQ(Item(e.tag)->Title(), Title(e.message)) << e.tag;
@@ -141,7 +145,11 @@ TEST_F(QVApplicationTest, TheAdministratorSignsInChangesTheYearAndClosesTheCompa
     EXPECT_EQ(years->Items()[0].Title(), "2025");
     EXPECT_FALSE(years->Items()[0].IsChecked());
     EXPECT_TRUE(years->Items()[1].IsChecked());
-    EXPECT_EQ(application_->MenuBar().Menus()[1].Tag(), MainMenuBar::YearMenu) << "the year menu sits before help";
+    std::vector<long> bar;
+    for (const CSubmenu& menu : application_->MenuBar().Menus()) bar.push_back(menu.Tag());
+    EXPECT_EQ(bar, (std::vector<long>{10000, 20100, 20200, 20700, 20710, 20870, 20300, 20400, 20800, 20850, 20851,
+                                      20871, 20875, MainMenuBar::YearMenu, 20500, 10001}))
+        << "the module menus and the reports menu, then the year and utilities menus before help";
     EXPECT_FALSE(Item(1001)->IsEnabled());
     EXPECT_TRUE(Item(1002)->IsEnabled());
     WindowSnapshot::Save(*application_->TaskWindow(), "main-window");
@@ -154,6 +162,7 @@ TEST_F(QVApplicationTest, TheAdministratorSignsInChangesTheYearAndClosesTheCompa
     application_->DoMenuCommand(1002);
     EXPECT_FALSE(CompanyParameters::Current().CompanyOpen);
     EXPECT_EQ(application_->MenuBar().FindMenu(MainMenuBar::YearMenu), nullptr);
+    EXPECT_EQ(application_->MenuBar().Menus().size(), 2u) << "the module menus go with the company";
     EXPECT_TRUE(Item(1001)->IsEnabled());
     EXPECT_FALSE(Item(1002)->IsEnabled());
     EXPECT_EQ(application_->TaskWindow()->GetTitle(), "telvo");
@@ -236,4 +245,102 @@ TEST_F(QVApplicationTest, AMissingCommonDatabaseStopsTheStartAndMakesNoFile) {
     EXPECT_FALSE(fs::exists(Folder().File(DemoSetup::CommonFile)));
 }
 
+// Every entry of the bar the administrator of the demo gets carries its catalogue title, and a
+// command is enabled exactly when it can run here: its window is built, its program or service is
+// there (5357 waits for the e-invoice add-on).
+void WalkMenu(const CSubmenu& menu, const CommandDispatcher& dispatcher, int& commands) {
+    for (const CMenuItem& item : menu.Items()) {
+        if (item.IsSeparator()) continue;
+        EXPECT_FALSE(item.Title().empty()) << item.Tag();
+        if (item.IsSubmenu()) {
+            ASSERT_NE(menu.Child(item.Tag()), nullptr);
+            WalkMenu(*menu.Child(item.Tag()), dispatcher, commands);
+            continue;
+        }
+        ++commands;
+        if (item.Tag() >= 20000 && item.Tag() < 20100) continue;
+        bool built = dispatcher.CanRun(item.Tag());
+        if (item.Tag() > 1000 && item.Tag() < 20000 && menu.Tag() > 20000)
+            EXPECT_EQ(item.IsEnabled(), built && item.Tag() != 5357) << item.Tag();
+    }
+}
+
+TEST_F(QVApplicationTest, TheWholeBarOfTheDemoAsAdministrator) {
+    Start();
+    SignIn("00001", "ADMIN", Password);
+    ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
+    int commands = 0;
+    for (const CSubmenu& menu : application_->MenuBar().Menus()) {
+        EXPECT_FALSE(menu.Head().Title().empty()) << menu.Tag();
+        WalkMenu(menu, application_->Dispatcher(), commands);
+    }
+    EXPECT_GT(commands, 300);
+    // With TELVO_SNAPSHOTS set, the bar is saved with the master-data menu open.
+    WindowSnapshot::SaveWithMenuOpen(*application_->TaskWindow(), 2, "main-window-menus");
+    // A greyed command reached another way: a beep and no window.
+    int windows = OpenWindowCount;
+    Bell::ResetCount();
+    application_->DoMenuCommand(5022);
+    EXPECT_EQ(Bell::Count(), LauncherRegistry::Program().IsBuilt(5022) ? 0 : 1);
+    if (!LauncherRegistry::Program().IsBuilt(5022)) EXPECT_EQ(OpenWindowCount, windows);
+    // The about box, opened from the help menu and closed by the space bar on its Ok.
+    ModalScript::Answer({ModalAction::KeyPress(Key::Space)});
+    application_->DoMenuCommand(MainMenuBar::About);
+    ASSERT_FALSE(ModalScript::Shown().empty());
+    EXPECT_EQ(ModalScript::Shown().back().title, "KORMA");
+    EXPECT_TRUE(ModalScript::Shown().back().Shows("KORMA TELVO Edition  Rel. 4.53.0"));
+    EXPECT_FALSE(ModalScript::Shown().back().leftOpen);
+}
+
+TEST_F(QVApplicationTest, TheStockWindowsOfThePreviousYearTakeItOrBeep) {
+    {
+        QVDbase company(&environment_);
+        ASSERT_TRUE(company.Connect(FileConnect(DemoSetup::CompanyFile).c_str()));
+        Query::QueryText(&company, "INSERT INTO ESC (CODICE, EURO_SN) VALUES ('2025', 'S')");
+    }
+    std::vector<std::string> opened;
+    LauncherRegistry::Program().RegisterFactory("QVWStockYearBalances", [&opened](const std::vector<LauncherValue>& values) {
+        opened.push_back(values.at(0).text + "/" + values.at(1).text);
+        return nullptr;
+    });
+    Start();
+    SignIn("00001", "ADMIN", Password);
+    ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
+    const int current = ApplicationState::Current().Year();
+    Bell::ResetCount();
+    application_->DoMenuCommand(3203);
+    EXPECT_EQ(opened, (std::vector<std::string>{"2025/" + std::to_string(current)}));
+    EXPECT_EQ(Bell::Count(), 0);
+    application_->DoMenuCommand(20001);
+    ASSERT_EQ(ApplicationState::Current().Year(), 2025);
+    application_->DoMenuCommand(3203);
+    EXPECT_EQ(opened.size(), 1u) << "no year before the oldest";
+    EXPECT_EQ(Bell::Count(), 1);
+    LauncherRegistry::Program().RemoveFactory("QVWStockYearBalances");
+}
+
+TEST_F(QVApplicationTest, TheEndOfACallEndsTheProgramOnlyAfterAHandOver) {
+    for (bool handOver : {false, true}) {
+        StartupValues::Current().handOver = handOver;
+        Start();
+        SignIn("00001", "ADMIN", Password);
+        ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
+        application_->DoMenuCommand(11110);
+        EXPECT_FALSE(application_->Exited());
+        application_->DoMenuCommand(11111);
+        EXPECT_EQ(application_->Exited(), handOver);
+        application_.reset();
+        StartupValues::Current().handOver = false;
+    }
+    // After the staff contacts the hand-over is over.
+    StartupValues::Current().handOver = true;
+    Start();
+    SignIn("00001", "ADMIN", Password);
+    StartupValues::Current().handOver = false;
+    application_->DoMenuCommand(5558);
+    application_->DoMenuCommand(11111);
+    EXPECT_FALSE(application_->Exited());
+}
+
 }  // namespace
+

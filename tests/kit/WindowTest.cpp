@@ -7,6 +7,8 @@
 #include "TestInput.h"
 #include <clocale>
 #include <cstring>
+#include "CMenuBar.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -222,6 +224,51 @@ public:
     void DoMenuCommand(int command) override { menuCommands.push_back(command); }
     std::vector<int> menuCommands;
 };
+
+TEST(Window, TheNextWindowsTakeTheIconSetForThem) {
+    CWindow::SetNextWindowIcon(0);
+    auto* plain = new MenuWindow;
+    EXPECT_EQ(plain->IconId(), 0);
+    CWindow::SetNextWindowIcon(2115);
+    auto* first = new MenuWindow;
+    auto* second = new MenuWindow;
+    EXPECT_EQ(first->IconId(), 2115);
+    EXPECT_EQ(second->IconId(), 2115) << "it stays for the next windows";
+    CWindow::SetNextWindowIcon(99999);
+    auto* missing = new MenuWindow;
+    EXPECT_EQ(missing->IconId(), 0) << "an icon without its image leaves the window without one";
+    missing->Close();
+    CWindow::SetNextWindowIcon(0);
+    for (CWindow* window : {static_cast<CWindow*>(plain), static_cast<CWindow*>(first), static_cast<CWindow*>(second)})
+        window->Close();
+}
+
+TEST(Window, NestedSubmenusOfAMenuBarReachDoMenuCommand) {
+    auto* window = new MenuWindow;
+    CSubmenu file("Archivio", 20200, 'A');
+    file.Append(CMenuItem("Clienti", 5022, 'C'));
+    CSubmenu prints("Stampe", 21117, 'S');
+    prints.Append(CMenuItem("Etichette", 5041, 'E'));
+    prints.Append(CMenuItem("Rubrica", 5093, 'R', 0));
+    CSubmenu deeper("Altre", 21118, 'l');
+    deeper.Append(CMenuItem("Listini", 4011, 'L'));
+    prints.AppendSubmenu(deeper);
+    file.AppendSubmenu(prints);
+    CMenuBar bar;
+    bar.Append(file);
+    EXPECT_EQ(bar.FindItem(4011)->Title(), "Listini") << "entries are found in nested submenus";
+    window->InstallMenuBar(bar);
+    window->Show();
+    EXPECT_TRUE(TestInput::ChooseMenuItem(*window, 5041));
+    EXPECT_TRUE(TestInput::ChooseMenuItem(*window, 4011));
+    EXPECT_FALSE(TestInput::ChooseMenuItem(*window, 5093)) << "created disabled";
+    window->EnableMenuItem(5093, true);
+    EXPECT_TRUE(TestInput::ChooseMenuItem(*window, 5093));
+    EXPECT_EQ(window->menuCommands, (std::vector<int>{5041, 4011, 5093}));
+    ASSERT_TRUE(bar.FindMenu(20200)->Remove(21117));
+    EXPECT_EQ(bar.FindItem(5041), nullptr) << "a removed submenu takes its entries";
+    window->Close();
+}
 
 TEST(Window, MenuItemsReachDoMenuCommandAndTheClientAreaKeepsItsCoordinates) {
     auto* window = new MenuWindow;

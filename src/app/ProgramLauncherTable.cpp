@@ -1,0 +1,458 @@
+#include "ProgramLauncherTable.h"
+
+#include "LauncherTableReader.h"
+
+namespace {
+
+// The launcher of every program window: command | window class | icon | help topic | arguments |
+// extra commands | {behaviour}. The runs and terms are those LauncherTableReader reads. The main
+// frame 1001 is the sign-in window, and the user settings 5135, which the dispatcher opens itself,
+// have their row here too.
+const char* const Texts[] = {
+    R"(1001 | QVWLogin | 2001 |  | A15001 |  | {single window}
+1002 |  |  |  |  |  | {no window}
+1003 | QVWAbout |  |  |  |  | {modal}
+1004 | QVWTableTABMAGAZ | 2002 | 2505 |  |
+1005 | QVWLots | 2003 | 2510 | C10002 C10000 C10048 | 246→1004 if R37 and C10000
+1006 | QVWTableRAGRFISC | 2002 | 2520 |  |
+1007 | QVWTableIMBALLI | 2004 | 2605 |  |
+1008 | QVWGoodsGroups | 2005 | 2525 | A "A" | 251→1009 if R42 and C10006; 252→1010 if R43 and C10007
+1009 | QVWGoodsFamilies | 2005 | 2530 | A "A" | 250→1008 if R42 and C10006; 252→1010 if R43 and C10007
+1010 | QVWGoodsSubFamilies | 2005 | 2535 | A "A" | 251→1009 if R42 and C10006; 250→1008 if R42 and C10006
+1011 | QVWTableTABUBICA | 2007 | 2515 | L |
+1012 | QVWTableTAGLIE | 2008 | 2610 | N10550 |
+1013 | QVWTableTABSUDSC | 2010 | 2555 |  |
+1014 | QVWTableCAUSMAGA | 2002 | 2540 |  |
+1015 | QVWTableOFFERTE | 2009 | 2615 |  |
+1016 | QVWWarehouseCausalUse | 2011 | 2545 | C10011 C10001 | 247→1005 if R38 and C10001; 259→1014 if R50 and C10011
+1017 | QVWTableTABTELIS | 2013 | 2550 |  | 262→3002 if R121 and C10013
+1018 | QVWTableLINGUE | 2016 | 2365 |  |
+1019 | QVWTableTIPODOCU | 2019 | 2570 | Y | 260→1016 if R189; 243→1021 if R55
+1020 | QVWTableCODDOGAN | 2102 | 2450 |  | 275→3001 if R120; 1784→1035 if R21
+1021 | QVWTableNUMERAT | 2024 | 2470 | Y |
+1022 | QVWTableCOMUNI | 2025 | 2305 |  |
+1023 |  |  |  |  |  | {no action}
+1024 | QVWTableATTIVITA | 2025 | 2320 |  |
+1025 | QVWTaxOffices | 2025 | 2325 |  |
+1026 |  |  |  |  |  | {no action}
+1027 | QVWTableSTATIEST | 2025 | 2360 |  |
+1028 | QVWTableTABIVA | 2025 | 2380 |  |
+1029 | QVWTableUFFCONC | 2025 | 2335 |  |
+1030 | QVWTableUFFCSERV | 2025 | 2340 |  |
+1031 | QVWTableUFFIVA | 2025 | 2345 |  |
+1032 | QVWTableUFFREG | 2025 | 2350 |  |
+1033 | QVWTableUFFIMDIR | 2025 | 2355 |  |
+1034 | QVWTableLIBRISOC | 2025 | 2315 | O |
+1035 | QVWTableSERVIZI | 2102 |  |  | 275→3001 if R120; 224→1020 if R21
+1503 | QVWAcceleratorKeys | 2025 |  |  |
+1504 | QVWModuleInfo | 2025 |  |  |
+1505 | QVWVersionInfo | 2025 |  |  |
+2002 | QVWTextPrints | 2006 |  |  |
+2003 | QVWTextPrintFiles | 2006 |  |  |
+3001 | QVWArticleMaster | 2015 | 2700 | N10600 K C10009 G C10003 C10015 C10004 C10089 C10016 C10017 C10010 C10013 C10018 O A C10028 C10001 N10605 C10024 | 261→5099 if R236 and C10032; 224→1020 if R21; 277→3003 if R122 and C10014; 278→3004 if R123 and C10019; 251→1009 if R42 and C10006; 250→1008 if R42 and C10006; 249→1007 if R40 and C10004; 1205→3002 if R121 and C10013; 1206→1017 if R51 and C10013; 253→5018 if R44 and C10028; 248→1006 if R39 and C10003; 252→1010 if R43 and C10007; 256→1013 if R47 and C10010; 255→1012 if R46 and C10009; 254→1011 if R45 and C10089; 1563→5251 if R388 and C10137 | {key}
+3002 | QVWPriceLists | 2013 | 2710 | K N10600 C10012 C10032 | 1206→1017 if R51 and C10013
+3003 | QVWBarcodes | 2014 | 2715 | N10600 K N10605 C10024 | 275→3001 if R120
+3004 | QVWArticleDescriptions | 2016 | 2720 | N10600 C10604 O | 275→3001 if R120
+3005 | QVWArticleSupplierCodes | 2017 | 2725 | N10600 C10604 N10610 C10604 C91056 O A | 275→3001 if R120; 271→5022 if R116 | {variant by C10228}
+3006 | QVWSalesConditions | 2018 | 2735 | K N10600 N10606 C10023 C10022 O A N10608 | 275→3001 if R120; 271→5022 if R116
+3007 | QVWTableSCONTI | 2010 | 2730 | 1 N10606 C10023 C10022 N10608 C10013 | 1206→1017 if R51 and C10013; 256→1013 if R47 and C10010; 257→5021 if R48 and C10010
+3008 | QVWGoodsGroupVat | 2022 | 2740 | N10600 C10604 G |
+3009 | QVWSalesConditionPrint | 2018 |  | N10600 C10604 N10801 C10800 |
+3010 | QVWIbanAlignmentRequest | 2112 |  | A |
+3011 | QVWIbanAlignmentImport | 2112 |  |  |
+3101 | QVWLifoFifo | 2020 | 2130 | N10600 C10604 C10003 0 0 O |
+3102 | QVWLifoFifo | 2020 | 2130 | N10600 C10604 C10003 0 1 O |
+3103 | QVWStockYearEnd | 2020 | 2140 | N10600 C10604 C10003 C10000 |
+3201 | QVWStockStatus | 2021 | 2105 | C10604 N10600 C10009 N10550 L O A C10001 C10049 | 275→3001 if R120; 260→1016 if R189; 271→5022 if R116
+3202 | QVWStockMovementRevision | 2021 | 2110 | N10600 C10604 C10009 N10550 L O N10606 N10608 N10605 N10610 C10604 C10022 C10023 C10001 C10013 C10014 C10020 C91056 C10019 C10012 C10021 C10029 A C91057 M1 M2 C10039 C10043 C10040 C10044 C10046 C10047 C10027 C10025 C10026 1 C10027 |
+3203 | QVWStockYearBalances | 2021 |  | P Y |  | {previous year}
+3204 | QVWStockMovementInquiry | 2023 | 2120 | WD |
+3205 | QVWStockGroupValues | 2012 | 2125 | " " N10600 C10604 G 0 |  | {variant}
+3206 | QVWStockMovementsByCausal | 2012 | 2165 | N10603 N10600 |
+3300 | QVWTableTABPORTI | 2101 | 2425 |  |
+3301 | QVWTableVETTORI | 2102 | 2575 | C91056 A | 271→5022 if R116
+3302 | QVWTableAGENTI | 2100 | 2595 | C91056 A | 271→5022 if R116
+3304 | QVWTableMODSPEDI | 2103 | 2420 |  |
+3305 | QVWTableASPEBENI | 2104 | 2430 |  |
+3306 | QVWTableCAUTRASP | 2011 | 2415 |  |
+3501 | QVWTableMOTESITI | 2025 |  |  |
+3502 | QVWTableLIVVEND | 2025 |  |  |
+3503 | QVWTableGENAZION | 2025 |  |  |
+3504 | QVWTablePARTNERS | 2025 |  |  |
+3505 | QVWTableANCONCOR | 2025 |  |  |
+3506 | QVWTableAREINT | 2025 |  | G |
+3507 | QVWTableTADESAZ | 2025 |  |  |
+3508 | QVWCrmCustomer | 2114 |  | 0 | 1567→3501 if R394; 1568→3502 if R395; 1569→3503 if R396; 1571→3504 if R397; 1572→3505 if R398; 1573→3506 if R399; 271→5022 if R419 or R116; 266→3302 if (C10022 or C10023) and R54; 273→5031 if R118 | {own}
+3509 | QVWQRYAZ | 2114 |  | 1 |
+3510 | QVWQRYAZ | 2012 |  | 0 | 1575→3508 if R401; 1576→3509 if R402
+3511 | QVWStockStatsByWarehouse | 2012 |  | N10600 C10604 G C10022 C10023 0 C10009 N10550 A C10001 1 |
+3512 | QVWNextInvoicingDates | 2012 |  | A 1 |
+3513 | QVWCrmActionStats | 2012 |  | 0 | 1577→3510 if R403; 1576→3509 if R402
+3514 | QVWCrmActionStats | 2012 |  | 1 | 1577→3510 if R403; 1576→3509 if R402
+3515 | QVWSAZGR | 2012 |  |  | 1577→3510 if R403; 1576→3509 if R402
+3516 | QVWCrmTablesPrint | 2012 |  |  |
+3517 | QVWDSORT | 2012 |  | 0 |
+3518 | QVWNAVAZ | 2115 |  |  |
+4001 | QVWUserReports | 2012 | 1340 |  |
+4002 | QVWGoodsGroupCodes | 2012 | 1440 | N10600 C10604 |
+4003 | QVWStockAbcAnalysis | 2020 | 2185 | C10604 N10600 C10001 A |
+4004 | QVWStockValuation | 2012 | 1620 | N10600 C10604 |
+4005 | QVWStockInquiryByCausal | 2012 | 2160 | N10600 C10604 |
+4006 | QVWStockInquiryByLocation | 2012 | 2170 | N10600 C10604 |
+4007 | QVWStockGroupPrint | 2020 | 2190 | N10600 C10604 G C10001 |
+4008 | QVWArticleCustomerPrint | 2020 | 2820 | N10600 C10604 G A |
+4009 | QVWStockByGroup | 2020 | 2175 | N10600 C10604 G |
+4010 | QVWPriceListHeaderPrint | 2020 | 2825 | C10013 N10606 N10608 C10023 C10022 |
+4011 | QVWPriceListPrint | 2020 | 2830 | N10600 C10604 G C10012 A |
+4012 | QVWStockStatistics | 2020 | 2195 | N10600 C10604 G C10022 C10023 0 C10009 N10550 A C10001 CF |
+4500 | QVWDocEntry | 2019 | 2200 | N10606 N10608 N10550 N10600 N10605 N10610 C10604 C10604 C10022 C10023 C10001 C10013 C10014 C10020 C91056 C10009 C10019 C91050 C91051 C91052 C91053 C91055 C91054 C91055 C10012 C10021 C10029 A C10033 N10570 C10027 C10025 C10026 1 C10027 C91057 M1 M2 C10039 C10040 C10044 C10046 C10047 | 275→3001 if R120; 227→3305 if R24; 219→5002 if R17; 228→3306 if R25; 271→5022 if R116; 1205→3002 if R121 and C10013; 1206→1017 if R51 and C10013; 226→3304 if R23; 225→3300 if R22; 263→1019 if R52; 220→5000 if R18 | {two keys}
+4501 | QVWDocInvoicing | 2019 | 2250 | N10606 N10608 N10550 N10600 N10605 N10610 C10604 C10604 C10022 C10023 C10001 C10013 C10014 C10020 C91056 C10009 C10019 C91050 C91051 C91052 C91053 C91055 C91054 C91055 C10012 C10021 C10029 A C10027 C10025 C10026 1 C10027 C91057 M1 M2 C10039 C10043 C10040 C10044 C10046 C10047 | 275→3001 if R120; 227→3305 if R24; 219→5002 if R17; 228→3306 if R25; 271→5022 if R116; 1205→3002 if R121 and C10013; 1206→1017 if R51 and C10013; 226→3304 if R23; 225→3300 if R22; 263→1019 if R52; 220→5000 if R18
+4502 | QVWDeferredDocPrint | 2105 | 2270 | N10600 C10604 C10019 C10022 C10023 C10001 N10550 A C10604 1 C10039 C10046 C10047 |
+4503 | QVWDeferredDocPrintAlerts | 2105 | 2260 | N10600 C10604 C10019 C10022 C10023 C10001 N10550 0 A C10604 1 C10039 C10046 C10047 |
+4504 | QVWStockStatsByWarehouse | 2105 | 2265 | N10600 C10604 G C10022 C10023 0 C10009 N10550 A C10001 0 |
+5000 | QVWTableCPG | 2025 | 2400 |  |
+5001 | QVWTableTABVALUT | 2025 | 2370 |  | 219→5002 if R17
+5002 | QVWTableTABCAMBI | 2025 | 2375 |  | 218→5001 if R16
+5003 | QVWGroupPriceLists | 2013 | 2745 |  |
+5004 | QVWGroupPriceRules | 2013 | 2750 | N10600 C10604 G |
+5005 | QVWTableTIPCONTR | 2107 | 2580 |  | 271→5022 if R116; 268→5020 if R57 and C10005
+5006 | QVWTableTACLCCOS | 2108 | 2480 | CC |
+5007 | QVWTableCENTRCOS | 2108 | 2485 | A CC | 233→5006 if R29
+5008 | QVWTableRIPARTCC | 2108 | 2490 | A | 234→5007 if R30
+5009 | QVWTableSPMASTRI | 2109 | 2456 |  | 239→5015 if R33; 240→5019 if R34
+5010 | QVWTableTAZOCO | 2025 | 2435 |  |
+5011 | QVWTableTIDOIVA | 2025 | 2385 |  |
+5012 | QVWTableTPAS770 | 2025 | 2395 | 0 10 |
+5014 | QVWTableTABCLABI | 2106 | 2440 |  |
+5015 | QVWTableTACONTI | 2109 | 2457 |  | 238→5009 if R32; 240→5019 if R34
+5016 | QVWTableREGIVA | 2111 | 2010 | A | 243→1021 if R55; 240→5019 if R34
+5017 | QVWTablePERIOFA | 2025 | 2405 |  |
+5018 | QVWTableTMARCHI | 2110 | 2590 |  |
+5019 | QVWChartOfAccounts | 2109 | 2458 | A C10029 | 239→5015 if R33; 238→5009 if R32; 1585→5253 if R423
+5020 | QVWTableTABCONT | 2107 | 2585 | A G | 251→1009 if R42 and C10006; 250→1008 if R42 and C10006; 252→1010 if R43 and C10007; 267→5005 if R56 and C10005
+5021 | QVWTableSCONCLIE | 2010 | 2560 |  |
+5022 | QVWCustomerMaster | 2109 | 2640 | 0 0 A N10606 N10608 C10010 C10013 C91056 O C10029 N12 M1 M2 CF C10022 C10048 | 266→3302 if (C10022 or C10023) and R54; 239→5015 if R33; 272→5030 if R117; 1206→1017 if R51 and C10013; 238→5009 if R32; 225→3300 if R22; 273→5031 if R118; 257→5021 if R48 and C10010; 220→5000 if R18; 267→5005 if R56 and C10005; 265→3301 if R53 | {key}
+5023 | QVWTableTABMANS | 2025 | 2310 |  | 273→5031 if R118
+5024 | QVWVatSettings | 2011 | 2460 | C10029 | 242→5016 if R36; 217→5011 if R15
+5025 | QVWStockAvailability | 2023 |  | N10600 C10604 C10009 N10550 Y L 1 O N10606 N10608 N10605 N10610 C10604 C10022 C10023 C10001 C10013 C10014 C10020 C91056 C10019 C10012 C10021 C10029 A 0 |
+5026 | QVWLedgerInquiry | 2023 | 2945 | C91056 C91050 C91052 C91053 C91051 C91055 C91054 C91057 "" R205 A C10022 C10023 C10029 1 M1 M2 C10038 |
+5027 | QVWLedgerInquiry | 2023 | 2945 | C91056 C91050 C91052 C91053 C91051 C91055 C91054 C91057 "C" R205 A C10022 C10023 C10029 1 M1 M2 C10038 |
+5028 | QVWLedgerInquiry | 2023 | 2945 | C91056 C91050 C91052 C91053 C91051 C91055 C91054 C91057 "F" R205 A C10022 C10023 C10029 1 M1 M2 C10038 |
+5029 | QVWLedgerInquiry | 2023 | 2945 | C91056 C91050 C91052 C91053 C91051 C91055 C91054 C91057 "A" R205 A C10022 C10023 C10029 1 M1 M2 C10038 |
+5030 | QVWTableINDSPED | 2109 | 2660 | C91056 A 0 0 | 271→5022 if R116
+5031 | QVWCustomerContactsPA | 2109 | 2665 | C91056 A M1 M2 | 271→5022 if R116; 205→5023 if R2
+5032 | QVWAccountMovements | 2012 | 2025 | 0 |
+5033 | QVWVatRegisterWindow | 2012 | 2010 | 0 |
+5034 | QVWTrialBalance | 2012 | 2040 |  |
+5035 | QVWOpenItemsByAgent | 2012 | 2065 | A CF |
+5036 | QVWTableBANCHE | 2112 | 2670 | A |
+5037 | QVWBankItems | 2113 | 2850 | A 1 C10029 O C91056 C91057 R205 C10022 C10023 M1 1 M2 C10038 0 |
+5038 | QVWAgentDocSearch | 2100 | 2980 | A C10023 C10022 | 266→3302 if (C10022 or C10023) and R54; 271→5022 if R116
+5039 | QVWAgentCommissions | 2100 | 2985 | A C10023 C10022 | 266→3302 if (C10022 or C10023) and R54; 271→5022 if R116
+5040 | QVWCommissionSettlement | 2012 | 2990 | C10023 C10022 CF |
+5041 | QVWCustomerContacts | 2012 |  | A 0 |
+5042 | QVWEntrySearch | 2023 | 2950 | A C91056 C91050 C91052 C91053 C91051 C91055 C91054 C91057 R204 R205 C10022 C10023 C10029 1 M1 M2 C10038 |
+5043 | QVWVatSettlement | 2114 | 2020 | 0 not C10900 0 |
+5044 | QVWInterimVatCredit | 2114 | 2085 |  |
+5045 | QVWCustomerZoneList | 2012 | 2805 | A C10013 C10010 N10606 N10608 CF |
+5046 | QVWTemplateEntries | 2114 | 2905 | A C10022 R205 C10023 C10029 O C91056 C91057 1 M1 M2 C10038 | 241→5024 if R35; 234→5007 if R30; 271→5022 if R116; 239→5015 if R33; 238→5009 if R32; 242→5016 if R36; 240→5019 if R34; 217→5011 if R15 | {two keys}
+)",
+    R"(5047 | QVWVatSettlement | 2114 | 2080 | 1 not C10900 0 |
+5048 | QVWAccountStatements | 2012 | 2055 | A C10022 CF |
+5049 | QVWCostCentreInquiry | 2023 | 2955 | R205 A C10022 C10023 C91056 C91057 C91050 C91051 C91052 C91053 C91055 C91054 1 M1 M2 C10038 |
+5050 | QVWCostCentreClasses | 2012 | 2060 | C10030 |
+5051 | QVWTableSTPCLCOS | 2025 |  |  |
+5052 | QVWCostClasses | 2108 |  |  |
+5053 | QVWTableTABRIAZ | 2115 |  | A |
+5059 | QVWJournalQuery | 2114 | 2930 | A C10022 R205 C10023 C10029 O C91056 C91057 1 M1 M2 C10038 0 |
+5060 | QVWPeriodicSettlementItems | 2113 | 2860 | A 0 |
+5061 | QVWBankRemittances | 2113 | 2885 | A 0 0 |
+5062 | QVWBankRemittanceFile | 2113 | 2870 | 0 A 1 |
+5063 | QVWBankRemittanceFile | 2113 | 2880 | 1 A 1 |
+5064 | QVWBankBalances | 2113 | 2855 | A 0 |
+5065 | QVWBankAccountItems | 2113 | 2890 | A 0 |
+5066 | QVWRemittanceCustomers | 2113 | 2875 | A |
+5077 | QVWDueDateProcessing | 2113 | 2865 | A 1 |
+5078 | QVWCostClassAnalysis | 2108 | 2495 | A CC C10030 |
+5079 | QVWCompanyPrint | 2012 | 2030 |  |
+5080 | QVWVatRegisterPrint | 2012 | 2015 | 0 not C10900 |
+5081 | QVWCausalExport | 2012 | 2050 |  |
+5082 | QVWBillOfMaterials | 2003 | 2755 | C10604 N10600 C10015 C10031 O | 275→3001 if R120
+5083 | QVWBomCosting | 2012 | 2835 | C10604 N10600 C10031 C10015 |
+5084 | QVWIntrastatView | 2114 | 1755 | A | 224→1020 if R21; 271→5022 if R116
+5085 | QVWIntrastatCustoms | 2114 | 1760 | A | 224→1020 if R21; 271→5022 if R116
+5086 | QVWIntrastatPrint | 2012 | 1765 |  |
+5087 | QVWBalancePrint | 2114 |  | A |
+5088 | QVWCostCentreBalance | 2012 | 2045 |  |
+5089 | QVWCostCentreBalance2 | 2114 |  |  |
+5090 | QVWStandardNotes | 2019 |  | 40 |  | {variant by C10358}
+5091 | QVWProductionOrders | 2019 |  | C10604 N10600 C10015 C10009 N10550 A C10001 O |
+5092 | QVWProductionOrderRows | 2012 |  | C10604 N10600 A C10001 |
+5093 | QVWCustomerContacts | 2012 | 2810 | A 1 |  | {variant by C10222}
+5094 | QVWPurchaseNeeds | 2012 |  | C10604 N10600 C10015 C10001 A C10041 |
+5095 | QVWBomExplosion | 2012 |  | C10604 N10600 G C10022 C10023 A C10001 C10015 C10031 C10041 |
+5096 | QVWProductionMovements | 2019 |  | C10604 N10600 C10031 C10015 C10001 A 0 C10041 C10042 |
+5097 | QVWProductionMovements | 2019 |  | C10604 N10600 C10031 C10015 C10001 A 1 C10041 C10042 |
+5098 | QVWProductionMovements | 2019 |  | C10604 N10600 C10031 C10015 C10001 A 2 C10041 C10042 |
+5099 | QVWTableAGGRART | 2013 |  | C10604 N10600 | 275→3001 if R120
+5100 | QVWStockValuationByGroup | 2012 |  | C10604 N10600 C10001 N10603 N10601 |
+5101 | QVWProductionProgress | 2021 |  | C10604 N10600 C10001 C10009 N10550 L O A |
+5102 | QVWCustomerVatList | 2012 |  | A |
+5103 | QVWDueDateProcessing | 2113 |  | A 0 |
+5104 | QVWBankRemittanceFile | 2113 |  | 0 A 0 |
+5105 | QVWEuroRemittance | 2113 |  | A |
+5106 | QVWBankPresentation | 2113 |  | A |
+5107 | QVWBankItems | 2113 |  | A 0 C10029 O C91056 C91057 R205 C10022 C10023 M1 1 M2 C10038 0 |
+5108 | QVWTableTACLIA | 2002 |  | IM |
+5109 | QVWDocFolders | 2002 |  | IM RIGHTS C10034 A C10029 O |
+5110 | QVWDocArchive | 2002 |  | IM 0 "" RIGHTS C10034 A C10029 O C10035 0 | 396→5108 if R247; 397→5109 if R249
+5111 | QVWEInvoiceArchive | 2002 |  | IM RIGHTS C10034 A C10029 O |
+5112 | QVWCausalEntries | 2114 |  |  |
+5113 | QVWTableSCMINMAG | 2025 |  | N10600 C10604 |
+5114 | QVWIntrastatFile | 2025 | 1770 |  |
+5115 | QVWCustomerListPrint | 2012 | 1780 | A |
+5116 | QVWCostClassCentres | 2012 |  | A CC C10030 |
+5117 | QVWBalanceClassification | 2106 |  |  |
+5118 | QVWTableTCLASSIF | 2106 |  |  |
+5119 | QVWClassificationLinks | 2106 |  |  |
+5120 | QVWInterimReclassification | 2106 |  | C10037 A " " |
+5121 | QVWTableDESTRACU | 2106 | 1785 |  |
+5122 | QVWDocLanguageTexts | 2106 | 1786 | Y |
+5123 | QVWPurchaseDocEntry | 2019 | 1790 | N10606 N10608 N10550 N10600 N10605 N10610 C10604 C10604 C10022 C10023 C10001 C10013 C10014 C10020 C91056 C10009 C10019 C91050 C91051 C91052 C91053 C91055 C91054 C91055 C91057 C10012 C10021 C10029 A C10027 C10025 C10026 1 C10027 R205 1 M1 M2 C10039 C10043 C10040 C10044 C10046 C10047 |
+5124 | QVWInvoicingAccounts | 2019 | 1799 | A N10606 N10608 N10605 C10022 C10023 C10001 C10013 C10014 C10020 C91056 C10019 C10012 C10021 C10029 C10604 N10600 C10009 N10550 O R205 C91057 1 M1 M2 C10038 C10039 C10043 C10040 C10044 C10046 C10047 C10027 C10025 C10026 1 C10027 |
+5127 | QVWAssetCodes | 2025 |  |  |
+5128 | QVWAssetCodesPrint | 2024 |  |  |
+5129 | QVWAssetMaster | 2012 |  | A C10029 C10036 O | 1265→5127 if R268; 271→5022 if R116; 234→5007 if R30 and C10029
+5130 | QVWAssetMovements | 2114 |  | A C10029 C10036 O | 1265→5127 if R268; 1267→5129 if R271
+5131 | QVWAssetCategoryPrint | 2114 |  | A C10029 C10036 O | 1265→5127 if R268; 1267→5129 if R271
+5132 | QVWAssetCostCentres | 2114 |  | A C10029 CC | 1265→5127 if R268; 1267→5129 if R271
+5133 | QVWAssetRegister | 2114 |  | C10029 " " | 1265→5127 if R268; 1267→5129 if R271; 1269→5131 if R273
+5134 | QVWDepreciation | 2114 |  | A |
+5135 | QVWUserSettings |  |  | M1 |
+5139 | QVWTableTACLCLFO | 2025 |  | CF |
+5140 | QVWInvoicingRun | 2019 |  | N10600 C10604 C10019 C10022 C10023 C10001 C10009 A C10604 |
+5141 | QVWInvoicingRun2 | 2019 |  | N10600 C10604 C10019 C10022 C10023 C10001 C10009 A C10604 |
+5142 | QVWTableSEDIINPS | 2025 |  |  |
+5143 | QVWTableTATRIB | 2025 |  | A |
+5144 | QVWTableCONPARVE | 2012 |  | A K N10600 N10606 N10608 C10022 C10023 |
+5145 | QVWWithholdingPayees | 2114 |  | A |
+5146 | QVWInpsPayments | 2114 |  |  |
+5147 | QVWWithholdingPaymentCodes | 2114 |  |  |
+5148 | QVWWithholdingPayments | 2023 |  | A |
+5149 | QVW770Movements | 2114 |  | A |
+5150 | QVW770Accounts | 2114 |  | A |
+5151 | QVW770Print1 | 2114 |  | A |
+5152 | QVW770Print2 | 2114 |  | A |
+5153 | QVW770Print3 | 2114 |  | A |
+5154 | QVW770Print4 | 2114 |  | A |
+5155 | QVW770InpsPrint | 2114 |  | A |
+5156 | QVW770InpsSeats | 2114 |  | A |
+5157 | QVWDunningHistory | 2012 |  | A C10022 C10023 |
+5158 | QVWCustomerDueList | 2012 |  | A |
+5159 | QVWDunningPrint | 2012 |  | A C10022 |
+5160 | QVWJournalQuery | 2114 | 2930 | A C10022 R205 C10023 C10029 O C91056 C91057 1 M1 M2 C10038 1 |
+5161 | QVWDocList | 2012 |  | A C10022 C10023 N10606 N10608 1 |
+5162 | QVWTablePLAFOND | 2012 |  |  |
+5163 | QVWVatRegisterEntries | 2012 |  | not C10900 |
+5164 | QVWLedgerInquiry | 2023 | 2945 | C91056 C91050 C91052 C91053 C91051 C91055 C91054 C91057 "B" R205 A C10022 C10023 C10029 1 M1 M2 C10038 |
+5165 | QVWVatCustomerList | 2114 |  | A |
+5166 | QVWCustomerAccountPrint | 2114 |  | A |
+5167 | QVWBankItems | 2113 |  | A 1 C10029 O C91056 C91057 R205 C10022 C10023 M1 1 M2 C10038 1 |
+5168 | QVWPeriodicSettlementItems | 2113 |  | A 1 |
+5169 | QVWBankRemittances | 2113 |  | A 1 0 |
+5170 | QVWBankItemsPrint | 2113 |  | A 1 |
+5171 | QVWBankItemsPrint | 2113 |  | A 0 |
+5172 | QVWArticlePriceLists | 2013 | 2710 | K N10600 | 1206→1017 if R51 and C10013
+5173 | QVWOpenItemsPrint | 2012 |  | A CF |
+5174 | QVWDocPrintRun | 2105 |  | N10600 C10604 C10019 C10022 C10023 C10001 N10550 A C10604 1 C10039 C10046 C10047 |
+5175 | QVWAssetOptions | 2012 |  | C10029 |
+5176 | QVW770Form | 2114 |  | A |
+5177 | QVWDocList | 2012 |  | A C10022 C10023 N10606 N10608 0 |
+5178 | QVW770Frames | 2114 |  |  |
+5179 | QVWTableTESINV | 2021 |  | C10001 C10009 N10550 K N10600 C10013 0 |
+5180 | QVWInventoryUpdate | 2021 |  | C10001 C10009 K N10600 0 |
+5181 | QVWInventoryPrint | 2012 |  | C10001 C10009 K N10600 0 |
+5182 | QVWCreditExposure | 2012 |  | A |
+5183 | QVWBankReceivables | 2113 |  | 1 |
+5184 | QVWPhysicalInventory | 2012 |  | C10001 C10604 N10600 0 |
+5189 | QVWLocationStock | 2023 |  | N10600 N10605 C10604 A L N10550 O N10606 N10608 C91056 C91057 M1 M2 C10039 C10046 |
+5190 | QVWLotStock | 2012 |  | N10600 C10604 N10801 C10800 C11025 "" C10001 C10008 |
+5191 | QVWLotStockBySize | 2012 |  | C10604 N10600 C10001 C10009 N10550 |
+5192 | QVWLotLocations | 2012 |  | C10604 N10600 C10001 C10009 N10550 |
+5193 | QVWLotMovements | 2012 |  | C10604 N10600 C10001 C10009 N10550 |
+5194 | QVWLotCustomers | 2012 |  | N10600 K A |
+5195 | QVWTableTESINV | 2021 |  | C10001 C10009 N10550 K N10600 C10013 1 |
+5196 | QVWInventoryUpdate | 2021 |  | C10001 C10009 K N10600 1 |
+5197 | QVWInventoryPrint | 2012 |  | C10001 C10009 K N10600 1 |
+5198 | QVWPhysicalInventory | 2012 |  | C10001 C10604 N10600 1 |
+5199 | QVWLotMovementRevision | 2023 |  | WD |
+5200 | QVWInventoryEntry | 2021 |  | C10001 C10604 N10600 C10009 N10550 |
+5201 | QVWTableCAUS770 | 2012 |  |  |
+5204 | QVWCustomerNavigator | 2115 |  | 1 1 A C10604 N10600 "          " 0 1 |  | {key}
+5205 | QVWCostCentreEntries | 2114 |  |  |
+5206 | QVWNextInvoicingDates | 2012 |  | A 0 |
+5207 | QVWArticleCustomerInquiry | 2012 |  | N10600 C10604 N10801 C10800 |
+5208 | QVWBankBalances | 2012 |  | A 1 |
+5209 | QVWBankAccountItems | 2012 |  | A 1 |
+5210 | QVWArticleNavigator | 2115 |  | 1 1 A C10604 N10600 G |  | {key}
+5211 | QVWPurchasePlan | 2012 |  | C10604 N10600 A G U |
+5212 | QVWLastPurchasePrices | 2012 |  | C10604 N10600 A |
+5213 | QVWPriceListUpdate | 2013 |  | N10600 C10604 N10801 C10800 G |
+5214 | QVWSinglePriceListPrint | 2012 |  | N10600 C10604 N10801 C10800 |
+5215 | QVWCMARG | 2012 |  | C10604 N10600 A G CF |
+5216 | QVWLedgerPrint | 2114 |  | A |
+5217 | QVWBalanceRatios | 2012 |  |  |
+5218 | QVWDueDatesByMonth | 2113 |  | A |
+5219 | QVWDocRangeProcessing | 2105 |  | N10600 C10604 C10019 C10022 C10023 C10001 N10550 A C10604 1 C10039 C10046 C10047 |
+5220 | QVWPriceListView | 2020 |  | N10600 C10604 A |
+5221 | QVWBankReceivables | 2113 |  | 0 |
+5222 | QVWArticleExchangeRates | 2019 |  | N10600 C10604 C10001 N10550 A |
+5223 | QVWPriceListCustomers | 2012 |  |  |
+5224 | QVWBudget | 2012 |  | A CC C10030 |
+5225 | QVWTableTAUBIMA | 2012 |  | N10501 N10600 C10604 A |
+5226 | QVWArticlesByDate | 2012 |  | N10600 C10604 N10801 C10800 |
+5227 | QVWArticleLocations | 2012 |  | L A |
+5228 | QVWPurchasePlan | 2012 |  | C10604 N10600 A G 1 |
+5229 | QVWBankRemittances | 2012 |  | A 0 1 |
+5231 | QVWStockMovementsSmall | 2021 |  | P Y |  | {previous year}
+5232 | QVWAnnualVatComm | 2114 |  |  |
+5233 | QVWReportDefinitions | 2012 |  | 0 |
+5234 | QVWReportFolder | 2012 |  |  |
+5235 | QVWDueDateView | 2012 |  | A C10022 C10023 |
+5236 | QVWDueDateRanges | 2012 |  | A C10022 C10023 |
+5237 | QVWDocDueDates | 2105 |  | A K N10600 C10022 C10023 0 |
+5238 | QVWDunningLetters | 2012 |  | A C10022 |
+5239 | QVWDocDueDates | 2105 |  | A K N10600 C10022 C10023 1 |
+5240 | QVWDocPaymentStatus | 2105 |  | N10600 C10604 C10019 C10022 C10023 C10001 N10550 A C10039 C10046 |
+5241 | QVWSerialNumbers | 2015 |  | N10600 K N10510 |
+5242 | QVWSerialMovements | 2023 |  | WD N10510 |
+5243 | QVWSerialView | 2012 |  | N10600 K |
+5244 | QVWSerialPrint | 2012 |  | N10600 K |
+5245 | QVWNonCollectableVat | 2012 |  | C10022 C10023 A |
+5246 | QVWDunningBlock | 2114 |  | A C10022 |
+5247 | QVWCausalPrint | 2114 |  | N10801 C10800 |
+5248 | QVWAccrualsDeferrals | 2114 |  | A |
+5249 | QVWTableCATBENI | 2025 |  |  | 1265→5127 if R268; 240→5019 if R34
+5250 | QVWAssetEntries | 2114 |  | 0 |
+5251 | QVWTableUNIMISUR | 2025 |  |  |
+5252 | QVWUsers | 2025 |  | UA 0 |
+5253 | QVWTableTIPOSPRC | 2109 |  |  |
+5254 | QVWCOMDI | 2111 |  |  |
+5255 | QVWIntentLetterRegister | 2111 |  | 0 |
+5256 | QVWIntentLetterFile | 2111 |  |  |
+5257 | QVWBomMaintenance | 2003 |  | C10604 N10600 C10031 |
+5258 | QVWBomPrint | 2003 |  | C10604 N10600 C10031 |
+5259 | QVWCustomerLastPrices | 2012 |  | C10604 N10600 A |
+5260 | QVWTableDATILIQ | 2111 |  | not C10900 0 |
+5261 | QVWAssetEntries | 2114 |  | 1 |
+5262 | QVWTableTABRIDIP | 2111 |  | C91056 M2 0 0 |
+5263 | QVWCustomerBalances | 2012 |  | A |
+5264 | QVWCustomerMailings | 2025 | 2310 | 0 | "Invii Destinatari Aziendali"→5031 if R466
+5265 | QVWPeriodicEntries | 2114 |  | H8 0 0 0 "" "" "" |
+5266 | QVWPeriodicEntries | 2114 |  | H8 0 0 1 "" "" "" |
+5267 | QVWPendingEntries | 2114 |  |  |
+5268 | QVWCashFlow | 2114 |  |  |  | {single window}
+5269 | QVWIntrastatProtocols | 2114 |  |  | 359→5085 if R221
+5270 | QVWReportGenerator | 2012 |  | RIGHTS 0 |
+5271 | QVWReportRun | 2012 |  | RIGHTS |
+)",
+    R"(5273 | QVWDataImportChoice | 2012 |  |  |
+5274 | QVWPaymentFilterPrint | 2114 |  | N10801 C10800 |
+5278 | QVWCrBol1 | 2019 |  | 1 N10600 C10604 A |
+5279 | QVWDocUnconfirm | 2019 |  | 0 N10600 C10604 A |
+5282 | QVWDocDispatchList | 2019 |  |  |
+5283 | QVWDocDispatchList2 | 2019 |  |  |
+5284 | QVWCustomerLedgerPrint | 2019 |  | A C10022 C10023 |
+5285 | QVWCrBoA | 2019 |  | N10600 C10604 A |
+5286 | QVWDocUnconfirmGoods | 2019 |  | N10600 C10604 A |
+5287 | QVWScheduledFunctions | 2019 |  | R493 |
+5289 | QVWVatCustomerSummary | 2114 |  | A not C10900 |
+5290 | QVWContracts | 2023 | 2120 | WD |
+5291 | QVWContractCreation | 2023 | 2120 | WD |
+5292 | QVWPolyCommExclusions | 2114 |  | A C10022 R205 C10023 C10029 O C91056 C91057 1 M1 M2 C10038 0 |
+5293 | QVWPolyCommExtraction | 2114 |  | A C10022 R205 C10023 C10029 O C91056 C91057 1 M1 M2 C10038 0 0 |
+5294 | QVWPolyCommAnalyticView | 2114 |  | A |
+5295 | QVWPolyCommAggregateView | 2114 |  | A |
+5296 | QVWPolyCommFile | 2114 |  |  |
+5297 | QVWCustomerBankData | 2113 |  | A |
+5298 | QVWVatPeriodPrint | 2012 |  | A |
+5299 | QVWExpenseInclusion | 2012 |  | A |
+5300 | QVWDocBatchList | 2012 |  | 0 C10340 |
+5301 | QVWDocBatchList2 | 2012 |  | 0 C10340 |
+5302 | QVWPrototypePriceChange | 2012 |  | A C10604 N10600 |
+5303 | QVWIntentLetterFileIntermediary | 2111 |  |  |
+5304 | QVWCuPrint | 2012 |  | A |
+5305 | QVWCERUN | 2012 |  |  |
+5306 | QVWStampDuty | 2012 |  | A |
+5307 | QVWCuData | 2012 |  |  |
+5308 | QVWCuDetail | 2012 |  | A |
+5309 | QVWSplitPaymentList | 2025 |  | A |
+5310 | QVWDeclarationProtocols | 2025 |  | A |
+5311 | QVWDocNavigator | 2025 | 2120 | N10606 N10608 N10600 N10605 N10801 C10800 C10604 C10022 C10023 C10001 C91056 O C91057 A R205 M1 M2 C10043 |
+5312 | QVWReceivedInvoiceImport | 2114 |  | A C10022 R205 C10023 C10029 O C91056 C91057 1 M1 M2 C10038 | 241→5024 if R35; 234→5007 if R30; 271→5022 if R116; 239→5015 if R33; 238→5009 if R32; 242→5016 if R36; 240→5019 if R34; 217→5011 if R15
+5313 | QVWVatMasterPrint | 2012 |  | A |
+5314 | QVWArticleDocNavigator | 2023 | 2120 | WD |
+5315 | QVWSubcontractOrders | 2025 | 2120 | N10606 N10608 N10600 N10605 N10801 C10800 C10604 C10022 C10023 C10001 C91056 O C91057 A R205 M1 M2 C10043 |
+5316 | QVWThirdPartyStock | 2114 |  | A |
+5317 | QVWThirdPartyBom | 2114 |  | A C10604 N10600 |
+5318 | QVWDTLIV | 2114 |  | not C10900 |
+5319 | QVWVatInvoiceData | 2114 |  | A |
+5320 | QVWVatAccountCheck | 2114 |  | A |
+5321 | QVWVatRegisterCheck | 2114 |  |  |
+5322 | QVWInvoiceDataFile | 2114 |  | 0 |
+5323 | QVWInvoiceDataXml | 2114 |  |  |
+5324 | QVWHalfYearVatSummary | 2114 |  | C10900 |
+5325 | QVWInvoiceDataCustomers | 2114 |  |  |
+5326 | QVWInvoiceDataXml2 | 2114 |  |  |
+5327 | QVWDocBatchList | 2012 |  | 1 0 |
+5328 | QVWDocBatchList2 | 2012 |  | 1 0 |
+5329 | QVWDocBatchList | 2012 |  | 0 0 |
+5330 | QVWDocBatchList2 | 2012 |  | 0 0 |
+5336 | QVWVatXmlRegisters | 2012 |  |  |
+5337 | QVWIrpefTransfer | 2012 |  | A |
+5338 | QVWCrossBorderExtraction | 2114 |  | A |
+5339 | QVWCrossBorderAccountCheck | 2114 |  | A |
+5340 | QVWCrossBorderTablePrint | 2114 |  |  |
+5341 | QVWCrossBorderFile | 2114 |  | 0 |
+5342 | QVWCrossBorderPeriods | 2114 |  |  |
+5343 | QVWCrossBorderTotals | 2114 |  | C10900 |
+5344 | QVWCrossBorderCorrections | 2114 |  |  |
+5345 | QVWCrossBorderFileIds | 2114 |  |  |
+5350 | QVWPrototypeDocPrint | 2114 |  | A |
+5351 | QVWTableSTPROVVIG | 2114 |  |  |
+5352 | QVWVirtualStampDuty | 2114 |  |  |
+5353 | QVWInterimReclassTable | 2114 |  | Q |
+5354 | QVWInterimReclassification | 2114 |  | C10037 A Q |
+5355 | QVWAdjustmentEntries | 2114 |  | A |
+5356 | QVWRiskIndicators | 2114 |  |  |
+5357 | QVWPurchaseProtocolList | 2114 |  | 0 0 |
+5358 | QVWPurchaseProtocolList | 2114 |  | 0 0 |
+5359 | QVWPurchaseProtocolList2 | 2114 |  | 0 0 |
+5361 | QVWOssVatSummary | 2114 |  | 0 |
+5555 | QVWPhoneCall | 2111 |  | 0 |  | {own}
+5556 | QVWPhoneCall | 2111 |  | 1 |  | {own}
+5558 | QVWContactsLauncher |  |  |  |  | {own}
+11110 |  |  |  |  |  | {no window}
+11111 |  |  |  |  |  | {no window}
+)",
+};
+
+}  // namespace
+
+std::string ProgramLauncherTableText() {
+    std::string text;
+    for (const char* part : Texts) text += part;
+    return text;
+}
+
+const std::vector<LauncherRow>& ProgramLauncherRows() {
+    static const std::vector<LauncherRow> rows = [] {
+        std::vector<LauncherRow> read;
+        std::string error;
+        // The table is part of the program: a row that does not read is a fault of the build, which
+        // the table test reports; the rows before it still stand.
+        LauncherTableReader::Read(ProgramLauncherTableText(), read, error);
+        return read;
+    }();
+    return rows;
+}
