@@ -50,16 +50,18 @@ TEST_F(ReportLinkLoginTest, EveryOpeningSendsTheConnectTextsAndEveryChangeTheYea
     Start();
     SignIn("00001", "ADMIN", Password);
     ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].first, ReportLinkLogin::LoginAction);
+    // The opening's hand-over tells the year (460), then the sign-in sends the connect texts (440).
     const ApplicationState& state = ApplicationState::Current();
-    EXPECT_EQ(sent[0].second, ReportLinkLogin::Text(state.Link().commonConnect, state.Link().companyConnect,
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], std::make_pair(ReportLinkLogin::YearAction, std::to_string(state.Year())));
+    EXPECT_EQ(sent[1].first, ReportLinkLogin::LoginAction);
+    EXPECT_EQ(sent[1].second, ReportLinkLogin::Text(state.Link().commonConnect, state.Link().companyConnect,
                                                     std::to_string(state.Year())));
-    EXPECT_NE(sent[0].second.find(DemoSetup::CommonFile), std::string::npos);
+    EXPECT_NE(sent[1].second.find(DemoSetup::CommonFile), std::string::npos);
 
     application_->DoMenuCommand(20001);  // the first year entry: 2025
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[1], std::make_pair(ReportLinkLogin::YearAction, std::string("2025")));
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2], std::make_pair(ReportLinkLogin::YearAction, std::string("2025")));
 }
 
 }  // namespace
