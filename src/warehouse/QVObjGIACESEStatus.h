@@ -44,6 +44,8 @@ public:
     bool RightAligned() const { return rightAligned_; }
     int QuantityDecimals() const { return quantityDecimals_; }
     int Setting(int n) const { return n >= 1 && n <= 3 ? settings_[n - 1] : 0; }
+    // The first further setting: the decimals of values in the national currency.
+    int ValueDecimals() const { return settings_[0]; }
     int SizeCount() const { return sizeCount_; }
     bool SkipEmpty() const { return skipEmpty_; }
     bool WithSizes() const { return withSizes_; }
@@ -93,6 +95,8 @@ public:
     bool SpreadsheetExport = false;
     int SpreadsheetRow = 2;
     double RunningTotal[2] = {0, 0};
+    // Values and prices are read from the euro columns.
+    bool EuroValues = false;
     // Figures of the current row.
     double StockOnHand = 0;
     double Consistency = 0;

@@ -71,7 +71,14 @@ struct ArticleData {
     double loaded = 0, unloaded = 0, committed = 0, customerOrders = 0, supplierOrders = 0;
     const char* grid = "";
     double pieces = 0, safety = 0, reorderPoint = 0, reorderQuantity = 0, reorderDays = 0;
+    double opening = 0, openingValue = 0, loadValue = 0, euroLoadValue = 0, lastPrice = 0, euroLastPrice = 0, standard = 0;
 };
+// The text right-aligned in the width, as "%N.Ns" prints it.
+std::string Right(const std::string& text, int width) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%*.*s", width, width, text.c_str());
+    return buffer;
+}
 }  // namespace
 
 class StockStatusPrintTest : public RecordTest {
@@ -111,6 +118,9 @@ protected:
         article.PUNTORIORD = a.reorderPoint;
         article.QUANTRIORD = a.reorderQuantity;
         article.GIORNRIORD = a.reorderDays;
+        article.PRULTACQUI = a.lastPrice;
+        article.EPRULTACQU = a.euroLastPrice;
+        article.PRSTANDARD = a.standard;
         ASSERT_TRUE(article.Append(false));
         std::string key = std::string(warehouse) + Padded(a.code);
         QVObjGIAC orders(Db(), "20261218", "MARIO");
@@ -125,6 +135,10 @@ protected:
         stock.CARICOQ = a.loaded;
         stock.SCARICOQ = a.unloaded;
         stock.IMPEGNATOQ = a.committed;
+        stock.INVENTARIQ = a.opening;
+        stock.INVENTARIV = a.openingValue;
+        stock.CARICOV = a.loadValue;
+        stock.ECARICOV = a.euroLoadValue;
         stock.AddQuantities(true);
     }
     void Sizes(const char* code, std::vector<double> stock, std::vector<double> available) {
@@ -136,7 +150,11 @@ protected:
         sizes.AddSizeStock(true);
     }
     struct Options {
+        int codeWidth = 6;
         int decimals = 2;
+        int valueDecimals = 2;
+        int method = 0;
+        bool euro = false;
         int sizes = 3;
         bool skipEmpty = false;
         bool withSizes = false;
@@ -147,16 +165,22 @@ protected:
     std::vector<std::string> Print(int kind, const Options& o, QVObject* reorder = nullptr) {
         status_ = std::make_unique<QVObjGIACESEStatus>(Db(), "2026");
         status_->SetWarehouse(o.warehouse);
-        status_->SetPrintOptions(6, false, o.decimals, 0, 0, 0, o.sizes, o.skipEmpty, o.withSizes);
+        status_->SetPrintOptions(o.codeWidth, false, o.decimals, o.valueDecimals, 0, 0, o.sizes, o.skipEmpty, o.withSizes);
         status_->SetInPacks(o.inPacks);
         status_->SetReorderRecord(reorder);
+        status_->SetValuationMethod(o.method);
+        status_->EuroValues = o.euro;
         std::vector<std::string> lines;
         EXPECT_TRUE(status_->BrowseRange("", "", 0));
         char buffer[512];
-        for (int calls = 0; calls < 100 && !status_->IsEOF(); ++calls) {
-            bool last = status_->FormatPrintLine(buffer, kind);
-            lines.push_back(buffer);
-            if (last) status_->Fetch();
+        // As the print job asks: every line of the article until the last, then the next row.
+        for (int calls = 0; calls < 200 && !status_->IsEOF();) {
+            bool last = false;
+            while (!last && ++calls < 200) {
+                last = status_->FormatPrintLine(buffer, kind);
+                lines.push_back(buffer);
+            }
+            status_->Fetch();
         }
         return lines;
     }
@@ -301,6 +325,118 @@ TEST_P(StockStatusPrintTest, DatasetRowsAndSpreadsheetCells) {
     EXPECT_EQ(dataset.Value(0, "CALCOLATO.GiacenzaTotale"), "2.500000");
     EXPECT_EQ(dataset.Value(0, "CALCOLATO.ConsistenzaTotale"), "2.000000");
     EXPECT_EQ(dataset.Value(0, "ANAMAGA.NUMPEZCONF"), "12.000000");
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(StockStatusPrintTest, StockOnHandAndNegativeStock) {
+    Article({.code = "F1", .loaded = 5});
+    Article({.code = "F2", .unloaded = 0.004});
+    Article({.code = "F3", .unloaded = 0.006});
+    Article({.code = "F4", .unloaded = 3});
+    Options o;
+    // The negative-stock list: -0,004 is within half a unit of the second decimal.
+    EXPECT_EQ(Print(11, o), (std::vector<std::string>{Head("F3", "Articolo") + Right("-0,01", 17),
+                                                       Head("F4", "Articolo") + Right("-3,00", 17)}));
+    o.skipEmpty = true;
+    EXPECT_EQ(Print(2, o), (std::vector<std::string>{Head("F1", "Articolo") + Right("5,00", 17),
+                                                      Head("F3", "Articolo") + Right("-0,01", 17),
+                                                      Head("F4", "Articolo") + Right("-3,00", 17)}));
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(StockStatusPrintTest, OrdersAndTwoLineSituationWithHeadingsOnce) {
+    Article({.code = "G1", .description = "Vite", .loaded = 10, .unloaded = 4, .committed = 1, .customerOrders = 2,
+             .supplierOrders = 3, .opening = 7});
+    Article({.code = "G2", .description = "Dado", .loaded = 1});
+    Options o;
+    // G1: stock 7 + 10 - 4 = 13, availability 13 - 1 - 2 + 3 = 13.
+    EXPECT_EQ(Print(12, o), (std::vector<std::string>{
+                                Head("G1", "Vite", 31) + Right("13,00", 12) + " " + Right("13,00", 12) + " " + Right("2,00", 12) +
+                                    " " + Right("1,00", 12) + " " + Right("4,00", 12),
+                                Head("G2", "Dado", 31) + Right("1,00", 12) + " " + Right("1,00", 12) + " " + Right("0,00", 12) +
+                                    " " + Right("0,00", 12) + " " + Right("0,00", 12)}));
+    o.codeWidth = 10;
+    const std::string columns1 = "    Giacenza  Consistenza   Inventario      Carichi   Altri car.";
+    const std::string columns2 = "    Scarichi  Altri scar.  Ord.clienti  Ord.fornit.    Impegnato";
+    auto second = [](double unloads, double customer, double supplier, double committed) {
+        return std::string(10, ' ') + " " + std::string(35, ' ') + Right(Amount(unloads, 12), 12) + " " +
+               Right(Amount(0, 12), 12) + " " + Right(Amount(customer, 12), 12) + " " + Right(Amount(supplier, 12), 12) + " " +
+               Right(Amount(committed, 12), 12) + " ";
+    };
+    EXPECT_EQ(Print(13, o),
+              (std::vector<std::string>{
+                  "Codice----" + std::string(" Descrizione                    U.M ") + columns1,
+                  std::string(10 + 36, ' ') + columns2, std::string(132, ' '),
+                  Pad("G1", 10) + " " + Pad("Vite", 30) + " PZ  " + Right("13,00", 12) + " " + Right("13,00", 12) + " " +
+                      Right("7,00", 12) + " " + Right("10,00", 12) + " " + Right("0,00", 12),
+                  second(4, 2, 3, 1),
+                  Pad("G2", 10) + " " + Pad("Dado", 30) + " PZ  " + Right("1,00", 12) + " " + Right("1,00", 12) + " " +
+                      Right("0,00", 12) + " " + Right("1,00", 12) + " " + Right("0,00", 12),
+                  second(0, 0, 0, 0)}));
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The value at the average cost multiplies the figures as printed: 3,33 x 1,01.
+TEST_P(StockStatusPrintTest, StockValuedWithTotals) {
+    Article({.code = "H1", .loaded = 3.333, .euroLoadValue = 3.352998, .euroLastPrice = 2});
+    Article({.code = "H2", .unloaded = 2});
+    Options o;
+    o.euro = true;
+    const std::string blanks(6 + 64, ' ');
+    EXPECT_EQ(Print(10, o), (std::vector<std::string>{
+                                Head("H1", "Articolo") + Right("3,33", 17) + " " + Right("1,01", 14) + " " + Right("3,36", 17),
+                                blanks + Right("2,00", 14) + " " + Right("6,66", 17), "",
+                                Head("H2", "Articolo") + Right("-2,00", 17) + " " + Right("0,00", 14) + " " + Right("0,00", 17),
+                                blanks + Right("0,00", 14) + " " + Right("0,00", 17), "",
+                                "TOTALE VALORE A PREZZO MEDIO: " + Right("3,36", 19) + "   TOTALE VALORE A ULTIMO ACQUISTO: " +
+                                    Right("6,66", 19)}));
+    EXPECT_DOUBLE_EQ(status_->RunningTotal[0], 0);
+    // Skipping the zero stock of the last rows still gives the totals.
+    Article({.code = "H3"});
+    o.skipEmpty = true;
+    std::vector<std::string> lines = Print(10, o);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[6].substr(0, 29), "TOTALE VALORE A PREZZO MEDIO:");
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(StockStatusPrintTest, StockCardOfEveryBucket) {
+    Article({.code = "I1", .loaded = 10, .unloaded = 4, .loadValue = 25});
+    Options o;
+    o.valueDecimals = 0;
+    std::vector<std::string> lines = Print(9, o);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], Head("I1", "Articolo"));
+    EXPECT_EQ(lines[1], " Inventario iniziale: " + Amount(0, 17) + "  Valore: " + Amount(0, 17, 0) + "   Carichi: " + Amount(10, 17) +
+                            "  Valore: " + Amount(25, 17, 0));
+    EXPECT_EQ(lines[6], " Rottamato          : " + Amount(0, 17) + "  Valore: " + Amount(0, 17, 0));
+    EXPECT_EQ(lines[7], " Giacenza           : " + Amount(6, 17));
+    EXPECT_EQ(lines[8], " Consistenza        : " + Amount(6, 17));
+    EXPECT_EQ(lines[9], "");
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(StockStatusPrintTest, ValuationListByMethod) {
+    Article({.code = "J1", .loaded = 2, .loadValue = -10});
+    Article({.code = "J2", .loaded = 0.0000005, .loadValue = -1});
+    Article({.code = "J3", .lastPrice = -0.004});
+    Article({.code = "J4", .standard = -3});
+    Article({.code = "J5", .loaded = -5, .opening = 5, .openingValue = 10, .loadValue = -10});
+    struct Case {
+        int method;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {0, {Head("J1", "Articolo") + Right("-5,00", 18), ""}},  // J5: opening and loads cancel out, nothing to divide
+        {1, {Head("J1", "Articolo") + Right("-5,00", 18), ""}},
+        {2, {Head("J3", "Articolo") + Right("0,00", 18), ""}},
+        {3, {Head("J4", "Articolo") + Right("-3,00", 18), ""}},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        o.method = c.method;
+        EXPECT_EQ(Print(14, o), c.lines) << "method " << c.method;
+    }
     EXPECT_TRUE(Errors().empty());
 }
 
