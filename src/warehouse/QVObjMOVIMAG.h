@@ -400,6 +400,13 @@ private:
     bool UpdateArticlePrices(bool postStock);
     bool KeepSupplierPrice();
     bool KeepCustomerPrice();
+    // The price steps of a stored row applied again: purchase cost, the article's prices and the
+    // party's last prices, when the causal and article records stand on the row's.
+    bool RepostPrices();
+    bool RepostSupplierPrice();
+    bool RepostCustomerPrice();
+    // The party of a reposted row: CLI_FOR, else the invoice customer.
+    const char* RepostParty() const;
     void ToStockUnit();
     void CopyCausal();
     bool WriteRow(bool isNew);
@@ -421,6 +428,8 @@ private:
     std::unique_ptr<MovementSizeRows> sizeRows_;
     std::unique_ptr<StockPosting> posting_;
     std::unique_ptr<QVObjPRULTACQ> lastPrices_;
+    // The stock rebuild reposts the totals only: the prices stay as the postings left them.
+    bool totalsOnly_ = false;
     std::unique_ptr<MovementJournalPrint> journal_;
     std::unique_ptr<StockCardPrint> cards_;
     bool rowsEnded_ = false;
