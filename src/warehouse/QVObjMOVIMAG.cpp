@@ -1,5 +1,6 @@
 #include "QVObjMOVIMAG.h"
 
+#include "db/PreparedInsert.h"
 #include "MovementJournalPrint.h"
 #include "MovementSizeRows.h"
 #include "StockCardPrint.h"
@@ -271,6 +272,11 @@ bool QVObjMOVIMAG::Insert() {
     Put(UTENTE, user_);
     Put(ULT_AGG, date_);
     Put(RIGAPROT, RIGA);
+    if (preparedInsert_ && GetConnection()->PreparedStatementsEnabled()) {
+        if (!preparedRow_) preparedRow_ = std::make_unique<PreparedInsert>(*this);
+        if (preparedRow_->HoldsStatement() && preparedRow_->GetErrorCode() == PreparedInsert::ErrNone)
+            return preparedRow_->Execute();
+    }
     return Append(true);
 }
 

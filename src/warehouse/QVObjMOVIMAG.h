@@ -17,6 +17,7 @@ class QVObjPRULTACQ;
 // warehouse movements ('MM'), documents ('DC') and the working copies of document rows being
 // edited ('..'). Besides the row it carries the working state of the stock posting: the posting
 // quantity and the quantities per size, the causal and the article to apply, and switches.
+class PreparedInsert;
 class QVObjMOVIMAG : public QVTableRecord {
 public:
     static constexpr int ObjectId = 10033;
@@ -428,6 +429,9 @@ private:
     std::unique_ptr<MovementSizeRows> sizeRows_;
     std::unique_ptr<StockPosting> posting_;
     std::unique_ptr<QVObjPRULTACQ> lastPrices_;
+    // The INSERT of new rows, prepared once (the prepared-insert switch, while the connection
+    // allows prepared statements).
+    std::unique_ptr<PreparedInsert> preparedRow_;
     // The stock rebuild reposts the totals only: the prices stay as the postings left them.
     bool totalsOnly_ = false;
     std::unique_ptr<MovementJournalPrint> journal_;

@@ -1,7 +1,8 @@
 // The supplier's last price rebuilt from the stored purchases on both databases, and the price
 // steps of a stored row posted again: the newest purchase whose causal keeps last prices sets the
 // row, none left deletes it; a revised row moves the article's and the supplier's last price, while
-// the rebuild of the stock totals leaves every price alone.
+// the rebuild of the stock totals leaves every price alone. Rows inserted through the prepared
+// statement are stored as the plain insert stores them.
 #include "db/QVDbase.h"
 #include "support/RecordTest.h"
 #include "SizeRowsStandIn.h"
@@ -15,6 +16,7 @@
 #include "warehouse/QVObjPRULTACQ.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,14 +67,14 @@ protected:
         article_.reset();
         RecordTest::TearDown();
     }
-    QVObjMOVIMAG& Movement() {
-        movements_.push_back(std::make_unique<QVObjMOVIMAG>(Db(), "2026", "20261218", 2, 3, 2, 2, "MARIO", 0, false, false));
+    QVObjMOVIMAG& Movement(bool prepared = false) {
+        movements_.push_back(std::make_unique<QVObjMOVIMAG>(Db(), "2026", "20261218", 2, 3, 2, 2, "MARIO", 0, prepared, false));
         movements_.back()->SetSizeRows(std::make_unique<SizeRowsStandIn>());
         return *movements_.back();
     }
     // A purchase of 2 pieces from supplier F1.
-    void Purchase(const char* number, const char* date, const char* causal, double price) {
-        QVObjMOVIMAG& movement = Movement();
+    void Purchase(const char* number, const char* date, const char* causal, double price, bool prepared = false) {
+        QVObjMOVIMAG& movement = Movement(prepared);
         ASSERT_TRUE(causal_->FindByCode(causal));
         ASSERT_TRUE(article_->FindByCode("ART1"));
         Set(movement.NUMERO, number);
@@ -142,6 +144,31 @@ TEST_P(LastPricesTest, RevisedRowMovesPricesAndStockRebuildLeavesThem) {
     EXPECT_DOUBLE_EQ(QueryNumber("SELECT CARICOQ FROM GIACESE WHERE VAVEVOZED IS NULL"), 2);
     EXPECT_DOUBLE_EQ(SupplierPrice(), 9);
     EXPECT_DOUBLE_EQ(QueryNumber("SELECT PRULTACQUI FROM ANAMAGA"), 9);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(LastPricesTest, PreparedInsertStoresTheSameRow) {
+    Purchase("0000001", "20260110", "ACQ", 5);
+    Purchase("0000002", "20260110", "ACQ", 5, true);
+    Purchase("0000003", "20260111", "ACQ", 4.5, true);  // the statement serves the next row too
+    const char* columns = "ESERCIZIO,RIGA,TIPO,DATA,ARTICOLO,CAUSALE,CARICO,C_F,CLI_FOR,UTENTE,ULT_AGG,RIGAPROT";
+    auto row = [&](const char* number) {
+        std::string values;
+        for (const char* c = columns; *c;) {
+            const char* end = std::strchr(c, ',');
+            std::string name = end ? std::string(c, end) : std::string(c);
+            values += QueryText("SELECT " + name + " FROM MOVIMAG WHERE NUMERO='" + number + "'") + "|";
+            c = end ? end + 1 : c + name.size();
+        }
+        return values;
+    };
+    EXPECT_EQ(row("0000002"), row("0000001"));
+    for (const char* number : {"0000001", "0000002"}) {
+        EXPECT_DOUBLE_EQ(QueryNumber(std::string("SELECT QUANTITA FROM MOVIMAG WHERE NUMERO='") + number + "'"), 2);
+        EXPECT_DOUBLE_EQ(QueryNumber(std::string("SELECT PRNETTO FROM MOVIMAG WHERE NUMERO='") + number + "'"), 5);
+    }
+    EXPECT_DOUBLE_EQ(QueryNumber("SELECT PRNETTO FROM MOVIMAG WHERE NUMERO='0000003'"), 4.5);
+    EXPECT_DOUBLE_EQ(QueryNumber("SELECT CARICOQ FROM GIACESE WHERE VAVEVOZED IS NULL"), 6);
     EXPECT_TRUE(Errors().empty());
 }
 
