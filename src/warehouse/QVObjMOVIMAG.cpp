@@ -438,6 +438,8 @@ bool QVObjMOVIMAG::BrowseRange(const char* from, const char* to, int kind) {
         break;
     default: return false;
     }
+    // The journal runs over a year of rows: read them as they are printed.
+    if (kind == 1) StreamNextSelection();
     return SelectWhere(c, false);
 }
 
