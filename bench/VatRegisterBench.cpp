@@ -6,6 +6,7 @@
 // resident size of the process during the run (reset before each run).
 #include "BenchDatabase.h"
 #include "CompanyData.h"
+#include "MeasuredRun.h"
 #include "db/DriverOptions.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbEnvironment.h"
@@ -104,35 +105,6 @@ bool FillVatRows(QVDbase* db, int rows) {
     return !db->IsPostgreSQL() || db->ExecuteDirect("ANALYZE");
 }
 
-long PeakKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-    return 0;
-}
-
-void ResetPeak() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-}
-
-struct Outcome {
-    double seconds = 0;
-    double peakMegabytes = 0;
-    long rows = 0;
-};
-
-Outcome Measure(const std::function<long()>& work) {
-    ResetPeak();
-    Outcome outcome;
-    auto start = std::chrono::steady_clock::now();
-    outcome.rows = work();
-    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    outcome.peakMegabytes = static_cast<double>(PeakKilobytes()) / 1024.0;
-    return outcome;
-}
-
 // The register printed by the job to its spool; the rows are the spool's lines.
 long PrintRegister(const std::string& connect) {
     QVDbEnvironment environment;
@@ -222,31 +194,20 @@ long GroupBy(const std::string& connect) {
     return rows;
 }
 
-void Report(benchmark::State& state, const Outcome& outcome, long expected) {
-    if (outcome.rows < expected) {
-        state.SkipWithError(("got " + std::to_string(outcome.rows) + " rows or lines").c_str());
-        return;
-    }
-    state.SetIterationTime(outcome.seconds);
-    state.counters["peak_MB"] = outcome.peakMegabytes;
-    state.counters["items"] = static_cast<double>(outcome.rows);
-    state.counters["us_per_row"] = outcome.seconds * 1e6 / static_cast<double>(expected);
-}
-
 void Register(const BenchDatabase::Backend& backend, int rows) {
     const std::string name = backend.name + "/" + std::to_string(rows);
     const std::string connect = backend.connect;
     benchmark::RegisterBenchmark((name + "/RegisterPrint").c_str(), [connect, rows](benchmark::State& state) {
-        for (auto _ : state) Report(state, Measure([&] { return PrintRegister(connect); }), rows);
+        for (auto _ : state) MeasuredRun::Of([&] { return PrintRegister(connect); }).Report(state, rows);
     })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((name + "/PlainODBC").c_str(), [connect, rows](benchmark::State& state) {
         for (auto _ : state) {
             std::map<std::string, std::pair<double, double>> totals;
-            Report(state, Measure([&] { return PlainPass(connect, totals); }), rows);
+            MeasuredRun::Of([&] { return PlainPass(connect, totals); }).Report(state, rows);
         }
     })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((name + "/ServerGroupBy").c_str(), [connect, rows](benchmark::State& state) {
-        for (auto _ : state) Report(state, Measure([&] { return GroupBy(connect); }), rows);
+        for (auto _ : state) MeasuredRun::Of([&] { return GroupBy(connect); }).Report(state, rows);
     })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 }  // namespace

@@ -1141,6 +1141,43 @@ namespace {
 constexpr double PriceTolerance = 5e-6;
 }  // namespace
 
+// A last-price row of the article for the party and kind, stamped as new.
+void QVObjMOVIMAG::NewPriceRow(QVObjPRULTACQ& row, const char* party, const char* kind, const char* currency) {
+    row.ClearRecord();
+    Put(row.ARTICOLO, ARTICOLO);
+    Put(row.FORNITORE, party);
+    Put(row.C_F, kind);
+    Put(row.CODVALUTA, currency);
+    Put(row.UTENTE, user_);
+    Put(row.ULT_AGG, DATA);
+    Put(row.STATO, "S");
+}
+
+// The row that set the price: its date, movement number and row.
+void QVObjMOVIMAG::StampPriceRow(QVObjPRULTACQ& row) {
+    Put(row.DTULTACQUI, DATA);
+    Put(row.NUMERO, NUMERO);
+    Put(row.RIGA, RIGA);
+}
+
+void QVObjMOVIMAG::CopyCustomerTerms(QVObjPRULTACQ& row) {
+    row.QTULTACQUI = QUANTITA;
+    row.SCONTO1 = SCONTO1;
+    row.SCONTO2 = SCONTO2;
+    row.SCONTO3 = SCONTO3;
+    row.SCONTO4 = SCONTO4;
+    row.SCONTO5 = SCONTO5;
+    row.MAGGIOR1 = MAGGIOR1;
+    row.MAGGIOR2 = MAGGIOR2;
+}
+
+// The found row updated (and unlocked) or the new row inserted.
+bool QVObjMOVIMAG::WritePriceRow(QVObjPRULTACQ& row, bool found) {
+    bool written = found ? row.Update(false) : row.Append(false);
+    if (found) row.Unlock();
+    return written;
+}
+
 // A purchase from a supplier not older than the one the row holds sets or moves its last price.
 bool QVObjMOVIMAG::KeepSupplierPrice() {
     char sign = causal_->ULTPREACQ[0];
@@ -1155,23 +1192,14 @@ bool QVObjMOVIMAG::KeepSupplierPrice() {
     bool currency = !IsBlank(CODVALUTA);
     double value = EuroAmounts ? ECAMBIO * EPRNETTO : CAMBIO * PRNETTO;
     if (!found) {
-        row.ClearRecord();
-        Put(row.ARTICOLO, ARTICOLO);
-        Put(row.FORNITORE, CLI_FOR);
-        Put(row.C_F, "F");
-        const char* code = currency ? CODVALUTA : !IsBlank(FallbackCurrency) ? FallbackCurrency : QVCurrency::Application().BaseCode();
-        Put(row.CODVALUTA, code);
+        NewPriceRow(row, CLI_FOR, "F",
+                    currency ? CODVALUTA : !IsBlank(FallbackCurrency) ? FallbackCurrency : QVCurrency::Application().BaseCode());
         row.QTULTACQUI = QUANTITA * (article_->COEFACQVEN != 0 ? article_->COEFACQVEN : 1);
-        Put(row.UTENTE, user_);
-        Put(row.ULT_AGG, DATA);
-        Put(row.STATO, "S");
     } else {
         row.Lock();
         row.QTULTACQUI = QUANTITA;
     }
-    Put(row.DTULTACQUI, DATA);
-    Put(row.NUMERO, NUMERO);
-    Put(row.RIGA, RIGA);
+    StampPriceRow(row);
     if (sign == '+' || sign == '-') {
         double f = sign == '+' ? 1 : -1;
         if (currency) row.VPRULTACQU += f * value;
@@ -1183,9 +1211,7 @@ bool QVObjMOVIMAG::KeepSupplierPrice() {
         row.EPRULTACQU = EuroAmounts ? EPRNETTO : 0;
         row.PRULTACQUI = PRNETTO;
     }
-    bool written = found ? row.Update(false) : row.Append(false);
-    if (found) row.Unlock();
-    return written;
+    return WritePriceRow(row, found);
 }
 
 // A sale to a customer not older than the one the row holds sets its last price and terms. A
@@ -1202,37 +1228,20 @@ bool QVObjMOVIMAG::KeepCustomerPrice() {
     if (found && std::strcmp(row.DTULTACQUI, DATA) > 0) return true;
     bool currency = !IsBlank(CODVALUTA);
     if (!found) {
-        row.ClearRecord();
-        Put(row.ARTICOLO, ARTICOLO);
-        Put(row.FORNITORE, CLI_FOR);
-        Put(row.C_F, "C");
-        Put(row.CODVALUTA, currency ? CODVALUTA : !IsBlank(FallbackCurrency) ? FallbackCurrency : QVCurrency::Application().BaseCode());
-        Put(row.UTENTE, user_);
-        Put(row.ULT_AGG, DATA);
-        Put(row.STATO, "S");
+        NewPriceRow(row, CLI_FOR, "C",
+                    currency ? CODVALUTA : !IsBlank(FallbackCurrency) ? FallbackCurrency : QVCurrency::Application().BaseCode());
     } else {
         row.Lock();
     }
-    Put(row.DTULTACQUI, DATA);
-    Put(row.NUMERO, NUMERO);
-    Put(row.RIGA, RIGA);
+    StampPriceRow(row);
     bool own = std::fabs(PRVALUTAN) > PriceTolerance;
     row.VPRULTACQU = !currency ? 0 : own ? PRVALUTA : EPRLORDO * ECAMBIO;
     row.VPRNETTO = !currency ? 0 : own ? PRVALUTAN : ECAMBIO * EPRNETTO;
     row.EPRULTACQU = EPRLORDO;
     row.EPRNETTO = EPRNETTO;
     row.PRULTACQUI = PRLORDO;
-    row.QTULTACQUI = QUANTITA;
-    row.SCONTO1 = SCONTO1;
-    row.SCONTO2 = SCONTO2;
-    row.SCONTO3 = SCONTO3;
-    row.SCONTO4 = SCONTO4;
-    row.SCONTO5 = SCONTO5;
-    row.MAGGIOR1 = MAGGIOR1;
-    row.MAGGIOR2 = MAGGIOR2;
-    bool written = found ? row.Update(false) : row.Append(false);
-    if (found) row.Unlock();
-    return written;
+    CopyCustomerTerms(row);
+    return WritePriceRow(row, found);
 }
 
 // ---------------------------------------------------------------- prices of a reposted row
@@ -1272,24 +1281,15 @@ bool QVObjMOVIMAG::RepostSupplierPrice() {
     bool currency = !IsBlank(CODVALUTA);
     double value = EuroAmounts ? ECAMBIO * EPRNETTO : CAMBIO * PRNETTO;
     if (!found) {
-        row.ClearRecord();
-        Put(row.ARTICOLO, ARTICOLO);
-        Put(row.FORNITORE, party);
-        Put(row.C_F, "F");
-        Put(row.CODVALUTA, currency ? CODVALUTA : FallbackCurrency);
+        NewPriceRow(row, party, "F", currency ? CODVALUTA : FallbackCurrency);
         if (!currency && !IsBlank(FallbackCurrency))
             value = EuroAmounts ? EPRNETTO * FallbackRate : std::fabs(FallbackRate) > PriceTolerance ? FallbackRate * PRNETTO : 0;
-        Put(row.UTENTE, user_);
-        Put(row.ULT_AGG, DATA);
-        Put(row.STATO, "S");
     } else {
         row.Lock();
         Put(row.CODVALUTA, CODVALUTA);
     }
     row.QTULTACQUI = QUANTITA;
-    Put(row.DTULTACQUI, DATA);
-    Put(row.NUMERO, NUMERO);
-    Put(row.RIGA, RIGA);
+    StampPriceRow(row);
     bool valued = currency || (!found && !IsBlank(FallbackCurrency));
     if (sign == '+' || sign == '-') {
         double f = sign == '+' ? 1 : -1;
@@ -1302,9 +1302,7 @@ bool QVObjMOVIMAG::RepostSupplierPrice() {
         row.EPRULTACQU = EuroAmounts ? EPRNETTO : 0;
         row.PRULTACQUI = PRNETTO;
     }
-    bool written = found ? row.Update(false) : row.Append(false);
-    if (found) row.Unlock();
-    return written;
+    return WritePriceRow(row, found);
 }
 
 // As the posting's customer price, qualified by the gross price in euro or in the alternative
@@ -1322,21 +1320,12 @@ bool QVObjMOVIMAG::RepostCustomerPrice() {
     if (found && std::strcmp(row.DTULTACQUI, DATA) > 0) return true;
     bool foreign = !IsBlank(CODVALUTA) && !SameCode(CODVALUTA, QVCurrency::Application().BaseCode());
     if (!found) {
-        row.ClearRecord();
-        Put(row.ARTICOLO, ARTICOLO);
-        Put(row.FORNITORE, party);
-        Put(row.C_F, "C");
-        Put(row.CODVALUTA, !IsBlank(CODVALUTA) ? CODVALUTA : FallbackCurrency);
-        Put(row.UTENTE, user_);
-        Put(row.ULT_AGG, DATA);
-        Put(row.STATO, "S");
+        NewPriceRow(row, party, "C", !IsBlank(CODVALUTA) ? CODVALUTA : FallbackCurrency);
     } else {
         row.Lock();
         Put(row.CODVALUTA, CODVALUTA);
     }
-    Put(row.DTULTACQUI, DATA);
-    Put(row.NUMERO, NUMERO);
-    Put(row.RIGA, RIGA);
+    StampPriceRow(row);
     if (foreign) {
         row.VPRULTACQU = std::fabs(PRVALUTA) > PriceTolerance ? PRVALUTA : CurrencyNetPrice;
         row.VPRNETTO = CurrencyNetPrice;
@@ -1349,15 +1338,6 @@ bool QVObjMOVIMAG::RepostCustomerPrice() {
     }
     row.EPRNETTO = EPRNETTO;
     row.PRULTACQUI = PRLORDO;
-    row.QTULTACQUI = QUANTITA;
-    row.SCONTO1 = SCONTO1;
-    row.SCONTO2 = SCONTO2;
-    row.SCONTO3 = SCONTO3;
-    row.SCONTO4 = SCONTO4;
-    row.SCONTO5 = SCONTO5;
-    row.MAGGIOR1 = MAGGIOR1;
-    row.MAGGIOR2 = MAGGIOR2;
-    bool written = found ? row.Update(false) : row.Append(false);
-    if (found) row.Unlock();
-    return written;
+    CopyCustomerTerms(row);
+    return WritePriceRow(row, found);
 }

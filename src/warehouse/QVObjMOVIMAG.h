@@ -406,6 +406,10 @@ private:
     bool RepostPrices();
     bool RepostSupplierPrice();
     bool RepostCustomerPrice();
+    void NewPriceRow(QVObjPRULTACQ& row, const char* party, const char* kind, const char* currency);
+    void StampPriceRow(QVObjPRULTACQ& row);
+    void CopyCustomerTerms(QVObjPRULTACQ& row);
+    bool WritePriceRow(QVObjPRULTACQ& row, bool found);
     // The party of a reposted row: CLI_FOR, else the invoice customer.
     const char* RepostParty() const;
     void ToStockUnit();
