@@ -526,9 +526,7 @@ void StockStatusPrint::StockCardCells() {
     int valueDecimals = s_.EuroValues ? 2 : s_.ValueDecimals();
     SpreadsheetArticle();
     int column = 4;
-    const int order[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    for (int i : order) {
-        const Bucket& bucket = Buckets[i];
+    for (const Bucket& bucket : Buckets) {
         WriteSpreadsheetNumber(column++, s_.SpreadsheetRow, Printed(s_.*bucket.quantity, 17, decimals));
         WriteSpreadsheetNumber(column++, s_.SpreadsheetRow,
                                Printed(s_.EuroValues ? s_.*bucket.euroValue : s_.*bucket.value, 17, valueDecimals));

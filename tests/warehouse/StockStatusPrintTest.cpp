@@ -101,6 +101,7 @@ protected:
         ASSERT_TRUE(QVObjSCMINMAG(Db(), false, 6, false, 2).CreateTable(0));
     }
     void TearDown() override {
+        status_.reset();
         ItalianNumberFormat = false;
         SizeQuantitiesWithDecimals = GoodsGroupsInUse = false;
         RecordTest::TearDown();
