@@ -270,6 +270,28 @@ TEST_P(StockStatusPrintTest, UnderStockKinds) {
     EXPECT_TRUE(Errors().empty());
 }
 
+// The under-stock size block is two lines long: the heading and the kind's one size line.
+TEST_P(StockStatusPrintTest, UnderStockSizeBlockOfOneLine) {
+    Article({.code = "K1", .loaded = 2, .customerOrders = 3, .grid = "T1", .safety = 1});
+    Sizes("K1", {2, 0}, {-1, 0});
+    Options o;
+    o.withSizes = true;
+    o.sizes = 2;
+    GraphicalReports = true;
+    std::vector<std::string> lines = Print(6, o);
+    GraphicalReports = false;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "            S     M   ");
+    EXPECT_EQ(lines[2], "Consis.:      -1     0");
+    EXPECT_EQ(lines[3], "");
+    ReportDatasetFile dataset = ReportDatasetFile::Assemble(*status_->GetReportDataset());
+    ASSERT_EQ(dataset.Error(), "");
+    EXPECT_EQ(dataset.ReportId(), 821);
+    EXPECT_EQ(dataset.Value(0, "CALCOLATO.ConsistenzaTotale"), "-1.000000");
+    EXPECT_EQ(dataset.Value(0, "CALCOLATO.Differenza"), "-2.000000");
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_P(StockStatusPrintTest, WarehouseReorderDataMarked) {
     Article({.code = "D1", .loaded = 4, .safety = 1, .reorderQuantity = 3, .reorderDays = 2}, "001");
     Article({.code = "D2", .loaded = 4, .safety = 6}, "001");
