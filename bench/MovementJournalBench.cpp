@@ -5,6 +5,7 @@
 // connection with the options of the layer's reading connection and formats a line of each row.
 // "peak_MB" is the peak resident size of the process during the run (reset before each run).
 #include "BenchDatabase.h"
+#include "BenchSizes.h"
 #include "CompanyData.h"
 #include "MeasuredRun.h"
 #include "db/DriverOptions.h"
@@ -147,22 +148,5 @@ void Register(const BenchDatabase::Backend& backend, int rows) {
 
 int main(int argc, char** argv) {
     OpenMessageCatalogue();
-    std::vector<int> sizes = {100000, 1000000};
-    if (const char* rows = std::getenv("TELVO_BENCH_ROWS"); rows && std::atoi(rows) > 0) sizes = {std::atoi(rows)};
-    QVDbEnvironment environment;
-    std::vector<std::unique_ptr<BenchDatabase>> databases;
-    for (int rows : sizes) {
-        databases.push_back(std::make_unique<BenchDatabase>(&environment));
-        for (const BenchDatabase::Backend& backend : databases.back()->Backends()) {
-            std::unique_ptr<QVDbase> db = databases.back()->Open(backend);
-            if (!db || !FillMovements(db.get(), rows)) {
-                std::fprintf(stderr, "cannot fill %s with %d movement rows\n", backend.name.c_str(), rows);
-                return 1;
-            }
-            Register(backend, rows);
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunForEachSize(argc, argv, "movement rows", FillMovements, Register);
 }

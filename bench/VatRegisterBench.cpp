@@ -5,6 +5,7 @@
 // VAT code, and a server-side GROUP BY gives those totals for reference. "peak_MB" is the peak
 // resident size of the process during the run (reset before each run).
 #include "BenchDatabase.h"
+#include "BenchSizes.h"
 #include "CompanyData.h"
 #include "MeasuredRun.h"
 #include "db/DriverOptions.h"
@@ -216,23 +217,5 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     OpenMessageCatalogue();
-    std::vector<int> sizes = {100000, 1000000};
-    if (const char* rows = std::getenv("TELVO_BENCH_ROWS"); rows && std::atoi(rows) > 0) sizes = {std::atoi(rows)};
-    QVDbEnvironment environment;
-    std::vector<std::unique_ptr<BenchDatabase>> databases;
-    for (int rows : sizes) {
-        // A database of its own for each size: one register, one period.
-        databases.push_back(std::make_unique<BenchDatabase>(&environment));
-        for (const BenchDatabase::Backend& backend : databases.back()->Backends()) {
-            std::unique_ptr<QVDbase> db = databases.back()->Open(backend);
-            if (!db || !FillVatRows(db.get(), rows)) {
-                std::fprintf(stderr, "cannot fill %s with %d VAT rows\n", backend.name.c_str(), rows);
-                return 1;
-            }
-            Register(backend, rows);
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunForEachSize(argc, argv, "VAT rows", FillVatRows, Register);
 }
