@@ -5,7 +5,9 @@
 // VAT code, and a server-side GROUP BY gives those totals for reference. "peak_MB" is the peak
 // resident size of the process during the run (reset before each run).
 #include "BenchDatabase.h"
+#include "BenchSizes.h"
 #include "CompanyData.h"
+#include "MeasuredRun.h"
 #include "db/DriverOptions.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbEnvironment.h"
@@ -104,35 +106,6 @@ bool FillVatRows(QVDbase* db, int rows) {
     return !db->IsPostgreSQL() || db->ExecuteDirect("ANALYZE");
 }
 
-long PeakKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-    return 0;
-}
-
-void ResetPeak() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-}
-
-struct Outcome {
-    double seconds = 0;
-    double peakMegabytes = 0;
-    long rows = 0;
-};
-
-Outcome Measure(const std::function<long()>& work) {
-    ResetPeak();
-    Outcome outcome;
-    auto start = std::chrono::steady_clock::now();
-    outcome.rows = work();
-    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    outcome.peakMegabytes = static_cast<double>(PeakKilobytes()) / 1024.0;
-    return outcome;
-}
-
 // The register printed by the job to its spool; the rows are the spool's lines.
 long PrintRegister(const std::string& connect) {
     QVDbEnvironment environment;
@@ -222,31 +195,20 @@ long GroupBy(const std::string& connect) {
     return rows;
 }
 
-void Report(benchmark::State& state, const Outcome& outcome, long expected) {
-    if (outcome.rows < expected) {
-        state.SkipWithError(("got " + std::to_string(outcome.rows) + " rows or lines").c_str());
-        return;
-    }
-    state.SetIterationTime(outcome.seconds);
-    state.counters["peak_MB"] = outcome.peakMegabytes;
-    state.counters["items"] = static_cast<double>(outcome.rows);
-    state.counters["us_per_row"] = outcome.seconds * 1e6 / static_cast<double>(expected);
-}
-
 void Register(const BenchDatabase::Backend& backend, int rows) {
     const std::string name = backend.name + "/" + std::to_string(rows);
     const std::string connect = backend.connect;
     benchmark::RegisterBenchmark((name + "/RegisterPrint").c_str(), [connect, rows](benchmark::State& state) {
-        for (auto _ : state) Report(state, Measure([&] { return PrintRegister(connect); }), rows);
+        for (auto _ : state) MeasuredRun::Of([&] { return PrintRegister(connect); }).Report(state, rows);
     })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((name + "/PlainODBC").c_str(), [connect, rows](benchmark::State& state) {
         for (auto _ : state) {
             std::map<std::string, std::pair<double, double>> totals;
-            Report(state, Measure([&] { return PlainPass(connect, totals); }), rows);
+            MeasuredRun::Of([&] { return PlainPass(connect, totals); }).Report(state, rows);
         }
     })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((name + "/ServerGroupBy").c_str(), [connect, rows](benchmark::State& state) {
-        for (auto _ : state) Report(state, Measure([&] { return GroupBy(connect); }), rows);
+        for (auto _ : state) MeasuredRun::Of([&] { return GroupBy(connect); }).Report(state, rows);
     })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 }  // namespace
@@ -255,23 +217,5 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     OpenMessageCatalogue();
-    std::vector<int> sizes = {100000, 1000000};
-    if (const char* rows = std::getenv("TELVO_BENCH_ROWS"); rows && std::atoi(rows) > 0) sizes = {std::atoi(rows)};
-    QVDbEnvironment environment;
-    std::vector<std::unique_ptr<BenchDatabase>> databases;
-    for (int rows : sizes) {
-        // A database of its own for each size: one register, one period.
-        databases.push_back(std::make_unique<BenchDatabase>(&environment));
-        for (const BenchDatabase::Backend& backend : databases.back()->Backends()) {
-            std::unique_ptr<QVDbase> db = databases.back()->Open(backend);
-            if (!db || !FillVatRows(db.get(), rows)) {
-                std::fprintf(stderr, "cannot fill %s with %d VAT rows\n", backend.name.c_str(), rows);
-                return 1;
-            }
-            Register(backend, rows);
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunForEachSize(argc, argv, "VAT rows", FillVatRows, Register);
 }

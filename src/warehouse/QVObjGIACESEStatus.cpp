@@ -1,6 +1,11 @@
 #include "QVObjGIACESEStatus.h"
 
 #include "QVObjGIACANAMAGA.h"
+#include "QVObjGIACTAG.h"
+#include "StockStatusPrint.h"
+#include "StockStatusSettings.h"
+#include "db/RecordSettings.h"
+#include "tables/QVObjTAGLIE.h"
 #include "db/DbCType.h"
 #include "db/SqlCondition.h"
 #include "db/SqlText.h"
@@ -8,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/Path.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -22,8 +28,21 @@ std::string Field(const std::string& line, size_t at, size_t width) { return lin
 double Number(const std::string& line, size_t at) { return std::strtod(Field(line, at, 19).c_str(), nullptr); }
 }  // namespace
 
-QVObjGIACESEStatus::QVObjGIACESEStatus(QVDbase* connection, const char* year) : QVTableRecord(connection, ObjectId, year) {
+QVObjGIACESEStatus::QVObjGIACESEStatus(QVDbase* connection, const char* year, bool yearlyRowsOnly)
+    : QVTableRecord(connection, ObjectId, year), yearlyRowsOnly_(yearlyRowsOnly) {
     std::snprintf(year_, sizeof year_, "%s", year ? year : "");
+    sizeStock_ = std::make_unique<QVObjGIACTAG>(connection, year_, "        ", "");
+    sizeGrid_ = std::make_unique<QVObjTAGLIE>(connection);
+    print_ = std::make_unique<StockStatusPrint>(*this);
+    decimalSizes_ = SizeQuantitiesWithDecimals;
+    ZeroFigures();
+    if (yearlyRowsOnly_) {
+        DeclareYearlyFigures(0);
+        Column(0, "VAVEVOZED", VAVEVOZED);
+        Column(0, "ARTICOLO", CODICE);
+        ClearRecord();
+        return;
+    }
     SetTableName("ANAMAGA", false);
     SetTableName("GIAC", false);
     SetTableName("GIACESE", false);
@@ -45,6 +64,13 @@ QVObjGIACESEStatus::QVObjGIACESEStatus(QVDbase* connection, const char* year) : 
     for (auto [name, value] : {std::pair{"EORDCLIV", &EORDCLIV}, {"EORDFORNV", &EORDFORNV}, {"EATTCOLLAV", &EATTCOLLAV},
                                {"EATTSPEDV", &EATTSPEDV}})
         Column(1, name, *value);
+    DeclareYearlyFigures(2);
+    Column(2, "ESERCIZIO", ESERCIZIO);
+    ClearRecord();
+}
+
+void QVObjGIACESEStatus::DeclareYearlyFigures(int table) {
+    if (table == 0) SetTableName("GIACESE", false);
     for (auto [name, value] :
          {std::pair{"INVENTARIQ", &INVENTARIQ}, {"INVENTARIV", &INVENTARIV}, {"CARICOQ", &CARICOQ}, {"CARICOV", &CARICOV},
           {"ALTRICARIQ", &ALTRICARIQ}, {"ALTRICARIV", &ALTRICARIV}, {"SCARICOQ", &SCARICOQ}, {"SCARICOV", &SCARICOV},
@@ -52,9 +78,57 @@ QVObjGIACESEStatus::QVObjGIACESEStatus(QVDbase* connection, const char* year) : 
           {"ROTTAMATOQ", &ROTTAMATOQ}, {"ROTTAMATOV", &ROTTAMATOV}, {"EINVENTARV", &EINVENTARV}, {"ECARICOV", &ECARICOV},
           {"EALTRICARV", &EALTRICARV}, {"ESCARICOV", &ESCARICOV}, {"EALTRISCAV", &EALTRISCAV}, {"EIMPEGNATV", &EIMPEGNATV},
           {"EROTTAMATV", &EROTTAMATV}})
-        Column(2, name, *value);
-    Column(2, "ESERCIZIO", ESERCIZIO);
-    ClearRecord();
+        Column(table, name, *value);
+}
+
+// Every field, those the layout does not bind included.
+void QVObjGIACESEStatus::ZeroFigures() {
+    for (char* text : {CODICE, DESCRIZION, UNITAMIVEN, GRUPPOMERC, CODTAGLIA, STATO, TIPO, VAVEVOZED, ESERCIZIO}) text[0] = '\0';
+    for (double* value : {&SCORTASICU, &PUNTORIORD, &GIORNRIORD, &QUANTRIORD, &PRULTACQUI, &NUMPEZCONF, &PRSTANDARD, &EPRSTANDAR,
+                          &EPRULTACQU, &ORDCLIQ, &ORDCLIV, &ORDFORNQ, &ORDFORNV, &ATTCOLLAUQ, &ATTCOLLAUV, &ATTSPEDQ, &ATTSPEDV,
+                          &EORDCLIV, &EORDFORNV, &EATTCOLLAV, &EATTSPEDV, &INVENTARIQ, &INVENTARIV, &CARICOQ, &CARICOV,
+                          &ALTRICARIQ, &ALTRICARIV, &SCARICOQ, &SCARICOV, &ALTRISCARQ, &ALTRISCARV, &IMPEGNATOQ,
+                          &IMPEGNATOV, &ROTTAMATOQ, &ROTTAMATOV, &EINVENTARV, &ECARICOV, &EALTRICARV, &ESCARICOV,
+                          &EALTRISCAV, &EIMPEGNATV, &EROTTAMATV})
+        *value = 0;
+}
+
+void QVObjGIACESEStatus::SetPrintOptions(int codeWidth, bool rightAligned, int quantityDecimals, int setting1, int setting2,
+                                         int setting3, int sizes, bool skipEmpty, bool withSizes) {
+    codeWidth_ = codeWidth;
+    rightAligned_ = rightAligned;
+    quantityDecimals_ = quantityDecimals;
+    settings_[0] = setting1;
+    settings_[1] = setting2;
+    settings_[2] = setting3;
+    sizeCount_ = sizes < 0 ? 0 : sizes > 20 ? 20 : sizes;
+    skipEmpty_ = skipEmpty;
+    withSizes_ = withSizes;
+    tolerance_ = 5 * std::pow(10.0, -(quantityDecimals + 1));
+}
+
+bool QVObjGIACESEStatus::FormatPrintLine(char* buffer, int kind) { return print_->Line(buffer, kind); }
+
+std::string QVObjGIACESEStatus::KeyForm(const char* bound) const {
+    char text[64];
+    if (rightAligned_) {
+        double value = std::strtod(bound, nullptr);
+        if (value == 0) return "";
+        std::snprintf(text, sizeof text, "%30.0f", value);
+        return text;
+    }
+    if (IsBlank(bound)) return "";
+    std::snprintf(text, sizeof text, "%-30.30s", bound);
+    return text;
+}
+
+void QVObjGIACESEStatus::LookupSizes() {
+    if (withSizes_ && !IsBlank(CODTAGLIA)) {
+        const char* year = IsBlank(ESERCIZIO) ? year_ : ESERCIZIO;
+        sizeStock_->ReadRow(year, SelectedWarehouse, CODICE);
+    } else {
+        sizeStock_->ClearRecord();
+    }
 }
 
 QVObjGIACESEStatus::~QVObjGIACESEStatus() { CloseSideFile(); }
@@ -64,6 +138,7 @@ void QVObjGIACESEStatus::ClearRecord() {
     StockOnHand = Consistency = CommittedUsed = 0;
     warehouse_[0] = type_[0] = SelectedWarehouse[0] = '\0';
     OnlyActive = OnlyInactive = false;
+    ThirdStatus = true;
     mainCode_.clear();
     fromSide_ = holding_ = false;
 }
@@ -106,12 +181,14 @@ bool QVObjGIACESEStatus::WriteSideFile(const char* from, const char* to, int key
     if (key == 2) {
         lower += IsBlank(warehouse_) ? "   " : warehouse_;
     } else {
+        lower = KeyForm(from);
         lower.resize(30, ' ');
         lower += warehouse_;
     }
+    std::string upper = key == 2 ? std::string(to) : KeyForm(to);
     SqlText::CLocaleScope numbers;
     bool ok = true;
-    for (bool more = current.SelectRange(lower.c_str(), to, key == 2 ? 2 : 0); more && ok; more = current.Fetch()) {
+    for (bool more = current.SelectRange(lower.c_str(), upper.c_str(), key == 2 ? 2 : 0); more && ok; more = current.Fetch()) {
         std::string line;
         char text[64];
         ColumnView view{};
@@ -163,7 +240,7 @@ void QVObjGIACESEStatus::LoadSideLine() {
     Put(DESCRIZION, Field(l, 307, 40));
     Put(UNITAMIVEN, Field(l, 349, 3));
     std::string size = Field(l, 347, 2);
-    Put(CODTAGLIA, IsBlank(size.c_str()) ? "" : size);
+    Put(CODTAGLIA, withSizes_ && !IsBlank(size.c_str()) ? size : "");
     SCORTASICU = Number(l, 352);
     PUNTORIORD = Number(l, 371);
     QUANTRIORD = Number(l, 390);
@@ -229,8 +306,17 @@ bool QVObjGIACESEStatus::NextSummedArticle() {
     std::string code = CODICE;
     Snapshot first;
     Save(first);
+    double sizeStock[QVObjGIACTAG::Sizes] = {};
+    double sizeAvailable[QVObjGIACTAG::Sizes] = {};
     for (;;) {
         for (size_t i = 0; i < Summed; ++i) sums[i] += *summed[i];
+        if (withSizes_ && !IsBlank(CODTAGLIA)) {
+            sizeStock_->ReadRow(ESERCIZIO, warehouse_, CODICE);
+            for (int n = 1; n <= QVObjGIACTAG::Sizes; ++n) {
+                sizeStock[n - 1] += sizeStock_->Stock(n);
+                sizeAvailable[n - 1] = sizeStock_->Available(n);
+            }
+        }
         if (!QVTableRecord::Fetch()) {
             twoEnded_ = true;
             break;
@@ -244,18 +330,28 @@ bool QVObjGIACESEStatus::NextSummedArticle() {
     }
     Restore(first);
     for (size_t i = 0; i < Summed; ++i) *summed[i] = sums[i];
+    sizeStock_->ClearRecord();
+    for (int n = 1; n <= QVObjGIACTAG::Sizes; ++n) {
+        sizeStock_->Stock(n) = sizeStock[n - 1];
+        sizeStock_->Available(n) = sizeAvailable[n - 1];
+    }
     Compute();
     SetEndOfData(false);
     return true;
 }
 
 bool QVObjGIACESEStatus::BrowseRange(const char* fromIn, const char* toIn, int key) {
-    if (key != 0 && key != 2) return true;
-    const char* from = fromIn ? fromIn : "";
-    const char* to = toIn ? toIn : "";
+    const char* given = fromIn ? fromIn : "";
+    const char* givenTo = toIn ? toIn : "";
+    if (key == 1) return SelectAllWarehouses(KeyForm(given), KeyForm(givenTo));
+    if ((key != 0 && key != 2) || yearlyRowsOnly_) return key != 0 && key != 2;
+    std::string fromKey = key == 2 ? std::string(given) : KeyForm(given);
+    std::string toKey = key == 2 ? std::string(givenTo) : KeyForm(givenTo);
+    const char* from = fromKey.c_str();
+    const char* to = toKey.c_str();
     bool twoYears = TwoYearMode();
     if (twoYears) CloseSideFile();
-    else if (!WriteSideFile(from, to, key)) return false;
+    else if (!WriteSideFile(given, givenTo, key)) return false;
     SqlCondition c("GIAC.ARTICOLO=ANAMAGA.CODICE AND GIACESE.ARTICOLO=ANAMAGA.CODICE AND ");
     if (twoYears) c.Add("(GIACESE.ESERCIZIO='%s' OR GIACESE.ESERCIZIO='%s')", year_, previous_);
     else c.Add("GIACESE.ESERCIZIO='%s'", year_);
@@ -290,10 +386,45 @@ bool QVObjGIACESEStatus::BrowseRange(const char* fromIn, const char* toIn, int k
     return true;
 }
 
+// Every warehouse row of each article of the range (the all-warehouse rows when stock is not kept
+// per warehouse), without the side file.
+bool QVObjGIACESEStatus::SelectAllWarehouses(const std::string& from, const std::string& to) {
+    CloseSideFile();
+    holding_ = fromSide_ = false;
+    SqlCondition c;
+    if (yearlyRowsOnly_) {
+        c.Add(" GIACESE.ESERCIZIO='%s'", year_);
+        c.AddText(MultiWarehouse ? " AND GIACESE.VAVEVOZED IS NOT NULL" : " AND GIACESE.VAVEVOZED IS NULL ");
+        c.AddText(" ORDER BY GIACESE.VAVEVOZED");
+    } else {
+        c.Add("GIAC.ARTICOLO=ANAMAGA.CODICE AND GIACESE.ARTICOLO=ANAMAGA.CODICE AND GIACESE.ESERCIZIO='%s'", year_);
+        if (!from.empty()) c.Add(" AND ANAMAGA.CODICE>='%s'", from.c_str());
+        if (!to.empty()) c.Add(" AND ANAMAGA.CODICE<='%s'", to.c_str());
+        // Without stock per warehouse the all-warehouse rows of both tables stand together, so that
+        // an article is not listed once for each of its warehouse rows.
+        c.AddText(MultiWarehouse ? " AND GIAC.VAVEVOZED=GIACESE.VAVEVOZED AND GIAC.VAVEVOZED IS NOT NULL"
+                                 : " AND GIAC.VAVEVOZED IS NULL AND GIACESE.VAVEVOZED IS NULL ");
+        if (!IsBlank(type_)) c.Add(" AND ANAMAGA.TIPO='%s'", type_);
+        c.AddText(" ORDER BY ANAMAGA.CODICE,GIAC.VAVEVOZED");
+    }
+    StreamNextSelection();
+    if (!SelectWhere(c, false)) return false;
+    DeliverMainRow();
+    return true;
+}
+
+// The current main row of a selection without side file: its warehouse, figures and sizes.
+void QVObjGIACESEStatus::DeliverMainRow() {
+    Put(SelectedWarehouse, VAVEVOZED);
+    Compute();
+    LookupSizes();
+}
+
 bool QVObjGIACESEStatus::DeliverMerged() {
     if (!MainRowFirst()) {
         if (!mainEnded_ && !holding_) SaveMainRow();
         LoadSideLine();
+        LookupSizes();
         fromSide_ = true;
         SetEndOfData(false);
         return true;
@@ -306,6 +437,7 @@ bool QVObjGIACESEStatus::DeliverMerged() {
     if (holding_) RestoreMainRow();
     fromSide_ = false;
     Compute();
+    LookupSizes();
     // A side line of the same article: the yearly row stands for it.
     if (sidePending_ && sideCode_ == mainCode_) sidePending_ = false;
     SetEndOfData(false);
@@ -316,7 +448,7 @@ bool QVObjGIACESEStatus::Fetch() {
     if (TwoYearMode()) return NextSummedArticle();
     if (!side_) {
         bool row = QVTableRecord::Fetch();
-        if (row) Compute();
+        if (row) DeliverMainRow();
         return row;
     }
     if (!mainEnded_ && !fromSide_) {

@@ -2,20 +2,26 @@
 #include "db/QVTableRecord.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
+
+class QVObjGIACTAG;
+class QVObjTAGLIE;
+class StockStatusPrint;
 
 // The stock status of one financial year and one warehouse (or the all-warehouse rows), article
 // by article: the yearly stock with the article's master data and its current order figures,
 // with the stock on hand and the consistency of each row. The articles that have current order
 // figures but no yearly row are merged in article order from a side file of the current stock,
 // written by the selection, with stock 0 and consistency supplier orders less customer orders.
-// Read only.
+// Read only. The layout flag gives the form of the yearly rows alone (their figures, warehouse and
+// article), which serves only the list of every warehouse of each article (key 1).
 class QVObjGIACESEStatus : public QVTableRecord {
 public:
     static constexpr int ObjectId = 10037;
 
-    QVObjGIACESEStatus(QVDbase* connection, const char* year);
+    QVObjGIACESEStatus(QVDbase* connection, const char* year, bool yearlyRowsOnly = false);
     ~QVObjGIACESEStatus() override;
 
     void SetWarehouse(const char* warehouse);
@@ -27,9 +33,40 @@ public:
     bool TwoYearMode() const { return previous_[0] != '\0'; }
     int ValuationMethod() const { return valuationMethod_; }
 
-    // Key 0: article codes from..to (key forms); key 2: goods groups from..to. Writes the side
-    // file, then selects the yearly rows; false only when the side file cannot be made.
+    // The print options: characters of the code printed, codes stored right-aligned (also the
+    // form of the code bounds), quantity decimals, three settings of the valuation kinds, sizes
+    // shown (0 to 20), articles with nothing to show passed over, the size block printed (and the
+    // size stock read with each row).
+    void SetPrintOptions(int codeWidth, bool rightAligned, int quantityDecimals, int setting1, int setting2, int setting3,
+                         int sizes, bool skipEmpty, bool withSizes);
+    void SetInPacks(bool inPacks) { inPacks_ = inPacks; }
+    int CodeWidth() const { return codeWidth_; }
+    bool RightAligned() const { return rightAligned_; }
+    int QuantityDecimals() const { return quantityDecimals_; }
+    int Setting(int n) const { return n >= 1 && n <= 3 ? settings_[n - 1] : 0; }
+    // The first further setting: the decimals of values in the national currency.
+    int ValueDecimals() const { return settings_[0]; }
+    int SizeCount() const { return sizeCount_; }
+    bool SkipEmpty() const { return skipEmpty_; }
+    bool WithSizes() const { return withSizes_; }
+    bool InPacks() const { return inPacks_; }
+    bool DecimalSizes() const { return decimalSizes_; }
+    double Tolerance() const { return tolerance_; }
+    const char* Warehouse() const { return warehouse_; }
+    // The per-warehouse reorder data (warehouse and article key, SCSICUR, PNTRIORD, QNTRIORD,
+    // GGRIORD, STATO) of the under-stock prints; not owned, may be null.
+    void SetReorderRecord(QVObject* reorder) { reorder_ = reorder; }
+    QVObject* ReorderRecord() const { return reorder_; }
+    // The size stock of the current row and the size grid of the prints.
+    QVObjGIACTAG& SizeStock() { return *sizeStock_; }
+    QVObjTAGLIE& SizeGrid() { return *sizeGrid_; }
+
+    // Key 0: article codes from..to; key 2: goods groups from..to. Writes the side file, then
+    // selects the yearly rows; false only when the side file cannot be made. Key 1: every
+    // warehouse of each article (no side file); false without rows.
     bool BrowseRange(const char* from, const char* to, int key) override;
+    // The stock-status prints, one line a call (kinds 1 to 14).
+    bool FormatPrintLine(char* buffer, int kind) override;
     // The next row of the merge of the yearly rows and the side file, in article order.
     bool Fetch() override;
     // True when the current main row comes before the next side line (or there is none).
@@ -50,6 +87,16 @@ public:
 
     bool OnlyActive = false;
     bool OnlyInactive = false;
+    // Set by the callers of the prints; the selection does not read it.
+    bool ThirdStatus = true;
+    // Print state: the line of the current article that comes next, the spreadsheet export and
+    // its next row, and the running totals of the valuation kinds.
+    int PrintPhase = 0;
+    bool SpreadsheetExport = false;
+    int SpreadsheetRow = 2;
+    double RunningTotal[2] = {0, 0};
+    // Values and prices are read from the euro columns.
+    bool EuroValues = false;
     // Figures of the current row.
     double StockOnHand = 0;
     double Consistency = 0;
@@ -69,6 +116,14 @@ public:
     char ESERCIZIO[5];
 
 private:
+    // A code bound in the key form of the options: empty when open.
+    std::string KeyForm(const char* bound) const;
+    void DeclareYearlyFigures(int table);
+    void DeliverMainRow();
+    bool SelectAllWarehouses(const std::string& from, const std::string& to);
+    // The size stock of the current row, or zero sizes.
+    void LookupSizes();
+    void ZeroFigures();
     bool WriteSideFile(const char* from, const char* to, int key);
     void CloseSideFile();
     bool ReadSideLine();
@@ -83,6 +138,21 @@ private:
     // Delivers the row the merge stands on after the main cursor moved (or ended).
     bool DeliverMerged();
 
+    bool yearlyRowsOnly_ = false;
+    int codeWidth_ = 0;
+    bool rightAligned_ = false;
+    int quantityDecimals_ = 0;
+    int settings_[3] = {0, 0, 0};
+    int sizeCount_ = 0;
+    bool skipEmpty_ = false;
+    bool withSizes_ = false;
+    bool inPacks_ = false;
+    bool decimalSizes_ = false;
+    double tolerance_ = 0.5;
+    QVObject* reorder_ = nullptr;
+    std::unique_ptr<QVObjGIACTAG> sizeStock_;
+    std::unique_ptr<QVObjTAGLIE> sizeGrid_;
+    std::unique_ptr<StockStatusPrint> print_;
     char year_[5] = "";
     char warehouse_[4] = "";
     char type_[2] = "";

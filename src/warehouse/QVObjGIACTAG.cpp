@@ -77,6 +77,13 @@ void QVObjGIACTAG::PrepareNewRow(const char* warehouse, const char* article) {
 
 bool QVObjGIACTAG::FindByCode(const char* code) { return FindOrCreate(code); }
 
+bool QVObjGIACTAG::ReadRow(const char* year, const char* warehouse, const char* article) {
+    bool found = SelectWhere(YearRowCondition(year, warehouse, article), false);
+    CloseStatement();
+    if (!found) ClearRecord();
+    return found;
+}
+
 bool QVObjGIACTAG::BrowseRange(const char* from, const char* to, int key) {
     const char* text = from ? from : "";
     const char* article = to ? to : "";

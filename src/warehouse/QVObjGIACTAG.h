@@ -24,6 +24,9 @@ public:
     void AddSizeConstag(bool withTotal);
 
     bool FindByCode(const char* code) override;
+    // The row of a year, warehouse (blank: the all-warehouse row) and article as it stands, never
+    // created (the readers of the stock); false, with every size 0, when there is none.
+    bool ReadRow(const char* year, const char* warehouse, const char* article);
     // Mode 0: from = year followed by the warehouse, the rows of that warehouse from the year on;
     // mode 1: from = year, the all-warehouse rows from the year on. to: the article.
     bool BrowseRange(const char* from, const char* to, int key) override;

@@ -1,5 +1,6 @@
 #include "QVObjGIAUBICA.h"
 
+#include "LocationStockPrint.h"
 #include "db/QVDbase.h"
 #include "db/SqlCondition.h"
 #include "db/TextAndAmount.h"
@@ -8,7 +9,8 @@
 #include <cstring>
 
 QVObjGIAUBICA::QVObjGIAUBICA(QVDbase* connection, bool byWarehouse, int joinMode, const char* date, const char* user)
-    : StockTotalRecord(connection, ObjectId, nullptr, date, user), byWarehouse_(byWarehouse), joinMode_(joinMode) {
+    : StockTotalRecord(connection, ObjectId, nullptr, date, user), byWarehouse_(byWarehouse), joinMode_(joinMode),
+      print_(std::make_unique<LocationStockPrint>(*this)) {
     SetTableName("GIAUBICA", true);
     Column(0, "VAVEVOZED", VAVEVOZED);
     Column(0, "UBICAZIONE", UBICAZIONE);
@@ -44,11 +46,19 @@ QVObjGIAUBICA::QVObjGIAUBICA(QVDbase* connection, bool byWarehouse, int joinMode
     ClearRecord();
 }
 
+QVObjGIAUBICA::~QVObjGIAUBICA() = default;
+
 void QVObjGIAUBICA::ClearRecord() {
     ClearColumns();
     DESCRMAGAZ[0] = '\0';
     OnlyStocked = OnlyEmpty = 'N';
+    DimensionCount = SizeCount = 0;
+    std::memset(DimensionCaption, 0, sizeof DimensionCaption);
+    PrintDimensions = PrintSizes = false;
+    if (print_) print_->Reset();
 }
+
+bool QVObjGIAUBICA::FormatPrintLine(char* buffer, int kind) { return print_->Line(buffer, kind); }
 
 SqlCondition QVObjGIAUBICA::Identifier(const char* warehouse, const char* location, const char* article) const {
     if (!byWarehouse_) return SqlCondition("UBICAZIONE='%-10.10s' AND ARTICOLO='%-30.30s'", location, article);

@@ -1,6 +1,10 @@
 #pragma once
 #include "StockTotalRecord.h"
 
+#include <memory>
+
+class LocationStockPrint;
+
 // The stock on hand per warehouse location (table GIAUBICA, company database): per location
 // (within a warehouse when locations are held per warehouse) and article, the quantity and the
 // quantity per size. Posting a movement that names a location finds or creates the row and moves
@@ -12,6 +16,7 @@ public:
     static constexpr int Sizes = 20;
 
     QVObjGIAUBICA(QVDbase* connection, bool byWarehouse, int joinMode, const char* date = "", const char* user = "");
+    ~QVObjGIAUBICA() override;
 
     // Warehouse (3) + location (10) + article (30): the row, created with zero stock when missing.
     // False at once on a joined object.
@@ -22,7 +27,11 @@ public:
     bool FormatBrowseLine(char* buffer, int key) override;
     // Mode 0: the rows within the range members, joined by the join mode, with the stock filters.
     bool BrowseRange(const char* from, const char* to, int key) override;
+    // Clears the print members and the print's state too.
     void ClearRecord() override;
+    // The print of the stock in the locations (kind 0), one line a call, over a join mode 2 selection.
+    bool FormatPrintLine(char* buffer, int kind) override;
+    bool ByWarehouse() const { return byWarehouse_; }
     const char* GetKeyCaption(int key) override { return key == 0 ? "Ub.Movimentate" : nullptr; }
     const char* GetKeyMask(int key) override { return key == 0 ? "XXXXXXXXXX" : nullptr; }
 
@@ -39,6 +48,13 @@ public:
     char OnlyStocked = 'N';
     char OnlyEmpty = 'N';
     int QuantityDecimals = 0;
+    // The print: location dimensions printed (0 to 5) and their captions, whether the dimensions
+    // and the stock by size are printed, and the sizes in use.
+    int DimensionCount = 0;
+    char DimensionCaption[5][31] = {};
+    bool PrintDimensions = false;
+    bool PrintSizes = false;
+    int SizeCount = 0;
 
     char VAVEVOZED[4];
     char UBICAZIONE[11];
@@ -61,4 +77,5 @@ private:
     int joinMode_;
     double sizes_[Sizes];
     char names_[Sizes][10];
+    std::unique_ptr<LocationStockPrint> print_;
 };

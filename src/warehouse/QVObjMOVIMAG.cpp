@@ -1,5 +1,6 @@
 #include "QVObjMOVIMAG.h"
 
+#include "db/PreparedInsert.h"
 #include "MovementJournalPrint.h"
 #include "MovementSizeRows.h"
 #include "StockCardPrint.h"
@@ -271,6 +272,11 @@ bool QVObjMOVIMAG::Insert() {
     Put(UTENTE, user_);
     Put(ULT_AGG, date_);
     Put(RIGAPROT, RIGA);
+    if (preparedInsert_ && GetConnection()->PreparedStatementsEnabled()) {
+        if (!preparedRow_) preparedRow_ = std::make_unique<PreparedInsert>(*this);
+        if (preparedRow_->HoldsStatement() && preparedRow_->GetErrorCode() == PreparedInsert::ErrNone)
+            return preparedRow_->Execute();
+    }
     return Append(true);
 }
 
@@ -419,7 +425,9 @@ bool QVObjMOVIMAG::BrowseRange(const char* from, const char* to, int kind) {
     case 13: c.Add("MOVIMAG.NUMERO='%s' AND MATRIC_SN='S'", a); break;
     case 14: c.Add("TIPO='MM' AND NUMERO='%s' ORDER BY NUMERO, RIGA", a); break;
     case 15:
-        c.Add("MOVIMAG.ARTICOLO='%s' AND MOVIMAG.CLI_FOR='%s' AND MOVIMAG.C_F='F' AND MOVIMAG.EPRNETTO>0", a, b);
+        // A company without euro amounts keeps its prices in the national columns.
+        c.Add("MOVIMAG.ARTICOLO='%s' AND MOVIMAG.CLI_FOR='%s' AND MOVIMAG.C_F='F' AND ", a, b);
+        c.AddText(EuroAmounts ? "MOVIMAG.EPRNETTO>0" : "MOVIMAG.PRNETTO>0");
         c.AddText(" ORDER BY DATA DESC, NUMERO, RIGA");
         break;
     case 222:
@@ -430,6 +438,8 @@ bool QVObjMOVIMAG::BrowseRange(const char* from, const char* to, int kind) {
         break;
     default: return false;
     }
+    // The journal runs over a year of rows: read them as they are printed.
+    if (kind == 1) StreamNextSelection();
     return SelectWhere(c, false);
 }
 
@@ -678,7 +688,7 @@ bool QVObjMOVIMAG::RepostStoredRow() {
         }
         sizeRows_->Quantities(sizes);
     }
-    if (!ApplyStock(RowSigns(), 1, RepostOrders, RepostOrders, true, withSizes ? sizes : nullptr)) {
+    if (!ApplyStock(RowSigns(), 1, RepostOrders, RepostOrders, true, withSizes ? sizes : nullptr) || !RepostPrices()) {
         scope.Rollback();
         return false;
     }
@@ -1112,13 +1122,16 @@ bool QVObjMOVIMAG::RebuildStockFromMovements() {
     std::vector<std::string> keys;
     for (bool more = SelectWhere(SqlCondition("MOVIMAG.TIPO<>'..' ORDER BY NUMERO,RIGA"), false); more; more = Fetch())
         keys.push_back(std::string(NUMERO) + RIGA);
+    totalsOnly_ = true;
     for (const std::string& key : keys) {
         if (!FindByCode(key.c_str()) && !(HasSizes && !IsEOF())) continue;
         if (!RepostStoredRow()) {
+            totalsOnly_ = false;
             scope.Rollback();
             return false;
         }
     }
+    totalsOnly_ = false;
     return scope.Commit();
 }
 
@@ -1127,6 +1140,43 @@ bool QVObjMOVIMAG::RebuildStockFromMovements() {
 namespace {
 constexpr double PriceTolerance = 5e-6;
 }  // namespace
+
+// A last-price row of the article for the party and kind, stamped as new.
+void QVObjMOVIMAG::NewPriceRow(QVObjPRULTACQ& row, const char* party, const char* kind, const char* currency) {
+    row.ClearRecord();
+    Put(row.ARTICOLO, ARTICOLO);
+    Put(row.FORNITORE, party);
+    Put(row.C_F, kind);
+    Put(row.CODVALUTA, currency);
+    Put(row.UTENTE, user_);
+    Put(row.ULT_AGG, DATA);
+    Put(row.STATO, "S");
+}
+
+// The row that set the price: its date, movement number and row.
+void QVObjMOVIMAG::StampPriceRow(QVObjPRULTACQ& row) {
+    Put(row.DTULTACQUI, DATA);
+    Put(row.NUMERO, NUMERO);
+    Put(row.RIGA, RIGA);
+}
+
+void QVObjMOVIMAG::CopyCustomerTerms(QVObjPRULTACQ& row) {
+    row.QTULTACQUI = QUANTITA;
+    row.SCONTO1 = SCONTO1;
+    row.SCONTO2 = SCONTO2;
+    row.SCONTO3 = SCONTO3;
+    row.SCONTO4 = SCONTO4;
+    row.SCONTO5 = SCONTO5;
+    row.MAGGIOR1 = MAGGIOR1;
+    row.MAGGIOR2 = MAGGIOR2;
+}
+
+// The found row updated (and unlocked) or the new row inserted.
+bool QVObjMOVIMAG::WritePriceRow(QVObjPRULTACQ& row, bool found) {
+    bool written = found ? row.Update(false) : row.Append(false);
+    if (found) row.Unlock();
+    return written;
+}
 
 // A purchase from a supplier not older than the one the row holds sets or moves its last price.
 bool QVObjMOVIMAG::KeepSupplierPrice() {
@@ -1142,23 +1192,14 @@ bool QVObjMOVIMAG::KeepSupplierPrice() {
     bool currency = !IsBlank(CODVALUTA);
     double value = EuroAmounts ? ECAMBIO * EPRNETTO : CAMBIO * PRNETTO;
     if (!found) {
-        row.ClearRecord();
-        Put(row.ARTICOLO, ARTICOLO);
-        Put(row.FORNITORE, CLI_FOR);
-        Put(row.C_F, "F");
-        const char* code = currency ? CODVALUTA : !IsBlank(FallbackCurrency) ? FallbackCurrency : QVCurrency::Application().BaseCode();
-        Put(row.CODVALUTA, code);
+        NewPriceRow(row, CLI_FOR, "F",
+                    currency ? CODVALUTA : !IsBlank(FallbackCurrency) ? FallbackCurrency : QVCurrency::Application().BaseCode());
         row.QTULTACQUI = QUANTITA * (article_->COEFACQVEN != 0 ? article_->COEFACQVEN : 1);
-        Put(row.UTENTE, user_);
-        Put(row.ULT_AGG, DATA);
-        Put(row.STATO, "S");
     } else {
         row.Lock();
         row.QTULTACQUI = QUANTITA;
     }
-    Put(row.DTULTACQUI, DATA);
-    Put(row.NUMERO, NUMERO);
-    Put(row.RIGA, RIGA);
+    StampPriceRow(row);
     if (sign == '+' || sign == '-') {
         double f = sign == '+' ? 1 : -1;
         if (currency) row.VPRULTACQU += f * value;
@@ -1170,9 +1211,7 @@ bool QVObjMOVIMAG::KeepSupplierPrice() {
         row.EPRULTACQU = EuroAmounts ? EPRNETTO : 0;
         row.PRULTACQUI = PRNETTO;
     }
-    bool written = found ? row.Update(false) : row.Append(false);
-    if (found) row.Unlock();
-    return written;
+    return WritePriceRow(row, found);
 }
 
 // A sale to a customer not older than the one the row holds sets its last price and terms. A
@@ -1189,35 +1228,116 @@ bool QVObjMOVIMAG::KeepCustomerPrice() {
     if (found && std::strcmp(row.DTULTACQUI, DATA) > 0) return true;
     bool currency = !IsBlank(CODVALUTA);
     if (!found) {
-        row.ClearRecord();
-        Put(row.ARTICOLO, ARTICOLO);
-        Put(row.FORNITORE, CLI_FOR);
-        Put(row.C_F, "C");
-        Put(row.CODVALUTA, currency ? CODVALUTA : !IsBlank(FallbackCurrency) ? FallbackCurrency : QVCurrency::Application().BaseCode());
-        Put(row.UTENTE, user_);
-        Put(row.ULT_AGG, DATA);
-        Put(row.STATO, "S");
+        NewPriceRow(row, CLI_FOR, "C",
+                    currency ? CODVALUTA : !IsBlank(FallbackCurrency) ? FallbackCurrency : QVCurrency::Application().BaseCode());
     } else {
         row.Lock();
     }
-    Put(row.DTULTACQUI, DATA);
-    Put(row.NUMERO, NUMERO);
-    Put(row.RIGA, RIGA);
+    StampPriceRow(row);
     bool own = std::fabs(PRVALUTAN) > PriceTolerance;
     row.VPRULTACQU = !currency ? 0 : own ? PRVALUTA : EPRLORDO * ECAMBIO;
     row.VPRNETTO = !currency ? 0 : own ? PRVALUTAN : ECAMBIO * EPRNETTO;
     row.EPRULTACQU = EPRLORDO;
     row.EPRNETTO = EPRNETTO;
     row.PRULTACQUI = PRLORDO;
+    CopyCustomerTerms(row);
+    return WritePriceRow(row, found);
+}
+
+// ---------------------------------------------------------------- prices of a reposted row
+
+namespace {
+// Two fixed-width codes equal but for trailing blanks.
+bool SameCode(const char* a, const char* b) {
+    size_t la = std::strlen(a), lb = std::strlen(b);
+    while (la > 0 && a[la - 1] == ' ') --la;
+    while (lb > 0 && b[lb - 1] == ' ') --lb;
+    return la == lb && std::strncmp(a, b, la) == 0;
+}
+}  // namespace
+
+bool QVObjMOVIMAG::RepostPrices() {
+    if (totalsOnly_ || !causal_ || !article_ || !causal_->IsValid() || !article_->IsValid()) return true;
+    if (!SameCode(causal_->CODCAUMAG, CAUSALE) || !SameCode(article_->CODICE, ARTICOLO)) return true;
+    if (StampCost) StampPurchaseCost();
+    return UpdateArticlePrices(true) && RepostSupplierPrice() && RepostCustomerPrice();
+}
+
+const char* QVObjMOVIMAG::RepostParty() const { return IsBlank(CLI_FOR) ? InvoiceCustomer : CLI_FOR; }
+
+// As the posting's supplier price, for a row not older than the article's last purchase, with the
+// currency values of a stored row.
+bool QVObjMOVIMAG::RepostSupplierPrice() {
+    char sign = causal_->ULTPREACQ[0];
+    const char* party = RepostParty();
+    if (!KeepSupplierPrices || PRNETTO <= 0 || sign == 'N' || C_F[0] != 'F' || (TIPOEFFET[0] != 'B' && TIPOEFFET[0] != 'T') ||
+        IsBlank(party) || std::strcmp(article_->DTULTACQUI, DATA) > 0)
+        return true;
+    QVObjPRULTACQ& row = *lastPrices_;
+    char key[42];
+    QVObjPRULTACQ::Key(ARTICOLO, party, "F", key);
+    bool found = row.FindByCode(key);
+    if (found && std::strcmp(row.DTULTACQUI, DATA) > 0) return true;
+    bool currency = !IsBlank(CODVALUTA);
+    double value = EuroAmounts ? ECAMBIO * EPRNETTO : CAMBIO * PRNETTO;
+    if (!found) {
+        NewPriceRow(row, party, "F", currency ? CODVALUTA : FallbackCurrency);
+        if (!currency && !IsBlank(FallbackCurrency))
+            value = EuroAmounts ? EPRNETTO * FallbackRate : std::fabs(FallbackRate) > PriceTolerance ? FallbackRate * PRNETTO : 0;
+    } else {
+        row.Lock();
+        Put(row.CODVALUTA, CODVALUTA);
+    }
     row.QTULTACQUI = QUANTITA;
-    row.SCONTO1 = SCONTO1;
-    row.SCONTO2 = SCONTO2;
-    row.SCONTO3 = SCONTO3;
-    row.SCONTO4 = SCONTO4;
-    row.SCONTO5 = SCONTO5;
-    row.MAGGIOR1 = MAGGIOR1;
-    row.MAGGIOR2 = MAGGIOR2;
-    bool written = found ? row.Update(false) : row.Append(false);
-    if (found) row.Unlock();
-    return written;
+    StampPriceRow(row);
+    bool valued = currency || (!found && !IsBlank(FallbackCurrency));
+    if (sign == '+' || sign == '-') {
+        double f = sign == '+' ? 1 : -1;
+        if (valued) row.VPRULTACQU += f * value;
+        if (EuroAmounts) row.EPRULTACQU += f * EPRNETTO;
+        row.PRULTACQUI += f * PRNETTO;
+    } else if (sign == 'S') {
+        double currencyPrice = EuroAmounts ? (std::fabs(PRVALUTAN) > PriceTolerance ? PRVALUTAN : CurrencyNetPrice) : CAMBIO * PRNETTO;
+        row.VPRULTACQU = currency ? currencyPrice : valued ? value : 0;
+        row.EPRULTACQU = EuroAmounts ? EPRNETTO : 0;
+        row.PRULTACQUI = PRNETTO;
+    }
+    return WritePriceRow(row, found);
+}
+
+// As the posting's customer price, qualified by the gross price in euro or in the alternative
+// euro price, with the prices in a foreign currency of a stored row.
+bool QVObjMOVIMAG::RepostCustomerPrice() {
+    double gross = EuroAmounts ? EPRLORDO : PRLORDO;
+    const char* party = RepostParty();
+    if (!KeepCustomerPrices || C_F[0] != 'C' || TIPOEFFET[0] == '\0' || !std::strchr("OGFA", TIPOEFFET[0]) ||
+        (gross <= 0 && AlternativeEuroGross <= 0) || IsBlank(party))
+        return true;
+    QVObjPRULTACQ& row = *lastPrices_;
+    char key[42];
+    QVObjPRULTACQ::Key(ARTICOLO, party, "C", key);
+    bool found = row.FindByCode(key);
+    if (found && std::strcmp(row.DTULTACQUI, DATA) > 0) return true;
+    bool foreign = !IsBlank(CODVALUTA) && !SameCode(CODVALUTA, QVCurrency::Application().BaseCode());
+    if (!found) {
+        NewPriceRow(row, party, "C", !IsBlank(CODVALUTA) ? CODVALUTA : FallbackCurrency);
+    } else {
+        row.Lock();
+        Put(row.CODVALUTA, CODVALUTA);
+    }
+    StampPriceRow(row);
+    if (foreign) {
+        row.VPRULTACQU = std::fabs(PRVALUTA) > PriceTolerance ? PRVALUTA : CurrencyNetPrice;
+        row.VPRNETTO = CurrencyNetPrice;
+        row.EPRULTACQU = AlternativeEuroGross;
+    } else {
+        bool fallback = !found && !IsBlank(FallbackCurrency);
+        row.VPRULTACQU = fallback ? EPRLORDO * FallbackRate : 0;
+        row.VPRNETTO = fallback ? EPRNETTO * FallbackRate : 0;
+        row.EPRULTACQU = EPRLORDO;
+    }
+    row.EPRNETTO = EPRNETTO;
+    row.PRULTACQUI = PRLORDO;
+    CopyCustomerTerms(row);
+    return WritePriceRow(row, found);
 }

@@ -17,6 +17,7 @@ class QVObjPRULTACQ;
 // warehouse movements ('MM'), documents ('DC') and the working copies of document rows being
 // edited ('..'). Besides the row it carries the working state of the stock posting: the posting
 // quantity and the quantities per size, the causal and the article to apply, and switches.
+class PreparedInsert;
 class QVObjMOVIMAG : public QVTableRecord {
 public:
     static constexpr int ObjectId = 10033;
@@ -400,6 +401,17 @@ private:
     bool UpdateArticlePrices(bool postStock);
     bool KeepSupplierPrice();
     bool KeepCustomerPrice();
+    // The price steps of a stored row applied again: purchase cost, the article's prices and the
+    // party's last prices, when the causal and article records stand on the row's.
+    bool RepostPrices();
+    bool RepostSupplierPrice();
+    bool RepostCustomerPrice();
+    void NewPriceRow(QVObjPRULTACQ& row, const char* party, const char* kind, const char* currency);
+    void StampPriceRow(QVObjPRULTACQ& row);
+    void CopyCustomerTerms(QVObjPRULTACQ& row);
+    bool WritePriceRow(QVObjPRULTACQ& row, bool found);
+    // The party of a reposted row: CLI_FOR, else the invoice customer.
+    const char* RepostParty() const;
     void ToStockUnit();
     void CopyCausal();
     bool WriteRow(bool isNew);
@@ -421,6 +433,11 @@ private:
     std::unique_ptr<MovementSizeRows> sizeRows_;
     std::unique_ptr<StockPosting> posting_;
     std::unique_ptr<QVObjPRULTACQ> lastPrices_;
+    // The INSERT of new rows, prepared once (the prepared-insert switch, while the connection
+    // allows prepared statements).
+    std::unique_ptr<PreparedInsert> preparedRow_;
+    // The stock rebuild reposts the totals only: the prices stay as the postings left them.
+    bool totalsOnly_ = false;
     std::unique_ptr<MovementJournalPrint> journal_;
     std::unique_ptr<StockCardPrint> cards_;
     bool rowsEnded_ = false;

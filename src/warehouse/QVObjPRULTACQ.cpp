@@ -1,5 +1,8 @@
 #include "QVObjPRULTACQ.h"
 
+#include "QVObjCAUSMAGA.h"
+#include "QVObjMOVIMAG.h"
+#include "admin/QVCurrency.h"
 #include "db/RecordSettings.h"
 #include "db/SqlCondition.h"
 #include "db/TextAndAmount.h"
@@ -163,6 +166,52 @@ bool QVObjPRULTACQ::RescaleByCoefficient(const char* article, double coefficient
                            "QTULTACQUI=QTULTACQUI/%f WHERE ARTICOLO='%s' AND C_F='F'",
                            coefficient, coefficient, coefficient, coefficient, article);
     if (!ExecuteBuilt(statement)) {
+        scope.Rollback();
+        return false;
+    }
+    return scope.Commit();
+}
+
+bool QVObjPRULTACQ::RebuildFromMovements(const char* supplier, const char* article) {
+    char articleKey[31], supplierKey[11], key[42];
+    std::snprintf(articleKey, sizeof articleKey, "%-30.30s", article ? article : "");
+    std::snprintf(supplierKey, sizeof supplierKey, "%-10.10s", supplier ? supplier : "");
+    Key(articleKey, supplierKey, "F", key);
+    TransactionScope scope(GetConnection());
+    QVObjMOVIMAG movements(GetConnection(), "", UpdateDate, 2, 2, 2, 2, CurrentUserCode, 0, false, false);
+    QVObjCAUSMAGA causal(GetConnection(), false, false);
+    bool newest = false;
+    for (bool more = movements.BrowseRange(articleKey, supplierKey, 15); more && !newest; more = !newest && movements.Fetch())
+        newest = !(causal.FindByCode(movements.CAUSALE) && causal.ULTPREACQ[0] == 'N');
+    if (movements.GetErrorCode() != 0) {
+        scope.Rollback();
+        return false;
+    }
+    bool written = true;
+    if (!FindByCode(key)) {
+        written = GetErrorCode() == 0;
+    } else if (!newest) {
+        written = ExecuteBuilt(SqlCondition("DELETE FROM PRULTACQ WHERE ARTICOLO='%s' AND FORNITORE='%s' AND C_F='F'", articleKey,
+                                            supplierKey));
+    } else {
+        Lock();
+        bool currency = !IsBlank(movements.CODVALUTA);
+        Put(RIGA, movements.RIGA);
+        Put(ARTICOLO, movements.ARTICOLO);
+        Put(FORNITORE, movements.CLI_FOR);
+        Put(CODVALUTA, currency ? movements.CODVALUTA : QVCurrency::Application().BaseCode());
+        Put(NUMERO, movements.NUMERO);
+        PRULTACQUI = movements.PRNETTO;
+        EPRULTACQU = movements.EPRNETTO;
+        VPRULTACQU = currency ? movements.PRVALUTAN : 0;
+        QTULTACQUI = movements.QUANTITA;
+        Put(DTULTACQUI, movements.DATA);
+        Put(UTENTE, movements.UTENTE);
+        Put(ULT_AGG, UpdateDate);
+        written = Update(false);
+        Unlock();
+    }
+    if (!written) {
         scope.Rollback();
         return false;
     }

@@ -31,6 +31,11 @@ public:
     // caller's transaction or one of its own; false when the write failed.
     bool SaveSupplierPrice(const char* article, const char* supplier, const Price& price);
     bool SaveCustomerPrice(const char* article, const char* customer, const Price& price, const CustomerTerms& terms);
+    // The supplier's row of the article again from the newest of the supplier's purchases of it
+    // whose causal keeps last prices (the row is not created when missing), or the row deleted when
+    // no such purchase remains; in the caller's transaction or one of its own. False when a read
+    // or write failed.
+    bool RebuildFromMovements(const char* supplier, const char* article);
     // Prices multiplied and the quantity divided by the coefficient (not 0) on the supplier rows.
     bool RescaleByCoefficient(const char* article, double coefficient);
     void SetPartyFilter(const char* party);

@@ -7,6 +7,7 @@
 #include "warehouse/QVObjGIAC.h"
 #include "warehouse/QVObjGIACESE.h"
 #include "warehouse/QVObjGIACESEStatus.h"
+#include "warehouse/QVObjGIACTAG.h"
 
 #include <cstdio>
 #include <string>
@@ -33,6 +34,10 @@ protected:
         ASSERT_TRUE(articles.CreateTable(0));
         ASSERT_TRUE(QVObjGIACESE(Db(), "2026", "", "").CreateTable(0));
         ASSERT_TRUE(QVObjGIAC(Db(), "", "").CreateTable(0));
+    }
+    void TearDown() override {
+        MultiWarehouse = false;
+        RecordTest::TearDown();
     }
     void Article(const char* code, bool yearly, double ordered, double customerOrders, double loaded = 0) {
         QVObjANAMAGA article(Db(), Db(), 6, "A", 1, 6);
@@ -115,6 +120,46 @@ TEST_P(StockStatusTest, TwoYearModeSumsBothYears) {
     for (bool more = !status.IsEOF(); more; more = status.Fetch())
         rows.push_back(std::string(status.CODICE).substr(0, 2) + "=" + std::to_string(static_cast<int>(status.StockOnHand)));
     EXPECT_EQ(rows, (std::vector<std::string>{"C1=10", "C2=1", "C3=6"}));
+    EXPECT_TRUE(Errors().empty());
+}
+
+// Key 1 lists every warehouse of each article (the all-warehouse rows when stock is not kept per
+// warehouse), in both layouts; reading the size stock with the rows creates no size row.
+TEST_P(StockStatusTest, EveryWarehouseOfEachArticle) {
+    ASSERT_TRUE(QVObjGIACTAG(Db(), "2026", "", "").CreateTable(0));
+    Article("K1", true, 0, 0, 4);
+    Article("K2", true, 0, 0, 1);
+    for (const char* warehouse : {"002", "001"}) {
+        QVObjGIACESE stock(Db(), "2026", "20261218", "MARIO");
+        ASSERT_TRUE(stock.FindByCode((warehouse + Padded("K1")).c_str()));
+        stock.ClearIncrements();
+        stock.CARICOQ = warehouse[2] == '1' ? 3 : 1;
+        stock.AddQuantities(false);
+        QVObjGIAC orders(Db(), "20261218", "MARIO");
+        ASSERT_TRUE(orders.FindByCode((warehouse + Padded("K1")).c_str()));
+    }
+    ASSERT_TRUE(Db()->ExecuteDirect("UPDATE ANAMAGA SET CODTAGLIA='T1'"));
+    auto rows = [this](bool yearlyRowsOnly) {
+        QVObjGIACESEStatus status(Db(), "2026", yearlyRowsOnly);
+        status.SetPrintOptions(6, false, 2, 0, 0, 0, 2, false, true);
+        std::vector<std::string> listed;
+        if (!status.BrowseRange("", "", 1)) return listed;
+        for (bool more = !status.IsEOF(); more; more = status.Fetch())
+            listed.push_back(std::string(status.CODICE).substr(0, 2) + "/" + status.SelectedWarehouse + "=" +
+                             std::to_string(static_cast<int>(status.StockOnHand)));
+        return listed;
+    };
+    EXPECT_EQ(rows(false), (std::vector<std::string>{"K1/=4", "K2/=1"}));
+    MultiWarehouse = true;
+    EXPECT_EQ(rows(false), (std::vector<std::string>{"K1/001=3", "K1/002=1"}));
+    EXPECT_EQ(rows(true), (std::vector<std::string>{"K1/001=3", "K1/002=1"}));
+    MultiWarehouse = false;
+    EXPECT_EQ(QueryNumber("SELECT COUNT(*) FROM GIACTAG"), 0);
+    // Right-aligned numeric codes: a bound of 0 leaves its side open.
+    QVObjGIACESEStatus numeric(Db(), "2026");
+    numeric.SetPrintOptions(6, true, 2, 0, 0, 0, 0, false, false);
+    EXPECT_TRUE(numeric.BrowseRange("0", "", 0));
+    EXPECT_FALSE(numeric.IsEOF());
     EXPECT_TRUE(Errors().empty());
 }
 

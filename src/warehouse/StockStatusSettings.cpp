@@ -1,0 +1,4 @@
+#include "StockStatusSettings.h"
+
+bool SizeQuantitiesWithDecimals = false;
+bool GoodsGroupsInUse = false;
