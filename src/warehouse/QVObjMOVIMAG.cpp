@@ -16,6 +16,7 @@
 #include "db/SqlText.h"
 #include "db/TextAndAmount.h"
 #include "db/TransactionScope.h"
+#include "db/PreparedRowWriter.h"
 #include "platform/Folders.h"
 #include "platform/Path.h"
 
@@ -271,7 +272,7 @@ bool QVObjMOVIMAG::Insert() {
     Put(UTENTE, user_);
     Put(ULT_AGG, date_);
     Put(RIGAPROT, RIGA);
-    return Append(true);
+    return PreparedRowWriter::Insert(*this, PreparedRowWriter::StockMovements, true);
 }
 
 bool QVObjMOVIMAG::Update() {
