@@ -40,6 +40,7 @@
 #include "framework/PrintingLibraryBridge.h"
 #include "framework/QVDisplayApplication.h"
 #include "framework/QVWindow.h"
+#include "framework/ShellServices.h"
 #include "framework/SignatureBridge.h"
 #include "framework/QVAppearance.h"
 #include "framework/UserSettings.h"
@@ -101,6 +102,7 @@ bool QVApplication::StartUp() {
     StartupPreferences& preferences = StartupPreferences::Current();
     preferences.Reset();
     preferences.TakeWindowSetting(Setting(590));
+    SetFileHandleCount(OpenFileLimit);
     if (options_.startWindow) startWindow_ = new QVStartWindow(SignIn::ProductTitle);
     common_ = std::make_unique<QVDbase>(&environment_);
     CommonDatabaseStart start;

@@ -31,6 +31,9 @@ public:
         bool quitOnExit = true;      // the exit command ends the kit's event loop (not in tests)
     };
 
+    // The open files the program asks for at start; a higher limit of the system stays.
+    static constexpr int OpenFileLimit = 150;
+
     QVApplication(QVDbEnvironment& environment, Options options);
     ~QVApplication() override;
 

@@ -22,6 +22,8 @@
 #include "framework/FormFixture.h"
 #include "support/GuiTestApplication.h"
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -226,6 +228,33 @@ TEST_F(QVApplicationTest, WithoutSignInStartUpOpensTheCompanyUsedLastOrSaysOnceI
         application_.reset();
         CompanyParameters::Current().ResetAll();
     }
+}
+
+TEST_F(QVApplicationTest, StartUpRaisesTheOpenFileLimitAndNeverLowersIt) {
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < 400) GTEST_SKIP() << "hard limit too low";
+    {
+        QVDbase common(&environment_);
+        ASSERT_TRUE(common.Connect(FileConnect(DemoSetup::CommonFile).c_str()));
+        ASSERT_TRUE(common.ExecuteDirect("UPDATE QVAPPCON SET STATO='N' WHERE CODICE=15001"));
+    }
+    struct Case {
+        rlim_t before;
+        rlim_t after;
+    };
+    for (const Case& c : {Case{100, QVApplication::OpenFileLimit}, Case{400, 400}}) {
+        SCOPED_TRACE(c.before);
+        rlimit limit = saved;
+        limit.rlim_cur = c.before;
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+        Start();
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+        EXPECT_EQ(limit.rlim_cur, c.after);
+        application_.reset();
+        CompanyParameters::Current().ResetAll();
+    }
+    setrlimit(RLIMIT_NOFILE, &saved);
 }
 
 TEST_F(QVApplicationTest, AMissingCommonDatabaseStopsTheStartAndMakesNoFile) {
