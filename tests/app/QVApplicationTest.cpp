@@ -11,11 +11,14 @@
 #include "db/MessageCatalogue.h"
 #include "db/QVDbEnvironment.h"
 #include "db/QVDbase.h"
+#include "framework/QVButtonOk.h"
 #include "framework/QVTextField.h"
 #include "framework/QVWindow.h"
 #include "framework/UserSettings.h"
 #include "kit/Bell.h"
+#include "kit/Key.h"
 #include "kit/ModalScript.h"
+#include "kit/TestInput.h"
 #include "kit/WindowSnapshot.h"
 #include "print/PrintContext.h"
 #include "DemoFixture.h"
@@ -36,6 +39,12 @@ QVWLogin* OpenLogin() {
         if (window == nullptr) break;
         if (auto* login = dynamic_cast<QVWLogin*>(window)) return login;
     }
+    return nullptr;
+}
+
+QVButtonOk* OkButton(QVWLogin& login) {
+    for (CView* view : login.GetViews())
+        if (auto* ok = dynamic_cast<QVButtonOk*>(view)) return ok;
     return nullptr;
 }
 
@@ -160,6 +169,82 @@ TEST_F(QVApplicationTest, TheAdministratorSignsInChangesTheYearAndClosesTheCompa
     EXPECT_FALSE(Item(1002)->IsEnabled());
     EXPECT_EQ(application_->TaskWindow()->GetTitle(), "telvo");
     EXPECT_EQ(application_->CompanyConnection(), nullptr);
+}
+
+// The whole walk as the user makes it: typed fields left with Tab, OK clicked, menu entries chosen on
+// the task window, the exit from the menu and from the window's close box.
+TEST_F(QVApplicationTest, KeysAndClicksSignInWalkTheMenusAndExit) {
+    {
+        QVDbase company(&environment_);
+        ASSERT_TRUE(company.Connect(FileConnect(DemoSetup::CompanyFile).c_str()));
+        Query::QueryText(&company, "INSERT INTO ESC (CODICE, EURO_SN) VALUES ('2025', 'S')");
+    }
+    Start();
+    QVTaskWindow& task = *application_->TaskWindow();
+    QVWLogin* login = OpenLogin();
+    ASSERT_NE(login, nullptr);
+    login->SetFocusedView(login->Company());
+    for (const char* text : {"00001", "ADMIN"}) {
+        TestInput::Type(*login, text);
+        TestInput::PressKey(*login, Key::Tab);
+        CApplication::ProcessEvents();
+    }
+    EXPECT_EQ(login->GetFocusedView(), login->Password());
+    TestInput::Type(*login, Password);
+    ASSERT_NE(OkButton(*login), nullptr);
+    ASSERT_TRUE(TestInput::Click(*OkButton(*login)));
+    CApplication::ProcessEvents();
+    ASSERT_EQ(OpenLogin(), nullptr);
+    ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
+    EXPECT_EQ(task.GetTitle(), "telvo [00001 DITTA DIMOSTRATIVA] [ADMIN   ] ");
+
+    // The menus as shown: catalogue titles, the entries of later work greyed, the years with the
+    // current one checked and its euro label.
+    struct Entry {
+        long tag;
+        int message;
+        bool enabled;
+    };
+    const Entry entries[] = {{1001, 379, false}, {1002, 380, true},   {2001, 381, true},  {2002, 382, false},
+                             {11000, 384, true}, {9999, 385, true},   {1501, 387, false}, {1505, 2096, false}};
+    for (const Entry& e : entries) {
+        EXPECT_EQ(TestInput::MenuItemTitle(task, static_cast<int>(e.tag)), Title(e.message)) << e.tag;
+        if (!e.enabled) EXPECT_FALSE(TestInput::ChooseMenuItem(task, static_cast<int>(e.tag))) << e.tag;
+    }
+    EXPECT_EQ(TestInput::MenuItemTitle(task, 20001), "2025");
+    EXPECT_FALSE(TestInput::MenuItemChecked(task, 20001));
+    EXPECT_TRUE(TestInput::MenuItemChecked(task, 20002));
+    ASSERT_TRUE(TestInput::ChooseMenuItem(task, 20001));
+    CApplication::ProcessEvents();
+    EXPECT_EQ(ApplicationState::Current().Year(), 2025);
+    EXPECT_TRUE(TestInput::MenuItemChecked(task, 20001));
+    EXPECT_FALSE(TestInput::MenuItemChecked(task, 20002));
+    EXPECT_TRUE(TestInput::ChooseMenuItem(task, 11000));
+    CApplication::ProcessEvents();
+
+    // Closed from the file menu: the years go, "Apri Ditta" comes back.
+    ASSERT_TRUE(TestInput::ChooseMenuItem(task, 1002));
+    CApplication::ProcessEvents();
+    EXPECT_FALSE(CompanyParameters::Current().CompanyOpen);
+    EXPECT_EQ(TestInput::MenuItemTitle(task, 20001), "");
+    EXPECT_FALSE(TestInput::ChooseMenuItem(task, 1002));
+
+    // Opened again: the sign-in window is open, so the exit asks; "No" keeps the program.
+    ASSERT_TRUE(TestInput::ChooseMenuItem(task, 1001));
+    CApplication::ProcessEvents();
+    ASSERT_NE(OpenLogin(), nullptr);
+    ModalScript::Answer({ModalAction::Button(20004)});
+    ASSERT_TRUE(TestInput::ChooseMenuItem(task, 9999));
+    CApplication::ProcessEvents();
+    EXPECT_FALSE(application_->Exited());
+    EXPECT_TRUE(ModalScript::Shown().back().Shows("Ci sono finestre attive."));
+    // The close box is the same exit; "Sì" ends the run.
+    ModalScript::Answer({ModalAction::Button(20003)});
+    TestInput::PressCloseBox(task);
+    CApplication::ProcessEvents();
+    EXPECT_TRUE(application_->Exited());
+    EXPECT_EQ(OpenLogin(), nullptr);
+    EXPECT_EQ(Slot(0), "") << "the company closed by the user is not remembered";
 }
 
 TEST_F(QVApplicationTest, ExitAsksWhileWindowsAreOpenAndRemembersTheCompany) {
