@@ -46,6 +46,7 @@ TEST(QVStartWindowTest, WithoutAnInstalledPictureTheProgramsOwnCardIsDrawn) {
     EXPECT_EQ(WindowSnapshot::ClientPixel(*window, 30, 30), CPainter::Rgb(31, 63, 104));
     EXPECT_EQ(WindowSnapshot::ClientPixel(*window, 30, 270), CPainter::Rgb(58, 104, 158));
     EXPECT_NE(std::count(pixels.begin(), pixels.end(), 0xFFFFFFu), 0);
+    WindowSnapshot::Save(*window, "start-window");
     window->Close();
 }
 
