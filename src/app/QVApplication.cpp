@@ -35,11 +35,14 @@
 #include "db/QVDbase.h"
 #include "framework/LaunchOptions.h"
 #include "framework/ConferenceBridge.h"
+#include "framework/CustomisationHooks.h"
+#include "framework/FrameBridge.h"
 #include "framework/MailBridge.h"
 #include "framework/OfficeBridge.h"
 #include "framework/PrintingLibraryBridge.h"
 #include "framework/QVDisplayApplication.h"
 #include "framework/QVWindow.h"
+#include "framework/ReportLinkEntries.h"
 #include "framework/ShellServices.h"
 #include "framework/SignatureBridge.h"
 #include "framework/QVAppearance.h"
@@ -145,6 +148,9 @@ bool QVApplication::StartUp() {
     StartupFileMenu::AddPreferences(bar_, Appearance.IsNavigatorEnabled());
     Conference::Current().Start(bar_, Conference::Settings::FromSlots(Setting(550), Setting(551), Setting(552), Setting(553)));
     InstallBar();
+    // The customisation plug-in and the report link start once the menus stand.
+    HookLaunch();
+    KORMARPTLNKStart(1);
     task_->Show();
     if (options_.timer) {
         startTimer_ = std::make_unique<CTimer>(ApplicationTimer::StartPeriod,
@@ -332,6 +338,14 @@ void QVApplication::Exit() {
         if (CApplication* application = CApplication::Instance()) application->Quit(0);
 }
 
+// The libraries loaded by name, each only when it was loaded: the framework library, the signature
+// library and the printing library.
+void QVApplication::StopOutsideLibraries() {
+    FrameExit();
+    SignatureBridge::Unload();
+    UnloadPrintingLibrary();
+}
+
 void QVApplication::ShutDown() {
     if (shutDown_ || !common_) return;
     shutDown_ = true;
@@ -340,6 +354,7 @@ void QVApplication::ShutDown() {
     startTimer_.reset();
     tickTimer_.reset();
     ::ShutDown::LogAccess(common_.get());
+    StopOutsideLibraries();
     const ApplicationState& state = ApplicationState::Current();
     ::ShutDown::Run run;
     run.companyOpen = CompanyParameters::Current().CompanyOpen;
@@ -359,7 +374,8 @@ void QVApplication::ShutDown() {
     if (startWindow_) startWindow_->Close();
     startWindow_ = nullptr;
     CloseAnchorWindow();
-    SignatureBridge::Unload();
+    HookStop();
+    KORMARPTLNKStop();
     if (Conference::Current().Enabled()) ConferenceBridge::Unload();
     ProgramWindowParent = nullptr;
     if (task_) task_->Dispose();

@@ -78,6 +78,7 @@ private:
     void Exit();
     // The anchor window of the open company, made anew at every opening.
     void PlaceAnchorWindow();
+    void StopOutsideLibraries();
     void CloseAnchorWindow();
     void CreateCompanyObjects();
     void ReleaseCompanyObjects();

@@ -13,6 +13,7 @@
 #include "db/QVDbase.h"
 #include "framework/QVButtonOk.h"
 #include "framework/QVTextField.h"
+#include "framework/ReportLink.h"
 #include "framework/QVWindow.h"
 #include "framework/UserSettings.h"
 #include "kit/Bell.h"
@@ -286,6 +287,25 @@ TEST_F(QVApplicationTest, ExitWithoutWindowsAsksNothingAndAStartThatFailedForget
     EXPECT_TRUE(application_->Exited());
     EXPECT_EQ(ModalScript::Shown().size(), boxes);
     EXPECT_EQ(Slot(0), "00001") << "no company was opened in this run";
+}
+
+int reportWindowsClosed = 0;
+int NoReportWindows() { return 0; }
+int CloseReportWindows() { return ++reportWindowsClosed, 0; }
+
+TEST_F(QVApplicationTest, TheEndOfTheRunStopsTheReportLink) {
+    ReportLink::Entries entries;
+    entries.countWindows = &NoReportWindows;
+    entries.closeAllWindows = &CloseReportWindows;
+    ReportLink::Install(entries);
+    Start();
+    ASSERT_NE(OpenLogin(), nullptr);
+    OpenLogin()->DoCommand(20005, 0);  // Annulla
+    CApplication::ProcessEvents();
+    application_->DoMenuCommand(9999);
+    EXPECT_TRUE(application_->Exited());
+    EXPECT_EQ(reportWindowsClosed, 1) << "the link's stop closes its windows once";
+    ReportLink::Install(ReportLink::Entries{});
 }
 
 TEST_F(QVApplicationTest, WithoutSignInStartUpOpensTheCompanyUsedLastOrSaysOnceItIsGone) {
