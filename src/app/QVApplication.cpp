@@ -333,9 +333,13 @@ void QVApplication::DoTimer(bool mainLoop) {
 void QVApplication::Exit() {
     if (!QVDocument::Close(task_)) return;
     exited_ = true;
-    ShutDown();
-    if (options_.quitOnExit)
-        if (CApplication* application = CApplication::Instance()) application->Quit(0);
+    // Windows closed while an event is handled (the close box, a menu entry) go when it is over; the
+    // connections their records use are freed only after them.
+    EventDispatch::AfterEvent([this] {
+        ShutDown();
+        if (options_.quitOnExit)
+            if (CApplication* application = CApplication::Instance()) application->Quit(0);
+    });
 }
 
 // The libraries loaded by name, each only when it was loaded: the framework library, the signature
