@@ -120,7 +120,7 @@ TEST_P(PreparedMovementInsertsTest, AMovementRowGoesInThroughItsSlot) {
 
 TEST_P(PreparedMovementInsertsTest, TheMovementInsertsGoThroughTheWriterOnlyWithTheSwitchOn) {
     using Outcome = PreparedRowWriter::Outcome;
-    std::vector<std::pair<const char*, int>> calls;
+    std::vector<std::pair<std::string, int>> calls;
     Outcome answer = Outcome::NotTaken;
     PreparedRowWriter::Install(Db(), this, [&](QVObject& record, int slot) {
         calls.emplace_back(record.GetTableName(0), slot);
@@ -149,9 +149,9 @@ TEST_P(PreparedMovementInsertsTest, TheMovementInsertsGoThroughTheWriterOnlyWith
         EXPECT_EQ(Rows(c.number), c.rows);
         ASSERT_EQ(calls.size(), c.calls);
         if (c.calls == 3) {
-            EXPECT_EQ(calls[0], std::make_pair("MOVCO", static_cast<int>(QVStPDit::AccountingInsert)));
-            EXPECT_EQ(calls[1], std::make_pair("MOVIVA", static_cast<int>(QVStPDit::VatInsert)));
-            EXPECT_EQ(calls[2], std::make_pair("MOVIMAG", static_cast<int>(QVStPDit::StockInsert)));
+            EXPECT_EQ(calls[0], std::make_pair(std::string("MOVCO"), static_cast<int>(QVStPDit::AccountingInsert)));
+            EXPECT_EQ(calls[1], std::make_pair(std::string("MOVIVA"), static_cast<int>(QVStPDit::VatInsert)));
+            EXPECT_EQ(calls[2], std::make_pair(std::string("MOVIMAG"), static_cast<int>(QVStPDit::StockInsert)));
         }
     }
     // Another owner's removal leaves the writer in place.
