@@ -19,6 +19,8 @@
 #include "StartupFileMenu.h"
 #include "StartupValues.h"
 
+#include "framework/QVTextField.h"
+
 #include "admin-apps/QVAS400Link.h"
 #include "admin-apps/QVStPDit.h"
 
@@ -157,11 +159,28 @@ bool QVApplication::StartUp() {
                                                [this] { DoTimer(!EventDispatch::InNestedLoop()); });
         startTimer_->Start();
     }
-    if (SignIn::UsersSignIn())
+    if (SignIn::UsersSignIn()) {
         DoMenuCommand(MainMenuBar::OpenCompany);
-    else
+        HandOverSignIn();
+    } else {
         OpenLastCompany();
+    }
     return true;
+}
+
+// A program that hands its company over (and its user) fills the sign-in window as the user would:
+// the company typed and its field left, then the user and OK. A password the user needs is then
+// asked as usual.
+void QVApplication::HandOverSignIn() {
+    const StartupValues& values = StartupValues::Current();
+    QVWLogin* login = QVWLogin::OpenWindow();
+    if (!values.handOver || !login) return;
+    login->Company()->SetText(values.companyCode);
+    login->DoCommand(QVWLogin::CompanyField, QVWLogin::HandOverEvent);
+    if (values.handOverUser.find_first_not_of(' ') == std::string::npos || QVWLogin::OpenWindow() != login) return;
+    login->User()->SetText(values.handOverUser);
+    login->DoCommand(QVWLogin::UserField, QVWLogin::HandOverEvent);
+    if (QVWLogin::OpenWindow() == login) login->DoCommand(20001, QVWLogin::HandOverEvent);
 }
 
 // The printer settings kept from the last run; a printer that the desktop no longer offers gives way
@@ -176,7 +195,9 @@ void QVApplication::InstallBar() {
 }
 
 void QVApplication::OpenLastCompany() {
-    std::string code = Setting(0);
+    // A program that hands a company over names it; else the company used last.
+    const StartupValues& values = StartupValues::Current();
+    std::string code = values.handOver ? values.companyCode : Setting(0);
     if (code.empty()) return;
     std::string year = Setting(3);
     if (!year.empty()) ApplicationState::Current().SetYear(std::atoi(year.c_str()));

@@ -79,6 +79,7 @@ private:
     // The anchor window of the open company, made anew at every opening.
     void PlaceAnchorWindow();
     void StopOutsideLibraries();
+    void HandOverSignIn();
     void CloseAnchorWindow();
     void CreateCompanyObjects();
     void ReleaseCompanyObjects();

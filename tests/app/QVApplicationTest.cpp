@@ -6,6 +6,7 @@
 #include "app/MainMenuBar.h"
 #include "app/QVTaskWindow.h"
 #include "app/QVWLogin.h"
+#include "app/StartupValues.h"
 #include "appstate/ApplicationState.h"
 #include "appstate/CompanyParameters.h"
 #include "db/MessageCatalogue.h"
@@ -360,6 +361,57 @@ TEST_F(QVApplicationTest, StartUpRaisesTheOpenFileLimitAndNeverLowersIt) {
         CompanyParameters::Current().ResetAll();
     }
     setrlimit(RLIMIT_NOFILE, &saved);
+}
+
+// Another program hands its company (and user) over: with sign-in the window is filled and
+// confirmed as the user would, a password still being asked; without it the company opens at once.
+TEST_F(QVApplicationTest, AHandedOverCompanyFillsTheSignInOrOpensAtOnce) {
+    struct Case {
+        const char* name;
+        bool signIn;
+        const char* user;
+        const char* companyField;
+        const char* userField;
+        bool wrongPasswordSaid;
+        bool open;
+    };
+    const Case cases[] = {
+        {"sign-in, company and user", true, "ADMIN", "00001", "ADMIN   ", true, false},
+        {"sign-in, company only", true, "", "00001", "", false, false},
+        {"no sign-in", false, "", nullptr, nullptr, false, true},
+    };
+    std::string remembered = "00009";
+    WriteUserSetting(0, remembered.data());
+    StartupValues& values = StartupValues::Current();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QVDbase common(&environment_);
+            ASSERT_TRUE(common.Connect(FileConnect(DemoSetup::CommonFile).c_str()));
+            std::string sql = std::string("UPDATE QVAPPCON SET STATO='") + (c.signIn ? "S" : "N") + "' WHERE CODICE=15001";
+            ASSERT_TRUE(common.ExecuteDirect(sql.c_str()));
+        }
+        values.handOver = true;
+        values.companyCode = "00001";
+        values.handOverUser = c.user;
+        size_t before = ModalScript::Shown().size();
+        Start();
+        QVWLogin* login = OpenLogin();
+        if (c.companyField) {
+            ASSERT_NE(login, nullptr);
+            EXPECT_EQ(login->Company()->GetText(), c.companyField);
+            EXPECT_EQ(login->User()->GetText(), c.userField);
+        } else {
+            EXPECT_EQ(login, nullptr);
+        }
+        bool said = ModalScript::Shown().size() > before && ModalScript::Shown().back().Shows(Title(1138));
+        EXPECT_EQ(said, c.wrongPasswordSaid);
+        EXPECT_EQ(CompanyParameters::Current().CompanyOpen, c.open);
+        if (login) login->Close();
+        application_.reset();
+        CompanyParameters::Current().ResetAll();
+    }
+    values = StartupValues();
 }
 
 TEST_F(QVApplicationTest, AMissingCommonDatabaseStopsTheStartAndMakesNoFile) {
