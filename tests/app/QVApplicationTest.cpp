@@ -89,6 +89,13 @@ protected:
         login->DoCommand(20001, 0);
         CApplication::ProcessEvents();
     }
+    // QVAPPCON 15001 on the demo's common database: users sign in.
+    void UsersSignIn(bool on) {
+        QVDbase common(&environment_);
+        ASSERT_TRUE(common.Connect(FileConnect(DemoSetup::CommonFile).c_str()));
+        std::string sql = std::string("UPDATE QVAPPCON SET STATO='") + (on ? "S" : "N") + "' WHERE CODICE=15001";
+        ASSERT_TRUE(common.ExecuteDirect(sql.c_str()));
+    }
     const CMenuItem* Item(long tag) const { return application_->MenuBar().FindItem(tag); }
     std::string Title(int message) const { return GetMessageText(static_cast<unsigned short>(message)); }
 
@@ -310,11 +317,7 @@ TEST_F(QVApplicationTest, TheEndOfTheRunStopsTheReportLink) {
 }
 
 TEST_F(QVApplicationTest, WithoutSignInStartUpOpensTheCompanyUsedLastOrSaysOnceItIsGone) {
-    {
-        QVDbase common(&environment_);
-        ASSERT_TRUE(common.Connect(FileConnect(DemoSetup::CommonFile).c_str()));
-        ASSERT_TRUE(common.ExecuteDirect("UPDATE QVAPPCON SET STATO='N' WHERE CODICE=15001"));
-    }
+    UsersSignIn(false);
     struct Case {
         const char* code;
         bool open;
@@ -340,11 +343,7 @@ TEST_F(QVApplicationTest, StartUpRaisesTheOpenFileLimitAndNeverLowersIt) {
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
     if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < 400) GTEST_SKIP() << "hard limit too low";
-    {
-        QVDbase common(&environment_);
-        ASSERT_TRUE(common.Connect(FileConnect(DemoSetup::CommonFile).c_str()));
-        ASSERT_TRUE(common.ExecuteDirect("UPDATE QVAPPCON SET STATO='N' WHERE CODICE=15001"));
-    }
+    UsersSignIn(false);
     struct Case {
         rlim_t before;
         rlim_t after;
@@ -385,12 +384,7 @@ TEST_F(QVApplicationTest, AHandedOverCompanyFillsTheSignInOrOpensAtOnce) {
     StartupValues& values = StartupValues::Current();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        {
-            QVDbase common(&environment_);
-            ASSERT_TRUE(common.Connect(FileConnect(DemoSetup::CommonFile).c_str()));
-            std::string sql = std::string("UPDATE QVAPPCON SET STATO='") + (c.signIn ? "S" : "N") + "' WHERE CODICE=15001";
-            ASSERT_TRUE(common.ExecuteDirect(sql.c_str()));
-        }
+        UsersSignIn(c.signIn);
         values.handOver = true;
         values.companyCode = "00001";
         values.handOverUser = c.user;
