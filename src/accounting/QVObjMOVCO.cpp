@@ -31,6 +31,7 @@
 #include "coretables/QVObjPIACON.h"
 #include "db/MessageCatalogue.h"
 #include "db/TransactionScope.h"
+#include "db/PreparedRowWriter.h"
 #include "tables/QVObjTASALSOT.h"
 #include "vat/QVObjMOVIVA.h"
 
@@ -437,7 +438,7 @@ bool QVObjMOVCO::Insert(bool throughConnection) {
     std::snprintf(UTENTE, sizeof UTENTE, "%s", theUserCode);
     std::snprintf(ULT_AGG, sizeof ULT_AGG, "%s", theUpdateDate);
     std::snprintf(AGGIORN_SN, sizeof AGGIORN_SN, "S");
-    return Append(throughConnection);
+    return PreparedRowWriter::Insert(*this, PreparedRowWriter::AccountingMovements, throughConnection);
 }
 
 // ---------------------------------------------------------------- maintenance

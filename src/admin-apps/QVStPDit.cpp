@@ -23,18 +23,20 @@ std::vector<QVObject::ColumnView> FirstTableColumns(const QVObject& record) {
 
 }  // namespace
 
-QVStPDit::QVStPDit(QVDbase* connection) {
+QVStPDit::QVStPDit(QVDbase* connection) : connection_(connection) {
     if (!connection || !connection->PreparedStatementsEnabled()) return;
     records_[AccountingInsert] = std::make_unique<QVObjMOVCO>(connection, "", "", "", false, false);
     records_[VatInsert] = std::make_unique<QVObjMOVIVA>(connection);
     records_[StockInsert] = std::make_unique<QVObjMOVIMAG>(connection, "", "", 0, 0, 0, 0, "", 0, false, false);
     // A blank text goes in as NULL, as the movements' own appends write it.
     for (int slot = 0; slot < Slots; ++slot) inserts_[slot] = std::make_unique<PreparedInsert>(*records_[slot], true);
+    PreparedRowWriter::Install(connection, this, [this](QVObject& record, int slot) { return Take(record, slot); });
 }
 
 QVStPDit::~QVStPDit() { ReleaseStatements(); }
 
 void QVStPDit::ReleaseStatements() {
+    PreparedRowWriter::Remove(connection_, this);
     for (auto& insert : inserts_)
         if (insert) insert->Free();
 }
@@ -61,6 +63,10 @@ bool QVStPDit::CopyValues(const QVObject& from, QVObject& to) const {
 }
 
 bool QVStPDit::SetParams(QVObject* record, int slot) {
-    if (!record || !IsPrepared(slot) || !CopyValues(*record, *records_[slot])) return false;
-    return inserts_[slot]->Execute();
+    return record && Take(*record, slot) == PreparedRowWriter::Outcome::Written;
+}
+
+PreparedRowWriter::Outcome QVStPDit::Take(QVObject& record, int slot) {
+    if (!IsPrepared(slot) || !CopyValues(record, *records_[slot])) return PreparedRowWriter::Outcome::NotTaken;
+    return inserts_[slot]->Execute() ? PreparedRowWriter::Outcome::Written : PreparedRowWriter::Outcome::Failed;
 }

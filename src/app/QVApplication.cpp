@@ -28,6 +28,8 @@
 #include "StartupFileMenu.h"
 #include "StartupValues.h"
 
+#include "framework/QVTextField.h"
+
 #include "admin-apps/QVAS400Link.h"
 #include "admin-apps/QVStPDit.h"
 
@@ -59,6 +61,7 @@
 #include "framework/PrintingLibraryBridge.h"
 #include "framework/QVDisplayApplication.h"
 #include "framework/QVWindow.h"
+#include "framework/ShellServices.h"
 #include "framework/SignatureBridge.h"
 #include "framework/QVAppearance.h"
 #include "framework/UserSettings.h"
@@ -268,6 +271,7 @@ bool QVApplication::StartUp() {
     StartupPreferences& preferences = StartupPreferences::Current();
     preferences.Reset();
     preferences.TakeWindowSetting(Setting(590));
+    SetFileHandleCount(OpenFileLimit);
     if (options_.startWindow) startWindow_ = new QVStartWindow(SignIn::ProductTitle);
     common_ = std::make_unique<QVDbase>(&environment_);
     CommonDatabaseStart start;
@@ -312,17 +316,37 @@ bool QVApplication::StartUp() {
     StartupFileMenu::AddPreferences(bar_, Appearance.IsNavigatorEnabled());
     Conference::Current().Start(bar_, Conference::Settings::FromSlots(Setting(550), Setting(551), Setting(552), Setting(553)));
     InstallBar();
+    // The customisation plug-in and the report link start once the menus stand.
+    HookLaunch();
+    KORMARPTLNKStart(1);
     task_->Show();
     if (options_.timer) {
         startTimer_ = std::make_unique<CTimer>(ApplicationTimer::StartPeriod,
                                                [this] { DoTimer(!EventDispatch::InNestedLoop()); });
         startTimer_->Start();
     }
-    if (SignIn::UsersSignIn())
+    if (SignIn::UsersSignIn()) {
         DoMenuCommand(MainMenuBar::OpenCompany);
-    else
+        HandOverSignIn();
+    } else {
         OpenLastCompany();
+    }
     return true;
+}
+
+// A program that hands its company over (and its user) fills the sign-in window as the user would:
+// the company typed and its field left, then the user and OK. A password the user needs is then
+// asked as usual.
+void QVApplication::HandOverSignIn() {
+    const StartupValues& values = StartupValues::Current();
+    QVWLogin* login = QVWLogin::OpenWindow();
+    if (!values.handOver || !login) return;
+    login->Company()->SetText(values.companyCode);
+    login->DoCommand(QVWLogin::CompanyField, QVWLogin::HandOverEvent);
+    if (values.handOverUser.find_first_not_of(' ') == std::string::npos || QVWLogin::OpenWindow() != login) return;
+    login->User()->SetText(values.handOverUser);
+    login->DoCommand(QVWLogin::UserField, QVWLogin::HandOverEvent);
+    if (QVWLogin::OpenWindow() == login) login->DoCommand(20001, QVWLogin::HandOverEvent);
 }
 
 // The printer settings kept from the last run; a printer that the desktop no longer offers gives way
@@ -337,7 +361,9 @@ void QVApplication::InstallBar() {
 }
 
 void QVApplication::OpenLastCompany() {
-    std::string code = Setting(0);
+    // A program that hands a company over names it; else the company used last.
+    const StartupValues& values = StartupValues::Current();
+    std::string code = values.handOver ? values.companyCode : Setting(0);
     if (code.empty()) return;
     std::string year = Setting(3);
     if (!year.empty()) ApplicationState::Current().SetYear(std::atoi(year.c_str()));
@@ -517,9 +543,21 @@ void QVApplication::DoTimer(bool mainLoop) {
 void QVApplication::Exit() {
     if (!QVDocument::Close(task_)) return;
     exited_ = true;
-    ShutDown();
-    if (options_.quitOnExit)
-        if (CApplication* application = CApplication::Instance()) application->Quit(0);
+    // Windows closed while an event is handled (the close box, a menu entry) go when it is over; the
+    // connections their records use are freed only after them.
+    EventDispatch::AfterEvent([this] {
+        ShutDown();
+        if (options_.quitOnExit)
+            if (CApplication* application = CApplication::Instance()) application->Quit(0);
+    });
+}
+
+// The libraries loaded by name, each only when it was loaded: the framework library, the signature
+// library and the printing library.
+void QVApplication::StopOutsideLibraries() {
+    FrameExit();
+    SignatureBridge::Unload();
+    UnloadPrintingLibrary();
 }
 
 void QVApplication::ShutDown() {
@@ -531,6 +569,7 @@ void QVApplication::ShutDown() {
     startTimer_.reset();
     tickTimer_.reset();
     ::ShutDown::LogAccess(common_.get());
+    StopOutsideLibraries();
     const ApplicationState& state = ApplicationState::Current();
     ::ShutDown::Run run;
     run.companyOpen = CompanyParameters::Current().CompanyOpen;
@@ -550,7 +589,8 @@ void QVApplication::ShutDown() {
     if (startWindow_) startWindow_->Close();
     startWindow_ = nullptr;
     CloseAnchorWindow();
-    SignatureBridge::Unload();
+    HookStop();
+    KORMARPTLNKStop();
     if (Conference::Current().Enabled()) ConferenceBridge::Unload();
     ProgramWindowParent = nullptr;
     if (task_) task_->Dispose();

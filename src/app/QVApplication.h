@@ -34,6 +34,9 @@ public:
         bool quitOnExit = true;      // the exit command ends the kit's event loop (not in tests)
     };
 
+    // The open files the program asks for at start; a higher limit of the system stays.
+    static constexpr int OpenFileLimit = 150;
+
     QVApplication(QVDbEnvironment& environment, Options options);
     ~QVApplication() override;
 
@@ -82,6 +85,8 @@ private:
     void Exit();
     // The anchor window of the open company, made anew at every opening.
     void PlaceAnchorWindow();
+    void StopOutsideLibraries();
+    void HandOverSignIn();
     void CloseAnchorWindow();
     void CreateCompanyObjects();
     void ReleaseCompanyObjects();

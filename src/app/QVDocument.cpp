@@ -2,12 +2,26 @@
 
 #include "MessageFunctions.h"
 #include "QVWindow.h"
+#include "framework/FrameBridge.h"
+#include "framework/OfficeBridge.h"
+#include "framework/ReportLinkEntries.h"
 
 #include <vector>
 
 bool QVDocument::Close(CWindow* over) {
-    if (OpenWindowCount <= 0) return true;
-    if (AskConfirmation(over, "Ci sono finestre attive.", "Uscire comunque?") != 1) return false;
+    int framework = FrameLoaded ? FrameCountWindows() : 0;
+    int reports = KORMARPTLNKCountWindows();
+    if (OpenWindowCount > 0 || framework != 0 || reports != 0) {
+        if (AskConfirmation(over, "Ci sono finestre attive.", "Uscire comunque?") != 1) return false;
+        if (FrameLoaded) {
+            if (framework > 0) FrameCloseAll();
+            FrameDisconnect();
+        }
+        if (reports > 0) KORMARPTLNKCloseAllWindows();
+    } else if (FrameLoaded) {
+        FrameDisconnect();
+    }
+    StopPdfViewer();
     CloseAll();
     return true;
 }

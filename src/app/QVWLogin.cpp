@@ -34,7 +34,7 @@
 
 namespace {
 
-bool loginOpen = false;
+QVWLogin* openLogin = nullptr;
 constexpr long LoginAttributes = 145;
 
 std::string Message(int number) {
@@ -45,7 +45,11 @@ std::string Message(int number) {
 }  // namespace
 
 bool QVWLogin::IsOpen() {
-    return loginOpen;
+    return openLogin != nullptr;
+}
+
+QVWLogin* QVWLogin::OpenWindow() {
+    return openLogin;
 }
 
 QVWLogin::QVWLogin(LoginHost& host, bool withLogin)
@@ -54,7 +58,7 @@ QVWLogin::QVWLogin(LoginHost& host, bool withLogin)
       companies_(std::make_unique<QVObjDITTE>(&host.Common())) {
     SetWindowCursor(this, 4);
     titlePrefix_ = Message(1130);
-    loginOpen = true;
+    openLogin = this;
     if (withLogin_) users_ = std::make_unique<QVObjUTENTI>(&host.Common());
     Build();
     ResetForm();
@@ -67,7 +71,7 @@ QVWLogin::QVWLogin(LoginHost& host, bool withLogin)
 }
 
 QVWLogin::~QVWLogin() {
-    loginOpen = false;
+    openLogin = nullptr;
     host_.LoginClosed();
 }
 

@@ -32,6 +32,11 @@ public:
 
     // Whether a sign-in window is open now (the command that opens one only beeps then).
     static bool IsOpen();
+    // The open sign-in window; null when none is open.
+    static QVWLogin* OpenWindow();
+    // The argument of the field exits and the OK that another program's hand-over sends, as if the
+    // user had left the field or pressed OK.
+    static constexpr long HandOverEvent = -666;
 
     QVTextField* Company() const { return company_; }
     QVTextField* User() const { return user_; }

@@ -132,6 +132,9 @@ bool CopyDiskFile(const char* source, const char* destination, bool overwrite) {
         if (n == 0) break;
         ok = n > 0 && write(out, block, static_cast<size_t>(n)) == n;
     }
+    // On the disk before it takes the name: a copy whose source is deleted next must not be lost
+    // to a crash.
+    if (ok && fsync(out) != 0) ok = false;
     int error = errno;
     close(in);
     if (out >= 0 && close(out) != 0) ok = false;

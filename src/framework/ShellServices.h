@@ -37,7 +37,8 @@ void DestroyWaitCursors();
 // The physical size of the default printer's page in points (1/72 inch); false, with both sizes 0,
 // when it is unknown (no default printer).
 bool GetPhysicalPageSize(int& width, int& height);
-// Raises the limit of open files of the process to the number (within the system's hard limit).
+// Raises the limit of open files of the process to the number (within the system's hard limit); a
+// limit already higher is never lowered. The limit in force after.
 int SetFileHandleCount(int count);
 // The current and the temporary folder (the latter private to the user, with a trailing '/').
 // The length of the path, or 0 when it does not fit the buffer (which is then untouched).

@@ -5,6 +5,7 @@
 int EventDispatch::nested_ = 0;
 int EventDispatch::depth_ = 0;
 std::vector<CWindow*> EventDispatch::pending_;
+std::vector<std::function<void()>> EventDispatch::after_;
 
 EventDispatch::EventDispatch() { ++depth_; }
 
@@ -33,8 +34,23 @@ void EventDispatch::Forget(const CWindow* window) {
     pending_.erase(std::remove(pending_.begin(), pending_.end(), window), pending_.end());
 }
 
+void EventDispatch::AfterEvent(std::function<void()> work) {
+    if (!work) return;
+    if (depth_ == 0) {
+        work();
+    } else {
+        after_.push_back(std::move(work));
+    }
+}
+
 void EventDispatch::Flush() {
-    while (!pending_.empty()) {
+    while (!pending_.empty() || !after_.empty()) {
+        if (pending_.empty()) {
+            std::function<void()> work = std::move(after_.front());
+            after_.erase(after_.begin());
+            work();
+            continue;
+        }
         CWindow* window = pending_.front();
         pending_.erase(pending_.begin());
         delete window;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 class CWindow;
@@ -19,6 +20,9 @@ public:
     static bool IsDisposing(const CWindow* window);
     // A window destroyed by other means leaves the queue.
     static void Forget(const CWindow* window);
+    // Work that must follow the destruction of the windows closed during the event being handled
+    // (freeing what they still use): run once those windows are gone, or at once outside any event.
+    static void AfterEvent(std::function<void()> work);
     // While a modal loop runs, its events count from zero again; the guard restores the outer depth.
     class ModalLevel {
     public:
@@ -47,4 +51,5 @@ private:
     static int nested_;
     static int depth_;
     static std::vector<CWindow*> pending_;
+    static std::vector<std::function<void()>> after_;
 };

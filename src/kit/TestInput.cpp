@@ -103,6 +103,16 @@ bool TestInput::ChooseMenuItem(CWindow& window, int command) {
     return true;
 }
 
+std::string TestInput::MenuItemTitle(CWindow& window, int command) {
+    QAction* action = window.MenuAction(command);
+    return action ? QtText::FromQt(action->text()) : std::string();
+}
+
+bool TestInput::MenuItemChecked(CWindow& window, int command) {
+    QAction* action = window.MenuAction(command);
+    return action && action->isCheckable() && action->isChecked();
+}
+
 void TestInput::PressCloseBox(CWindow& window) {
     QCloseEvent close;
     QApplication::sendEvent(window.Native()->window(), &close);

@@ -22,6 +22,10 @@ public:
     static void MoveMouse(CView& view, const CPoint& where);
     // Chooses a menu item of the window as the user would; false when it is missing or disabled.
     static bool ChooseMenuItem(CWindow& window, int command);
+    // A menu item as the window shows it: its title in Windows-1252 (with its '&' mnemonic), empty
+    // when it is missing; and whether it shows a check mark.
+    static std::string MenuItemTitle(CWindow& window, int command);
+    static bool MenuItemChecked(CWindow& window, int command);
     // The window's border dragged until its client area is this size in pixels (below the menu bar),
     // as the window manager resizes it; the events it causes are handled before this returns.
     static void ResizeWindow(CWindow& window, int width, int height);

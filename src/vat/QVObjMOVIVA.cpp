@@ -5,6 +5,7 @@
 #include "db/DbCType.h"
 #include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
+#include "db/PreparedRowWriter.h"
 #include "platform/Folders.h"
 #include "VatRegisterPrint.h"
 
@@ -175,14 +176,13 @@ bool QVObjMOVIVA::Update(bool throughConnection) {
     return QVObject::Update(throughConnection);
 }
 
-// The prepared insert of the movement tables is not available yet: every row is appended.
 bool QVObjMOVIVA::Insert(bool throughConnection) {
     if (rowCounter_ >= MaxRows) return false;
     std::snprintf(RIGA, sizeof RIGA, "%03u", static_cast<unsigned>(rowCounter_) % 1000u);
     ++rowCounter_;
     CompleteFromRegistrationDate();
     DeriveAmounts();
-    return QVObject::Append(throughConnection);
+    return PreparedRowWriter::Insert(*this, PreparedRowWriter::VatMovements, throughConnection);
 }
 
 bool QVObjMOVIVA::Delete(bool throughConnection) {

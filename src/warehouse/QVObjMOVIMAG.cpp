@@ -17,6 +17,7 @@
 #include "db/SqlText.h"
 #include "db/TextAndAmount.h"
 #include "db/TransactionScope.h"
+#include "db/PreparedRowWriter.h"
 #include "platform/Folders.h"
 #include "platform/Path.h"
 
@@ -272,12 +273,14 @@ bool QVObjMOVIMAG::Insert() {
     Put(UTENTE, user_);
     Put(ULT_AGG, date_);
     Put(RIGAPROT, RIGA);
-    if (preparedInsert_ && GetConnection()->PreparedStatementsEnabled()) {
+    // The company's prepared movement inserts take the row when they are installed; a record made
+    // with its own prepared insert keeps one statement for its rows otherwise.
+    if (!PreparedRowWriter::Installed(GetConnection()) && preparedInsert_ && GetConnection()->PreparedStatementsEnabled()) {
         if (!preparedRow_) preparedRow_ = std::make_unique<PreparedInsert>(*this);
         if (preparedRow_->HoldsStatement() && preparedRow_->GetErrorCode() == PreparedInsert::ErrNone)
             return preparedRow_->Execute();
     }
-    return Append(true);
+    return PreparedRowWriter::Insert(*this, PreparedRowWriter::StockMovements, true);
 }
 
 bool QVObjMOVIMAG::Update() {

@@ -9,22 +9,28 @@
 #include "app/StartupValues.h"
 #include "app/QVTaskWindow.h"
 #include "app/QVWLogin.h"
+#include "app/StartupValues.h"
 #include "appstate/ApplicationState.h"
 #include "appstate/CompanyParameters.h"
 #include "db/MessageCatalogue.h"
 #include "db/QVDbEnvironment.h"
 #include "db/QVDbase.h"
+#include "framework/QVButtonOk.h"
 #include "framework/QVTextField.h"
+#include "framework/ReportLink.h"
 #include "framework/QVWindow.h"
 #include "framework/UserSettings.h"
 #include "kit/Bell.h"
 #include "kit/Key.h"
 #include "kit/ModalScript.h"
+#include "kit/TestInput.h"
 #include "kit/WindowSnapshot.h"
 #include "print/PrintContext.h"
 #include "DemoFixture.h"
 #include "framework/FormFixture.h"
 #include "support/GuiTestApplication.h"
+
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <memory>
@@ -38,6 +44,12 @@ QVWLogin* OpenLogin() {
         if (window == nullptr) break;
         if (auto* login = dynamic_cast<QVWLogin*>(window)) return login;
     }
+    return nullptr;
+}
+
+QVButtonOk* OkButton(QVWLogin& login) {
+    for (CView* view : login.GetViews())
+        if (auto* ok = dynamic_cast<QVButtonOk*>(view)) return ok;
     return nullptr;
 }
 
@@ -79,6 +91,13 @@ protected:
         login->Password()->SetText(password);
         login->DoCommand(20001, 0);
         CApplication::ProcessEvents();
+    }
+    // QVAPPCON 15001 on the demo's common database: users sign in.
+    void UsersSignIn(bool on) {
+        QVDbase common(&environment_);
+        ASSERT_TRUE(common.Connect(FileConnect(DemoSetup::CommonFile).c_str()));
+        std::string sql = std::string("UPDATE QVAPPCON SET STATO='") + (on ? "S" : "N") + "' WHERE CODICE=15001";
+        ASSERT_TRUE(common.ExecuteDirect(sql.c_str()));
     }
     const CMenuItem* Item(long tag) const { return application_->MenuBar().FindItem(tag); }
     std::string Title(int message) const { return GetMessageText(static_cast<unsigned short>(message)); }
@@ -169,6 +188,82 @@ TEST_F(QVApplicationTest, TheAdministratorSignsInChangesTheYearAndClosesTheCompa
     EXPECT_EQ(application_->CompanyConnection(), nullptr);
 }
 
+// The whole walk as the user makes it: typed fields left with Tab, OK clicked, menu entries chosen on
+// the task window, the exit from the menu and from the window's close box.
+TEST_F(QVApplicationTest, KeysAndClicksSignInWalkTheMenusAndExit) {
+    {
+        QVDbase company(&environment_);
+        ASSERT_TRUE(company.Connect(FileConnect(DemoSetup::CompanyFile).c_str()));
+        Query::QueryText(&company, "INSERT INTO ESC (CODICE, EURO_SN) VALUES ('2025', 'S')");
+    }
+    Start();
+    QVTaskWindow& task = *application_->TaskWindow();
+    QVWLogin* login = OpenLogin();
+    ASSERT_NE(login, nullptr);
+    login->SetFocusedView(login->Company());
+    for (const char* text : {"00001", "ADMIN"}) {
+        TestInput::Type(*login, text);
+        TestInput::PressKey(*login, Key::Tab);
+        CApplication::ProcessEvents();
+    }
+    EXPECT_EQ(login->GetFocusedView(), login->Password());
+    TestInput::Type(*login, Password);
+    ASSERT_NE(OkButton(*login), nullptr);
+    ASSERT_TRUE(TestInput::Click(*OkButton(*login)));
+    CApplication::ProcessEvents();
+    ASSERT_EQ(OpenLogin(), nullptr);
+    ASSERT_TRUE(CompanyParameters::Current().CompanyOpen);
+    EXPECT_EQ(task.GetTitle(), "telvo [00001 DITTA DIMOSTRATIVA] [ADMIN   ] ");
+
+    // The menus as shown: catalogue titles, the entries of later work greyed, the years with the
+    // current one checked and its euro label.
+    struct Entry {
+        long tag;
+        int message;
+        bool enabled;
+    };
+    const Entry entries[] = {{1001, 379, false}, {1002, 380, true},   {2001, 381, true},  {2002, 382, false},
+                             {11000, 384, true}, {9999, 385, true},   {1501, 387, false}, {1505, 2096, false}};
+    for (const Entry& e : entries) {
+        EXPECT_EQ(TestInput::MenuItemTitle(task, static_cast<int>(e.tag)), Title(e.message)) << e.tag;
+        if (!e.enabled) EXPECT_FALSE(TestInput::ChooseMenuItem(task, static_cast<int>(e.tag))) << e.tag;
+    }
+    EXPECT_EQ(TestInput::MenuItemTitle(task, 20001), "2025");
+    EXPECT_FALSE(TestInput::MenuItemChecked(task, 20001));
+    EXPECT_TRUE(TestInput::MenuItemChecked(task, 20002));
+    ASSERT_TRUE(TestInput::ChooseMenuItem(task, 20001));
+    CApplication::ProcessEvents();
+    EXPECT_EQ(ApplicationState::Current().Year(), 2025);
+    EXPECT_TRUE(TestInput::MenuItemChecked(task, 20001));
+    EXPECT_FALSE(TestInput::MenuItemChecked(task, 20002));
+    EXPECT_TRUE(TestInput::ChooseMenuItem(task, 11000));
+    CApplication::ProcessEvents();
+
+    // Closed from the file menu: the years go, "Apri Ditta" comes back.
+    ASSERT_TRUE(TestInput::ChooseMenuItem(task, 1002));
+    CApplication::ProcessEvents();
+    EXPECT_FALSE(CompanyParameters::Current().CompanyOpen);
+    EXPECT_EQ(TestInput::MenuItemTitle(task, 20001), "");
+    EXPECT_FALSE(TestInput::ChooseMenuItem(task, 1002));
+
+    // Opened again: the sign-in window is open, so the exit asks; "No" keeps the program.
+    ASSERT_TRUE(TestInput::ChooseMenuItem(task, 1001));
+    CApplication::ProcessEvents();
+    ASSERT_NE(OpenLogin(), nullptr);
+    ModalScript::Answer({ModalAction::Button(20004)});
+    ASSERT_TRUE(TestInput::ChooseMenuItem(task, 9999));
+    CApplication::ProcessEvents();
+    EXPECT_FALSE(application_->Exited());
+    EXPECT_TRUE(ModalScript::Shown().back().Shows("Ci sono finestre attive."));
+    // The close box is the same exit; "Sì" ends the run.
+    ModalScript::Answer({ModalAction::Button(20003)});
+    TestInput::PressCloseBox(task);
+    CApplication::ProcessEvents();
+    EXPECT_TRUE(application_->Exited());
+    EXPECT_EQ(OpenLogin(), nullptr);
+    EXPECT_EQ(Slot(0), "") << "the company closed by the user is not remembered";
+}
+
 TEST_F(QVApplicationTest, ExitAsksWhileWindowsAreOpenAndRemembersTheCompany) {
     Start();
     SignIn("00001", "ADMIN", Password);
@@ -210,12 +305,27 @@ TEST_F(QVApplicationTest, ExitWithoutWindowsAsksNothingAndAStartThatFailedForget
     EXPECT_EQ(Slot(0), "00001") << "no company was opened in this run";
 }
 
+int reportWindowsClosed = 0;
+int NoReportWindows() { return 0; }
+int CloseReportWindows() { return ++reportWindowsClosed, 0; }
+
+TEST_F(QVApplicationTest, TheEndOfTheRunStopsTheReportLink) {
+    ReportLink::Entries entries;
+    entries.countWindows = &NoReportWindows;
+    entries.closeAllWindows = &CloseReportWindows;
+    ReportLink::Install(entries);
+    Start();
+    ASSERT_NE(OpenLogin(), nullptr);
+    OpenLogin()->DoCommand(20005, 0);  // Annulla
+    CApplication::ProcessEvents();
+    application_->DoMenuCommand(9999);
+    EXPECT_TRUE(application_->Exited());
+    EXPECT_EQ(reportWindowsClosed, 1) << "the link's stop closes its windows once";
+    ReportLink::Install(ReportLink::Entries{});
+}
+
 TEST_F(QVApplicationTest, WithoutSignInStartUpOpensTheCompanyUsedLastOrSaysOnceItIsGone) {
-    {
-        QVDbase common(&environment_);
-        ASSERT_TRUE(common.Connect(FileConnect(DemoSetup::CommonFile).c_str()));
-        ASSERT_TRUE(common.ExecuteDirect("UPDATE QVAPPCON SET STATO='N' WHERE CODICE=15001"));
-    }
+    UsersSignIn(false);
     struct Case {
         const char* code;
         bool open;
@@ -235,6 +345,75 @@ TEST_F(QVApplicationTest, WithoutSignInStartUpOpensTheCompanyUsedLastOrSaysOnceI
         application_.reset();
         CompanyParameters::Current().ResetAll();
     }
+}
+
+TEST_F(QVApplicationTest, StartUpRaisesTheOpenFileLimitAndNeverLowersIt) {
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < 400) GTEST_SKIP() << "hard limit too low";
+    UsersSignIn(false);
+    struct Case {
+        rlim_t before;
+        rlim_t after;
+    };
+    for (const Case& c : {Case{100, QVApplication::OpenFileLimit}, Case{400, 400}}) {
+        SCOPED_TRACE(c.before);
+        rlimit limit = saved;
+        limit.rlim_cur = c.before;
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+        Start();
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+        EXPECT_EQ(limit.rlim_cur, c.after);
+        application_.reset();
+        CompanyParameters::Current().ResetAll();
+    }
+    setrlimit(RLIMIT_NOFILE, &saved);
+}
+
+// Another program hands its company (and user) over: with sign-in the window is filled and
+// confirmed as the user would, a password still being asked; without it the company opens at once.
+TEST_F(QVApplicationTest, AHandedOverCompanyFillsTheSignInOrOpensAtOnce) {
+    struct Case {
+        const char* name;
+        bool signIn;
+        const char* user;
+        const char* companyField;
+        const char* userField;
+        bool wrongPasswordSaid;
+        bool open;
+    };
+    const Case cases[] = {
+        {"sign-in, company and user", true, "ADMIN", "00001", "ADMIN   ", true, false},
+        {"sign-in, company only", true, "", "00001", "", false, false},
+        {"no sign-in", false, "", nullptr, nullptr, false, true},
+    };
+    std::string remembered = "00009";
+    WriteUserSetting(0, remembered.data());
+    StartupValues& values = StartupValues::Current();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UsersSignIn(c.signIn);
+        values.handOver = true;
+        values.companyCode = "00001";
+        values.handOverUser = c.user;
+        size_t before = ModalScript::Shown().size();
+        Start();
+        QVWLogin* login = OpenLogin();
+        if (c.companyField) {
+            ASSERT_NE(login, nullptr);
+            EXPECT_EQ(login->Company()->GetText(), c.companyField);
+            EXPECT_EQ(login->User()->GetText(), c.userField);
+        } else {
+            EXPECT_EQ(login, nullptr);
+        }
+        bool said = ModalScript::Shown().size() > before && ModalScript::Shown().back().Shows(Title(1138));
+        EXPECT_EQ(said, c.wrongPasswordSaid);
+        EXPECT_EQ(CompanyParameters::Current().CompanyOpen, c.open);
+        if (login) login->Close();
+        application_.reset();
+        CompanyParameters::Current().ResetAll();
+    }
+    values = StartupValues();
 }
 
 TEST_F(QVApplicationTest, AMissingCommonDatabaseStopsTheStartAndMakesNoFile) {

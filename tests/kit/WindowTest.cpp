@@ -2,6 +2,7 @@
 #include "CCharacterUnits.h"
 #include "CDesktop.h"
 #include "Cursor.h"
+#include "EventDispatch.h"
 #include "Key.h"
 #include "KitFixtures.h"
 #include "TestInput.h"
@@ -10,6 +11,7 @@
 #include "CMenuBar.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 class Button : public CButtonIcon {
@@ -87,6 +89,28 @@ TEST(Window, ClosedByItsOwnButtonIsDestroyedWhenTheClickIsOver) {
     EXPECT_EQ(alive, 0);
     EXPECT_EQ(CDesktop::FrontWindow(), nullptr);
     CApplication::ProcessEvents();
+}
+
+// The exit frees the connections only once the windows it closed during the event are gone.
+TEST(Window, WorkAfterAnEventRunsOnceTheWindowsClosedInItAreGone) {
+    int alive = 0;
+    std::vector<int> seen;
+    auto* first = new RecordingWindow(&alive);
+    auto* second = new RecordingWindow(&alive);
+    {
+        EventDispatch outer;
+        {
+            EventDispatch inner;
+            first->Close();
+            EventDispatch::AfterEvent([&] { seen.push_back(alive); });
+            second->Close();
+        }
+        EXPECT_TRUE(seen.empty()) << "not before the outermost event is over";
+        EXPECT_EQ(alive, 2);
+    }
+    EXPECT_EQ(seen, std::vector<int>{0});
+    EventDispatch::AfterEvent([&] { seen.push_back(-1); });
+    EXPECT_EQ(seen, (std::vector<int>{0, -1})) << "outside any event at once";
 }
 
 TEST(Window, TabAndCtrlKeysReachTheWindowWithoutFocus) {
