@@ -1,6 +1,7 @@
 #include "QVWFileList.h"
 
 #include "Bell.h"
+#include "FaxFolderFiles.h"
 #include "RegularFile.h"
 #include "admin/QVSendInfoRecord.h"
 #include "admin/TextFunctions.h"
@@ -27,31 +28,14 @@
 #include "print/PrintOutputs.h"
 #include "CDesktop.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 constexpr long DialogAttributes = 2066;
 constexpr int FailedMessage = 65251;
-const char* const CoverExtensions[] = {".src", ".tif", ".pcx", ".bmp", ".jpg", ".gif"};
 constexpr size_t MaxPreselected = 31;
 
 std::string Text(int number) { return GetMessageText(static_cast<unsigned short>(number)); }
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// The name up to its first blank or ".".
-std::string Stem(const std::string& name) { return name.substr(0, name.find_first_of(" .")); }
 
 std::string FaxFolder() { return PrintState().spoolFolder; }
 
@@ -122,38 +106,7 @@ void QVWFileList::ClearForm() {
     contacts_->thePickEmail = false;
 }
 
-bool QVWFileList::IsPreselected(const std::string& item, const std::string& preselected) {
-    return Upper(Stem(item.substr(0, 8))) == Upper(Stem(preselected));
-}
-
-bool QVWFileList::FillCoverList() {
-    covers_->Clear();
-    std::error_code error;
-    const std::string folder = FaxFolder();
-    std::vector<std::filesystem::path> files;
-    if (!folder.empty()) {
-        for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-            if (it->is_regular_file(error)) files.push_back(it->path().filename());
-    }
-    if (folder.empty() || error) {
-        Bell::Ring();
-        return false;
-    }
-    std::sort(files.begin(), files.end());
-    covers_->AddItem(NoFile);
-    for (const char* extension : CoverExtensions)
-        for (const std::filesystem::path& file : files)
-            if (Lower(file.extension().string()) == extension) covers_->AddItem(file.string());
-    covers_->SetSelected(0);
-    if (Trimmed(preselected_).empty()) return true;
-    for (int i = 1; i < covers_->Count(); ++i) {
-        if (IsPreselected(covers_->GetItem(i), preselected_)) {
-            covers_->SetSelected(i);
-            break;
-        }
-    }
-    return true;
-}
+bool QVWFileList::FillCoverList() { return FaxFolderFiles::Fill(*covers_, FaxFolder(), false, preselected_); }
 
 std::string QVWFileList::FaxFile(const char* extension) const {
     return FaxFolder() + "/" + baseName_ + extension;
@@ -163,17 +116,13 @@ void QVWFileList::RemovePrintedText() const {
     if (!baseName_.empty()) std::remove(FaxFile(".txt").c_str());
 }
 
-std::string QVWFileList::CoverColumn() const {
-    return covers_->Count() > 0 && covers_->GetSelected() > 0 ? covers_->GetItem(covers_->GetSelected()) : "";
-}
-
 void QVWFileList::TakeFields(QVSendInfoRecord& record, bool printRun, bool flagA, bool flagB) const {
     QVSendInfoRecord::FaxFields fields;
     fields.faxNumber = TrimmedRight(faxNumber_->GetText());
     fields.sendDate = date_->GetDate();
     fields.sendTime = time_->GetText();
     for (int n = 0; n < 6; ++n) fields.lines[n] = lines_[n]->GetText();
-    fields.coverFile = CoverColumn();
+    fields.coverFile = FaxFolderFiles::Chosen(*covers_);
     fields.senderCode = CompanyParameters::Current().FaxCoverPage;
     fields.reference = reference_->GetText();
     fields.option = option_->GetValue() != 0;

@@ -25,7 +25,6 @@ public:
     static constexpr int EseguiCommand = 20054;
     static constexpr int AnnullaCommand = 20005;
     static constexpr int SentHook = 123;
-    static constexpr const char* NoFile = "Nessun File";
 
     // baseName: the printed text's name without folder and extension; the unnamed byte is not used.
     QVWFileList(CWindow* parent, const std::string& faxNumber, const std::string& baseName,
@@ -40,10 +39,6 @@ public:
     // The print engine opens this window after a print to the fax target.
     static void InstallAsFaxDispatch();
     static void OpenForPrint(const FaxDispatchRequest& request);
-
-    // Whether a cover file of the list is the preselected one: both names cut at the first blank or
-    // ".", the list's at 8 characters, compared without regard to case.
-    static bool IsPreselected(const std::string& item, const std::string& preselected);
 
     QVTextField& FaxNumber() const { return *faxNumber_; }
     QVDateField& SendDate() const { return *date_; }
@@ -71,7 +66,6 @@ protected:
 private:
     void Send();
     void RemovePrintedText() const;
-    std::string CoverColumn() const;
 
     std::string baseName_;
     std::string preselected_;

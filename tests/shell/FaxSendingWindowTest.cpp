@@ -12,6 +12,7 @@
 #include "framework/QVTextField.h"
 #include "print/PrintContext.h"
 #include "print/PrintOutputs.h"
+#include "shell/FaxFolderFiles.h"
 #include "shell/QVWFileList.h"
 #include "shell/QVWFileListMail.h"
 #include "support/GuiTestApplication.h"
@@ -101,7 +102,7 @@ TEST_P(FaxSendingWindowTest, TheCoverListOffersTheImagesOfTheFaxFolderAndSelects
          }),
          A::Button(QVWFileList::EseguiCommand)},
         "0215551234", "LOGO.SRC");
-    EXPECT_EQ(items, (std::vector<std::string>{QVWFileList::NoFile, "b.src", "logo.src", "Firma.TIF", "z.pcx",
+    EXPECT_EQ(items, (std::vector<std::string>{FaxFolderFiles::NoFile, "b.src", "logo.src", "Firma.TIF", "z.pcx",
                                                "foto.JPG"}));
     EXPECT_EQ(selected, 2);
     EXPECT_EQ(scratch_.Read("00000042.inf").substr(305, 12), "logo.src    ");
@@ -114,7 +115,7 @@ TEST_P(FaxSendingWindowTest, TheCoverListOffersTheImagesOfTheFaxFolderAndSelects
     const Case cases[] = {{"logo.src", "LOGO.SRC", true},   {"logo.src", "logo", true},
                           {"logotipo1.src", "LOGOTIPO", true}, {"logo.src", "LOGO2.SRC", false},
                           {"firma bis.tif", "FIRMA.TIF", true}, {"logo.src", " ", false}};
-    for (const Case& c : cases) EXPECT_EQ(QVWFileList::IsPreselected(c.item, c.preselected), c.same) << c.item;
+    for (const Case& c : cases) EXPECT_EQ(FaxFolderFiles::IsPreselected(c.item, c.preselected), c.same) << c.item;
 }
 
 TEST_P(FaxSendingWindowTest, ThePrintEngineOpensTheWindowThroughItsFactory) {
