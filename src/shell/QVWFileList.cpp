@@ -1,11 +1,11 @@
 #include "QVWFileList.h"
 
 #include "Bell.h"
+#include "ContactLookup.h"
 #include "FaxFolderFiles.h"
 #include "RegularFile.h"
 #include "admin/QVSendInfoRecord.h"
 #include "admin/TextFunctions.h"
-#include "appstate/ApplicationState.h"
 #include "appstate/CompanyParameters.h"
 #include "db/MessageCatalogue.h"
 #include "db/RecordSettings.h"
@@ -50,12 +50,7 @@ QVWFileList::QVWFileList(CWindow* parent, const std::string& faxNumber, const st
                          const std::string& line2, char, const std::string& cover, const std::string& partyCode)
     : QVModalWindow(parent, QVCharRect(1, 4, 80, 25), Text(22370), DialogAttributes),
       baseName_(baseName), preselected_(cover.substr(0, MaxPreselected)) {
-    const ApplicationState& state = ApplicationState::Current();
-    const CompanyParameters& parameters = CompanyParameters::Current();
-    contacts_ = std::make_unique<QVObjTABRIAZ>(state.CompanyConnection(), state.CommonConnection(),
-                                               parameters.AccountCodeNumeric,
-                                               static_cast<int>(parameters.AccountCodeLength));
-    std::snprintf(contacts_->thePartyCode, sizeof contacts_->thePartyCode, "%s", partyCode.c_str());
+    contacts_ = ContactLookup::ForParty(partyCode);
     SetLayoutInProgress(true);
     new QVLabel(this, QVCharPoint(3, 2), Text(22371));
     faxNumber_ = new QVTextField(this, QVCharPoint(16, 2), 20, std::string(20, '9'));
@@ -102,8 +97,7 @@ void QVWFileList::ClearForm() {
     time_->SetText("  :  ");
     for (int n : {0, 2, 3, 4, 5}) lines_[n]->SetText("");
     reference_->SetText("");
-    contacts_->thePickMode = true;
-    contacts_->thePickEmail = false;
+    ContactLookup::Offer(*contacts_, false);
 }
 
 bool QVWFileList::FillCoverList() { return FaxFolderFiles::Fill(*covers_, FaxFolder(), false, preselected_); }

@@ -2,11 +2,11 @@
 
 #include "AttachmentArchive.h"
 #include "Bell.h"
+#include "ContactLookup.h"
 #include "FaxFolderFiles.h"
 #include "RegularFile.h"
 #include "admin/QVSendInfoRecord.h"
 #include "admin/TextFunctions.h"
-#include "appstate/ApplicationState.h"
 #include "appstate/CompanyParameters.h"
 #include "db/MessageCatalogue.h"
 #include "framework/FolderServices.h"
@@ -119,12 +119,7 @@ QVWSendMail::QVWSendMail(CWindow* parent, bool layoutList, const std::string& la
     new QVButtonAnnulla(this, QVCharRect(68, 9, 78, 11));
     if (recipientMode_) {
         new QVButtonCercaPlus(this, QVCharRect(12, 9, 22, 11));
-        const ApplicationState& state = ApplicationState::Current();
-        const CompanyParameters& parameters = CompanyParameters::Current();
-        contacts_ = std::make_unique<QVObjTABRIAZ>(state.CompanyConnection(), state.CommonConnection(),
-                                                   parameters.AccountCodeNumeric,
-                                                   static_cast<int>(parameters.AccountCodeLength));
-        std::snprintf(contacts_->thePartyCode, sizeof contacts_->thePartyCode, "%s", partyCode.c_str());
+        contacts_ = ContactLookup::ForParty(partyCode);
         recipientField_->SetSearchObject(contacts_.get());
     }
     SetLayoutInProgress(false);
@@ -193,10 +188,7 @@ void QVWSendMail::SetResultBuffer(char* record, char* confirmed) {
 
 void QVWSendMail::ClearForm() {
     subject_->SetText("");
-    if (contacts_) {
-        contacts_->thePickMode = true;
-        contacts_->thePickEmail = true;
-    }
+    if (contacts_) ContactLookup::Offer(*contacts_, true);
     newerFormat.fill(false);
 }
 
