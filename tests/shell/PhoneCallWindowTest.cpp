@@ -16,6 +16,10 @@
 #include "shell/QVWPhoneCall.h"
 #include "support/GuiTestApplication.h"
 #include "support/ScratchFolder.h"
+#include "accounting/QVObjMOVCO.h"
+#include "coretables/QVObjESC.h"
+#include "tables/QVObjTASALSOT.h"
+#include "vat/QVObjCFVEN.h"
 #include "vat/QVObjCLIFO.h"
 
 #include <cstdio>
@@ -326,6 +330,26 @@ TEST_P(PhoneCallWindowTest, UnderUserLoginOnlyTheFunctionsOfTheUsersRightsAreLis
     window->Close();
     CApplication::ProcessEvents();
     ApplicationState::Current().SetRights(nullptr);
+}
+
+TEST_P(PhoneCallWindowTest, TheCreditFunctionOpensTheCallersCreditPanelOnce) {
+    QVObjCFVEN cfven(Db());
+    QVObjESC years(Db());
+    QVObjTASALSOT balances(Db(), "2026");
+    QVObjMOVCO movements(Db(), "2026", "20261218", "TEST", false, false);
+    ASSERT_TRUE(cfven.CreateTable(0) && years.CreateTable(0) && balances.CreateTable(0) && movements.CreateTable(0));
+    QVWPhoneCall* window = Incoming();
+    window->OpenFunction(327);
+    auto* panel = dynamic_cast<QVWCreditExposurePanel*>(PhoneCallFunctions::Current().At(0).window);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetTitle(), GetMessageText(39100) + std::string(": ROSSI SPA"));
+    EXPECT_EQ(panel->GetFrame().left, QVCharRect(1, 3, 58, 24).left);
+    window->OpenFunction(327);
+    EXPECT_EQ(PhoneCallFunctions::Current().At(1).code, PhoneCallFunctions::FreeCode);
+    EXPECT_EQ(CDesktop::FrontWindow(), panel);
+    window->DoCommand(QVWPhoneCall::AnnullaCommand, QVWPhoneCall::HangUpArgument);
+    CApplication::ProcessEvents();
+    EXPECT_EQ(OpenWindowCount, 0);
 }
 
 TELVO_DB_TEST_SUITE(PhoneCallWindowTest);
