@@ -192,7 +192,9 @@ QVWPhoneCall::QVWPhoneCall(CWindow* parent, int mode)
     }
 }
 
-QVWPhoneCall::~QVWPhoneCall() = default;
+QVWPhoneCall::~QVWPhoneCall() {
+    if (kept_) PhoneCallFunctions::Current().windowOpen = false;
+}
 
 std::string QVWPhoneCall::ExchangePath(const char* name) const { return InFolder(Folders::Private(), name); }
 
