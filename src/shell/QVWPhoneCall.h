@@ -51,7 +51,8 @@ public:
     // Closes the functions opened; with transfer, writes the transfer file first.
     void EndCall(bool transfer);
 
-    // Whether the window stayed open after its construction.
+    // Whether the window stayed open after its construction (a window that closed itself at once
+    // may be gone already: callers read PhoneCallFunctions::windowOpen instead).
     bool IsKept() const { return kept_; }
     QVColumnList& List() const { return *list_; }
     std::string CustomerCode() const;

@@ -186,8 +186,8 @@ TEST_P(PhoneCallWindowTest, CallsThatAreNotShownCloseAndDeleteTheExchangeFile) {
         WriteExchange(c.file, c.text);
         const size_t shown = ModalScript::Shown().size();
         const int open = OpenWindowCount;
-        auto* window = new QVWPhoneCall(nullptr, c.mode);
-        EXPECT_FALSE(window->IsKept()) << c.what;
+        // A call that is not shown closes its window at once: the pointer is not used again.
+        new QVWPhoneCall(nullptr, c.mode);
         CApplication::ProcessEvents();
         EXPECT_EQ(OpenWindowCount, open) << c.what;
         EXPECT_FALSE(PhoneCallFunctions::Current().windowOpen) << c.what;
