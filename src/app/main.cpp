@@ -9,6 +9,7 @@
 #include "QVApplication.h"
 
 #include "codetables/RegisterCodetablesWindows.h"
+#include "shell/QVWFileList.h"
 
 #include "QVAppearance.h"
 #include "QVDisplayApplication.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     OpenMessageCatalogue();
     RegisterCodetablesWindows(LauncherRegistry::Program());
     ProgramServices::InstallPrintWindows();
+    QVWFileList::InstallAsFaxDispatch();
     ProgramServices::StartPrintingLibrary();
     QVDbEnvironment environment;
     if (environment.GetErrorFlag() != 0) {
