@@ -250,6 +250,20 @@ TEST_P(PhoneCallWindowTest, TheEleventhOpenedFunctionStartsTheCascadeAgain) {
     EXPECT_EQ(opened_[5022].size(), 11u);
 }
 
+TEST_P(PhoneCallWindowTest, NoFunctionOpensOnceTheTableOfOpenedFunctionsIsFull) {
+    QVWPhoneCall* window = Incoming();
+    for (int i = 0; i < PhoneCallFunctions::Capacity; ++i) {
+        window->OpenFunction(116);
+        opened_[5022].back()->Close();
+        CApplication::ProcessEvents();
+    }
+    window->OpenFunction(116);
+    EXPECT_EQ(opened_[5022].size(), static_cast<size_t>(PhoneCallFunctions::Capacity));
+    window->DoCommand(QVWPhoneCall::AnnullaCommand, QVWPhoneCall::HangUpArgument);
+    CApplication::ProcessEvents();
+    EXPECT_EQ(OpenWindowCount, 0);
+}
+
 TEST_P(PhoneCallWindowTest, ATransferWritesTheCallerAndTheFunctionsButNoCompanions) {
     QVWPhoneCall* window = Incoming();
     window->OpenFunction(116);
