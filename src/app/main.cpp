@@ -10,6 +10,7 @@
 
 #include "codetables/RegisterCodetablesWindows.h"
 #include "shell/QVWFileList.h"
+#include "shell/QVWPhoneCall.h"
 
 #include "QVAppearance.h"
 #include "QVDisplayApplication.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     RegisterCodetablesWindows(LauncherRegistry::Program());
     ProgramServices::InstallPrintWindows();
     QVWFileList::InstallAsFaxDispatch();
+    QVWPhoneCall::SetCommandOpener([](int command) { return LauncherRegistry::Program().Launch(command); });
     ProgramServices::StartPrintingLibrary();
     QVDbEnvironment environment;
     if (environment.GetErrorFlag() != 0) {
