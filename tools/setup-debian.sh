@@ -12,6 +12,7 @@ packages=(
   locales-all
   libgmime-3.0-dev xdg-utils poppler-utils
   libxlsxwriter-dev unzip liburiparser-dev
+  libzip-dev
   "$@"
 )
 

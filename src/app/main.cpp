@@ -10,6 +10,8 @@
 
 #include "accounting/journal-entry/RegisterJournalEntryWindows.h"
 #include "codetables/RegisterCodetablesWindows.h"
+#include "shell/QVWFileList.h"
+#include "shell/QVWPhoneCall.h"
 
 #include "QVAppearance.h"
 #include "QVDisplayApplication.h"
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
     RegisterCodetablesWindows(LauncherRegistry::Program());
     RegisterJournalEntryWindows(LauncherRegistry::Program());
     ProgramServices::InstallPrintWindows();
+    QVWFileList::InstallAsFaxDispatch();
+    QVWPhoneCall::SetCommandOpener([](int command) { return LauncherRegistry::Program().Launch(command); });
     ProgramServices::StartPrintingLibrary();
     QVDbEnvironment environment;
     if (environment.GetErrorFlag() != 0) {
