@@ -1,5 +1,6 @@
 #include "QVWTableINDSPED.h"
 
+#include "EscapedLinkValue.h"
 #include "RecordColumns.h"
 
 #include "admin/QVObjDITTE.h"
@@ -37,8 +38,6 @@
 #include "vat/QVObjCFVEN.h"
 #include "vat/QVObjCLIFO.h"
 
-#include <uriparser/Uri.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,13 +65,7 @@ std::string Number3(double value) {
     return text;
 }
 
-// A value as it may stand inside a link: in UTF-8, every reserved character percent-encoded.
-std::string Escaped(const std::string& value) {
-    const std::string utf8 = Cp1252::ToUtf8(value);
-    std::vector<char> out(utf8.size() * 3 + 1);
-    uriEscapeA(utf8.c_str(), out.data(), URI_FALSE, URI_FALSE);
-    return out.data();
-}
+std::string Escaped(const std::string& value) { return EscapedLinkValue(value); }
 
 bool IsRecipientFree(const std::string& code) { return IsBlank(code.c_str()) || TrimmedRight(code) == NoRecipientCode; }
 
