@@ -5,17 +5,21 @@
 #include "db/RecordSettings.h"
 #include "db/TextAndAmount.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
 
-// One field of the lot movement filter, by its 1-based position and width.
+// One field of the lot movement filter, by its 1-based position and width, without the blanks
+// that fill it on the right (the columns compare as fixed-width texts).
 std::string FilterField(const char* filter, size_t from, size_t width) {
     const size_t length = std::strlen(filter);
     if (length < from) return "";
-    return std::string(filter + from - 1, std::min(width, length - from + 1));
+    std::string field(filter + from - 1, std::min(width, length - from + 1));
+    field.erase(field.find_last_not_of(' ') + 1);
+    return field;
 }
 
 // A date "YYYYMMDD" as "DD/MM/YYYY ", or eleven blanks when empty.
