@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QVFile;
 class QVObjCFVEN;
@@ -38,6 +39,12 @@ public:
     // number of dispositions written goes to DispositionCount. False when a file could not be
     // written whole.
     bool WriteAlignmentRequest();
+
+    // Reads the bank's answer, writes the outcome log (one line per partner and a summary) and,
+    // with UpdateOption, stores the returned IBAN and CIN into the commercial data of the partners
+    // found; false after a blocking error (told in the log; nothing is then updated).
+    // UpdatedCount counts only the rows actually written.
+    bool ProcessAlignmentReturn(const std::string& answerPath, const std::string& logPath);
 
     // The log printed by FormatPrintLine; CloseLog closes and deletes it.
     bool OpenLog(const std::string& path);
@@ -96,6 +103,8 @@ public:
     bool UpdateOption = false;
     int UpdatedCount = 0;
     bool EndOfLog = false;
+    // The date written in ULT_AGG by the answer's updates (YYYYMMDD; empty: the system's date).
+    std::string UpdateDate;
 
 private:
     std::string DispositionRecord(int number) const;
@@ -103,6 +112,25 @@ private:
     std::string ClosingRecord(int number) const;
     std::string ShortDate() const;
     void PrepareLogReport();
+    struct QueuedUpdate {
+        std::string type;
+        std::string key;
+        std::string iban;
+        char cin;
+    };
+    struct AnswerSummary {
+        std::string header;
+        std::string trailer;
+        std::string requestDate;
+        std::string aligningBank;
+        int records = 0;
+        int dispositions = 0;
+        int updatable = 0;
+    };
+    int ReadAnswer(QVFile& answer, QVFile& log, AnswerSummary& summary, std::vector<QueuedUpdate>& queue);
+    void WriteSummary(QVFile& log, const std::string& answerPath, const AnswerSummary& summary);
+    std::string Description(const std::string& key);
+    void ApplyUpdates(const std::vector<QueuedUpdate>& queue, QVFile& log);
 
     QVObjDITTE* company_ = nullptr;
     QVObjPIACON* accounts_ = nullptr;

@@ -14,6 +14,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,7 +53,8 @@ protected:
                  const char* iban = "NULL") {
         Exec(std::string("INSERT INTO CLIFO (TIPO, CODICE, RAGIONESOC, COD_NAZION, STATO) VALUES ('") + type + "', '" +
              code + "', '" + name + "', '" + nation + "', '" + state + "')");
-        Exec(std::string("INSERT INTO CFVEN (CODCF, CODABIPR, CODCABPR, CONTCORR, CIN, CODIBAN) VALUES ('") + code +
+        Exec(std::string("INSERT INTO CFVEN (TIPO, CODCF, CODABIPR, CODCABPR, CONTCORR, CIN, CODIBAN) VALUES ('") + type +
+             "', '" + code +
              "', '" + abi + "', '" + cab + "', '" + account + "', 'X', " + iban + ")");
     }
     std::unique_ptr<QVObjCLIFOIban> Request() {
@@ -173,6 +176,131 @@ TEST_P(IbanAlignmentRequest, OnlyIncompletePartnersStillWriteHeaderAndTrailer) {
     EXPECT_EQ(written[1].substr(82, 7), "0000002");
 }
 
+
+// A record of 120 blanks with values put at their 1-based positions.
+std::string Record(std::initializer_list<std::pair<size_t, std::string>> fields) {
+    std::string record(120, ' ');
+    for (const auto& [position, value] : fields) record.replace(position - 1, value.size(), value);
+    return record;
+}
+
+std::string AnswerHeader(const char* sender = "SIA01") {
+    return Record({{1, " AL"}, {9, sender}, {14, "200126"}});
+}
+std::string Positive(const char* code, const char* kind) {
+    return Record({{1, " 12"}, {17, "150126"}, {29, "90713"}, {44, "IT"}, {46, "60"}, {48, "03069"}, {69, "X"},
+                   {70, "03069"}, {75, "01600"}, {80, "000000012345"}, {97, kind}, {98, code}});
+}
+std::string Negative(const char* code) {
+    return Record({{1, " 12"}, {29, "90721"}, {97, "4"}, {98, code}});
+}
+std::string Second(const char* first = "", const char* second = "") {
+    return Record({{1, " 30"}, {27, first}, {30, second}});
+}
+std::string Trailer(const char* dispositions, const char* records) {
+    return Record({{1, " EF"}, {46, dispositions}, {83, records}});
+}
+
+class IbanAlignmentAnswer : public IbanAlignmentRequest {
+protected:
+    void WriteAnswer(const std::vector<std::string>& lines) {
+        std::ofstream out(AnswerPath(), std::ios::binary);
+        for (const std::string& line : lines) out << line << "\r\n";
+    }
+    std::string AnswerPath() const { return WorkFolder() + "/risposta.dat"; }
+    std::string LogPath() const { return WorkFolder() + "/TMPKMlog"; }
+    std::string Log() {
+        std::string all;
+        for (const std::string& line : Lines(LogPath())) all += line + "\n";
+        return all;
+    }
+    std::unique_ptr<QVObjCLIFOIban> Answer(bool update) {
+        auto answer = Request();
+        cfven_ = std::make_unique<QVObjCFVEN>(Db());
+        answer->SetLookupRecords(nullptr, cfven_.get());
+        answer->UpdateOption = update;
+        answer->UpdateDate = "20260120";
+        return answer;
+    }
+    std::string Stored(const char* column, const char* code) {
+        const std::string text = Trim(QueryText(std::string("SELECT ") + column + " FROM CFVEN WHERE CODCF='" + code + "'"));
+        return text == "<null>" ? "" : text;
+    }
+    std::unique_ptr<QVObjCFVEN> cfven_;
+};
+
+TEST_P(IbanAlignmentAnswer, PositiveAndNegativeAnswersAreLoggedAndStored) {
+    Partner("C", "1", "Rossi Spa", "03069", "01600", "12345");
+    Partner("F", "3", "Bianchi Srl", "03069", "01600", "12345");
+    WriteAnswer({AnswerHeader(), Positive("1", "4"), Second(), Positive("3", "5"), Second(), Positive("9", " "),
+                 Second(), Negative("1"), Second("001", "004"), Negative("1"), Second("005"), Negative("1"), Second(),
+                 Trailer("0000006", "0000014")});
+    for (bool update : {false, true}) {
+        SCOPED_TRACE(update ? "update" : "log only");
+        auto answer = Answer(update);
+        ASSERT_TRUE(answer->ProcessAlignmentReturn(AnswerPath(), LogPath()));
+        EXPECT_EQ(answer->DispositionCount, 6);
+        EXPECT_EQ(answer->UpdatedCount, update ? 2 : 0);
+        const std::string log = Log();
+        EXPECT_NE(log.find("  OK   1          "), std::string::npos) << log;
+        EXPECT_NE(log.find(" IT 60 X 03069 01600 000000012345"), std::string::npos) << log;
+        EXPECT_NE(log.find("  ERR  9          *** ERRORE: codice cli./for. non trovato ***"), std::string::npos) << log;
+        EXPECT_NE(log.find("IBAN non fornito                 Cliente Sconosciuto (001)"), std::string::npos) << log;
+        EXPECT_NE(log.find("\n" + B(102) + ", Numero conto/IBAN inesistente (004)\n"), std::string::npos) << log;
+        EXPECT_NE(log.find(" *** Codice errore sconosciuto (005)  ***"), std::string::npos) << log;
+        EXPECT_NE(log.find(" Motivazione esito negativo non fornita da banca"), std::string::npos) << log;
+        EXPECT_NE(log.find("presenti nel file       :      14, numero dei record processati       :      14"),
+                  std::string::npos) << log;
+        EXPECT_NE(log.find(" Data creazione flusso di richiesta: 15/01/26"), std::string::npos) << log;
+        const std::string updated = update ? ", numero delle anagrafiche aggiornate:       2" : "";
+        EXPECT_NE(log.find(" Numero delle anagrafiche aggiornabili     :       2" + updated + "\n"), std::string::npos)
+            << log;
+        EXPECT_EQ(Stored("CODIBAN", "1"), update ? "IT60X0306901600000000012345" : "");
+        EXPECT_EQ(Stored("CODIBAN", "3"), update ? "IT60X0306901600000000012345" : "");
+        if (update) EXPECT_EQ(Stored("ULT_AGG", "1"), "20260120");
+        ASSERT_TRUE(answer->OpenLog(LogPath()));
+        char line[512];
+        EXPECT_FALSE(answer->FormatPrintLine(line, 1));
+        EXPECT_TRUE(answer->CloseLog());
+    }
+}
+
+TEST_P(IbanAlignmentAnswer, BlockingErrorsUpdateNothing) {
+    Partner("C", "1", "Rossi Spa", "03069", "01600", "12345");
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        bool write;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"missing file", {}, false, "  Impossibile aprire il file!"},
+        {"empty file", {}, true, "  Il file e' vuoto!"},
+        {"no header", {Positive("1", "4"), Second()}, true, "  Il file NON e' un flusso di risposta!"},
+        {"another company", {AnswerHeader("OTHER"), Positive("1", "4"), Second(), Trailer("1", "4")}, true,
+         "  Il codice SIA del mittente della richiesta (OTHER) diverso dal codice SIA dell'azienda (SIA01)!"},
+        {"no trailer, pairs complete", {AnswerHeader(), Positive("1", "4"), Second()}, true,
+         "  Il file NON e' un flusso di risposta, non ci sono disposizioni!"},
+        {"no trailer, odd record", {AnswerHeader(), Positive("1", "4"), Second(), Negative("1")}, true,
+         "  Il file NON e' un flusso di risposta, tipo record sconosciuto!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(AnswerPath().c_str());
+        std::remove(LogPath().c_str());
+        if (c.write) WriteAnswer(c.lines);
+        auto answer = Answer(true);
+        EXPECT_FALSE(answer->ProcessAlignmentReturn(AnswerPath(), LogPath()));
+        const std::string log = Log();
+        EXPECT_NE(log.find("  ***  ELABORAZIONE INTERROTTA PER ERRORE BLOCCANTE ***"), std::string::npos) << log;
+        EXPECT_NE(log.find(std::string(c.text) + "\n"), std::string::npos) << log;
+        EXPECT_EQ(answer->UpdatedCount, 0);
+        EXPECT_EQ(Stored("CODIBAN", "1"), "");
+        EXPECT_EQ(std::ifstream(AnswerPath()).good(), c.write) << "a missing answer is not created";
+    }
+}
+
 }  // namespace
 
 TELVO_DB_TEST_SUITE(IbanAlignmentRequest);
+TELVO_DB_TEST_SUITE(IbanAlignmentAnswer);
