@@ -1,5 +1,6 @@
 #include "QVWTableINDSPED.h"
 
+#include "CoordinatesEditing.h"
 #include "EscapedLinkValue.h"
 #include "RecordColumns.h"
 
@@ -27,11 +28,9 @@
 #include "framework/QVTextField.h"
 #include "framework/ShellServices.h"
 #include "kit/Bell.h"
-#include "kit/CDesktop.h"
 #include "platform/Cp1252.h"
 #include "platform/PrintfFormat.h"
 #include "shell/QVButtonMappaGeo.h"
-#include "shell/QVWGeoCoordinates.h"
 #include "tables/QVObjCOMUNI.h"
 #include "tables/QVObjINDSPED.h"
 #include "tables/QVObjSTATIEST.h"
@@ -743,15 +742,7 @@ void QVWTableINDSPED::Map() {
         return;
     }
     if (map_->PressedWithOtherButton()) {
-        char latitude[CoordinateSize];
-        char longitude[CoordinateSize];
-        std::snprintf(latitude, sizeof latitude, "%s", latitude_.c_str());
-        std::snprintf(longitude, sizeof longitude, "%s", longitude_.c_str());
-        auto* dialog = new QVWGeoCoordinates(this, this, 0);
-        dialog->SetValues(latitude, longitude);
-        CDesktop::RunModal(dialog);
-        latitude_ = latitude;
-        longitude_ = longitude;
+        EditCoordinates(this, latitude_, longitude_);
         ShowCoordinates();
         SetWindowCursor(this, 0);
         return;

@@ -1,5 +1,6 @@
 #include "QVWTableTABMAGAZ.h"
 
+#include "CoordinatesEditing.h"
 #include "EscapedLinkValue.h"
 
 #include "appstate/ApplicationState.h"
@@ -20,10 +21,8 @@
 #include "framework/QVLookupButton.h"
 #include "framework/QVTextField.h"
 #include "framework/ShellServices.h"
-#include "kit/CDesktop.h"
 #include "platform/PrintfFormat.h"
 #include "shell/QVButtonMappaGeo.h"
-#include "shell/QVWGeoCoordinates.h"
 #include "tables/QVObjRAGGRMAG.h"
 #include "warehouse/QVObjCount.h"
 #include "warehouse/QVObjTABMAGAZ.h"
@@ -397,15 +396,7 @@ void QVWTableTABMAGAZ::Map() {
         return;
     }
     if (map_->PressedWithOtherButton()) {
-        char latitude[CoordinateSize];
-        char longitude[CoordinateSize];
-        std::snprintf(latitude, sizeof latitude, "%s", latitude_.c_str());
-        std::snprintf(longitude, sizeof longitude, "%s", longitude_.c_str());
-        auto* dialog = new QVWGeoCoordinates(this, this, 0);
-        dialog->SetValues(latitude, longitude);
-        CDesktop::RunModal(dialog);
-        latitude_ = latitude;
-        longitude_ = longitude;
+        EditCoordinates(this, latitude_, longitude_);
         ShowIndicator();
         SetWindowCursor(this, 0);
         return;

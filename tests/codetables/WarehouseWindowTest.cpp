@@ -6,6 +6,7 @@
 // messaging client (an empty or over-long answer is no place found).
 #include "CodeTableFixture.h"
 
+#include "support/MessagingClientStandIn.h"
 #include "codetables/QVWTableTABMAGAZ.h"
 #include "coretables/QVObjDIRITTI.h"
 #include "coretables/QVObjSCMINMAG.h"
@@ -44,18 +45,7 @@ constexpr int Yes = 20003;
 constexpr int No = 20004;
 using W = QVWTableTABMAGAZ;
 
-std::vector<std::string> serviceCalls;
-std::string answerLatitude;
-std::string answerLongitude;
-int answerResult = 0;
-
-int StandInService(const char* service, const char* name, const char* municipality, const char* street,
-                   const char* country, char* latitude, char* longitude) {
-    serviceCalls.push_back(std::string(service) + "|" + name + "|" + municipality + "|" + street + "|" + country);
-    std::strcpy(latitude, answerLatitude.c_str());
-    std::strcpy(longitude, answerLongitude.c_str());
-    return answerResult;
-}
+using namespace messaging_stand_in;
 
 int vetoedDeletion = 0;
 std::vector<int> deleteCalls;
@@ -80,10 +70,7 @@ protected:
         ASSERT_TRUE(QVObjMOVIMAG(Company(), "", "", 2, 2, 2, 2, "", 0, false, false).CreateTable(0));
         Exec("INSERT INTO RAGGRMAG (CODRAGGRMA, DESRAGGRMA, STATO) VALUES ('R1', 'Nord', 'S')");
         Exec("INSERT INTO RAGGRMAG (CODRAGGRMA, DESRAGGRMA, STATO) VALUES ('R9', 'Chiuso', 'N')");
-        serviceCalls.clear();
-        answerLatitude = "45.4642";
-        answerLongitude = "9.1900";
-        answerResult = 0;
+        messaging_stand_in::Reset();
         links_ = WorkFolder() + "/links.txt";
         const std::string opener = WorkFolder() + "/opener.sh";
         std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << links_ << "'\n";
@@ -93,7 +80,7 @@ protected:
     void TearDown() override {
         LocationsManaged = savedManaged_;
         ApplicationState::Current().SetRights(nullptr);
-        DynamicLibrary::RemoveStandIn(MessagingClientLibrary);
+        messaging_stand_in::Remove();
         ProcessLauncher::SetDesktopOpener("true");
         CodeTableTest::TearDown();
     }
@@ -107,9 +94,7 @@ protected:
         rights_->SetRight(37, true);
         ApplicationState::Current().SetRights(rights_.get());
     }
-    static void RegisterClient() {
-        DynamicLibrary::RegisterStandIn(MessagingClientLibrary, {{"Servizio", reinterpret_cast<void*>(&StandInService)}});
-    }
+    static void RegisterClient() { messaging_stand_in::Register(); }
     void Exec(const std::string& sql) {
         ASSERT_TRUE(Company()->ExecuteDirect(sql.c_str())) << sql;
         Company()->CommitTransaction();
@@ -355,17 +340,7 @@ TEST_P(WarehouseWindow, BoxesAskBeforeTheyAreSwitchedOffWhileMovementsUseThem) {
 }
 
 TEST_P(WarehouseWindow, DeletionRefusedWhileUsedAndTakesOnlyItsReorderRows) {
-    using namespace plugin_stand_in;
-    DynamicLibrary::RegisterStandIn("kormaplusdll", {{"KORMAPLUSSaveObject", reinterpret_cast<void*>(&Accept)},
-                                                     {"KORMAPLUSDeleteObject", reinterpret_cast<void*>(&DeleteHook)},
-                                                     {"KORMAPLUSSetSconti", reinterpret_cast<void*>(&NoValues)},
-                                                     {"KORMAPLUSSetPrezzo", reinterpret_cast<void*>(&NoPrice)},
-                                                     {"KORMAPLUSSetProvvigioni", reinterpret_cast<void*>(&NoCommission)},
-                                                     {"KORMAPLUSStart", reinterpret_cast<void*>(&Nothing)},
-                                                     {"KORMAPLUSStop", reinterpret_cast<void*>(&Nothing)},
-                                                     {"KORMAPLUSInit", reinterpret_cast<void*>(&NoInit)},
-                                                     {"KORMAPLUSDoMenuCommand", reinterpret_cast<void*>(&Menu)}});
-    ASSERT_TRUE(CustomisationPlugin::Load());
+    ASSERT_TRUE(LoadPluginStandIn(&plugin_stand_in::Accept, &DeleteHook));
     Exec("INSERT INTO TABMAGAZ (CODMAGAZ, DESCRMAGAZ, STATO) VALUES ('1', 'Uno', 'S'), ('10', 'Dieci', 'S'), "
          "('C', 'Causale', 'S'), ('M', 'Movimenti', 'S'), ('B', 'Entrambi', 'S'), ('O''K', 'Apice', 'S')");
     Exec("INSERT INTO CAUSMAGA (CODCAUMAG, CODZODARE) VALUES ('CA1', 'C'), ('CA2', 'B')");
