@@ -80,6 +80,7 @@ protected:
     void TearDown() override {
         LocationsManaged = savedManaged_;
         ApplicationState::Current().SetRights(nullptr);
+        rights_.reset();
         messaging_stand_in::Remove();
         ProcessLauncher::SetDesktopOpener("true");
         CodeTableTest::TearDown();

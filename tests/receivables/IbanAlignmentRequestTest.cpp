@@ -43,6 +43,11 @@ protected:
         ASSERT_TRUE(QVObjCFVEN(Db()).CreateTable(0));
         company_ = std::make_unique<QVObjDITTE>(Db());
     }
+    // The records go before the connection they are on.
+    void TearDown() override {
+        company_.reset();
+        RecordTest::TearDown();
+    }
     void Exec(const std::string& sql) {
         ASSERT_TRUE(Db()->ExecuteDirect(sql.c_str())) << sql;
         Db()->CommitTransaction();
@@ -225,6 +230,10 @@ protected:
     std::string Stored(const char* column, const char* code) {
         const std::string text = Trim(QueryText(std::string("SELECT ") + column + " FROM CFVEN WHERE CODCF='" + code + "'"));
         return text == "<null>" ? "" : text;
+    }
+    void TearDown() override {
+        cfven_.reset();
+        IbanAlignmentRequest::TearDown();
     }
     std::unique_ptr<QVObjCFVEN> cfven_;
 };
