@@ -66,6 +66,9 @@ std::vector<LauncherRow> BuildRows() {
         Row(5162, "QVWTablePLAFOND", 2012, 0),
         // Fiscal, warehouse and article code tables.
         Row(1004, "QVWTableRAGGRMAG", 2002, 2505),
+        // Addresses, groupings and planning; the groupings window beside it under right 37.
+        Row(1005, "QVWTableTABMAGAZ", 2003, 2510, {"flag:10002", "flag:10000", "flag:10048"},
+            {Extra(246, 1004, 37, "flag:10000")}),
         Row(1011, "QVWTableTABUBICA", 2007, 2515,
             {"number:10501", "text:10502", "text:10503", "text:10504", "text:10505", "text:10506"}),
         // Numeric article codes and the article code width.

@@ -97,6 +97,9 @@ struct CodeTableDeclaration {
     // The code of the plug-in's veto asked inside the save's transaction just before the row is
     // written (0: none); a refusal rolls the transaction back and keeps the form.
     int saveVetoCode = 0;
+    // The window offers the row to the plug-in itself before a deletion (CanDelete): no delete
+    // hook follows the deletion.
+    bool deleteOfferedBefore = false;
 
     // Reference check: the referencing table, the condition format (one "%s" for the code), and the
     // three used-code messages. Null table: no check.

@@ -459,7 +459,7 @@ void CodeTableWindow::Delete() {
     if (!RefindShownRow()) return;
     StartTransaction();
     bool deleted = record->Delete(false) && DeleteOwnRows();
-    bool hooked = declaration_.hookCode != 0;
+    bool hooked = declaration_.hookCode != 0 && !declaration_.deleteOfferedBefore;
     if (deleted && hooked && declaration_.deleteHookFirst) HookDeleteObject(record, declaration_.hookCode);
     if (deleted && ownsTransaction_) deleted = record->GetConnection()->CommitTransaction();
     if (!deleted) {

@@ -1,5 +1,7 @@
 #include "QVWTableINDSPED.h"
 
+#include "CoordinatesEditing.h"
+#include "EscapedLinkValue.h"
 #include "RecordColumns.h"
 
 #include "admin/QVObjDITTE.h"
@@ -26,18 +28,14 @@
 #include "framework/QVTextField.h"
 #include "framework/ShellServices.h"
 #include "kit/Bell.h"
-#include "kit/CDesktop.h"
 #include "platform/Cp1252.h"
 #include "platform/PrintfFormat.h"
 #include "shell/QVButtonMappaGeo.h"
-#include "shell/QVWGeoCoordinates.h"
 #include "tables/QVObjCOMUNI.h"
 #include "tables/QVObjINDSPED.h"
 #include "tables/QVObjSTATIEST.h"
 #include "vat/QVObjCFVEN.h"
 #include "vat/QVObjCLIFO.h"
-
-#include <uriparser/Uri.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,13 +64,7 @@ std::string Number3(double value) {
     return text;
 }
 
-// A value as it may stand inside a link: in UTF-8, every reserved character percent-encoded.
-std::string Escaped(const std::string& value) {
-    const std::string utf8 = Cp1252::ToUtf8(value);
-    std::vector<char> out(utf8.size() * 3 + 1);
-    uriEscapeA(utf8.c_str(), out.data(), URI_FALSE, URI_FALSE);
-    return out.data();
-}
+std::string Escaped(const std::string& value) { return EscapedLinkValue(value); }
 
 bool IsRecipientFree(const std::string& code) { return IsBlank(code.c_str()) || TrimmedRight(code) == NoRecipientCode; }
 
@@ -750,15 +742,7 @@ void QVWTableINDSPED::Map() {
         return;
     }
     if (map_->PressedWithOtherButton()) {
-        char latitude[CoordinateSize];
-        char longitude[CoordinateSize];
-        std::snprintf(latitude, sizeof latitude, "%s", latitude_.c_str());
-        std::snprintf(longitude, sizeof longitude, "%s", longitude_.c_str());
-        auto* dialog = new QVWGeoCoordinates(this, this, 0);
-        dialog->SetValues(latitude, longitude);
-        CDesktop::RunModal(dialog);
-        latitude_ = latitude;
-        longitude_ = longitude;
+        EditCoordinates(this, latitude_, longitude_);
         ShowCoordinates();
         SetWindowCursor(this, 0);
         return;

@@ -4,6 +4,7 @@
 #include "QVWTableAGGRART.h"
 #include "QVWTablePLAFOND.h"
 #include "QVWTableTABIVA.h"
+#include "QVWTableTABMAGAZ.h"
 #include "QVWTableTABTELIS.h"
 #include "QVWTableTABUBICA.h"
 
@@ -38,6 +39,10 @@ void RegisterStockAndVatTableWindows(LauncherRegistry& registry) {
         std::vector<std::string> captions;
         for (size_t i = 1; i < arguments.size(); ++i) captions.push_back(arguments[i].text);
         return new QVWTableTABUBICA(Number(arguments, 0), captions);
+    });
+    // Addresses, groupings and planning.
+    registry.RegisterFactory("QVWTableTABMAGAZ", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        return new QVWTableTABMAGAZ(Flag(arguments, 0), Flag(arguments, 1), Flag(arguments, 2));
     });
     registry.RegisterFactory("QVWTableTABTELIS", [](const std::vector<LauncherValue>&) -> QVWindow* {
         return new QVWTableTABTELIS();

@@ -10,6 +10,9 @@ using ServiceEntry = int (*)(const char*, const char*, const char*, const char*,
 
 const char* Given(const char* text) { return text ? text : ""; }
 
+constexpr size_t ClientBufferSize = 256;
+constexpr int OverlongAnswer = -1;
+
 }  // namespace
 
 int CallServizio(const char* service, const char* name, const char* municipality, const char* street,
@@ -20,12 +23,14 @@ int CallServizio(const char* service, const char* name, const char* municipality
     if (!client.Load(MessagingClientLibrary)) return 0;
     auto entry = reinterpret_cast<ServiceEntry>(client.Entry("Servizio"));
     if (!entry || !latitude || !longitude) return 0;
-    // The client writes into buffers of the agreed size; the answer is cut there whatever it wrote.
-    char lat[CoordinateSize] = "";
-    char lon[CoordinateSize] = "";
+    // The client writes into buffers of room to spare; an answer longer than the coordinates' 20
+    // characters is no place found (a cut coordinate would be a wrong one).
+    char lat[ClientBufferSize] = "";
+    char lon[ClientBufferSize] = "";
     const int result = entry(Given(service), Given(name), Given(municipality), Given(street), Given(country), lat, lon);
-    lat[CoordinateSize - 1] = '\0';
-    lon[CoordinateSize - 1] = '\0';
+    lat[ClientBufferSize - 1] = '\0';
+    lon[ClientBufferSize - 1] = '\0';
+    if (std::strlen(lat) >= CoordinateSize || std::strlen(lon) >= CoordinateSize) return OverlongAnswer;
     std::strcpy(latitude, lat);
     std::strcpy(longitude, lon);
     return result;

@@ -4,7 +4,8 @@
 // user point them out on a map), reached through its library's entry "Servizio". The library is
 // optional: without it nothing is called and the answer is 0 with both coordinates empty, as the
 // client itself answers. The caller tells a found place by coordinates that are not blank.
-// latitude and longitude receive at most CoordinateSize - 1 characters each.
+// latitude and longitude receive at most CoordinateSize - 1 characters each: a longer answer is
+// not cut but answered -1, with both left empty.
 int CallServizio(const char* service, const char* name, const char* municipality, const char* street,
                  const char* country, char* latitude, char* longitude);
 

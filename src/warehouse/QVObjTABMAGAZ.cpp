@@ -57,9 +57,11 @@ void QVObjTABMAGAZ::ClearRecord() {
 bool QVObjTABMAGAZ::LookupGrouping() {
     if (groupings_->FindByCode(CODRAGGRMA)) {
         std::snprintf(GroupingDescription, sizeof GroupingDescription, "%s", groupings_->DESRAGGRMA);
+        std::snprintf(GroupingState, sizeof GroupingState, "%s", groupings_->STATO);
         return true;
     }
     GroupingDescription[0] = '\0';
+    GroupingState[0] = '\0';
     return false;
 }
 

@@ -15,8 +15,11 @@ public:
     QVObjTABMAGAZ(QVDbase* connection, bool withAddresses, bool withGroupings);
     ~QVObjTABMAGAZ() override;
 
-    // The grouping's description into GroupingDescription; false (and empty) when not found.
+    // The grouping's description into GroupingDescription and its state into GroupingState; false
+    // (and both empty) when not found.
     bool LookupGrouping();
+    // The grouping record, the search object of a grouping field.
+    QVObjRAGGRMAG* Groupings() const { return groupings_.get(); }
 
     bool FormatPrintLine(char* buffer, int printKind) override;
     bool BrowseFrom(const char* value, int key) override;
@@ -30,6 +33,7 @@ public:
     // The search list offers only the warehouses managed by locations.
     bool LocatedOnly = false;
     char GroupingDescription[41] = "";
+    char GroupingState[2] = "";
 
     char CODMAGAZ[4];
     char DESCRMAGAZ[41];

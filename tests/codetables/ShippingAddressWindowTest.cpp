@@ -6,6 +6,7 @@
 // links whose values are percent-encoded.
 #include "CodeTableFixture.h"
 
+#include "support/MessagingClientStandIn.h"
 #include "codetables/QVWTableINDSPED.h"
 #include "db/MessageCatalogue.h"
 #include "framework/CallServizio.h"
@@ -39,19 +40,7 @@ constexpr int Yes = 20003;
 constexpr int No = 20004;
 using W = QVWTableINDSPED;
 
-// The stand-in messaging client: what it was asked, and what it answers.
-std::vector<std::string> serviceCalls;
-std::string answerLatitude;
-std::string answerLongitude;
-int answerResult = 0;
-
-int StandInService(const char* service, const char* name, const char* municipality, const char* street,
-                   const char* country, char* latitude, char* longitude) {
-    serviceCalls.push_back(std::string(service) + "|" + name + "|" + municipality + "|" + street + "|" + country);
-    std::strcpy(latitude, answerLatitude.c_str());
-    std::strcpy(longitude, answerLongitude.c_str());
-    return answerResult;
-}
+using namespace messaging_stand_in;
 
 class ShippingAddressWindow : public CodeTableTest {
 protected:
@@ -72,10 +61,7 @@ protected:
         Exec(Common(), "INSERT INTO COMUNI (STATO, COM, DENCOM, PROVCOM, CAPCOM, ATTIVO) "
                        "VALUES ('  0', 'F205', 'MILANO', 'MI', '20100', 'S')");
         Exec(Common(), "INSERT INTO STATIEST (CODICE, DENOMINAZI, STATO, CODISO) VALUES ('  4', 'FRANCIA', 'S', 'FRA')");
-        serviceCalls.clear();
-        answerLatitude = "45.4642";
-        answerLongitude = "9.1900";
-        answerResult = 0;
+        messaging_stand_in::Reset();
         links_ = WorkFolder() + "/links.txt";
         const std::string opener = WorkFolder() + "/opener.sh";
         std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << links_ << "'\n";
@@ -83,7 +69,7 @@ protected:
         ProcessLauncher::SetDesktopOpener(opener);
     }
     void TearDown() override {
-        DynamicLibrary::RemoveStandIn(MessagingClientLibrary);
+        messaging_stand_in::Remove();
         ProcessLauncher::SetDesktopOpener("true");
         CodeTableTest::TearDown();
     }
@@ -91,9 +77,7 @@ protected:
         ASSERT_TRUE(db->ExecuteDirect(sql.c_str())) << sql;
         db->CommitTransaction();
     }
-    static void RegisterClient() {
-        DynamicLibrary::RegisterStandIn(MessagingClientLibrary, {{"Servizio", reinterpret_cast<void*>(&StandInService)}});
-    }
+    static void RegisterClient() { messaging_stand_in::Register(); }
     W* OpenWindow() {
         auto* window = Open<W>(AddressesCommand);
         EXPECT_NE(window, nullptr);

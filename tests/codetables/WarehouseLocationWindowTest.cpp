@@ -300,17 +300,7 @@ TEST_P(WarehouseLocationWindow, DeletionRefusedWhileMovementsUseTheCode) {
 }
 
 TEST_P(WarehouseLocationWindow, PluginVetoKeepsTheLocation) {
-    using namespace plugin_stand_in;
-    DynamicLibrary::RegisterStandIn("kormaplusdll", {{"KORMAPLUSSaveObject", reinterpret_cast<void*>(&Accept)},
-                                                     {"KORMAPLUSDeleteObject", reinterpret_cast<void*>(&DeleteHook)},
-                                                     {"KORMAPLUSSetSconti", reinterpret_cast<void*>(&NoValues)},
-                                                     {"KORMAPLUSSetPrezzo", reinterpret_cast<void*>(&NoPrice)},
-                                                     {"KORMAPLUSSetProvvigioni", reinterpret_cast<void*>(&NoCommission)},
-                                                     {"KORMAPLUSStart", reinterpret_cast<void*>(&Nothing)},
-                                                     {"KORMAPLUSStop", reinterpret_cast<void*>(&Nothing)},
-                                                     {"KORMAPLUSInit", reinterpret_cast<void*>(&NoInit)},
-                                                     {"KORMAPLUSDoMenuCommand", reinterpret_cast<void*>(&Menu)}});
-    ASSERT_TRUE(CustomisationPlugin::Load());
+    ASSERT_TRUE(LoadPluginStandIn(&plugin_stand_in::Accept, &DeleteHook));
     Exec("INSERT INTO TABUBICA (CODUBICA, VAVEVOZED, STATO, BLOCCOCARI, BLOCCOSCAR) VALUES ('V1', '01', 'S', 'N', 'N')");
     W* window = OpenWindow();
     ASSERT_NE(window, nullptr);

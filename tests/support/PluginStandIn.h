@@ -18,11 +18,12 @@ inline void NoInit(const char*, const char*, const char*, const char*, const cha
 inline bool Menu(int) { return true; }
 }  // namespace plugin_stand_in
 
-// Loads the stand-in with this save hook; false when the plug-in did not load.
-inline bool LoadPluginStandIn(bool (*save)(void*, int)) {
+// Loads the stand-in with this save hook (and this delete hook, every deletion accepted without
+// one); false when the plug-in did not load.
+inline bool LoadPluginStandIn(bool (*save)(void*, int), bool (*remove)(void*, int) = &plugin_stand_in::Accept) {
     using namespace plugin_stand_in;
     DynamicLibrary::RegisterStandIn("kormaplusdll", {{"KORMAPLUSSaveObject", reinterpret_cast<void*>(save)},
-                                                     {"KORMAPLUSDeleteObject", reinterpret_cast<void*>(&Accept)},
+                                                     {"KORMAPLUSDeleteObject", reinterpret_cast<void*>(remove)},
                                                      {"KORMAPLUSSetSconti", reinterpret_cast<void*>(&NoValues)},
                                                      {"KORMAPLUSSetPrezzo", reinterpret_cast<void*>(&NoPrice)},
                                                      {"KORMAPLUSSetProvvigioni", reinterpret_cast<void*>(&NoCommission)},
