@@ -78,7 +78,8 @@ TEST_F(LauncherTableTest, EveryRowReadsWithKnownTerms) {
     // The rows the code-table windows correct stand in the program's registry in their place.
     for (const LauncherRow& row : StandardLauncherRows())
         EXPECT_EQ(Row(row.command).windowClass, row.windowClass) << row.command;
-    EXPECT_EQ(Row(1005).windowClass, "QVWLots");
+    // The warehouses table corrects the lots row of the general table: its own launcher says 1005.
+    EXPECT_EQ(Row(1005).windowClass, "QVWTableTABMAGAZ");
     EXPECT_EQ(Row(1005).helpContext, 2003);
     EXPECT_EQ(Row(1005).helpTopic, 2510);
     EXPECT_EQ(Row(3203).behaviour, "previous year");
