@@ -24,6 +24,8 @@ std::vector<LauncherRow> BuildRows() {
         Row(5253, "QVWTableTIPOSPRC", 2109, 0),
         // The company's account codes: numeric or not, and their length.
         Row(5036, "QVWTableBANCHE", 2112, 2670, {"flag:10800", "number:10801"}),
+        Row(3010, "QVWIbanAlignmentRequest", 2112, 0, {"flag:10800", "number:10801"}),
+        Row(3011, "QVWIbanAlignmentImport", 2112, 0),
         Row(3302, "QVWTableAGENTI", 2100, 2595, {"flag:91056", "flag:10800", "number:10801"}, {Extra(271, 5022, 116)}),
         Row(5030, "QVWTableINDSPED", 2109, 2660, {"flag:91056", "flag:10800", "number:10801"}, {Extra(271, 5022, 116)}),
         Row(5007, "QVWTableCENTRCOS", 2108, 2485,

@@ -5,6 +5,8 @@
 #include "QVWTableABICAB.h"
 #include "QVWTableAGENTI.h"
 #include "QVWTableATTIVITA.h"
+#include "QVWIbanAlignmentImport.h"
+#include "QVWIbanAlignmentRequest.h"
 #include "QVWTableBANCHE.h"
 #include "QVWTableCAUSCONT.h"
 #include "QVWTableCAUTRASP.h"
@@ -133,6 +135,15 @@ void RegisterCodetablesWindows(LauncherRegistry& registry) {
     registry.RegisterFactory("QVWTableBANCHE", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
         const long width = ArgumentNumber(arguments, 1);
         return new QVWTableBANCHE(ArgumentFlag(arguments, 0), width > 0 && width <= 10 ? static_cast<int>(width) : 10);
+    });
+    // The IBAN alignment with a bank: the request (the company's account codes) and the answer.
+    registry.RegisterFactory("QVWIbanAlignmentRequest", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {
+        const long width = ArgumentNumber(arguments, 1);
+        return new QVWIbanAlignmentRequest(ArgumentFlag(arguments, 0),
+                                           width > 0 && width <= 10 ? static_cast<int>(width) : 10);
+    });
+    registry.RegisterFactory("QVWIbanAlignmentImport", [](const std::vector<LauncherValue>&) -> QVWindow* {
+        return new QVWIbanAlignmentImport();
     });
     // The company's analytic switch.
     registry.RegisterFactory("QVWTableCAUSCONT", [](const std::vector<LauncherValue>& arguments) -> QVWindow* {

@@ -212,6 +212,7 @@ bool QVObjCLIFOIban::WriteAlignmentRequest() {
 bool QVObjCLIFOIban::OpenLog(const std::string& path) {
     log_ = std::make_unique<QVFile>(path.c_str());
     EndOfLog = false;
+    SetEndOfData(false);
     return log_->IsOpen();
 }
 
@@ -248,6 +249,7 @@ bool QVObjCLIFOIban::FormatPrintLine(char* buffer, int printKind) {
     char line[QVFile::LineSize];
     if (!log_ || log_->ReadLine(line) < 0) {
         EndOfLog = true;
+        SetEndOfData(true);
         return true;
     }
     std::snprintf(buffer, 221, "%-220.220s", line);

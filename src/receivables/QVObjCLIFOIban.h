@@ -46,7 +46,8 @@ public:
     // UpdatedCount counts only the rows actually written.
     bool ProcessAlignmentReturn(const std::string& answerPath, const std::string& logPath);
 
-    // The log printed by FormatPrintLine; CloseLog closes and deletes it.
+    // The log printed by FormatPrintLine from its first line (the record is at its end once the
+    // log is); CloseLog closes and deletes it.
     bool OpenLog(const std::string& path);
     bool CloseLog();
     // Kind 1: the next log line (false); true at the end of the log or for another kind.
