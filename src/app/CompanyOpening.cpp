@@ -2,6 +2,7 @@
 
 #include "admin/QVCurrency.h"
 #include "admin/TextFunctions.h"
+#include "app/WarehouseSettingsLoader.h"
 #include "appstate/ApplicationState.h"
 #include "appstate/CompanyParameters.h"
 #include "coretables/QVObjDIRITTI.h"
@@ -251,6 +252,7 @@ void CompanyOpening::PublishCompanySettings() {
     ::OpenItemOffset = p.OpenItemOffset;
     QVObjCLIFOList::DistanceSwitch = p.OptionEx(10235);
     QVObjCLIFOList::CompanyCode = state.CompanyCode();
+    WarehouseSettingsLoader::Load(p);
 }
 
 void CompanyOpening::FillPrintContext(QVDbase& company, QVDbase& common) const {

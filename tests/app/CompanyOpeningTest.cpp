@@ -18,7 +18,10 @@
 #include "print/PrintContext.h"
 #include "support/DbTest.h"
 #include "tables/TableOptions.h"
+#include "warehouse/QVObjMOVIMAG.h"
 #include "warehouse/QVObjUMENU.h"
+#include "warehouse/StockStatusSettings.h"
+#include "warehouse/StockTotalRecord.h"
 
 #include <string>
 #include <vector>
@@ -58,7 +61,16 @@ protected:
         InclusiveCalendarDays = CommissionMaturation = CostCentreSection = OrdinaryDepreciationOnly = false;
         CurrencyAmountDecimals = 2;
         AmountDecimals = 0;
+        ResetWarehouseSettings();
         DbTest::TearDown();
+    }
+    static void ResetWarehouseSettings() {
+        StockTotalRecord::SelfCommit = false;
+        QVObjMOVIMAG::OpeningCausal[0] = '\0';
+        QVObjMOVIMAG::EuroAmounts = QVObjMOVIMAG::LocationsNeedQuantities = false;
+        QVObjMOVIMAG::LocationsPerWarehouse = true;
+        QVObjMOVIMAG::StampCost = QVObjMOVIMAG::KeepSupplierPrices = QVObjMOVIMAG::KeepCustomerPrices = false;
+        SizeQuantitiesWithDecimals = GoodsGroupsInUse = false;
     }
     void Year(const std::string& code, const char* euro = "N") {
         QueryText("INSERT INTO ESC (CODICE, EURO_SN) VALUES ('" + code + "', '" + euro + "')");
@@ -312,6 +324,42 @@ TEST_P(CompanyOpeningTest, TheOpeningHandsTheCodeTablesTheirSwitchesAndDecimals)
     EXPECT_TRUE(OrdinaryDepreciationOnly);
     EXPECT_EQ(CurrencyAmountDecimals, 3);
     EXPECT_EQ(AmountDecimals, 2);
+}
+
+TEST_P(CompanyOpeningTest, TheOpeningHandsTheWarehouseSwitchesToTheStockRecordsAndPrints) {
+    struct Case {
+        const char* name;
+        const char* state;    // STATO of every warehouse option row
+        const char* causal;   // CAUAPEMAGA of the posting parameters
+        const char* opening;  // the opening causal the movements leave out
+    };
+    const Case cases[] = {
+        {"every switch on", "S", "APE", "APE"},
+        {"every switch off, short causal kept at its width", "N", "AP", "AP "},
+    };
+    const long codes[] = {10094, 50000, 10232, 10001, 10112, 10107, 10149, 10084, 10005};
+    Year("2024");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetWarehouseSettings();
+        QVObjMOVIMAG::LocationsPerWarehouse = std::string(c.state) != "S";  // must change either way
+        for (long code : codes) Option(code, c.state);
+        QueryText("DELETE FROM CONTROPA");
+        QueryText(std::string("INSERT INTO CONTROPA (CAUAPEMAGA) VALUES ('") + c.causal + "')");
+        CompanyOpening opening({});
+        ASSERT_EQ(opening.Open(*Db(), *Db()), Outcome::Opened);
+        const bool on = std::string(c.state) == "S";
+        EXPECT_EQ(StockTotalRecord::SelfCommit, on);
+        EXPECT_EQ(QVObjMOVIMAG::EuroAmounts, on);
+        EXPECT_EQ(QVObjMOVIMAG::LocationsNeedQuantities, on);
+        EXPECT_EQ(QVObjMOVIMAG::LocationsPerWarehouse, on);
+        EXPECT_EQ(QVObjMOVIMAG::StampCost, on);
+        EXPECT_EQ(QVObjMOVIMAG::KeepSupplierPrices, on);
+        EXPECT_EQ(QVObjMOVIMAG::KeepCustomerPrices, on);
+        EXPECT_EQ(SizeQuantitiesWithDecimals, on);
+        EXPECT_EQ(GoodsGroupsInUse, on);
+        EXPECT_STREQ(QVObjMOVIMAG::OpeningCausal, c.opening);
+    }
 }
 
 TEST_P(CompanyOpeningTest, ChoosingAYearUnderTheEuroKitSetsTheRecordsEuroYear) {
