@@ -9,6 +9,7 @@
 #include "Conference.h"
 #include "DesktopPrograms.h"
 #include "HandOverFile.h"
+#include "HandOverLookup.h"
 #include "InstallationSettings.h"
 #include "LauncherBehaviours.h"
 #include "LauncherRegistry.h"
@@ -237,6 +238,11 @@ bool QVApplication::HandOverObject(long command) {
     std::string secondKey;
     std::string folder = StartupValues::Current().temporaryFolder;
     if (!HandOverFile::Read(folder + HandOverFile::Name, code, secondKey)) return false;
+    // A code that is not on file opens nothing and says nothing.
+    const ApplicationState& state = ApplicationState::Current();
+    if (!HandOverLookup::Found(command, code, state.CompanyConnection(), state.CommonConnection(),
+                               CompanyParameters::Current()))
+        return false;
     // The object is opened by its launcher with its keys, through the key opener that the windows of
     // customers, articles, template entries and documents register once they are built here.
     long target = CommandRights::Target(command);
