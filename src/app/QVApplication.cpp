@@ -10,6 +10,7 @@
 #include "DesktopPrograms.h"
 #include "HandOverFile.h"
 #include "HandOverLookup.h"
+#include "OnlineServices.h"
 #include "InstallationSettings.h"
 #include "LauncherBehaviours.h"
 #include "LauncherRegistry.h"
@@ -65,6 +66,7 @@
 #include "framework/ShellServices.h"
 #include "framework/SignatureBridge.h"
 #include "framework/QVAppearance.h"
+#include "platform/ProcessLauncher.h"
 #include "framework/UserSettings.h"
 #include "platform/Environment.h"
 #include "print/QVPrintJob.h"
@@ -144,7 +146,8 @@ void QVApplication::MakeDispatcher() {
     hooks.beep = [] { Bell::Ring(); };
     hooks.log = [](const std::string& text, int code) { LogEvent(text.c_str(), code); };
     hooks.tooManyWindows = [this] { ShowTooManyWindows(); };
-    hooks.ownCommandAvailable = [](long command) {
+    hooks.ownCommandAvailable = [this](long command) {
+        if (ServiceCommands::Handles(command)) return Services().IsAvailable(command);
         return DesktopPrograms::Handles(command) &&
                DesktopPrograms::IsAvailable(command, CompanyParameters::Current().OfficeSuiteLotus,
                                             InstallationSettings::File());
@@ -156,6 +159,7 @@ void QVApplication::MakeDispatcher() {
 void QVApplication::AddModuleMenus() {
     const MenuFacts& facts = MenuFacts::Program();
     auto available = [this](long command) { return dispatcher_->CanRun(command); };
+    Services().TellOnlineServices();
     ModuleMenuBar::Add(bar_, facts, available);
     const QVObjDIRITTI* rights = ApplicationState::Current().Rights();
     reports_.Add(bar_, ApplicationState::Current().CompanyConnection(), rights ? rights->PRIV_RPT : "", facts,
@@ -180,7 +184,23 @@ void QVApplication::RemoveModuleMenus() {
     ReportsMenu::Remove(bar_);
 }
 
+ServiceCommands QVApplication::Services() {
+    ServiceCommands::Hooks hooks;
+    hooks.navigatorMenu = [this] { return Appearance.IsNavigatorEnabled() && navigator_.SetMenuType(); };
+    hooks.openPage = [](const std::string& page) { return ProcessLauncher::OpenWithDesktop(page).started; };
+    return ServiceCommands(OnlineServices::Current(), InstallationSettings::File(), std::move(hooks));
+}
+
 bool QVApplication::RunOwnCommand(long command) {
+    if (ServiceCommands::Handles(command)) {
+        // A service that is not here does nothing but beep.
+        dispatcher_->RunOwn(command, [this, command] {
+            bool done = Services().Run(command);
+            if (!done) Bell::Ring();
+            return done;
+        });
+        return true;
+    }
     switch (command) {
     case 3203:
     case 5231: {
@@ -319,6 +339,7 @@ bool QVApplication::StartUp() {
     SetMenuCommandRoute([this](int command) { DoMenuCommand(command); });
     bar_ = MainMenuBar::Initial(Setting(7).rfind('1', 0) == 0);
     bar_.Enable(MainMenuBar::About, true);
+    bar_.Enable(MainMenuBar::HelpContents, Services().IsAvailable(MainMenuBar::HelpContents));
     StartupFileMenu::AddPreferences(bar_, Appearance.IsNavigatorEnabled());
     Conference::Current().Start(bar_, Conference::Settings::FromSlots(Setting(550), Setting(551), Setting(552), Setting(553)));
     InstallBar();
