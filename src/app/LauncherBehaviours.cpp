@@ -17,6 +17,19 @@ std::map<int, QVWindow*>& Kept() {
 
 constexpr int CallKey = 5555;
 
+std::map<int, LauncherBehaviours::UsableCheck>& UsableChecks() {
+    static std::map<int, LauncherBehaviours::UsableCheck> checks;
+    return checks;
+}
+
+// The window as built, or null once it has been closed because it came out unusable.
+QVWindow* KeptWhenUsable(int command, QVWindow* window) {
+    auto check = UsableChecks().find(command);
+    if (window == nullptr || check == UsableChecks().end() || !check->second || check->second(*window)) return window;
+    window->Close();
+    return nullptr;
+}
+
 bool OptionOn(long code) {
     return ApplicationState::Current().CompanyOptions().Flag(code);
 }
@@ -68,6 +81,13 @@ void LauncherBehaviours::ChooseVariant(const LauncherRow& row, std::string& wind
     }
 }
 
+void LauncherBehaviours::SetUsableCheck(int command, UsableCheck check) {
+    if (check)
+        UsableChecks()[command] = std::move(check);
+    else
+        UsableChecks().erase(command);
+}
+
 QVWindow* LauncherBehaviours::Build(const LauncherRow& row, const std::function<QVWindow*()>& factory) {
     if (row.behaviour == "single window") {
         if (QVWindow* open = OpenWindowOf(row.command)) {
@@ -86,6 +106,7 @@ QVWindow* LauncherBehaviours::Build(const LauncherRow& row, const std::function<
         if (window != nullptr) Kept()[CallKey] = window;
         return window;
     }
+    if (row.command == CrmCustomerCommand) return KeptWhenUsable(row.command, factory());
     return factory();
 }
 

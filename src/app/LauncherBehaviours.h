@@ -14,10 +14,18 @@ class QVWindow;
 //  - the single window (5268): while it is open the command brings it to the front;
 //  - the phone-call windows (5555, 5556): built in colour schema 4 whatever the user's schema, kept
 //    as the open call; the end of a call (1002, 11110, 11111) sends that window 20005 with -666, or
-//    -777 for a call ended with an answer.
+//    -777 for a call ended with an answer;
+//  - the CRM customer window (3508): a window that finds nothing to show marks itself unusable
+//    while it is built, and the launcher closes it at once, adding nothing to it.
 class LauncherBehaviours {
 public:
     static constexpr int CallSchema = 4;
+    static constexpr int CrmCustomerCommand = 3508;
+
+    // How the window of a command tells whether it came out usable; the window's own code registers
+    // it with the window's factory. Without one every window is usable.
+    using UsableCheck = std::function<bool(QVWindow&)>;
+    static void SetUsableCheck(int command, UsableCheck check);
 
     // The class and the arguments the row's window is built with, once its variant is chosen.
     static void ChooseVariant(const LauncherRow& row, std::string& windowClass, std::vector<LauncherValue>& arguments);

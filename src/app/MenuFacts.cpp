@@ -1,5 +1,7 @@
 #include "MenuFacts.h"
 
+#include "OnlineServices.h"
+
 #include "appstate/ApplicationState.h"
 #include "appstate/CompanyParameters.h"
 
@@ -30,10 +32,11 @@ public:
             {"Lotus", p.OfficeSuiteLotus},    {"Star", p.OfficeSuiteStar},
             {"Open", p.OfficeSuiteOpen},      {"HomePage", binding.homePage},
             {"Mail", binding.mail},
-            // The CRM bridge, the messaging client and the online services are not on this
-            // platform: their entries stay hidden.
+            // The CRM bridge and the messaging client are not on this platform: their entries
+            // stay hidden. The online services answer for themselves at each build.
             {"CrmBridge", false},             {"Messaging", false},
-            {"KbSearch", false},              {"ELearning", false},
+            {"KbSearch", OnlineServices::Current().IsKORMAKbSearchEnabled()},
+            {"ELearning", OnlineServices::Current().IsKORMAeLearningEnabled()},
             // Neither is the report link's electronic-invoice module: it does not start.
             {"Zub", false},
         };

@@ -2,8 +2,10 @@
 
 bool NavigatorPanel::Load() {
     setMenuItem_ = nullptr;
+    setMenuType_ = nullptr;
     if (!library_.Load("KMXNAV")) return false;
     setMenuItem_ = reinterpret_cast<SetMenuItemFcn>(library_.Entry("KMXNavSetMenuItem"));
+    setMenuType_ = reinterpret_cast<int (*)()>(library_.Entry("KMXNavSetMenuType"));
     return setMenuItem_ != nullptr;
 }
 
@@ -12,4 +14,9 @@ bool NavigatorPanel::SetMenuItem(int level, const char* title, const char* label
     if (setMenuItem_ == nullptr) return false;
     setMenuItem_(level, title, label, key, tag, flags);
     return true;
+}
+
+bool NavigatorPanel::SetMenuType() const {
+    if (setMenuItem_ == nullptr || setMenuType_ == nullptr) return false;
+    return setMenuType_() == 0;
 }

@@ -9,6 +9,8 @@
 #include "Conference.h"
 #include "DesktopPrograms.h"
 #include "HandOverFile.h"
+#include "HandOverLookup.h"
+#include "OnlineServices.h"
 #include "InstallationSettings.h"
 #include "LauncherBehaviours.h"
 #include "LauncherRegistry.h"
@@ -64,6 +66,7 @@
 #include "framework/ShellServices.h"
 #include "framework/SignatureBridge.h"
 #include "framework/QVAppearance.h"
+#include "platform/ProcessLauncher.h"
 #include "framework/UserSettings.h"
 #include "platform/Environment.h"
 #include "print/QVPrintJob.h"
@@ -143,7 +146,8 @@ void QVApplication::MakeDispatcher() {
     hooks.beep = [] { Bell::Ring(); };
     hooks.log = [](const std::string& text, int code) { LogEvent(text.c_str(), code); };
     hooks.tooManyWindows = [this] { ShowTooManyWindows(); };
-    hooks.ownCommandAvailable = [](long command) {
+    hooks.ownCommandAvailable = [this](long command) {
+        if (ServiceCommands::Handles(command)) return Services().IsAvailable(command);
         return DesktopPrograms::Handles(command) &&
                DesktopPrograms::IsAvailable(command, CompanyParameters::Current().OfficeSuiteLotus,
                                             InstallationSettings::File());
@@ -155,6 +159,7 @@ void QVApplication::MakeDispatcher() {
 void QVApplication::AddModuleMenus() {
     const MenuFacts& facts = MenuFacts::Program();
     auto available = [this](long command) { return dispatcher_->CanRun(command); };
+    Services().TellOnlineServices();
     ModuleMenuBar::Add(bar_, facts, available);
     const QVObjDIRITTI* rights = ApplicationState::Current().Rights();
     reports_.Add(bar_, ApplicationState::Current().CompanyConnection(), rights ? rights->PRIV_RPT : "", facts,
@@ -179,7 +184,23 @@ void QVApplication::RemoveModuleMenus() {
     ReportsMenu::Remove(bar_);
 }
 
+ServiceCommands QVApplication::Services() {
+    ServiceCommands::Hooks hooks;
+    hooks.navigatorMenu = [this] { return Appearance.IsNavigatorEnabled() && navigator_.SetMenuType(); };
+    hooks.openPage = [](const std::string& page) { return ProcessLauncher::OpenWithDesktop(page).started; };
+    return ServiceCommands(OnlineServices::Current(), InstallationSettings::File(), std::move(hooks));
+}
+
 bool QVApplication::RunOwnCommand(long command) {
+    if (ServiceCommands::Handles(command)) {
+        // A service that is not here does nothing but beep.
+        dispatcher_->RunOwn(command, [this, command] {
+            bool done = Services().Run(command);
+            if (!done) Bell::Ring();
+            return done;
+        });
+        return true;
+    }
     switch (command) {
     case 3203:
     case 5231: {
@@ -237,6 +258,11 @@ bool QVApplication::HandOverObject(long command) {
     std::string secondKey;
     std::string folder = StartupValues::Current().temporaryFolder;
     if (!HandOverFile::Read(folder + HandOverFile::Name, code, secondKey)) return false;
+    // A code that is not on file opens nothing and says nothing.
+    const ApplicationState& state = ApplicationState::Current();
+    if (!HandOverLookup::Found(command, code, state.CompanyConnection(), state.CommonConnection(),
+                               CompanyParameters::Current()))
+        return false;
     // The object is opened by its launcher with its keys, through the key opener that the windows of
     // customers, articles, template entries and documents register once they are built here.
     long target = CommandRights::Target(command);
@@ -313,6 +339,7 @@ bool QVApplication::StartUp() {
     SetMenuCommandRoute([this](int command) { DoMenuCommand(command); });
     bar_ = MainMenuBar::Initial(Setting(7).rfind('1', 0) == 0);
     bar_.Enable(MainMenuBar::About, true);
+    bar_.Enable(MainMenuBar::HelpContents, Services().IsAvailable(MainMenuBar::HelpContents));
     StartupFileMenu::AddPreferences(bar_, Appearance.IsNavigatorEnabled());
     Conference::Current().Start(bar_, Conference::Settings::FromSlots(Setting(550), Setting(551), Setting(552), Setting(553)));
     InstallBar();

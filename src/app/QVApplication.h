@@ -1,4 +1,5 @@
 #pragma once
+#include "ServiceCommands.h"
 #include "LoginHost.h"
 #include "NavigatorPanel.h"
 #include "ReportsMenu.h"
@@ -95,6 +96,8 @@ private:
     void MakeDispatcher();
     // The commands the dispatcher carries out itself; false for any other.
     bool RunOwnCommand(long command);
+    // The commands that reach the navigator, the help pages and the outside services.
+    ServiceCommands Services();
     // Opens the object named in the hand-over exchange file; false when nothing opened.
     bool HandOverObject(long command);
     // The module menus, the reports menu and their copy in the navigator panel.

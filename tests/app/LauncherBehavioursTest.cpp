@@ -164,3 +164,25 @@ TEST_F(LauncherBehavioursTest, KeyLaunchersOpenTheirWindowOnTheKeys) {
 
 }  // namespace
 
+
+// The CRM customer window that finds nothing to show is closed by its launcher at once, without its
+// extra commands; a usable one stays open.
+TEST_F(LauncherBehavioursTest, AnUnusableCrmCustomerWindowIsClosedAtOnce) {
+    Record("QVWCrmCustomer");
+    bool usable = false;
+    LauncherBehaviours::SetUsableCheck(LauncherBehaviours::CrmCustomerCommand,
+                                       [&usable](QVWindow&) { return usable; });
+    int before = OpenWindowCount;
+    EXPECT_EQ(registry_->Launch(3508), nullptr);
+    CApplication::ProcessEvents();
+    EXPECT_EQ(built_.size(), 1u) << "the window was built";
+    EXPECT_EQ(OpenWindowCount, before) << "and closed at once";
+    usable = true;
+    QVWindow* window = registry_->Launch(3508);
+    ASSERT_NE(window, nullptr);
+    CApplication::ProcessEvents();
+    EXPECT_EQ(OpenWindowCount, before + 1);
+    window->Close();
+    CApplication::ProcessEvents();
+    LauncherBehaviours::SetUsableCheck(LauncherBehaviours::CrmCustomerCommand, nullptr);
+}
