@@ -84,7 +84,6 @@
 #include "tables/QVObjVETTORI.h"
 #include "vat/QVObjCFVEN.h"
 #include "vat/QVObjCLIFO.h"
-#include "warehouse/QVObjCount.h"
 #include "withholding/QVObjCAUS770.h"
 #include "warehouse/QVObjTABIVA.h"
 #include "warehouse/QVObjTABMAGAZ.h"
@@ -3193,8 +3192,7 @@ bool QVWCustomerMaster::ProspectIsFree(bool withAddresses) {
     for (const auto& [table, column] :
          {std::pair{"TESDOCUM", "CLI_FOR"}, std::pair{"TAZIONI", "CLIENTE"}, std::pair{"INDSPED", "CODCF"}}) {
         if (!withAddresses && std::strcmp(table, "INDSPED") == 0) continue;
-        QVObjCount count(master_->GetConnection(), table, "*", false);
-        const long rows = count.GetCount(SqlCondition("%s='%s'", column, loadedCode_.c_str()));
+        const long rows = PartnerReferences::CountRows(master_->GetConnection(), table, column, loadedCode_);
         if (rows != 0) {
             SetWindowCursor(this, 0);
             ShowNumberedMessage(this, 0, rows < 0 ? CountFailed : ProspectHasDocuments, 0);
