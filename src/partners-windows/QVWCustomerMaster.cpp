@@ -652,7 +652,8 @@ void QVWCustomerMaster::BuildCommercialPage() {
     Bind(Table::Commercial, "PROVCAPO", Kind::Number, managerRate);
     ApplicationState& state = ApplicationState::Current();
     const bool agentBound = state.ApplicationOptions().Flag(15001) && !Blank(state.Binding().agentCode);
-    if (!settings_.showAgent || agentRestricted_) agent->Disable();
+    // A restricted agent's user chooses no agent, unless he is exempt as an area manager.
+    if (!settings_.showAgent || (agentRestricted_ && !state.Binding().areaManager)) agent->Disable();
     if (!settings_.showAgent) agentRate->Disable();
     if (!state.CompanyOptions().Flag(10023)) managerRate->Disable();
     // An agent's user sees no commissions.
@@ -2209,6 +2210,7 @@ void QVWCustomerMaster::DoCommand(int id, long argument) {
     case QVButtonCancellaGuarded::Command: Delete(); return;
     case QVButtonNuovo::Command: NewCommand(); return;
     case QVButtonFine::Command: EndCommand(); return;
+    case AgentId: OnAgentExit(argument); return;
     case RecordOut:
         if (recordLoaded_ && argument != 0) master_->WriteRecord(reinterpret_cast<FILE*>(argument));
         return;
@@ -2661,6 +2663,23 @@ void QVWCustomerMaster::OnCodeLookup(int id, long argument) {
         Focus(field);
     } else
         Refuse(field, message);
+    SetCurrentField(field);
+}
+
+// The agent: looked up as the other codes; a restricted user exempt as an area manager may then
+// name only his own agent or one of his area, whatever the lookup found.
+void QVWCustomerMaster::OnAgentExit(long argument) {
+    OnCodeLookup(AgentId, argument);
+    QVTextField* field = Field("CODAG");
+    const std::string code = Trimmed(field->GetText());
+    const ApplicationState& state = ApplicationState::Current();
+    if (argument == SelfCall || !field->IsEnabled() || code.empty() || !agentRestricted_ || !state.Binding().areaManager)
+        return;
+    const std::string own = Trimmed(state.Binding().agentCode);
+    const bool found = Trimmed(agent_->CODICE) == code;
+    if (found && (own == code || own == Trimmed(agent_->CODCAPOZON))) return;
+    Field("CODAGDesc")->SetText("");
+    Refuse(field, 49169, 49170, 0);
     SetCurrentField(field);
 }
 
