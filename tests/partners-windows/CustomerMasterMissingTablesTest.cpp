@@ -12,16 +12,20 @@ void DropTables(QVDbase* db, std::initializer_list<const char*> tables) {
     db->CommitTransaction();
 }
 
+// A new customer 7 saved, loaded again and deleted with the confirmation.
+#define SAVE_AND_DELETE_CUSTOMER()                 \
+    Open();                                        \
+    TypeNewCustomer("7", "Rossi");                 \
+    Save();                                        \
+    ASSERT_EQ(Count("CLIFO"), "1") << Boxes();     \
+    Enter("Code", "7");                            \
+    ASSERT_TRUE(window->IsRecordLoaded());         \
+    Yes();                                         \
+    DeleteKey()
+
 TEST_P(CustomerMasterTest, AReferenceTableTheDatabaseLacksHoldsNoPartner) {
     DropTables(Db(), {"TESDOCUM", "CONPARVE", "ARTIFORN", "TAZIONI"});
-    Open();
-    TypeNewCustomer("7", "Rossi");
-    Save();
-    ASSERT_EQ(Count("CLIFO"), "1") << Boxes();
-    Enter("Code", "7");
-    ASSERT_TRUE(window->IsRecordLoaded());
-    Yes();
-    DeleteKey();
+    SAVE_AND_DELETE_CUSTOMER();
     EXPECT_EQ(Count("CLIFO"), "0") << Boxes();
     EXPECT_EQ(Count("CFVEN"), "0");
     EXPECT_EQ(Count("PIACON"), "0");
@@ -46,14 +50,7 @@ TEST_P(CustomerMasterTest, AReferenceTableThatCannotBeCountedStillRefuses) {
     DropTables(Db(), {"CONPARVE"});
     ASSERT_TRUE(Db()->ExecuteDirect("CREATE TABLE CONPARVE (ALTRO VARCHAR(10))"));
     Db()->CommitTransaction();
-    Open();
-    TypeNewCustomer("7", "Rossi");
-    Save();
-    ASSERT_EQ(Count("CLIFO"), "1") << Boxes();
-    Enter("Code", "7");
-    ASSERT_TRUE(window->IsRecordLoaded());
-    Yes();
-    DeleteKey();
+    SAVE_AND_DELETE_CUSTOMER();
     EXPECT_TRUE(Shown(Text(64652))) << Boxes();
     EXPECT_EQ(Count("CLIFO"), "1");
     EXPECT_EQ(Count("PIACON"), "1");
