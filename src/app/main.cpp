@@ -10,6 +10,7 @@
 
 #include "accounting/journal-entry/RegisterJournalEntryWindows.h"
 #include "codetables/RegisterCodetablesWindows.h"
+#include "partners-windows/RegisterPartnersWindows.h"
 #include "shell/QVWFileList.h"
 #include "shell/QVWPhoneCall.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     OpenMessageCatalogue();
     RegisterCodetablesWindows(LauncherRegistry::Program());
     RegisterJournalEntryWindows(LauncherRegistry::Program());
+    RegisterPartnersWindows(LauncherRegistry::Program());
     ProgramServices::InstallPrintWindows();
     QVWFileList::InstallAsFaxDispatch();
     QVWPhoneCall::SetCommandOpener([](int command) { return LauncherRegistry::Program().Launch(command); });

@@ -84,7 +84,6 @@
 #include "tables/QVObjVETTORI.h"
 #include "vat/QVObjCFVEN.h"
 #include "vat/QVObjCLIFO.h"
-#include "warehouse/QVObjCount.h"
 #include "withholding/QVObjCAUS770.h"
 #include "warehouse/QVObjTABIVA.h"
 #include "warehouse/QVObjTABMAGAZ.h"
@@ -653,7 +652,8 @@ void QVWCustomerMaster::BuildCommercialPage() {
     Bind(Table::Commercial, "PROVCAPO", Kind::Number, managerRate);
     ApplicationState& state = ApplicationState::Current();
     const bool agentBound = state.ApplicationOptions().Flag(15001) && !Blank(state.Binding().agentCode);
-    if (!settings_.showAgent || agentRestricted_) agent->Disable();
+    // A restricted agent's user chooses no agent, unless he is exempt as an area manager.
+    if (!settings_.showAgent || (agentRestricted_ && !state.Binding().areaManager)) agent->Disable();
     if (!settings_.showAgent) agentRate->Disable();
     if (!state.CompanyOptions().Flag(10023)) managerRate->Disable();
     // An agent's user sees no commissions.
@@ -2210,6 +2210,7 @@ void QVWCustomerMaster::DoCommand(int id, long argument) {
     case QVButtonCancellaGuarded::Command: Delete(); return;
     case QVButtonNuovo::Command: NewCommand(); return;
     case QVButtonFine::Command: EndCommand(); return;
+    case AgentId: OnAgentExit(argument); return;
     case RecordOut:
         if (recordLoaded_ && argument != 0) master_->WriteRecord(reinterpret_cast<FILE*>(argument));
         return;
@@ -2662,6 +2663,23 @@ void QVWCustomerMaster::OnCodeLookup(int id, long argument) {
         Focus(field);
     } else
         Refuse(field, message);
+    SetCurrentField(field);
+}
+
+// The agent: looked up as the other codes; a restricted user exempt as an area manager may then
+// name only his own agent or one of his area, whatever the lookup found.
+void QVWCustomerMaster::OnAgentExit(long argument) {
+    OnCodeLookup(AgentId, argument);
+    QVTextField* field = Field("CODAG");
+    const std::string code = Trimmed(field->GetText());
+    const ApplicationState& state = ApplicationState::Current();
+    if (argument == SelfCall || !field->IsEnabled() || code.empty() || !agentRestricted_ || !state.Binding().areaManager)
+        return;
+    const std::string own = Trimmed(state.Binding().agentCode);
+    const bool found = Trimmed(agent_->CODICE) == code;
+    if (found && (own == code || own == Trimmed(agent_->CODCAPOZON))) return;
+    Field("CODAGDesc")->SetText("");
+    Refuse(field, 49169, 49170, 0);
     SetCurrentField(field);
 }
 
@@ -3193,8 +3211,7 @@ bool QVWCustomerMaster::ProspectIsFree(bool withAddresses) {
     for (const auto& [table, column] :
          {std::pair{"TESDOCUM", "CLI_FOR"}, std::pair{"TAZIONI", "CLIENTE"}, std::pair{"INDSPED", "CODCF"}}) {
         if (!withAddresses && std::strcmp(table, "INDSPED") == 0) continue;
-        QVObjCount count(master_->GetConnection(), table, "*", false);
-        const long rows = count.GetCount(SqlCondition("%s='%s'", column, loadedCode_.c_str()));
+        const long rows = PartnerReferences::CountRows(master_->GetConnection(), table, column, loadedCode_);
         if (rows != 0) {
             SetWindowCursor(this, 0);
             ShowNumberedMessage(this, 0, rows < 0 ? CountFailed : ProspectHasDocuments, 0);

@@ -250,6 +250,7 @@ private:
     void OnFiscalCodeExit(long argument);
     void OnVatNumberExit(long argument);
     void OnCodeLookup(int id, long argument);
+    void OnAgentExit(long argument);
     void OnBankBranchExit(long argument);
     void OnIbanExit(long argument);
     void OnCinExit(long argument);

@@ -1,5 +1,7 @@
 #include "PartnerReferences.h"
 
+#include "TablePresence.h"
+
 #include "db/SqlCondition.h"
 #include "warehouse/QVObjCount.h"
 
@@ -28,10 +30,15 @@ PartnerReferences::PartnerReferences(bool withContactTables) {
 
 PartnerReferences::Result PartnerReferences::Check(QVDbase* company, const std::string& code) const {
     for (const Table& table : tables_) {
-        QVObjCount count(company, table.table, "*", false);
-        const long rows = count.GetCount(SqlCondition("%s='%s'", table.column, code.c_str()));
+        const long rows = CountRows(company, table.table, table.column, code);
         if (rows < 0) return {Outcome::Failed, &table};
         if (rows > 0) return {Outcome::Used, &table};
     }
     return {};
+}
+
+long PartnerReferences::CountRows(QVDbase* company, const char* table, const char* column, const std::string& code) {
+    if (TablePresence::Of(company, table) == TablePresence::State::Absent) return 0;
+    QVObjCount count(company, table, "*", false);
+    return count.GetCount(SqlCondition("%s='%s'", column, code.c_str()));
 }

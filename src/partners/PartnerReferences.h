@@ -27,6 +27,10 @@ public:
     const std::vector<Table>& Tables() const { return tables_; }
     // The first table that names the code (key form), or the first whose count failed.
     Result Check(QVDbase* company, const std::string& code) const;
+    // The rows of the table whose column holds the code; -1 when the count failed. A table that the
+    // database's catalogue says is not there (one of a module the company has never used) holds
+    // none.
+    static long CountRows(QVDbase* company, const char* table, const char* column, const std::string& code);
 
 private:
     std::vector<Table> tables_;

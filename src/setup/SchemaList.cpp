@@ -25,6 +25,7 @@
 #include "coretables/QVObjSCMINMAG.h"
 #include "coretables/QVObjTESCLCOS.h"
 #include "documents/QVObjCONTROPA.h"
+#include "documents/QVObjTESDOCUM.h"
 #include "intrastat/QVObjINTRA.h"
 #include "print/QVObjDISDOCGR.h"
 #include "sales/QVObjPROVAGEN.h"
@@ -130,6 +131,7 @@
 #include "warehouse/QVObjDESARTLI.h"
 #include "warehouse/QVObjDESCOIVA.h"
 #include "warehouse/QVObjIVAFE.h"
+#include "withholding/QVObjCAUS770.h"
 
 namespace {
 
@@ -214,6 +216,10 @@ std::unique_ptr<QVObject> Notes(QVDbase* c, QVDbase*) { return std::make_unique<
 std::unique_ptr<QVObject> Numbering(QVDbase* c, QVDbase*) { return std::make_unique<QVObjNUMERAT>(c, ""); }
 std::unique_ptr<QVObject> Contacts(QVDbase* c, QVDbase* common) {
     return std::make_unique<QVObjTABRIAZ>(c, common, true, 6);
+}
+// The document headers: the year shapes no column.
+std::unique_ptr<QVObject> DocumentHeaders(QVDbase* c, QVDbase* common) {
+    return std::make_unique<QVObjTESDOCUM>(c, common, "");
 }
 std::unique_ptr<QVObject> DocumentTypes(QVDbase* c, QVDbase* common) {
     return std::make_unique<QVObjTIPODOCU>(c, common, "");
@@ -355,6 +361,8 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"DATILIQ", D::Company, Settlements},
         {"COMLQIVA", D::Company, Plain<QVObjCOMLQIVA>},
         {"REGINT", D::Company, Plain<QVObjREGINT>},
+        {"CAUS770", D::Company, Plain<QVObjCAUS770>},
+        {"TESDOCUM", D::Company, DocumentHeaders},
     };
     return entries;
 }

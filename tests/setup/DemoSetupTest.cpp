@@ -9,6 +9,8 @@
 #include "db/ErrorSink.h"
 #include "db/QVDbEnvironment.h"
 #include "db/QVDbase.h"
+#include "partners/PartnerReferences.h"
+#include "partners/TablePresence.h"
 #include "support/DbTest.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +207,28 @@ TEST_F(DemoSetupTest, AnExistingDatabaseOnlyGetsTheTablesItLacks) {
     EXPECT_EQ(setup.Created(), std::vector<std::string>{"BOLLI"});
     auto company = Open(DemoSetup::CompanyFile);
     EXPECT_EQ(Query::QueryText(company.get(), "SELECT COUNT(*) FROM ESC"), "1");
+}
+
+// A partner of the demo company is free to delete while nothing names it: the reference tables of
+// modules the demo has no record class for are not there, and count as holding nothing.
+TEST_F(DemoSetupTest, ADemoPartnerNamedByNothingCanBeDeleted) {
+    ASSERT_FALSE(Run(Options()));
+    auto company = Open(DemoSetup::CompanyFile);
+    QVDbase* db = company.get();
+    EXPECT_EQ(TablePresence::Of(db, "TESDOCUM"), TablePresence::State::Present);
+    EXPECT_EQ(TablePresence::Of(db, "tesdocum"), TablePresence::State::Present);
+    EXPECT_EQ(TablePresence::Of(db, "CAUS770"), TablePresence::State::Present);
+    EXPECT_EQ(TablePresence::Of(db, "CONPARVE"), TablePresence::State::Absent);
+    EXPECT_EQ(TablePresence::Of(db, "X') OR ('1'='1"), TablePresence::State::Unknown);
+    const PartnerReferences references(true);
+    const std::string code = "     1";
+    EXPECT_EQ(references.Check(db, code).outcome, PartnerReferences::Outcome::Free);
+    ASSERT_TRUE(db->ExecuteDirect("INSERT INTO TESDOCUM (CLI_FOR) VALUES ('     1')"));
+    db->CommitTransaction();
+    const PartnerReferences::Result used = references.Check(db, code);
+    ASSERT_EQ(used.outcome, PartnerReferences::Outcome::Used);
+    EXPECT_STREQ(used.table->table, "TESDOCUM");
+    EXPECT_EQ(references.Check(db, "     2").outcome, PartnerReferences::Outcome::Free);
 }
 
 }  // namespace
