@@ -323,6 +323,22 @@ TEST_P(SchedulerTest, SessionSelectionsAndDeletion)
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_P(SchedulerTest, NothingDueIsNoFailureButAMissingTableIs)
+{
+    AddSession({"0000030", "Domani", "2", 1, "2024011309:00"});
+    StandInPrint print(temp_);
+    QVObjCODAJOB engine(Db(), nullptr, 0, 0, true);
+    engine.SetSettings(Settings(false, false));
+    engine.SetSessionRunner(&print);
+    char now[16] = "2024011209:30";
+    EXPECT_TRUE(engine.RunDueSessions(now));
+    EXPECT_EQ(engine.SessionsRun(), 0);
+    EXPECT_EQ(print.runs, 0);
+    ASSERT_TRUE(Db()->ExecuteDirect("DROP TABLE TSCHEDUL"));
+    EXPECT_FALSE(engine.RunDueSessions(now));
+    EXPECT_EQ(print.runs, 0);
+}
+
 TELVO_DB_TEST_SUITE(SchedulerTest);
 
 } // namespace
