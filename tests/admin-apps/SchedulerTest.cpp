@@ -4,6 +4,7 @@
 #include "admin/QVObjRSCHEDUL.h"
 #include "admin/QVObjTSCHEDUL.h"
 #include "framework/ReportLink.h"
+#include "support/PdfRenderStandIn.h"
 #include "support/RecordTest.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +21,6 @@ bool PathExists(const std::string& path)
 {
     struct stat st {};
     return stat(path.c_str(), &st) == 0;
-}
-
-// The report link's PDF rendering as far as the scheduler relies on it: a PDF beside the dataset.
-int RenderPdf(int command, const char* path, void*)
-{
-    if (command != 190)
-        return 1;
-    std::string pdf(path);
-    pdf.replace(pdf.size() - 3, 3, "PDF");
-    std::ofstream(pdf) << "%PDF-1.4 " << path;
-    return 0;
 }
 
 // A stand-in print: writes a dataset file named as the print engine names them, or fails.
@@ -73,7 +63,7 @@ protected:
         output_ = WorkFolder() + "/pdf";
         temp_ = WorkFolder() + "/tmp";
         mkdir(temp_.c_str(), 0700);
-        ReportLink::Install(&RenderPdf);
+        ReportLink::Install(&RenderPdfStandIn);
     }
     void TearDown() override
     {

@@ -3,14 +3,13 @@
 // company's lock taken runs nothing.
 #include "app/ScheduledRun.h"
 
-#include "admin-apps/QVObjCODAJOB.h"
 #include "admin-apps/ScheduledSessionRunner.h"
-#include "admin/QVObjRSCHEDUL.h"
 #include "admin/QVObjTSCHEDUL.h"
 #include "appstate/ApplicationState.h"
 #include "appstate/CompanyParameters.h"
 #include "db/MessageCatalogue.h"
 #include "framework/ReportLink.h"
+#include "support/PdfRenderStandIn.h"
 #include "print/PrintContext.h"
 #include "DemoFixture.h"
 
@@ -24,15 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The report link's PDF rendering: a PDF beside the dataset.
-int RenderPdf(int command, const char* path, void*) {
-    if (command != 190) return 1;
-    std::string pdf(path);
-    pdf.replace(pdf.size() - 3, 3, "PDF");
-    std::ofstream(pdf) << "%PDF-1.4 " << path;
-    return 0;
-}
 
 // A stand-in print that writes a dataset file, or fails with its result.
 class StandInPrint : public ScheduledSessionRunner {
@@ -62,12 +52,9 @@ protected:
         work_ = Folder().File("sched");
         fs::remove_all(work_);
         fs::create_directories(work_ + "/pdf");
-        ReportLink::Install(&RenderPdf);
+        ReportLink::Install(&RenderPdfStandIn);
         company_ = std::make_unique<QVDbase>(&environment_);
         ASSERT_TRUE(company_->Connect(FileConnect(DemoSetup::CompanyFile).c_str()));
-        ASSERT_TRUE(QVObjTSCHEDUL(company_.get(), false).CreateTable(0));
-        ASSERT_TRUE(QVObjRSCHEDUL(company_.get()).CreateTable(0));
-        ASSERT_TRUE(QVObjCODAJOB(company_.get(), nullptr, 0, 0, false).CreateTable(0));
         ASSERT_TRUE(company_->ExecuteDirect("DELETE FROM QVCONFIG WHERE CODICE=90023"));
         std::string insert = "INSERT INTO QVCONFIG (CODICE,DESCRIZION,STATO,DATA,NDATA) VALUES (90023,'" + work_ +
                              "/pdf','S','',0)";
