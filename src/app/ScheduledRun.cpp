@@ -12,6 +12,7 @@
 #include "db/QVDbase.h"
 #include "framework/FolderServices.h"
 #include "framework/QVDisplayApplication.h"
+#include "platform/Cp1252.h"
 
 #include <cctype>
 #include <cerrno>
@@ -197,5 +198,6 @@ void ScheduledRun::Say(unsigned short message, const std::string& text, int firs
 
 void ScheduledRun::Write(const std::string& line) {
     log_.push_back(line);
-    std::fprintf(stderr, "telvo32: %s\n", line.c_str());
+    // The log goes to the system journal, which reads UTF-8.
+    std::fprintf(stderr, "telvo32: %s\n", Cp1252::ToUtf8(line).c_str());
 }
