@@ -373,6 +373,9 @@ void QVObjCODAJOB::RunSession(const std::string& now)
         std::strcpy(STATO, "U");
         std::strcpy(session.STATO, "U");
     }
+    ++sessionsRun_;
+    if (result != 0)
+        ++sessionsFailed_;
     SqlCondition update("UPDATE TSCHEDUL SET DATAORA='%s'", session.DATAORA);
     update.Add(",STATO='%s' WHERE SESSIONE='%s'", session.STATO, session.SESSIONE);
     UpdateSession(update);
@@ -400,9 +403,11 @@ bool QVObjCODAJOB::RunDueSessions(char* now)
     if (!sessions_ || now == nullptr)
         return false;
     const std::string kept = now;
+    sessionsRun_ = sessionsFailed_ = 0;
     sessions_->ClearRecord();
+    // No session due is no failure: only a statement that failed is.
     if (!sessions_->BrowseRange(now, "", QVObjTSCHEDUL::DueSessionsKey))
-        return false;
+        return sessions_->GetErrorCode() == QVObject::ErrNone;
     // The due sessions are read first: each run writes through the session object's statement.
     std::vector<std::string> due;
     while (!sessions_->IsEOF()) {

@@ -54,6 +54,9 @@ public:
     // Runs every session due at now (a run moment in a buffer of at least 14 characters); false
     // when the due sessions could not be selected.
     bool RunDueSessions(char* now);
+    // The sessions the last RunDueSessions ran, and those of them whose run failed.
+    int SessionsRun() const { return sessionsRun_; }
+    int SessionsFailed() const { return sessionsFailed_; }
     // The print of one session; the dataset file name it wrote is kept for the run.
     int ExecuteSession(const char* session, int outputKind);
     const std::string& DatasetFile() const { return datasetFile_; }
@@ -101,4 +104,6 @@ private:
     ScheduledSessionRunner* runner_ = nullptr;
     Settings settings_;
     std::string datasetFile_;
+    int sessionsRun_ = 0;
+    int sessionsFailed_ = 0;
 };

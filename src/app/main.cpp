@@ -7,6 +7,7 @@
 #include "MainRoutine.h"
 #include "ProgramServices.h"
 #include "QVApplication.h"
+#include "ScheduledRun.h"
 
 #include "accounting/journal-entry/RegisterJournalEntryWindows.h"
 #include "codetables/RegisterCodetablesWindows.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     QVWFileList::InstallAsFaxDispatch();
     QVWPhoneCall::SetCommandOpener([](int command) { return LauncherRegistry::Program().Launch(command); });
     ProgramServices::StartPrintingLibrary();
+    if (ScheduledRun::Requested(argc, argv)) return ScheduledRun::Main(argc, argv);
     QVDbEnvironment environment;
     if (environment.GetErrorFlag() != 0) {
         std::fprintf(stderr, "telvo32: impossibile allocare l'ambiente ODBC\n");

@@ -1,6 +1,7 @@
 #include "SchemaList.h"
 
 #include "accounting/QVObjCEECLABI.h"
+#include "admin-apps/QVObjCODAJOB.h"
 #include "accounting/QVObjMOVCO.h"
 #include "accounting/QVObjRIGCLCOS.h"
 #include "accounting/QVObjTABCEE.h"
@@ -9,6 +10,8 @@
 #include "admin/QVObjLOGACCUT.h"
 #include "admin/QVObjQVAPPCON.h"
 #include "admin/QVObjQVCONFIG.h"
+#include "admin/QVObjRSCHEDUL.h"
+#include "admin/QVObjTSCHEDUL.h"
 #include "admin/QVObjUTENTI.h"
 #include "articles/QVObjAGGRART.h"
 #include "articles/QVObjBARCODE.h"
@@ -158,6 +161,9 @@ std::unique_ptr<QVObject> Warehouses(QVDbase* c, QVDbase*) { return std::make_un
 std::unique_ptr<QVObject> StockMovements(QVDbase* c, QVDbase*) {
     return std::make_unique<QVObjMOVIMAG>(c, "", "", 2, 2, 2, 2, "", 0, false, false);
 }
+// The scheduler's sessions, their saved parameters and the journal of their runs.
+std::unique_ptr<QVObject> Sessions(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTSCHEDUL>(c, false); }
+std::unique_ptr<QVObject> RunJournal(QVDbase* c, QVDbase*) { return std::make_unique<QVObjCODAJOB>(c, nullptr, 0, 0, false); }
 std::unique_ptr<QVObject> Lists(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTABTELIS>(c, ""); }
 std::unique_ptr<QVObject> CostClasses(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTACLCCOS>(c, ""); }
 std::unique_ptr<QVObject> PartnerClasses(QVDbase* c, QVDbase*) { return std::make_unique<QVObjTACLCLFO>(c, ""); }
@@ -344,6 +350,9 @@ const std::vector<SchemaList::Entry>& SchemaList::Entries() {
         {"CESPPDC", D::Company, AssetAccounts},
         {"RIGINV", D::Company, InventoryRows},
         {"MOVCO", D::Company, Movements},
+        {"TSCHEDUL", D::Company, Sessions},
+        {"RSCHEDUL", D::Company, Plain<QVObjRSCHEDUL>},
+        {"CODAJOB", D::Company, RunJournal},
         {"TASALSOT", D::Company, Balances},
         {"NUMERAT", D::Company, Numbering},
         {"TIPODOCU", D::Company, DocumentTypes},

@@ -4,6 +4,7 @@
 #include "admin/QVObjRSCHEDUL.h"
 #include "admin/QVObjTSCHEDUL.h"
 #include "framework/ReportLink.h"
+#include "support/PdfRenderStandIn.h"
 #include "support/RecordTest.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +21,6 @@ bool PathExists(const std::string& path)
 {
     struct stat st {};
     return stat(path.c_str(), &st) == 0;
-}
-
-// The report link's PDF rendering as far as the scheduler relies on it: a PDF beside the dataset.
-int RenderPdf(int command, const char* path, void*)
-{
-    if (command != 190)
-        return 1;
-    std::string pdf(path);
-    pdf.replace(pdf.size() - 3, 3, "PDF");
-    std::ofstream(pdf) << "%PDF-1.4 " << path;
-    return 0;
 }
 
 // A stand-in print: writes a dataset file named as the print engine names them, or fails.
@@ -73,7 +63,7 @@ protected:
         output_ = WorkFolder() + "/pdf";
         temp_ = WorkFolder() + "/tmp";
         mkdir(temp_.c_str(), 0700);
-        ReportLink::Install(&RenderPdf);
+        ReportLink::Install(&RenderPdfStandIn);
     }
     void TearDown() override
     {
@@ -321,6 +311,22 @@ TEST_P(SchedulerTest, SessionSelectionsAndDeletion)
     EXPECT_STREQ(jobs.DATAORA, "2024020110:00");
     EXPECT_FALSE(jobs.BrowseRange("0000012", "", 21));
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(SchedulerTest, NothingDueIsNoFailureButAMissingTableIs)
+{
+    AddSession({"0000030", "Domani", "2", 1, "2024011309:00"});
+    StandInPrint print(temp_);
+    QVObjCODAJOB engine(Db(), nullptr, 0, 0, true);
+    engine.SetSettings(Settings(false, false));
+    engine.SetSessionRunner(&print);
+    char now[16] = "2024011209:30";
+    EXPECT_TRUE(engine.RunDueSessions(now));
+    EXPECT_EQ(engine.SessionsRun(), 0);
+    EXPECT_EQ(print.runs, 0);
+    ASSERT_TRUE(Db()->ExecuteDirect("DROP TABLE TSCHEDUL"));
+    EXPECT_FALSE(engine.RunDueSessions(now));
+    EXPECT_EQ(print.runs, 0);
 }
 
 TELVO_DB_TEST_SUITE(SchedulerTest);
