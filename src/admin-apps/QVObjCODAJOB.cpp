@@ -1,4 +1,5 @@
 #include "QVObjCODAJOB.h"
+#include "db/TransactionScope.h"
 
 #include "ScheduledSessionRunner.h"
 
@@ -330,6 +331,19 @@ int QVObjCODAJOB::KeepPdf()
     return 0;
 }
 
+bool QVObjCODAJOB::ClaimSession(const char* session)
+{
+    QVDbase* connection = GetConnection();
+    TransactionScope scope(connection);
+    SqlCondition claim("UPDATE TSCHEDUL SET STATO='%s',DAPGM='%s'", "A", "S");
+    claim.Add(" WHERE SESSIONE='%s' AND STATO='%s'", session, "S");
+    if (!connection->ExecuteDirect(claim) || connection->GetDirectRowCount() != 1) {
+        scope.Rollback();
+        return false;
+    }
+    return scope.Commit();
+}
+
 void QVObjCODAJOB::RunSession(const std::string& now)
 {
     QVObjTSCHEDUL& session = *sessions_;
@@ -337,8 +351,10 @@ void QVObjCODAJOB::RunSession(const std::string& now)
     ESITO = 0;
     std::strcpy(UTENTE, SchedulerUser);
     std::string sessionCode = Trimmed(session.SESSIONE);
-    UpdateSession(SqlCondition("UPDATE TSCHEDUL SET STATO='%s',DAPGM='%s' WHERE SESSIONE='%s'", "A", "S",
-                               session.SESSIONE));
+    // The session is claimed only while it still waits: a run on another machine or by another user
+    // that claimed it first keeps it, and this run leaves it alone.
+    if (!ClaimSession(session.SESSIONE))
+        return;
     std::strcpy(session.STATO, "A");
     std::strcpy(session.DAPGM, "S");
     int result = ExecuteSession(session.SESSIONE, std::atoi(session.TIPOSTAMP));

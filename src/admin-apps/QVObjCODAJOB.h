@@ -87,6 +87,9 @@ public:
     char ULT_AGG[9];
 
 private:
+    // Marks a waiting session as running; false when it no longer waits (another run took it) or the
+    // statement failed.
+    bool ClaimSession(const char* session);
     void RunSession(const std::string& now);
     // Renders the run's dataset as a PDF and keeps it in the output folder; 0 or the failure code.
     int KeepPdf();

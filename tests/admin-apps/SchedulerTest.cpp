@@ -329,6 +329,42 @@ TEST_P(SchedulerTest, NothingDueIsNoFailureButAMissingTableIs)
     EXPECT_EQ(print.runs, 0);
 }
 
+// A print that, while it runs the first session, lets another run claim the second one.
+class ClaimingPrint : public StandInPrint {
+public:
+    ClaimingPrint(std::string folder, QVDbase* other) : StandInPrint(std::move(folder)), other_(other) {}
+    int ExecuteSession(const char* session, int outputKind, std::string& datasetFile) override
+    {
+        if (runs == 0) {
+            claimed = std::string(session, 7) == "0000040" ? "0000041" : "0000040";
+            other_->ExecuteDirect(("UPDATE TSCHEDUL SET STATO='A' WHERE SESSIONE='" + claimed + "'").c_str());
+        }
+        return StandInPrint::ExecuteSession(session, outputKind, datasetFile);
+    }
+    std::string claimed;
+
+private:
+    QVDbase* other_;
+};
+
+TEST_P(SchedulerTest, ASessionAnotherRunClaimedMeanwhileIsNotRunTwice)
+{
+    AddSession({"0000040", "Prima", "2", 1, "2024011208:00"});
+    AddSession({"0000041", "Seconda", "2", 1, "2024011208:30"});
+    ClaimingPrint print(temp_, Db());
+    QVObjCODAJOB engine(Db(), nullptr, 0, 0, true);
+    engine.SetSettings(Settings(false, false));
+    engine.SetSessionRunner(&print);
+    char now[16] = "2024011209:30";
+    ASSERT_TRUE(engine.RunDueSessions(now));
+    EXPECT_EQ(print.runs, 1);
+    EXPECT_EQ(engine.SessionsRun(), 1);
+    const std::string where = " FROM TSCHEDUL WHERE SESSIONE='" + print.claimed + "'";
+    EXPECT_EQ(QueryText(("SELECT STATO" + where).c_str()), "A");
+    EXPECT_EQ(QueryText(("SELECT DATAORA" + where).c_str()).substr(0, 8), "20240112");
+    EXPECT_DOUBLE_EQ(QueryNumber(("SELECT COUNT(*) FROM CODAJOB WHERE SESSIONE='" + print.claimed + "'").c_str()), 0);
+}
+
 TELVO_DB_TEST_SUITE(SchedulerTest);
 
 } // namespace
