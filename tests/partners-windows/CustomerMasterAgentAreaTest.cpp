@@ -43,6 +43,7 @@ protected:
         if (window) window->Close();
         window = nullptr;
         ApplicationState::Current().SetRights(nullptr);
+        rights_.reset();  // the record goes before the connection it stands on
         CustomerMasterTest::TearDown();
     }
     std::unique_ptr<QVObjDIRITTI> rights_;
