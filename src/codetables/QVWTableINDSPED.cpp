@@ -64,7 +64,6 @@ std::string Number3(double value) {
     return text;
 }
 
-std::string Escaped(const std::string& value) { return EscapedLinkValue(value); }
 
 bool IsRecipientFree(const std::string& code) { return IsBlank(code.c_str()) || TrimmedRight(code) == NoRecipientCode; }
 
@@ -711,15 +710,8 @@ std::string QVWTableINDSPED::CountryPart() {
 // when it answered with both; an answer without them is a place not found.
 bool QVWTableINDSPED::FindCoordinates(const char* service) {
     const std::string municipalityPart = TrimmedRight(municipalityName_->GetText()) + ";" + province_->GetText();
-    const std::string country = CountryPart();
-    char latitude[CoordinateSize];
-    char longitude[CoordinateSize];
-    const int result = CallServizio(service, name_->GetText().c_str(), municipalityPart.c_str(),
-                                    street_->GetText().c_str(), country.c_str(), latitude, longitude);
-    if (result != 0 || IsBlank(latitude) || IsBlank(longitude)) return false;
-    latitude_ = latitude;
-    longitude_ = longitude;
-    return true;
+    return FindPlaceCoordinates(service, name_->GetText().c_str(), municipalityPart.c_str(), street_->GetText().c_str(),
+                                CountryPart().c_str(), latitude_, longitude_);
 }
 
 bool QVWTableINDSPED::OpenLink(const std::string& link) {
@@ -735,7 +727,7 @@ void QVWTableINDSPED::Map() {
     SetWindowCursor(this, 4);
     const std::string place = TrimmedRight(street_->GetText()) + ";" + TrimmedRight(municipalityName_->GetText()) + ";" +
                               TrimmedRight(countryName_->GetText());
-    const std::string link = PrintfFormat::Format(Text(MapLinkMessage).c_str(), Escaped(place).c_str());
+    const std::string link = PrintfFormat::Format(Text(MapLinkMessage).c_str(), EscapedLinkValue(place).c_str());
     if (!coordinates_) {
         OpenLink(link);
         SetWindowCursor(this, 0);
@@ -772,7 +764,7 @@ void QVWTableINDSPED::Route() {
     const std::string route = TrimmedRight(company.INDIR1) + ";" + TrimmedRight(company.DES_COM) + ";;" +
                               TrimmedRight(street_->GetText()) + ";" + TrimmedRight(municipalityName_->GetText()) + ";" +
                               TrimmedRight(countryName_->GetText());
-    OpenLink(PrintfFormat::Format(Text(MapLinkMessage).c_str(), Escaped(route).c_str()));
+    OpenLink(PrintfFormat::Format(Text(MapLinkMessage).c_str(), EscapedLinkValue(route).c_str()));
 }
 
 void QVWTableINDSPED::PostcodeLink() {
@@ -785,8 +777,8 @@ void QVWTableINDSPED::PostcodeLink() {
     // A locality filled to the right keeps no leading blanks in the link.
     const size_t first = locality.find_first_not_of(' ');
     const std::string town = first == std::string::npos ? TrimmedRight(municipalityName_->GetText()) : locality.substr(first);
-    OpenLink(PrintfFormat::Format(Text(PostcodeLinkMessage).c_str(), Escaped(town).c_str(), Escaped(province).c_str(),
-                                  Escaped(street).c_str(), Escaped(postcode).c_str()));
+    OpenLink(PrintfFormat::Format(Text(PostcodeLinkMessage).c_str(), EscapedLinkValue(town).c_str(), EscapedLinkValue(province).c_str(),
+                                  EscapedLinkValue(street).c_str(), EscapedLinkValue(postcode).c_str()));
 }
 
 // Before the write: an address without coordinates may get them, when the company keeps them.

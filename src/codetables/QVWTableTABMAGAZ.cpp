@@ -367,14 +367,8 @@ void QVWTableTABMAGAZ::LotsSwitched() {
 // answered with both (an answer without them, or too long for the columns, is no place found).
 bool QVWTableTABMAGAZ::FindCoordinates(const char* service) {
     const std::string place = TrimmedRight(town_->GetText()) + ";" + province_->GetText();
-    char latitude[CoordinateSize];
-    char longitude[CoordinateSize];
-    const int result = CallServizio(service, DescriptionField()->GetText().c_str(), place.c_str(),
-                                    address_->GetText().c_str(), "ITALIA;ITA", latitude, longitude);
-    if (result != 0 || IsBlank(latitude) || IsBlank(longitude)) return false;
-    latitude_ = latitude;
-    longitude_ = longitude;
-    return true;
+    return FindPlaceCoordinates(service, DescriptionField()->GetText().c_str(), place.c_str(), address_->GetText().c_str(),
+                                "ITALIA;ITA", latitude_, longitude_);
 }
 
 bool QVWTableTABMAGAZ::OpenLink(const std::string& link) {

@@ -1,5 +1,6 @@
 #include "CallServizio.h"
 
+#include "db/TextAndAmount.h"
 #include "platform/DynamicLibrary.h"
 
 #include <cstring>
@@ -34,4 +35,15 @@ int CallServizio(const char* service, const char* name, const char* municipality
     std::strcpy(latitude, lat);
     std::strcpy(longitude, lon);
     return result;
+}
+
+bool FindPlaceCoordinates(const char* service, const char* name, const char* municipality, const char* street,
+                          const char* country, std::string& latitude, std::string& longitude) {
+    char foundLatitude[CoordinateSize];
+    char foundLongitude[CoordinateSize];
+    if (CallServizio(service, name, municipality, street, country, foundLatitude, foundLongitude) != 0) return false;
+    if (IsBlank(foundLatitude) || IsBlank(foundLongitude)) return false;
+    latitude = foundLatitude;
+    longitude = foundLongitude;
+    return true;
 }

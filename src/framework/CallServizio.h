@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 // The services of the messaging client ("GEO" finds the coordinates of an address, "MAP" lets the
 // user point them out on a map), reached through its library's entry "Servizio". The library is
@@ -12,3 +13,8 @@ int CallServizio(const char* service, const char* name, const char* municipality
 constexpr int CoordinateSize = 21;
 // The name the messaging client's library is loaded by.
 constexpr const char* MessagingClientLibrary = "ORBITPPCL";
+
+// A place found through CallServizio: true with both coordinates given, false when the client is
+// missing, refuses, or answers a blank coordinate (the two strings are then left as they were).
+bool FindPlaceCoordinates(const char* service, const char* name, const char* municipality, const char* street,
+                          const char* country, std::string& latitude, std::string& longitude);

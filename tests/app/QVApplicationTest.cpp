@@ -26,7 +26,7 @@
 #include "kit/TestInput.h"
 #include "kit/WindowSnapshot.h"
 #include "print/PrintContext.h"
-#include "DemoFixture.h"
+#include "ApplicationFixture.h"
 #include "framework/FormFixture.h"
 #include "support/GuiTestApplication.h"
 
@@ -59,39 +59,8 @@ std::string Slot(int slot) {
     return text;
 }
 
-class QVApplicationTest : public DemoFixture {
+class QVApplicationTest : public ApplicationFixture {
 protected:
-    void SetUp() override {
-        FreshDatabases();
-        SetUserSettingsFile(Folder().File("KMXGENER.INI").c_str());
-        CompanyParameters::Current().ResetAll();
-        FormTest::StartWindowTest();
-    }
-    void TearDown() override {
-        application_.reset();
-        FormTest::EndWindowTest();
-        SetUserSettingsFile("");
-        CompanyParameters::Current().ResetAll();
-        CompanyParameters::Current().Publish();
-        PrintState() = PrintContext();
-        ApplicationState::Current().Reset();
-    }
-    void Start() {
-        application_ = std::make_unique<QVApplication>(environment_, QVApplication::Options{Folder().Path(), Folder().File("KMXGENER.RCD"), false, false, false});
-        ASSERT_TRUE(application_->StartUp());
-    }
-    // Types into the sign-in window and leaves each field; then OK.
-    void SignIn(const char* company, const char* user, const char* password) {
-        QVWLogin* login = OpenLogin();
-        ASSERT_NE(login, nullptr);
-        login->Company()->SetText(company);
-        login->DoCommand(QVWLogin::CompanyField, 0);
-        login->User()->SetText(user);
-        login->DoCommand(QVWLogin::UserField, 0);
-        login->Password()->SetText(password);
-        login->DoCommand(20001, 0);
-        CApplication::ProcessEvents();
-    }
     // QVAPPCON 15001 on the demo's common database: users sign in.
     void UsersSignIn(bool on) {
         QVDbase common(&environment_);
@@ -101,9 +70,6 @@ protected:
     }
     const CMenuItem* Item(long tag) const { return application_->MenuBar().FindItem(tag); }
     std::string Title(int message) const { return GetMessageText(static_cast<unsigned short>(message)); }
-
-    QVDbEnvironment environment_;
-    std::unique_ptr<QVApplication> application_;
 };
 
 TEST(HandOverCommandTest, TheFirstArgumentNamesTheCommand) {
